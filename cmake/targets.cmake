@@ -1,0 +1,48 @@
+# The functions with which every folder declares its targets.
+
+# One precompiled header serves all targets. Its bytes hold the path of the checkout, so ccache is
+# told to go by the ".sum" file beside it, and never to cache the header itself.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
+configure_file(cmake/precompiled.h CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum COPYONLY)
+
+# Gives a target the project's include root and the pkg-config packages named after it.
+function(waystone_use target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_precompile_headers(${target} REUSE_FROM precompiled)
+  foreach(package IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER ${package} id)
+    pkg_check_modules(${id} REQUIRED QUIET ${package})
+    target_include_directories(${target} SYSTEM PRIVATE ${${id}_INCLUDE_DIRS})
+    list(FILTER ${id}_CFLAGS_OTHER INCLUDE REGEX "^-D")
+    list(REMOVE_ITEM ${id}_CFLAGS_OTHER -D_REENTRANT)
+    target_compile_options(${target} PRIVATE ${${id}_CFLAGS_OTHER})
+    target_link_libraries(${target} PUBLIC ${${id}_LINK_LIBRARIES})
+  endforeach()
+endfunction()
+
+# waystone_layer([package...]): every source below the current folder as one library, named after
+# the folder ("engine_render"), that links the layers listed before it in src/layers.txt.
+# Layers are object libraries because nothing refers to a bindings.cpp: an archive would drop it.
+function(waystone_layer)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  string(MAKE_C_IDENTIFIER ${folder} target)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_library(${target} OBJECT ${sources})
+  waystone_use(${target} ${ARGN})
+  get_property(earlier GLOBAL PROPERTY WAYSTONE_LAYERS)
+  target_link_libraries(${target} PUBLIC ${earlier})
+  set_target_properties(${target} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+  set_property(GLOBAL APPEND PROPERTY WAYSTONE_LAYERS ${target})
+endfunction()
+
+# waystone_program(name SOURCES file... [PACKAGES package...]): an executable that holds every layer.
+function(waystone_program target)
+  cmake_parse_arguments(arg "" "" "SOURCES;PACKAGES" ${ARGN})
+  add_executable(${target} ${arg_SOURCES})
+  waystone_use(${target} ${arg_PACKAGES})
+  get_property(layers GLOBAL PROPERTY WAYSTONE_LAYERS)
+  target_link_libraries(${target} PRIVATE ${layers} Threads::Threads)
+endfunction()

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/base/error.h"
+
+namespace waystone {
+
+/// A hash map that enumerates in insertion order, except that a new entry takes the slot freed last.
+/// The order of timers and list items depends on exactly this.
+///
+/// Iterators stay valid whatever is added or removed. A reference to an entry lasts until that
+/// entry is removed or another is added.
+template <class Key, class Value>
+class SlotMap {
+ public:
+  using key_type = Key;
+  using mapped_type = Value;
+  using value_type = std::pair<const Key, Value>;
+
+  template <class Map, class Entry>
+  class Iterator {
+   public:
+    using value_type = SlotMap::value_type;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    Iterator(Map* map, size_t slot) : m_Map(map), m_Slot(slot) { SkipFree(); }
+
+    Entry& operator*() const { return *m_Map->m_Slots[m_Slot]; }
+    Entry* operator->() const { return &**this; }
+    Iterator& operator++() {
+      ++m_Slot;
+      SkipFree();
+      return *this;
+    }
+    Iterator operator++(int) { return std::exchange(*this, ++Iterator(*this)); }
+    bool operator==(const Iterator&) const = default;
+    bool operator==(std::default_sentinel_t) const { return m_Slot >= m_Map->m_Slots.size(); }
+
+   private:
+    void SkipFree() {
+      while (m_Slot < m_Map->m_Slots.size() && !m_Map->m_Slots[m_Slot]) ++m_Slot;
+    }
+
+    Map* m_Map = nullptr;
+    size_t m_Slot = 0;
+  };
+
+  SlotMap() = default;
+  SlotMap(std::initializer_list<value_type> entries) {
+    for (const auto& [key, value] : entries) (*this)[key] = value;
+  }
+  SlotMap(const SlotMap&) = default;
+  SlotMap(SlotMap&&) = default;
+  SlotMap& operator=(SlotMap other) {
+    m_Slots.swap(other.m_Slots);
+    m_Free.swap(other.m_Free);
+    m_Index.swap(other.m_Index);
+    return *this;
+  }
+
+  auto begin() { return Iterator<SlotMap, value_type>(this, 0); }
+  auto begin() const { return Iterator<const SlotMap, const value_type>(this, 0); }
+  std::default_sentinel_t end() const { return {}; }
+
+  size_t size() const { return m_Index.size(); }
+  bool empty() const { return m_Index.empty(); }
+  bool contains(const Key& key) const { return m_Index.contains(key); }
+
+  /// Null when the key is absent.
+  Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+  const Value* Find(const Key& key) const {
+    const auto found = m_Index.find(key);
+    return found == m_Index.end() ? nullptr : &m_Slots[found->second]->second;
+  }
+
+  /// False, changing nothing, when the key is present.
+  bool TryAdd(const Key& key, Value value) {
+    const size_t slot = m_Free.empty() ? m_Slots.size() : m_Free.back();
+    if (!m_Index.try_emplace(key, slot).second) return false;
+    if (m_Free.empty()) {
+      m_Slots.emplace_back(std::in_place, key, std::move(value));
+    } else {
+      m_Free.pop_back();
+      m_Slots[slot].emplace(key, std::move(value));
+    }
+    return true;
+  }
+
+  /// Throws when the key is present.
+  void Add(const Key& key, Value value) {
+    if (!TryAdd(key, std::move(value))) throw Error("an entry with the same key has already been added");
+  }
+
+  Value& operator[](const Key& key) {
+    if (!contains(key)) TryAdd(key, Value());
+    return *Find(key);
+  }
+
+  /// Whether the key was present.
+  bool erase(const Key& key) {
+    const auto found = m_Index.find(key);
+    if (found == m_Index.end()) return false;
+    const size_t slot = found->second;
+    m_Index.erase(found);
+    m_Free.push_back(slot);
+    m_Slots[slot].reset();
+    return true;
+  }
+
+  void clear() {
+    m_Index.clear();
+    m_Free.clear();
+    m_Slots.clear();
+  }
+
+ private:
+  std::vector<std::optional<value_type>> m_Slots;
+  std::vector<size_t> m_Free;
+  std::unordered_map<Key, size_t> m_Index;
+};
+
+}  // namespace waystone

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+namespace waystone {
+
+/// The thread that started the process: it owns every object, the frame and the Lua state.
+class MainThread {
+ public:
+  static bool IsCurrent();
+
+  /// Queues `task` for the start of the next frame, after input. Any thread may post.
+  static void Post(std::function<void()> task);
+  /// Runs what was posted before this call, each task guarded. The frame calls it.
+  static void RunPosted();
+  /// Forgets what was posted. For the end of the run.
+  static void DropPosted();
+};
+
+/// Worker threads for reading, decoding and blocking calls. It grows with the work, so a task that
+/// blocks holds up no other. A task must not touch objects, handles or callbacks, not even to copy
+/// or drop one: it works on plain data and hands that back with MainThread::Post.
+class ThreadPool {
+ public:
+  /// An exception that leaves `task` is logged.
+  static void Run(std::function<void()> task);
+  /// Waits for every task, then ends the threads. Later tasks start new ones.
+  static void Join();
+};
+
+}  // namespace waystone

@@ -1,0 +1,37 @@
+#include "engine/device/device.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+namespace waystone {
+namespace {
+
+std::optional<Reachability> s_Reachability;
+
+std::string MachineName() {
+  utsname names{};
+  return uname(&names) == 0 ? names.nodename : "unknown";
+}
+
+bool AnyInterfaceIsUp() {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return true;  // unknown: let the request find out
+  bool up = false;
+  for (const ifaddrs* each = interfaces; each; each = each->ifa_next) up |= (each->ifa_flags & IFF_UP) != 0;
+  freeifaddrs(interfaces);
+  return up;
+}
+
+}  // namespace
+
+std::string Device::deviceName = MachineName();
+
+Reachability Device::reachability() {
+  if (s_Reachability) return *s_Reachability;
+  return AnyInterfaceIsUp() ? Reachability::Lan : Reachability::None;
+}
+
+void Device::set_reachability(std::optional<Reachability> reachability) { s_Reachability = reachability; }
+
+}  // namespace waystone

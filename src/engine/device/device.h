@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace waystone {
+
+enum class Platform { Desktop, Android, IOS };
+enum class Reachability { None, Carrier, Lan };
+
+/// Facts about the machine and the installation. The program sets them as it starts, before any
+/// worker thread reads them; tests set them to stand for another device.
+struct Device {
+  /// The installed package's data, and the folder that the game may write. No closing slash.
+  static inline std::string packageFolder = ".";
+  static inline std::string saveFolder = ".";
+
+  static inline std::string applicationVersion = "1.0.0";
+  static inline Platform platform = Platform::Desktop;
+  static std::string deviceName;
+  /// Filled in by the renderer, unless it is set already.
+  static inline std::string graphicsDeviceName;
+
+  static bool isMobile() { return platform != Platform::Desktop; }
+
+  /// Lan while any network interface is up, loopback included, since servers may run on this machine.
+  static Reachability reachability();
+  /// Nothing returns to asking the machine.
+  static void set_reachability(std::optional<Reachability> reachability);
+};
+
+}  // namespace waystone

@@ -1,0 +1,202 @@
+#include "engine/objects/transform.h"
+
+#include <algorithm>
+
+#include "engine/objects/scene.h"
+#include "engine/objects/scene_object.h"
+
+namespace waystone {
+namespace {
+
+void RequireFinite(Vector3 value, std::string_view what) {
+  if (!value.isFinite()) throw Error("the {0} {1} is not finite", what, value);
+}
+
+/// a / b, or `fallback` along the axes where that is no number.
+Vector3 Divide(Vector3 a, Vector3 b, Vector3 fallback) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (b[axis] != 0 && std::isfinite(a[axis] / b[axis])) fallback[axis] = a[axis] / b[axis];
+  }
+  return fallback;
+}
+
+}  // namespace
+
+void Transform::set_localPosition(Vector3 position) {
+  RequireFinite(position, "position");
+  MoveLocally(position);
+  if (RectTransform* rect = asRect()) rect->AdoptLocalPosition();
+}
+
+void Transform::MoveLocally(Vector3 position) {
+  if (std::exchange(m_LocalPosition, position) != position) MarkStale();
+}
+
+void Transform::set_localRotation(const Quaternion& rotation) {
+  if (!std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w))
+    throw Error("the rotation is not finite");
+  const Quaternion unit = rotation.normalized();
+  if (std::exchange(m_LocalRotation, unit) != unit) MarkStale();
+}
+
+void Transform::set_localScale(Vector3 scale) {
+  RequireFinite(scale, "scale");
+  if (std::exchange(m_LocalScale, scale) != scale) MarkStale();
+}
+
+void Transform::set_position(Vector3 position) {
+  RequireFinite(position, "position");
+  set_localPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::set_rotation(const Quaternion& rotation) {
+  set_localRotation(m_Parent ? m_Parent->rotation().inverse() * rotation : rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+  const WorldPose& pose = world();
+  return {Dot(pose.matrix.columns[0].xyz(), right()), Dot(pose.matrix.columns[1].xyz(), up()),
+          Dot(pose.matrix.columns[2].xyz(), forward())};
+}
+
+const Transform::WorldPose& Transform::ComputeWorld() const {
+  m_World = {Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale), m_LocalRotation};
+  if (m_Parent) {
+    const WorldPose& above = m_Parent->world();
+    m_World = {above.matrix * m_World.matrix, above.rotation * m_World.rotation};
+  }
+  m_WorldIsStale = false;
+  return m_World;
+}
+
+// Everything below a stale transform is stale already.
+void Transform::MarkStale() {
+  if (std::exchange(m_WorldIsStale, true)) return;
+  for (Component* component : sceneObject().components()) {
+    if (component->m_WatchesTransform && component->m_Awake) component->OnTransformChanged();
+  }
+  for (Transform* child : m_Children) child->MarkStale();
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+  if (m_Parent) point = m_Parent->InverseTransformPoint(point);
+  return Divide(m_LocalRotation.inverse() * (point - m_LocalPosition), m_LocalScale, Vector3::zero);
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 vector) const {
+  if (m_Parent) vector = m_Parent->InverseTransformVector(vector);
+  return Divide(m_LocalRotation.inverse() * vector, m_LocalScale, Vector3::zero);
+}
+
+void Transform::Translate(Vector3 offset, Space space) {
+  set_position(position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(Vector3 angles, Space space) {
+  if (space == Space::Self) {
+    set_localRotation(m_LocalRotation * Quaternion::Euler(angles));
+  } else {
+    set_rotation(Quaternion::Euler(angles) * rotation());
+  }
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+  const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+  set_position(point + turn * (position() - point));
+  set_rotation(turn * rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+  const Vector3 direction = (target - position()).normalized();
+  if (direction != Vector3::zero) set_rotation(Quaternion::LookRotation(direction, up));
+}
+
+void Transform::SetParent(Handle<Transform> parent, bool keepWorldPose) {
+  Transform* const wanted = parent.Get();
+  if (wanted == m_Parent) return;
+  if (sceneObject().m_Dying) throw Error("\"{0}\" is being destroyed and cannot change its parent", name());
+  if (wanted && wanted->sceneObject().m_Dying)
+    throw Error("the parent \"{0}\" is being destroyed", wanted->name());
+  if (wanted && wanted->IsChildOf(*this)) throw Error("\"{0}\" cannot be put below itself", name());
+  Scene& scene = (wanted ? wanted : this)->sceneObject().scene();
+  Move(wanted, scene.m_Unloading && !wanted ? Scene::active() : scene, keepWorldPose);
+}
+
+void Transform::Move(Transform* parent, Scene& scene, bool keepWorldPose) {
+  const WorldPose pose = world();
+  const Vector3 scale = lossyScale();
+  Transform* const previous = m_Parent;
+
+  Unlink();
+  m_Parent = parent;
+  sceneObject().SetScene(scene);
+  siblings().push_back(this);
+  MarkStale();
+  if (RectTransform* rect = asRect()) rect->Place();
+  if (keepWorldPose) RestorePose(pose, scale);
+
+  sceneObject().RefreshActivity();
+  sceneObject().NotifyTree(&Component::OnParentChanged);
+  if (previous) previous->sceneObject().Notify(&Component::OnChildrenChanged);
+  if (parent) parent->sceneObject().Notify(&Component::OnChildrenChanged);
+}
+
+void Transform::RestorePose(const WorldPose& pose, Vector3 scale) {
+  const Vector3 position = pose.matrix.columns[3].xyz();
+  if (position.isFinite()) set_position(position);
+  set_rotation(pose.rotation);
+  const Vector3 ownScale = m_LocalScale;
+  set_localScale(Vector3::one);
+  set_localScale(Divide(scale, lossyScale(), ownScale));
+}
+
+std::vector<Transform*>& Transform::siblings() const {
+  return m_Parent ? m_Parent->m_Children : sceneObject().scene().m_Roots;
+}
+
+// From the back, where a new object still is.
+void Transform::Unlink() {
+  std::vector<Transform*>& list = siblings();
+  const auto found = std::find(list.rbegin(), list.rend(), this);
+  if (found != list.rend()) list.erase(std::next(found).base());
+  m_Parent = nullptr;
+}
+
+Transform& Transform::root() { return m_Parent ? m_Parent->root() : *this; }
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  return this == &ancestor || (m_Parent && m_Parent->IsChildOf(ancestor));
+}
+
+Handle<Transform> Transform::Find(std::string_view path) {
+  if (path.empty()) return this;
+  const std::string_view step = path.substr(0, path.find('/'));
+  const std::string_view rest = path.substr(std::min(step.size() + 1, path.size()));
+  for (Transform* child : m_Children) {
+    if (child->name() != step) continue;
+    if (const Handle<Transform> found = child->Find(rest)) return found;
+  }
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  std::vector<Transform*>& list = siblings();
+  const int current = GetSiblingIndex();
+  index = Clamp(index, 0, Count(list) - 1);
+  if (index == current || current == Count(list)) return;
+  list.erase(list.begin() + current);
+  list.insert(list.begin() + index, this);
+  if (m_Parent) m_Parent->sceneObject().Notify(&Component::OnChildrenChanged);
+}
+
+RectTransform* Transform::asRect() { return m_IsRect ? static_cast<RectTransform*>(this) : nullptr; }
+
+void Transform::DestroyImmediate() {
+  if (!isDestroyed()) throw Error("the transform of \"{0}\" cannot be destroyed; destroy its object", name());
+}
+
+}  // namespace waystone

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/objects/component.h"
+
+namespace waystone {
+
+class RectTransform;
+class Scene;
+
+enum class Space { World, Self };
+
+/// The pose of a scene object and its place in the tree. Every object has exactly one, for life.
+/// A position, rotation or scale that is not finite is an error.
+class Transform : public Component {
+ public:
+  Vector3 localPosition() const { return m_LocalPosition; }
+  void set_localPosition(Vector3 position);
+  Quaternion localRotation() const { return m_LocalRotation; }
+  void set_localRotation(const Quaternion& rotation);
+  Vector3 localEulerAngles() const { return m_LocalRotation.eulerAngles(); }
+  void set_localEulerAngles(Vector3 angles) { set_localRotation(Quaternion::Euler(angles)); }
+  Vector3 localScale() const { return m_LocalScale; }
+  void set_localScale(Vector3 scale);
+
+  Vector3 position() const { return localToWorldMatrix().columns[3].xyz(); }
+  void set_position(Vector3 position);
+  Quaternion rotation() const { return world().rotation; }
+  void set_rotation(const Quaternion& rotation);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void set_eulerAngles(Vector3 angles) { set_rotation(Quaternion::Euler(angles)); }
+  /// The scale along its own axes in the world; exact unless a scaled parent shears it.
+  Vector3 lossyScale() const;
+
+  Vector3 right() const { return rotation() * Vector3::right; }
+  Vector3 up() const { return rotation() * Vector3::up; }
+  Vector3 forward() const { return rotation() * Vector3::forward; }
+  void set_forward(Vector3 direction) { set_rotation(Quaternion::LookRotation(direction)); }
+
+  const Matrix4x4& localToWorldMatrix() const { return world().matrix; }
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint(point); }
+  Vector3 TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
+  Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
+  // Along an axis of zero scale these two give 0.
+  Vector3 InverseTransformPoint(Vector3 point) const;
+  Vector3 InverseTransformVector(Vector3 vector) const;
+  Vector3 InverseTransformDirection(Vector3 direction) const { return rotation().inverse() * direction; }
+
+  void Translate(Vector3 offset, Space space = Space::Self);
+  void Rotate(Vector3 angles, Space space = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float angle);
+  /// Does nothing when `target` is its own position.
+  void LookAt(Vector3 target, Vector3 up = Vector3::up);
+
+  Handle<Transform> parent() const { return m_Parent; }
+  /// Becomes the last child of `parent`, or a root. Without `keepWorldPose` the local values stay.
+  /// Throws, changing nothing, for a cycle or a parent that is being destroyed.
+  void SetParent(Handle<Transform> parent, bool keepWorldPose = true);
+  Transform& root();
+  /// Also true for itself.
+  bool IsChildOf(const Transform& ancestor) const;
+
+  int childCount() const { return Count(m_Children); }
+  Transform& GetChild(int index) const { return *At(m_Children, index); }
+  /// Good until the children change: a loop that calls out should use childCount and GetChild.
+  std::span<Transform* const> children() const { return m_Children; }
+  /// A descendant, active or not, by "name" or "a/b"; itself for "".
+  Handle<Transform> Find(std::string_view path);
+
+  int GetSiblingIndex() const;
+  /// Clamped.
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+
+  /// Null unless the object has a rectangle.
+  RectTransform* asRect();
+  const RectTransform* asRect() const { return const_cast<Transform*>(this)->asRect(); }
+
+  /// An error: destroy the object.
+  void DestroyImmediate() final;
+
+ private:
+  friend class RectTransform;
+  friend class Scene;
+  friend class SceneObject;
+
+  struct WorldPose {
+    Matrix4x4 matrix;
+    Quaternion rotation;
+  };
+
+  Transform() = default;
+
+  const WorldPose& world() const { return m_WorldIsStale ? ComputeWorld() : m_World; }
+  const WorldPose& ComputeWorld() const;
+  void MoveLocally(Vector3 position);
+  void MarkStale();
+  std::vector<Transform*>& siblings() const;
+  void Unlink();
+  /// To the end of the children of `parent`, or of the roots of `scene`.
+  void Move(Transform* parent, Scene& scene, bool keepWorldPose);
+  void RestorePose(const WorldPose& pose, Vector3 scale);
+
+  Transform* m_Parent = nullptr;
+  std::vector<Transform*> m_Children;
+  Vector3 m_LocalPosition;
+  Quaternion m_LocalRotation;
+  Vector3 m_LocalScale = Vector3::one;
+  mutable WorldPose m_World;
+  mutable bool m_WorldIsStale = true;
+  bool m_IsRect = false;
+};
+
+}  // namespace waystone

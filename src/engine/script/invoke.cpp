@@ -1,0 +1,196 @@
+#include "engine/script/invoke.h"
+
+#include "engine/script/convert.h"
+
+namespace waystone::lua {
+namespace {
+
+/// Takes arguments from the bottom of the stack and leaves results on top of it.
+class LuaCall final : public Call {
+ public:
+  LuaCall(lua_State* L, int count) : L(L), m_Count(count) {}
+
+  void ReadArguments(const Overload& overload, void* const* slots) override {
+    int index = 0;
+    for (size_t i = 0; i < overload.parameters.size(); ++i) {
+      const auto [type, isOut] = overload.parameters[i];
+      if (isOut) continue;
+      if (++index == 1 && ReadInstanceQuickly(*type, slots[i])) continue;
+      const void* fallback = overload.DefaultOf(i);
+      if (fallback && (index > m_Count || lua_isnil(L, index))) {
+        type->assign(slots[i], fallback);
+      } else if (index <= m_Count) {
+        ReadArgument(index, overload.takesInstance, *type, slots[i]);
+      }
+    }
+  }
+
+  void Return(const TypeInfo& type, const void* value, Lifetime lifetime) override {
+    if (++results > 1 && !lua_checkstack(L, LUA_MINSTACK)) throw Error("the Lua stack is full");
+    if (property && lifetime != Lifetime::Temporary && IsViewed(type)) {
+      const bool readOnly = lifetime == Lifetime::ConstReference || (property->flags & ReadOnly);
+      PushView(L, Box::Form::Member, type, property->isStatic() ? 0 : 1, readOnly).member = property;
+    } else {
+      Push(L, type, value);
+    }
+  }
+
+  /// When a property is read: what it returns by reference becomes a view.
+  const Member* property = nullptr;
+  /// When a callback or event is called: itself.
+  void* callable = nullptr;
+  int results = 0;
+
+ private:
+  /// The common case, a live Object as the instance, without the general conversion.
+  bool ReadInstanceQuickly(const TypeInfo& type, void* slot) const {
+    void* instance = callable;
+    if (!instance && type.kind == Kind::Borrowed && m_Count > 0) {
+      const Box* box = Box::At(L, 1);
+      const bool fits = box && box->form == Box::Form::Object && box->info->IsA(type.classInfo());
+      if (fits) instance = static_cast<const ObjectBox*>(box)->handle.object();
+    }
+    if (instance) *static_cast<void**>(slot) = instance;
+    return instance;
+  }
+
+  void ReadArgument(int index, bool takesInstance, const TypeInfo& type, void* slot) const {
+    try {
+      Read(L, index, type, slot);
+    } catch (const Error& error) {
+      const int position = index - takesInstance;
+      if (position > 0) throw Error("argument {0}: {1}", position, error.what());
+      if (Match(L, index, type) != NoFit) throw;
+      throw Error("{0} as the instance (call a method with ':')", error.what());
+    }
+  }
+
+  lua_State* L;
+  int m_Count;
+};
+
+bool TakesCount(const Overload& overload, int count) {
+  return count >= overload.minArguments && count <= overload.maxArguments;
+}
+
+/// Negative when an argument does not fit.
+int Score(lua_State* L, const Overload& overload, int count) {
+  int score = 0;
+  int index = 0;
+  for (size_t i = 0; i < overload.parameters.size() && index < count; ++i) {
+    if (overload.parameters[i].isOut) continue;
+    const bool defaulted = lua_isnil(L, ++index) && overload.DefaultOf(i);
+    const Fit fit = defaulted ? GoodFit : Match(L, index, *overload.parameters[i].type);
+    if (fit == NoFit) return -1;
+    score += fit;
+  }
+  return score;
+}
+
+std::string Signature(const Overload& overload) {
+  std::vector<std::string> names;
+  for (size_t i = overload.takesInstance; i < overload.parameters.size(); ++i) {
+    const auto [type, isOut] = overload.parameters[i];
+    if (!isOut) names.push_back(Format(overload.DefaultOf(i) ? "[{0}]" : "{0}", NameOf(*type)));
+  }
+  return Format("({0})", Join(names, ", "));
+}
+
+[[noreturn]] void NoOverloadFits(lua_State* L, std::span<const Overload> overloads, int count) {
+  const bool hasInstance = overloads.front().takesInstance;
+  const TypeInfo* instance = hasInstance ? overloads.front().parameters.front().type : nullptr;
+  if (instance && *instance->classSlot && (count == 0 || Match(L, 1, *instance) == NoFit)) {
+    throw Error("expected {0} as the instance (call a method with ':')", NameOf(*instance));
+  }
+  std::vector<std::string> expected, given;
+  for (const Overload& overload : overloads) expected.push_back(Signature(overload));
+  for (int index = 1 + hasInstance; index <= count; ++index) given.push_back(NameOf(L, index));
+  throw Error("expected the arguments {0}, got ({1})", Join(expected, " or "), Join(given, ", "));
+}
+
+/// By count, then by type; of equals, the first described.
+const Overload& Choose(lua_State* L, std::span<const Overload> overloads, int count) {
+  if (overloads.size() == 1 && TakesCount(overloads.front(), count)) return overloads.front();
+  const Overload* best = nullptr;
+  int bestScore = -1;
+  for (const Overload& overload : overloads) {
+    const int score = TakesCount(overload, count) ? Score(L, overload, count) : -1;
+    if (score <= bestScore) continue;
+    best = &overload;
+    bestScore = score;
+  }
+  if (!best) NoOverloadFits(L, overloads, count);
+  return *best;
+}
+
+int Naming(const Member& member, const auto& body) {
+  try {
+    return body();
+  } catch (const ScriptError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw Error("{0}.{1}: {2}", *member.owner, member.name, error.what());
+  }
+}
+
+void SetField(lua_State* L, const Member& field) {
+  Instance instance;
+  if (!field.isStatic()) {
+    const Box& box = *Box::At(L, 1);
+    instance = {box.info, Resolve(L, 1, box)};
+  }
+  Assign(L, 3, field.type(), field.AddressIn(instance));
+}
+
+}  // namespace
+
+int InvokeMethod(lua_State* L, const Member& method) {
+  return Naming(method, [&] {
+    const int count = lua_gettop(L);
+    LuaCall call(L, count);
+    Choose(L, method.overloads, count).Invoke(call);
+    return call.results;
+  });
+}
+
+int GetProperty(lua_State* L, const Member& property) {
+  return Naming(property, [&] {
+    LuaCall call(L, 1);
+    call.property = &property;
+    property.getter.Invoke(call);
+    return 1;
+  });
+}
+
+int SetProperty(lua_State* L, const Member& property) {
+  return Naming(property, [&] {
+    if (!property.isWritable() || Box::At(L, 1)->readOnly) throw Error("it is read-only");
+    if (property.isField) {
+      SetField(L, property);
+    } else {
+      lua_remove(L, 2);
+      if (property.isStatic()) lua_remove(L, 1);
+      LuaCall call(L, lua_gettop(L));
+      property.setter.Invoke(call);
+    }
+    return 0;
+  });
+}
+
+int InvokeCallable(lua_State* L, const PlaceBox& callable) {
+  const int count = lua_gettop(L);
+  LuaCall call(L, count);
+  call.callable = Resolve(L, 1, callable);
+  Choose(L, {&callable.type->callback->invoke(), 1}, count).Invoke(call);
+  return call.results;
+}
+
+int CallHostCallback(lua_State* L) {
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  const PlaceBox* callback = ContainerAt(L, 1, Kind::Callback);
+  if (!callback) throw Error("the callback has been collected");
+  return InvokeCallable(L, *callback);
+}
+
+}  // namespace waystone::lua

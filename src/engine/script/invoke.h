@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/script/box.h"
+
+// Private to this folder: calls from Lua to described members. Each returns its number of results,
+// and its errors name the class and the member.
+namespace waystone::lua {
+
+/// With the whole stack as arguments.
+int InvokeMethod(lua_State* L, const Member& method);
+/// The instance, unless the member is static, is at index 1.
+int GetProperty(lua_State* L, const Member& property);
+/// The same, and the value at index 3.
+int SetProperty(lua_State* L, const Member& property);
+
+/// Calls the callback, or fires the event, that is at index 1 with the rest of the stack.
+int InvokeCallable(lua_State* L, const PlaceBox& callable);
+/// The C function for a host callback, which is its upvalue.
+int CallHostCallback(lua_State* L);
+
+}  // namespace waystone::lua

@@ -1,0 +1,95 @@
+#include "engine/script/lua_value.h"
+
+#include "engine/script/convert.h"
+
+namespace waystone {
+namespace {
+
+lua_State* StateOf(const LuaValue& value) {
+  if (!value.reference()) throw Error("null reference: the Lua value is nil");
+  return value.reference()->runtime->Open();
+}
+
+/// Pushes what lies at `path` below `root`.
+void PushPath(lua_State* L, const LuaValue& root, std::string_view path) {
+  lua::PushValue(L, root);
+  while (!path.empty() && !lua_isnil(L, -1)) {
+    const std::string_view step = path.substr(0, path.find('.'));
+    path.remove_prefix(std::min(step.size() + 1, path.size()));
+    lua::PushText(L, step);
+    lua_gettable(L, -2);
+    lua_remove(L, -2);
+  }
+}
+
+}  // namespace
+
+LuaValue::operator bool() const { return m_Reference && m_Reference->runtime->main; }
+bool LuaValue::isTable() const { return *this && m_Reference->type == LUA_TTABLE; }
+bool LuaValue::isFunction() const { return *this && m_Reference->type == LUA_TFUNCTION; }
+
+bool LuaValue::operator==(const LuaValue& other) const {
+  if (!*this || !other) return !*this && !other;
+  if (m_Reference->runtime != other.m_Reference->runtime) return false;
+  lua_State* L = StateOf(*this);
+  const lua::StackGuard guard(L);
+  lua::PushValue(L, *this);
+  lua::PushValue(L, other);
+  return lua_rawequal(L, -1, -2);
+}
+
+void LuaValue::Read(std::string_view path, TypedValue value) const {
+  lua_State* L = StateOf(*this);
+  lua::Protect(L, [&] {
+    PushPath(L, *this, path);
+    try {
+      lua::Read(L, 1, *value.type, value.address);
+    } catch (const Error& error) {
+      if (path.empty()) throw;
+      throw Error("{0}: {1}", path, error.what());
+    }
+  });
+}
+
+void LuaValue::Write(std::string_view path, TypedValue value) const {
+  const size_t dot = path.rfind('.');
+  const LuaValue table = dot == path.npos ? *this : Get(path.substr(0, dot));
+  table.WriteEntry(detail::Typed(path.substr(dot + 1)), value);
+}
+
+void LuaValue::WriteEntry(TypedValue key, TypedValue value) const {
+  lua_State* L = StateOf(*this);
+  lua::Protect(L, [&] {
+    lua::PushValue(L, *this);
+    lua::Push(L, *key.type, key.address);
+    lua::Push(L, *value.type, value.address);
+    lua_settable(L, 1);
+  });
+}
+
+std::vector<std::pair<LuaValue, LuaValue>> LuaValue::entries() const {
+  if (!isTable()) throw Error("the Lua value is no table");
+  lua_State* L = StateOf(*this);
+  const lua::StackGuard guard(L);
+  std::vector<std::pair<LuaValue, LuaValue>> entries;
+  lua::PushValue(L, *this);
+  for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1))
+    entries.emplace_back(lua::ToValue(L, -2), lua::ToValue(L, -1));
+  return entries;
+}
+
+void LuaValue::CallWith(std::span<const TypedValue> arguments, TypedValue result) const {
+  lua_State* L = StateOf(*this);
+  const int count = static_cast<int>(arguments.size());
+  const lua::StackGuard guard(L, count + LUA_MINSTACK);
+  lua::PushValue(L, *this);
+  for (const TypedValue& argument : arguments) lua::Push(L, *argument.type, argument.address);
+  lua::CallProtected(L, count, result.type ? 1 : 0);
+  try {
+    if (result.type) lua::Read(L, guard.top() + 1, *result.type, result.address);
+  } catch (const Error& error) {
+    throw Error("the result of a Lua function: {0}", error.what());
+  }
+}
+
+}  // namespace waystone

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "engine/script/lua_state.h"
+
+// Private to this folder: what the binding keeps beside a state, and the crossing of errors.
+namespace waystone::lua {
+
+struct Function;
+
+struct Runtime : std::enable_shared_from_this<Runtime> {
+  static Runtime& Of(lua_State* L) { return **static_cast<Runtime**>(lua_getextraspace(L)); }
+  /// Throws once the state is closed.
+  lua_State* Open() const;
+  void Close();
+
+  lua_State* main = nullptr;
+  std::vector<LuaState::Loader> loaders;
+  std::unordered_set<const Function*> functions;
+  int references = 0;
+  int callDepth = 0;
+};
+
+/// One slot of the Lua registry.
+struct Reference {
+  Reference(lua_State* L, int index);
+  Reference(const Reference&) = delete;
+  ~Reference();
+
+  std::shared_ptr<Runtime> runtime;
+  int slot;
+  int type;
+};
+
+/// A Lua function inside a Callback.
+struct Function final : ForeignFunction {
+  Function(lua_State* L, int index);
+  ~Function() override;
+  void CallWith(std::span<const TypedValue> arguments, TypedValue result) const override {
+    value.CallWith(arguments, result);
+  }
+
+  LuaValue value;
+};
+
+LuaValue ToValue(lua_State* L, int index);
+void PushValue(lua_State* L, const LuaValue& value);
+
+inline std::string_view ToText(lua_State* L, int index) {
+  size_t length = 0;
+  const char* text = lua_tolstring(L, index, &length);
+  return {text, length};
+}
+inline void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
+
+/// Puts the stack back as it was, and makes room on it.
+class StackGuard {
+ public:
+  explicit StackGuard(lua_State* L, int room = LUA_MINSTACK);
+  StackGuard(const StackGuard&) = delete;
+  ~StackGuard() { lua_settop(m_State, m_Top); }
+
+  int top() const { return m_Top; }
+
+ private:
+  lua_State* m_State;
+  int m_Top;
+};
+
+/// From the host into Lua: like lua_call, but a Lua error is thrown as a ScriptError.
+void CallProtected(lua_State* L, int arguments, int results);
+/// Runs host code that may raise Lua errors, on a stack of its own.
+void Protect(lua_State* L, const std::function<void()>& body);
+
+/// From Lua into the host: every C function is wrapped in this, which turns an exception into a
+/// Lua error. Lua's own errors are no std::exception and pass through.
+template <int (*Body)(lua_State*)>
+int Border(lua_State* L) {
+  try {
+    return Body(L);
+  } catch (const ScriptError& error) {
+    lua_pushstring(L, error.what());
+  } catch (const std::exception& error) {
+    luaL_where(L, 1);
+    lua_pushstring(L, error.what());
+    lua_concat(L, 2);
+  }
+  return lua_error(L);
+}
+
+}  // namespace waystone::lua
