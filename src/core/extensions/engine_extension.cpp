@@ -1,0 +1,101 @@
+#include "core/extensions/engine_extension.h"
+
+#include "engine/objects/layers.h"
+
+namespace waystone {
+namespace {
+
+float Unpack(Vector3 v, float& y, float& z) {
+  y = v.y;
+  z = v.z;
+  return v.x;
+}
+
+}  // namespace
+
+void EngineExtension::SetLayer(Transform& t, int layer, bool allChild) {
+  t.sceneObject().set_layer(layer);
+  for (int i = 0; allChild && i < t.childCount(); ++i) SetLayer(t.GetChild(i), layer, true);
+}
+
+void EngineExtension::SetLayer(Transform& t, std::string_view layerName, bool allChild) {
+  SetLayer(t, Layers::NameToLayer(layerName), allChild);
+}
+
+Handle<Object> EngineExtension::FindComponent(Transform& t, const ClassInfo* type,
+                                              std::string_view relative) {
+  const Handle<Transform> found = t.Find(relative);
+  if (!found || !type) return found;
+  if (type == &ClassOf<SceneObject>()) return found->sceneObject();
+  return found->sceneObject().GetComponent(*type);
+}
+
+Handle<Object> EngineExtension::FindComponent(Transform& t, std::string_view typeName,
+                                              std::string_view relative) {
+  const ClassInfo* type = Registry::Get().Find(typeName);
+  return type || typeName.empty() ? FindComponent(t, type, relative) : nullptr;
+}
+
+std::vector<Handle<Transform>> EngineExtension::FindAllChilds(Transform& t, bool isFindEvery) {
+  if (isFindEvery) return t.sceneObject().GetComponents<Transform>();
+  return {t.children().begin(), t.children().end()};
+}
+
+void EngineExtension::IteratorChild(Transform& ts, const Callback<void(Transform&)>& func, bool depth) {
+  for (int i = 0; i < ts.childCount(); ++i) {
+    Transform& child = ts.GetChild(i);
+    func(child);
+    if (depth) IteratorChild(child, func, true);
+  }
+}
+
+void EngineExtension::SetParentEx(Transform& t, Handle<Transform> parent) {
+  const Vector3 position = t.localPosition();
+  t.SetParent(parent, false);
+  t.set_localPosition(position);  // a rectangle has moved with its anchors
+}
+
+void EngineExtension::SetParentEx(Transform& t, Handle<Transform> parent, Vector3 pos, Vector3 angles,
+                                  Vector3 scale) {
+  t.SetParent(parent, false);
+  t.set_localPosition(pos);
+  t.set_localEulerAngles(angles);
+  t.set_localScale(scale);
+}
+
+void EngineExtension::SetParentOEx(Transform& t, Handle<Transform> parent) {
+  SetParentEx(t, parent, Vector3::zero, Vector3::zero, Vector3::one);
+}
+
+void EngineExtension::SetParentZero(RectTransform& t, Handle<Transform> parent) {
+  t.SetParent(parent);
+  t.SetOffsets(Vector2::zero, Vector2::zero);
+}
+
+float EngineExtension::GetPosition(Transform& t, float& y, float& z) { return Unpack(t.position(), y, z); }
+float EngineExtension::GeteulerAngles(Transform& t, float& y, float& z) {
+  return Unpack(t.eulerAngles(), y, z);
+}
+
+void EngineExtension::SetActiveChild(Transform& ts, std::string_view relativePath, bool value) {
+  if (const Handle<Transform> child = ts.Find(relativePath)) SetActive(*child, value);
+}
+
+Handle<Component> EngineExtension::TryGetComponent(Handle<Object> target, const ClassInfo& type) {
+  const Handle<SceneObject> object = SceneObjectOf(target);
+  return object ? &object->GetOrAddComponent(type) : nullptr;
+}
+
+Handle<Component> EngineExtension::TryGetComponent(Handle<Object> target, std::string_view typeName) {
+  if (!target) return nullptr;
+  const ClassInfo* type = Registry::Get().Find(typeName);
+  if (!type) throw Error("no class is named \"{0}\"", typeName);
+  return TryGetComponent(target, *type);
+}
+
+Handle<SceneObject> EngineExtension::SceneObjectOf(Handle<Object> target) {
+  if (const Handle<Component> component = target.As<Component>()) return component->sceneObject();
+  return target.As<SceneObject>();
+}
+
+}  // namespace waystone

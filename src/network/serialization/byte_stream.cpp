@@ -1,0 +1,108 @@
+#include "network/serialization/byte_stream.h"
+
+#include <algorithm>
+
+namespace waystone {
+namespace {
+
+constexpr int c_WriteGrowth = 512;
+constexpr uint8_t c_LongSizeMarker = 0xFF;
+/// Far above any message; it only keeps a script's mistake from exhausting the memory.
+constexpr int64_t c_MaxCapacity = 256 << 20;
+
+int64_t RoundUp(int64_t size, int64_t step) { return (size + step - 1) / step * step; }
+
+size_t CheckedCapacity(int64_t capacity) {
+  if (capacity < 0 || capacity > c_MaxCapacity) throw Error("a stream cannot hold {0} bytes", capacity);
+  return static_cast<size_t>(capacity);
+}
+
+void CheckRange(int64_t offset, int64_t size, const Bytes& bytes) {
+  if (offset < 0 || size < 0 || offset + size > Count(bytes)) {
+    throw Error("{0} bytes at {1} lie outside a buffer of {2}", size, offset, bytes.size());
+  }
+}
+
+}  // namespace
+
+ByteStream::ByteStream(int capacity) : m_Buffer(CheckedCapacity(capacity)) {}
+
+int ByteStream::CheckedPosition(int position) const {
+  CheckRange(position, 0, m_Buffer);
+  return position;
+}
+
+const uint8_t* ByteStream::Consume(int size) {
+  const int start = m_Readpos;
+  // The position advances even when the read fails.
+  m_Readpos = Saturate(int64_t{start} + std::max(size, 0));
+  CheckRange(start, size, m_Buffer);
+  return m_Buffer.data() + start;
+}
+
+uint8_t* ByteStream::Produce(int size) {
+  const int64_t missing = int64_t{size} - Space();
+  if (missing > 0) Reallocate(Count(m_Buffer) + RoundUp(missing, c_WriteGrowth));
+  return m_Buffer.data() + std::exchange(m_Writepos, m_Writepos + size);
+}
+
+void ByteStream::Reallocate(int64_t capacity) {
+  Bytes grown(CheckedCapacity(capacity));
+  std::copy_n(m_Buffer.begin(), m_Writepos, grown.begin());
+  m_Buffer = std::move(grown);
+}
+
+int ByteStream::ReadSize() {
+  const uint8_t first = ReadUint8();
+  return first == c_LongSizeMarker ? ReadInt32() : first;
+}
+
+std::string ByteStream::ReadString() {
+  const int size = ReadSize();
+  return ValidUtf8(AsText({Consume(size), static_cast<size_t>(size)}));
+}
+
+void ByteStream::WriteSize(int size) {
+  WriteUint8(static_cast<uint8_t>(std::min<int>(size, c_LongSizeMarker)));
+  if (size >= c_LongSizeMarker) WriteInt32(size);
+}
+
+void ByteStream::WriteString(std::string_view text) {
+  const int size = Saturate(text.size());
+  WriteSize(size);
+  std::ranges::copy(text, Produce(size));
+}
+
+void ByteStream::WriteBytes(const Bytes& bytes, int offset, int size) {
+  CheckRange(offset, size, bytes);
+  if (size == 0) return;
+  if (std::cmp_less(Space(), size)) Reallocate(Count(m_Buffer) + int64_t{2} * size);
+  // `bytes` may be this stream's own storage.
+  std::memmove(Produce(size), bytes.data() + offset, size);
+}
+
+void ByteStream::Clear() {
+  m_Readpos = m_Writepos = 0;
+  if (Count(m_Buffer) > BUFFER_MAX) Reallocate(BUFFER_MAX);
+}
+
+Bytes ByteStream::GetBuffer() const {
+  CheckRange(m_Readpos, m_Writepos - m_Readpos, m_Buffer);
+  return {m_Buffer.begin() + m_Readpos, m_Buffer.begin() + m_Writepos};
+}
+
+std::string ByteStream::ToString() const {
+  std::string text;
+  for (int i = m_Readpos; i < m_Writepos; ++i) text += std::to_string(m_Buffer[i]) + ' ';
+  return text;
+}
+
+void ByteStream::adjustSize(int size) {
+  if (size < 0) return;
+  if (growthCell <= 0) throw Error("growthCell must be above 0");
+  const int64_t capacity = Count(m_Buffer) + RoundUp(size, growthCell);
+  if (capacity > max_message_size) throw Error("序列化错误，数组过大 {0}", capacity);
+  m_Buffer.resize(CheckedCapacity(capacity));
+}
+
+}  // namespace waystone

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/base/checked.h"
+#include "engine/base/text.h"
+
+namespace waystone {
+
+/// The growable buffer in which values travel to and from the game servers: little-endian, with
+/// separate read and write positions. Main thread only.
+///
+/// Reads are checked against the capacity, not against the write position: beyond that they give
+/// whatever the buffer holds.
+class ByteStream {
+ public:
+  /// The default capacity, and the one that Clear shrinks back to.
+  static constexpr int BUFFER_MAX = 5840;
+
+  explicit ByteStream(int capacity = BUFFER_MAX);
+
+  int readpos() const { return m_Readpos; }
+  void set_readpos(int position) { m_Readpos = CheckedPosition(position); }
+  int writepos() const { return m_Writepos; }
+  void set_writepos(int position) { m_Writepos = CheckedPosition(position); }
+  /// The whole storage; its size is the capacity.
+  const Bytes& buffer() const { return m_Buffer; }
+  std::span<uint8_t> storage() { return m_Buffer; }
+
+  int8_t ReadInt8() { return Read<int8_t>(); }
+  uint8_t ReadUint8() { return Read<uint8_t>(); }
+  int16_t ReadInt16() { return Read<int16_t>(); }
+  uint16_t ReadUint16() { return Read<uint16_t>(); }
+  int32_t ReadInt32() { return Read<int32_t>(); }
+  uint32_t ReadUint32() { return Read<uint32_t>(); }
+  int64_t ReadInt64() { return Read<int64_t>(); }
+  uint64_t ReadUint64() { return Read<uint64_t>(); }
+  float ReadFloat() { return Read<float>(); }
+  double ReadDouble() { return Read<double>(); }
+  int ReadSize();
+  std::string ReadString();
+
+  void WriteInt8(int8_t value) { Write(value); }
+  void WriteUint8(uint8_t value) { Write(value); }
+  void WriteInt16(int16_t value) { Write(value); }
+  void WriteUint16(uint16_t value) { Write(value); }
+  void WriteInt32(int32_t value) { Write(value); }
+  void WriteUint32(uint32_t value) { Write(value); }
+  void WriteInt64(int64_t value) { Write(value); }
+  void WriteUint64(uint64_t value) { Write(value); }
+  void WriteFloat(float value) { Write(value); }
+  void WriteDouble(double value) { Write(value); }
+  /// One byte below 255, else 0xFF and 32 bits.
+  void WriteSize(int size);
+  void WriteString(std::string_view text);
+  void WriteBytes(const Bytes& bytes, int offset, int size);
+  /// From the other stream's storage; its positions play no part.
+  void WriteBytes(const ByteStream& stream, int offset, int size) {
+    WriteBytes(stream.m_Buffer, offset, size);
+  }
+
+  uint32_t Space() const { return static_cast<uint32_t>(Count(m_Buffer) - m_Writepos); }
+  uint32_t Length() const { return static_cast<uint32_t>(m_Writepos - m_Readpos); }
+  void Clear();
+  /// A copy of the unread bytes.
+  Bytes GetBuffer() const;
+  /// The unread bytes in decimal, a blank behind each.
+  std::string ToString() const;
+  /// Grows by enough cells for a frame body of `size` bytes. Throws above `max_message_size`.
+  void adjustSize(int size);
+
+  int growthCell = 512;
+  int max_message_size = 1048576;
+
+ private:
+  static_assert(std::endian::native == std::endian::little);
+
+  template <class T>
+  T Read() {
+    T value;
+    std::memcpy(&value, Consume(sizeof value), sizeof value);
+    return value;
+  }
+  template <class T>
+  void Write(T value) {
+    std::memcpy(Produce(sizeof value), &value, sizeof value);
+  }
+
+  /// Advances the read position over `size` bytes and returns where they lie.
+  const uint8_t* Consume(int size);
+  /// Makes room for `size` bytes, advances the write position and returns where they go.
+  uint8_t* Produce(int size);
+  /// Keeps only what lies before the write position.
+  void Reallocate(int64_t capacity);
+  int CheckedPosition(int position) const;
+
+  Bytes m_Buffer;
+  int m_Readpos = 0;
+  int m_Writepos = 0;
+};
+
+}  // namespace waystone
