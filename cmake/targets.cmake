@@ -1,17 +1,23 @@
 # The functions with which every folder declares its targets.
 
-# One precompiled header serves all targets. Its bytes hold the path of the checkout, so ccache is
-# told to go by the ".sum" file beside it, and never to cache the header itself.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
-set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
-configure_file(cmake/precompiled.h CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum COPYONLY)
+# One precompiled header serves all targets. It is made by hand because CMake's own puts the path of
+# the checkout into every command, which keeps checkouts from sharing the compiler's cache. Its bytes
+# hold that path too, so ccache goes by the ".sum" file beside it.
+get_directory_property(options COMPILE_OPTIONS)
+separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+configure_file(cmake/precompiled.h precompiled.pch.sum COPYONLY)
+add_custom_command(
+  OUTPUT precompiled.pch
+  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${options} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
+          -x c++-header ${PROJECT_SOURCE_DIR}/cmake/precompiled.h -o precompiled.pch
+  DEPENDS cmake/precompiled.h)
+add_custom_target(precompiled DEPENDS precompiled.pch)
 
 # Gives a target the project's include root and the pkg-config packages named after it.
 function(waystone_use target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_precompile_headers(${target} REUSE_FROM precompiled)
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch precompiled.pch")
+  add_dependencies(${target} precompiled)
   foreach(package IN LISTS ARGN)
     string(MAKE_C_IDENTIFIER ${package} id)
     pkg_check_modules(${id} REQUIRED QUIET ${package})
