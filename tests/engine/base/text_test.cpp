@@ -1,0 +1,61 @@
+#include "engine/base/text.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/slot_map.h"
+
+namespace waystone {
+namespace {
+
+TEST(Format, PrintsNumbersAsTheGamesDataExpects) {
+  const std::vector<std::tuple<FormatArgument, std::string, std::string>> cases{
+      {35.0f, "{0}", "35"},
+      {1e7f, "{0}", "1E+07"},
+      {0.012f, "{0}", "0.012"},
+      {1e-5f, "{0}", "1E-05"},
+      {0.0001f, "{0}", "0.0001"},
+      {1 / 3.0f, "{0}", "0.3333333"},
+      {0.0f, "{0}", "0"},
+      {true, "{0}", "True"},
+      {1234567.25, "{0:N1}", "1,234,567.3"},
+      {2.675f, "{0:f2}", "2.68"},
+      {-0.5f, "{0:f0}", "-1"},
+      {-0.001f, "{0:0.00}", "0.00"},
+      {9.995f, "{0:0.00}", "10.00"},
+      {1.5f, "{0:0.##}", "1.5"},
+      {0.256f, "{0:P}", "25.60 %"},
+      {7, "{0:00}", "07"},
+      {255, "{{{0:x4}}}", "{00ff}"},
+      {"石", "{0,-3}|{0,2}", "石  | 石"},
+      {INT64_MIN, "{0:D}", "-9223372036854775808"}};
+  for (const auto& [value, pattern, expected] : cases) EXPECT_EQ(FormatList(pattern, {&value, 1}), expected);
+  for (const char* pattern : {"{1}", "{0", "}", "{a}"}) EXPECT_THROW(Format(pattern, 1), Error);
+}
+
+TEST(Text, CountsUtf16UnitsAndNeverSplitsAPair) {
+  EXPECT_EQ(Utf16Length("a石😀"), 4);
+  EXPECT_EQ(Utf16Substring("a石😀b", 1, 2), "石");
+  EXPECT_EQ(Utf16Substring("a石😀b", 2), "😀b");
+  EXPECT_EQ(ValidUtf8("a\xE7\x9F"), "a\uFFFD\uFFFD");
+}
+
+TEST(SlotMap, ANewEntryTakesTheSlotFreedLast) {
+  SlotMap<char, int> map{{'a', 0}, {'b', 0}, {'c', 0}, {'d', 0}};
+  map.erase('a');
+  map.erase('c');
+  for (const char key : {'x', 'y', 'z'}) map.Add(key, 0);
+  std::string order;
+  for (const auto& [key, value] : map) order += key;
+  EXPECT_EQ(order, "ybxdz");
+}
+
+TEST(Files, APathFromOutsideMustStayInsideItsFolder) {
+  for (const char* path : {"a", "00/a..b.asset", "./a"}) EXPECT_TRUE(StaysInsideFolder(path)) << path;
+  for (const char* path : {"", ".", "/a", "a/../../b", "..", "a\\..\\..\\b"})
+    EXPECT_FALSE(StaysInsideFolder(path)) << path;
+}
+
+}  // namespace
+}  // namespace waystone

@@ -1,0 +1,34 @@
+#include "engine/base/threads.h"
+
+#include <gtest/gtest.h>
+
+#include <latch>
+
+#include "tests/support/harness.h"
+
+namespace waystone {
+namespace {
+
+TEST(Threads, BlockedTasksHoldUpNoOtherAndReportOnTheMainThread) {
+  constexpr int c_Tasks = 12;
+  std::latch allRunning(c_Tasks);
+  int heard = 0, finished = 0;
+  const int listener =
+      Log::AddListener([&](LogChannel, const std::string&) { heard += MainThread::IsCurrent(); });
+  for (int task = 0; task < c_Tasks; ++task) {
+    ThreadPool::Run([&] {
+      allRunning.arrive_and_wait();
+      Log::Info("from a worker");
+      MainThread::Post([&] { ++finished; });
+    });
+  }
+  ThreadPool::Join();
+  EXPECT_EQ(heard + finished, 0);
+  test::RunFrames();
+  EXPECT_EQ(heard, c_Tasks);
+  EXPECT_EQ(finished, c_Tasks);
+  Log::RemoveListener(listener);
+}
+
+}  // namespace
+}  // namespace waystone

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "engine/objects/asset.h"
+#include "engine/objects/frame.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/scene_object.h"
+#include "engine/objects/time.h"
+#include "engine/reflect/describe.h"
+#include "tests/support/harness.h"
+
+namespace waystone {
+namespace {
+
+std::string s_Trace;
+std::string TakeTrace() { return std::exchange(s_Trace, ""); }
+
+struct Tracer : Component {
+  void Note(std::string_view step) {
+    s_Trace += Format("{0}:{1} ", name(), step);
+    if (step == trigger) action();
+  }
+  void OnWake() override { Note("wake"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnUpdate() override { Note("update"); }
+  void OnLateUpdate() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnPause(bool) override { Note("pause"); }
+  void OnQuit() override { Note("quit"); }
+
+  std::string trigger;
+  Callback<void()> action;
+};
+
+struct Link : Component {
+  void OnWake() override { targetsAtWake = targets; }
+  std::vector<Handle<Transform>> targets, targetsAtWake;
+};
+
+Tracer& MakeTracer(std::string name, Handle<Transform> parent = nullptr) {
+  return SceneObject::Create(std::move(name), parent).AddComponent<Tracer>();
+}
+
+}  // namespace
+
+BINDINGS(LifecycleTest) {
+  registry.Class<Link, Component>("Fixture.Link")
+      .Requires<RectTransform>()
+      .Field("targets", &Link::targets, Stored);
+}
+
+namespace {
+
+TEST(Lifecycle, CallbacksComeInOrderAndNeverOnAnInactiveObject) {
+  SceneObject& object = SceneObject::Create("a");
+  object.SetActive(false);
+  Tracer& tracer = object.AddComponent<Tracer>();
+  test::RunFrames();
+  EXPECT_EQ(TakeTrace(), "");
+  object.SetActive(true);
+  EXPECT_EQ(TakeTrace(), "a:wake a:enable ");
+  test::RunFrames();
+  Frame::SetPaused(true);
+  EXPECT_EQ(TakeTrace(), "a:start a:update a:late a:pause ");
+  tracer.set_enabled(false);
+  test::RunFrames();
+  tracer.set_enabled(true);
+  Destroy(object);
+  test::RunFrames();
+  EXPECT_EQ(TakeTrace(), "a:disable a:enable a:update a:late a:disable a:destroy ");
+}
+
+TEST(Lifecycle, AnyCallbackMayDestroyItsParentOrThrow) {
+  for (const std::string step : {"wake", "enable", "start", "update", "late", "disable", "destroy"}) {
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    const Handle<Tracer> tracer = MakeTracer("a", parent.transform());
+    tracer->trigger = step;
+    tracer->action = [handle = Handle(&parent)] {
+      handle->DestroyImmediate();
+      throw Error("and fails");
+    };
+    parent.SetActive(true);
+    test::RunFrames();
+    if (tracer) tracer->sceneObject().DestroyImmediate();
+    test::RunFrames();
+    EXPECT_FALSE(tracer) << step;
+    EXPECT_THAT(TakeTrace(), testing::EndsWith("a:destroy ")) << step;
+  }
+  EXPECT_EQ(test::CountLogs("and fails"), 7);
+}
+
+TEST(Lifecycle, ADestroyCallbackCanRescueAChild) {
+  Tracer& parent = MakeTracer("parent");
+  const Handle<Tracer> child = MakeTracer("child", parent.transform());
+  parent.trigger = "destroy";
+  parent.action = [&] { parent.transform().GetChild(0).SetParent(nullptr); };
+  TakeTrace();
+  parent.sceneObject().DestroyImmediate();
+  EXPECT_EQ(TakeTrace(), "parent:disable child:disable parent:destroy child:enable ");
+  EXPECT_TRUE(child);
+}
+
+TEST(Lifecycle, PersistentObjectsOutlastScenesAndEndLastAtQuit) {
+  MakeTracer("manager").sceneObject().MakePersistent();
+  MakeTracer("old");
+  Scene::active().DestroyImmediate();
+  MakeTracer("new");
+  const Ref<Asset> asset = MakeAsset<Asset>();
+  TakeTrace();
+  Frame::Shutdown();
+  EXPECT_EQ(TakeTrace(), "manager:quit new:quit new:disable new:destroy manager:disable manager:destroy ");
+  EXPECT_THAT(Object::All(), testing::IsEmpty());
+}
+
+TEST(Instantiate, RemapsReferencesInsideTheTreeBeforeWaking) {
+  Transform& outside = SceneObject::Create("outside").transform();
+  SceneObject& original = SceneObject::Create("card", Scene::templates());
+  Link& link = original.AddComponent<Link>();
+  link.targets = {SceneObject::Create("face", original.transform()).transform(), outside};
+  EXPECT_TRUE(link.targetsAtWake.empty());
+
+  SceneObject& copy = SceneObject::Instantiate(original);
+  EXPECT_EQ(copy.name(), "card(Clone)");
+  EXPECT_TRUE(copy.GetComponent<RectTransform>());
+  EXPECT_THAT(copy.GetComponent<Link>()->targetsAtWake,
+              testing::ElementsAre(copy.transform().Find("face"), &outside));
+}
+
+TEST(Handles, OutliveTheirObjectAsKeysButNotAsPointers) {
+  Ref<Asset> asset = MakeAsset<Asset>();
+  const Handle<Asset> handle = asset;
+  const std::unordered_map<Handle<Asset>, int> keyed{{handle, 1}};
+  asset = nullptr;
+  const Ref<Asset> successor = MakeAsset<Asset>();
+  EXPECT_FALSE(handle);
+  EXPECT_THROW(handle->name(), Error);
+  EXPECT_TRUE(keyed.contains(handle) && !keyed.contains(successor));
+}
+
+TEST(Events, FireOnASnapshotAndDropDestroyedOwners) {
+  Tracer& tracer = MakeTracer("a");
+  Event<std::string_view> event;
+  event.Add([&](std::string_view) { event.Remove({&tracer, &Tracer::Note}); });
+  event.Add({&tracer, &Tracer::Note});
+  TakeTrace();
+  event.Invoke("first");
+  event.Invoke("second");
+  EXPECT_EQ(TakeTrace(), "a:first ");
+  event.Add({&tracer, &Tracer::Note});
+  tracer.DestroyImmediate();
+  EXPECT_EQ(event.count(), 1);
+}
+
+TEST(Frame, FixedStepsFollowScaledTimeAndCatchUpOnlySoFar) {
+  int steps = 0;
+  Frame::On(Phase::FixedUpdate).Add([&] { ++steps; });
+  Time::set_timeScale(0.5f);
+  test::RunFrames(61);
+  EXPECT_EQ(std::exchange(steps, 0), 50);
+  Time::set_timeScale(1);
+  Time::Skip(100);
+  test::RunFrames();
+  EXPECT_EQ(steps, 17);
+  EXPECT_GT(Time::unscaledDeltaTime(), 100);
+}
+
+}  // namespace
+}  // namespace waystone

@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/slot_map.h"
+#include "engine/objects/asset.h"
+#include "engine/objects/scene_object.h"
+#include "engine/reflect/describe.h"
+#include "engine/script/lua_state.h"
+#include "tests/support/harness.h"
+
+namespace waystone {
+namespace {
+
+struct Item {
+  std::string name;
+  std::vector<int> sockets;
+};
+
+struct Animal {
+  virtual ~Animal() = default;
+  int legs = 4;
+};
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+struct Bird : Tagged, Animal {
+  bool flies = true;
+};
+
+struct Gem : Asset {};
+
+struct Chest : Tagged, Component {
+  enum class Lock { Open, Shut = 3 };
+
+  static std::string Pick(int) { return "int"; }
+  static std::string Pick(float) { return "float"; }
+  static std::string Pick(const std::string&, bool flag) { return flag ? "text true" : "text false"; }
+  bool Measure(int scale, int& width, std::string& unit) const {
+    width = 2 * scale;
+    unit = "cm";
+    return true;
+  }
+
+  static inline std::shared_ptr<Animal> pet;
+  int64_t coins = 0;
+  uint8_t level = 0;
+  Lock lock = Lock::Open;
+  Vector3 size;
+  std::vector<Item> items;
+  SlotMap<std::string, int> prices;
+  std::optional<std::string> note;
+  Ref<Gem> gem;
+  Callback<int(int)> onOpen;
+  Event<std::string> onRattle;
+  Json data;
+  int secret = 1;
+};
+
+}  // namespace
+
+BINDINGS(BindingTest) {
+  registry.Class<Item>("Fixture.Item")
+      .Field("name", &Item::name, Stored)
+      .Field("sockets", &Item::sockets, Stored);
+  registry.Class<Animal>("Fixture.Animal").Field("legs", &Animal::legs);
+  registry.Class<Bird, Animal>("Fixture.Bird").Constructor<>().Field("flies", &Bird::flies);
+  registry.Class<Gem, Asset>("Fixture.Gem").Factory([] { return MakeAsset<Gem>(); });
+  registry.Enum<Chest::Lock>("Fixture.Chest.Lock")
+      .Value("Open", Chest::Lock::Open)
+      .Value("Shut", Chest::Lock::Shut);
+  registry.Class<Chest, Component>("Fixture.Chest")
+      .StaticField("pet", &Chest::pet)
+      .Field("tag", &Chest::tag)
+      .Field("coins", &Chest::coins)
+      .Field("level", &Chest::level)
+      .Field("lock", &Chest::lock)
+      .Field("size", &Chest::size)
+      .Field("items", &Chest::items)
+      .Field("prices", &Chest::prices)
+      .Field("note", &Chest::note)
+      .Field("gem", &Chest::gem)
+      .Field("onOpen", &Chest::onOpen)
+      .Field("onRattle", &Chest::onRattle)
+      .Field("data", &Chest::data)
+      .Field("secret", &Chest::secret, Private)
+      .Static("Pick", Taking<int>(&Chest::Pick))
+      .Static("Pick", Taking<float>(&Chest::Pick))
+      .Static("Pick", Taking<const std::string&, bool>(&Chest::Pick), Defaults(true))
+      .Method("Measure", &Chest::Measure);
+}
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Binding : public testing::Test {
+ protected:
+  Binding() {
+    lua.globals().Set("chest", chest);
+    lua.DoString("Chest, Vector3 = Host.Fixture.Chest, Host.Engine.Vector3");
+  }
+
+  void ExpectError(std::string_view code, const std::string& part) {
+    EXPECT_THAT([&] { lua.DoString(code); }, ThrowsMessage<ScriptError>(HasSubstr(part))) << code;
+  }
+
+  LuaState lua;
+  Chest& chest = SceneObject::Create("chest").AddComponent<Chest>();
+};
+
+TEST_F(Binding, ValuesCrossExactly) {
+  lua.DoString(R"(
+    chest.coins, chest.lock, chest.size, chest.note = math.maxinteger, Chest.Lock.Shut, { x = 1, z = 3 }, ""
+    assert(chest.coins == math.maxinteger and chest.tag == 7 and chest.note == "")
+    chest.size.x = 9
+    assert(chest.size == Vector3(1, 0, 3) and 2 * -chest.size == Vector3(-2, 0, -6), "a vector is a copy")
+    chest.note = nil
+    chest.data = { list = { 1, 2.5, "three" } }
+    assert(chest.data.list[3] == "three")
+    assert(Chest.Pick(1) == "int" and Chest.Pick(1.5) == "float")
+    assert(Chest.Pick("a") == "text true" and Chest.Pick("a", false) == "text false")
+    local ok, width, unit = chest:Measure(4)
+    assert(ok and width == 8 and unit == "cm")
+  )");
+  EXPECT_EQ(chest.lock, Chest::Lock::Shut);
+  EXPECT_EQ(chest.note, std::nullopt);
+  EXPECT_EQ(chest.data.dump(), R"({"list":[1,2.5,"three"]})");
+}
+
+TEST_F(Binding, MistakesNameClassMemberAndArgument) {
+  ExpectError("chest:Measure('wide')", "Chest.Measure: argument 1: expected integer, got string \"wide\"");
+  ExpectError("chest:Measure(2.5)", "expected integer, got number 2.5");
+  ExpectError("chest:Measure()", "Chest.Measure: expected the arguments (integer), got ()");
+  ExpectError("chest.Measure(1)", "call a method with ':'");
+  ExpectError("Chest.Pick({})", "(integer) or (number) or (string, [boolean]), got (table)");
+  ExpectError("chest.level = 256", "Chest.level: 256 is out of range");
+  ExpectError("return chest.secret", "Chest has no member 'secret'");
+  ExpectError("return Chest.coins", "belongs to an instance");
+  ExpectError("chest.transform = nil", "read-only");
+  ExpectError("chest.items = { { name = 'a' }, { nmae = 'b' } }",
+              "at [2]: Item has no field for the key string \"nmae\"");
+  ExpectError("local t = {} t.t = t chest.data = t", "nested deeper");
+  EXPECT_TRUE(chest.items.empty());
+}
+
+TEST_F(Binding, ContainersAreLiveViewsThatCannotDangle) {
+  lua.DoString(R"(
+    chest.items = { { name = "sword", sockets = { 1, 2 } } }
+    items, sword = chest.items, chest.items[0]
+    for i = 1, 100 do items:Add({ name = "coin" }) end
+    sword.sockets[1] = 5
+    chest.prices.b = 2
+    chest.prices.a = 1
+    chest.prices.c = 3
+    local seen = ""
+    for key, price in pairs(chest.prices) do
+      seen = seen .. key .. price
+      chest.prices.c = nil
+    end
+    assert(seen == "b2a1" and items.Count == 101 and chest.prices.Count == 2)
+  )");
+  EXPECT_THAT(chest.items[0].sockets, testing::ElementsAre(1, 5));
+  chest.items.clear();
+  ExpectError("return sword.name", "out of range");
+  chest.DestroyImmediate();
+  test::RunFrames();
+  ExpectError("return items.Count", "the Chest has been destroyed");
+}
+
+TEST_F(Binding, OneValueShowsAnObjectAsItsMostDerivedClass) {
+  Chest::pet = std::make_shared<Bird>();
+  lua.DoString(R"(
+    assert(rawequal(Chest.pet, Chest.pet) and Chest.pet.flies and Chest.pet.legs == 4)
+    local bird = Host.Fixture.Bird()
+    bird.legs, Chest.pet = 2, bird
+    assert(rawequal(Chest.pet, bird))
+
+    local transform = chest.transform
+    assert(rawequal(transform:GetComponent(Host.Engine.Component), transform))
+    chest.sceneObject:AddComponent(Host.Engine.RectTransform)
+    assert(transform.rect.width == 100)
+  )");
+  EXPECT_EQ(Chest::pet->legs, 2);
+}
+
+TEST_F(Binding, AScriptKeepsAnAssetAlive) {
+  lua.DoString("gem = Host.Fixture.Gem()");
+  const auto gem = lua.globals().Get<Handle<Gem>>("gem");
+  lua.FullCollect();
+  EXPECT_TRUE(gem);
+  lua.DoString("gem = nil");
+  lua.FullCollect();
+  EXPECT_FALSE(gem);
+}
+
+TEST_F(Binding, CallbacksAndEventsWorkBothWays) {
+  lua.DoString(R"(
+    local function open(n) chest.onOpen = nil collectgarbage() return n + 1 end
+    chest.onOpen = open
+    assert(chest.onOpen == open)
+    heard = ""
+    local function once(text) heard = heard .. text chest.onRattle:Remove(once) end
+    chest.onRattle:Add(once)
+    chest.onRattle:Invoke("a")
+  )");
+  EXPECT_EQ(chest.onOpen(1), 2);
+  EXPECT_FALSE(chest.onOpen);
+  chest.onRattle.Invoke("b");
+  EXPECT_EQ(lua.globals().Get<std::string>("heard"), "a");
+
+  chest.onOpen = [](int n) { return n * 10; };
+  lua.DoString("assert(chest.onOpen(4) == 40)");
+  lua.DoString("function chest.onOpen() error('stuck') end", "lid");
+  EXPECT_THAT([&] { chest.onOpen(1); },
+              ThrowsMessage<ScriptError>(HasSubstr("lid:1: stuck\nstack traceback:")));
+}
+
+TEST_F(Binding, ModulesComeOnlyFromLoaders) {
+  lua.AddLoader([](const std::string& name) {
+    return name == "a.b" ? std::optional(LuaState::Module{"return { c = { d = 4 } }", name}) : std::nullopt;
+  });
+  const LuaValue module = lua.DoString("return require 'a.b'").front();
+  EXPECT_EQ(module.Get<int>("c.d"), 4);
+  EXPECT_FALSE(module.Get("x.y"));
+  ExpectError("package.cpath = '/usr/lib/*/lib?.so' require 'z'", "no loader serves 'z'");
+  lua.DoString("assert(package.loadlib == nil and #package.searchers == 2)");
+}
+
+TEST_F(Binding, DisposalIsRefusedWhileTheHostHoldsFunctions) {
+  lua.DoString("\nchest.onOpen = function() end", "holder");
+  EXPECT_THROW(lua.Dispose(), Error);
+  lua.DoString("require('host.util').print_held_functions()");
+  EXPECT_EQ(test::CountLogs("holder:2"), 1);
+
+  const LuaValue table = lua.NewTable();
+  chest.onOpen = nullptr;
+  lua.Dispose();
+  EXPECT_FALSE(table);
+  EXPECT_THROW(lua.DoString(""), Error);
+}
+
+void ExpectDescribed(const TypeInfo* type, const Member& member) {
+  if (!type) return;
+  const bool needsClass = type->classSlot && type->kind != Kind::Class && type->kind != Kind::Enum;
+  EXPECT_TRUE(!needsClass || *type->classSlot)
+      << member.owner->path << "." << member.name << ": " << type->cppName;
+  ExpectDescribed(type->element, member);
+  ExpectDescribed(type->key, member);
+}
+
+TEST(Registry, EveryTypeThatAMemberUsesIsDescribed) {
+  for (const auto& [path, type] : Registry::Get().classes()) {
+    for (const auto& [name, member] : type->members) {
+      if (member->owner != type) continue;
+      std::vector<Overload> functions = member->overloads;
+      functions.insert(functions.end(), {member->getter, member->setter});
+      for (const Overload& function : functions) {
+        ExpectDescribed(function.result, *member);
+        for (const Parameter& parameter : function.parameters) ExpectDescribed(parameter.type, *member);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace waystone
