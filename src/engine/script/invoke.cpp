@@ -5,33 +5,27 @@
 namespace waystone::lua {
 namespace {
 
+using detail::Cast;
+
 /// Takes arguments from the bottom of the stack and leaves results on top of it.
 class LuaCall final : public Call {
  public:
   LuaCall(lua_State* L, int count) : L(L), m_Count(count) {}
 
+  // The commonest arguments and results take a short cut past the general conversion.
   void ReadArguments(const Overload& overload, void* const* slots) override {
-    int index = 0;
-    for (size_t i = 0; i < overload.parameters.size(); ++i) {
-      const auto [type, isOut] = overload.parameters[i];
-      if (isOut) continue;
-      if (++index == 1 && ReadInstanceQuickly(*type, slots[i])) continue;
-      const void* fallback = overload.DefaultOf(i);
-      if (fallback && (index > m_Count || lua_isnil(L, index))) {
-        type->assign(slots[i], fallback);
-      } else if (index <= m_Count) {
-        ReadArgument(index, overload.takesInstance, *type, slots[i]);
-      }
-    }
+    const Parameter* parameters = overload.parameters.data();
+    const int plain = overload.maxArguments == std::ssize(overload.parameters) ? m_Count : 0;
+    int done = 0;
+    while (done < plain && ReadQuickly(done + 1, *parameters[done].type, slots[done])) ++done;
+    if (done < std::ssize(overload.parameters)) ReadRest(overload, slots, done);
   }
 
   void Return(const TypeInfo& type, const void* value, Lifetime lifetime) override {
-    if (++results > 1 && !lua_checkstack(L, LUA_MINSTACK)) throw Error("the Lua stack is full");
-    if (property && lifetime != Lifetime::Temporary && IsViewed(type)) {
-      const bool readOnly = lifetime == Lifetime::ConstReference || (property->flags & ReadOnly);
-      PushView(L, Box::Form::Member, type, property->isStatic() ? 0 : 1, readOnly).member = property;
+    if (++results == 1 && type.kind == Kind::Signed && type.size >= sizeof(int)) {
+      lua_pushinteger(L, type.size == sizeof(int) ? Cast<int>(value) : Cast<int64_t>(value));
     } else {
-      Push(L, type, value);
+      PushResult(type, value, lifetime);
     }
   }
 
@@ -42,16 +36,43 @@ class LuaCall final : public Call {
   int results = 0;
 
  private:
-  /// The common case, a live Object as the instance, without the general conversion.
-  bool ReadInstanceQuickly(const TypeInfo& type, void* slot) const {
-    void* instance = callable;
-    if (!instance && type.kind == Kind::Borrowed && m_Count > 0) {
-      const Box* box = Box::At(L, 1);
-      const bool fits = box && box->form == Box::Form::Object && box->info->IsA(type.classInfo());
-      if (fits) instance = static_cast<const ObjectBox*>(box)->handle.object();
+  /// A live object or an int. False, doing nothing, for everything else.
+  bool ReadQuickly(int index, const TypeInfo& type, void* slot) const {
+    if (type.kind == Kind::Borrowed) {
+      const Box* box = Box::At(L, index);
+      if (!box || box->form != Box::Form::Object || !box->info->IsA(type.classInfo())) return false;
+      return Cast<void*>(slot) = static_cast<const ObjectBox*>(box)->handle.object();
     }
-    if (instance) *static_cast<void**>(slot) = instance;
-    return instance;
+    if (type.kind != Kind::Signed || type.size != sizeof(int) || !lua_isinteger(L, index)) return false;
+    const lua_Integer number = lua_tointeger(L, index);
+    Cast<int>(slot) = static_cast<int>(number);
+    return std::in_range<int>(number);
+  }
+
+  [[gnu::noinline]] void ReadRest(const Overload& overload, void* const* slots, int done) const {
+    int index = done;
+    for (size_t i = done; i < overload.parameters.size(); ++i) {
+      const auto [type, isOut] = overload.parameters[i];
+      if (isOut) continue;
+      const void* fallback = overload.DefaultOf(i);
+      if (++index == 1 && callable) {
+        Cast<void*>(slots[i]) = callable;
+      } else if (fallback && (index > m_Count || lua_isnil(L, index))) {
+        type->assign(slots[i], fallback);
+      } else if (index <= m_Count) {
+        ReadArgument(index, overload.takesInstance, *type, slots[i]);
+      }
+    }
+  }
+
+  [[gnu::noinline]] void PushResult(const TypeInfo& type, const void* value, Lifetime lifetime) const {
+    if (results > 1 && !lua_checkstack(L, LUA_MINSTACK)) throw Error("the Lua stack is full");
+    if (property && lifetime != Lifetime::Temporary && IsViewed(type)) {
+      const bool readOnly = lifetime == Lifetime::ConstReference || (property->flags & ReadOnly);
+      PushView(L, Box::Form::Member, type, property->isStatic() ? 0 : 1, readOnly).member = property;
+    } else {
+      Push(L, type, value);
+    }
   }
 
   void ReadArgument(int index, bool takesInstance, const TypeInfo& type, void* slot) const {
@@ -109,8 +130,7 @@ std::string Signature(const Overload& overload) {
 }
 
 /// By count, then by type; of equals, the first described.
-const Overload& Choose(lua_State* L, std::span<const Overload> overloads, int count) {
-  if (overloads.size() == 1 && TakesCount(overloads.front(), count)) return overloads.front();
+const Overload& ChooseBest(lua_State* L, std::span<const Overload> overloads, int count) {
   const Overload* best = nullptr;
   int bestScore = -1;
   for (const Overload& overload : overloads) {
@@ -121,6 +141,11 @@ const Overload& Choose(lua_State* L, std::span<const Overload> overloads, int co
   }
   if (!best) NoOverloadFits(L, overloads, count);
   return *best;
+}
+
+const Overload& Choose(lua_State* L, std::span<const Overload> overloads, int count) {
+  const bool isOnlyChoice = overloads.size() == 1 && TakesCount(overloads.front(), count);
+  return isOnlyChoice ? overloads.front() : ChooseBest(L, overloads, count);
 }
 
 int Naming(const Member& member, const auto& body) {
@@ -153,9 +178,13 @@ int InvokeMethod(lua_State* L, const Member& method) {
   });
 }
 
+int CallMethod(lua_State* L) {
+  return InvokeMethod(L, *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1))));
+}
+
 int GetProperty(lua_State* L, const Member& property) {
   return Naming(property, [&] {
-    LuaCall call(L, 1);
+    LuaCall call(L, property.getter.maxArguments);
     call.property = &property;
     property.getter.Invoke(call);
     return 1;

@@ -8,6 +8,8 @@ namespace waystone::lua {
 
 /// With the whole stack as arguments.
 int InvokeMethod(lua_State* L, const Member& method);
+/// The C function for a method, which is its upvalue.
+int CallMethod(lua_State* L);
 /// The instance, unless the member is static, is at index 1.
 int GetProperty(lua_State* L, const Member& property);
 /// The same, and the value at index 3.

@@ -17,8 +17,6 @@ Box& Self(lua_State* L) {
   return *box;
 }
 
-int CallMethod(lua_State* L) { return InvokeMethod(L, MemberAt(L, lua_upvalueindex(1))); }
-
 void PushMember(lua_State* L, const Member& member) {
   lua_pushlightuserdata(L, const_cast<Member*>(&member));
   if (member.isMethod()) lua_pushcclosure(L, Border<CallMethod>, 1);
@@ -64,16 +62,19 @@ int CallIndexer(lua_State* L, const ClassInfo& info, std::string_view indexer, i
   return InvokeMethod(L, *method);
 }
 
-int IndexInstance(lua_State* L) {
-  lua_pushvalue(L, 2);
-  const int found = lua_rawget(L, lua_upvalueindex(1));
-  if (found == LUA_TLIGHTUSERDATA) return GetProperty(L, MemberAt(L, -1));
-  if (found != LUA_TNIL) return 1;
+[[gnu::noinline]] int IndexMissing(lua_State* L) {
   Box& box = Self(L);
   if (!RefreshClass(L, 1, box)) return CallIndexer(L, *box.info, "get_Item", 2);
   lua_settop(L, 2);
   lua_gettable(L, 1);
   return 1;
+}
+
+int IndexInstance(lua_State* L) {
+  lua_pushvalue(L, 2);
+  const int found = lua_rawget(L, lua_upvalueindex(1));
+  if (found == LUA_TLIGHTUSERDATA) return GetProperty(L, MemberAt(L, -1));
+  return found == LUA_TNIL ? IndexMissing(L) : 1;
 }
 
 /// The property that the key at index 2 names, or null.
