@@ -1,0 +1,124 @@
+#include "engine/physics/body.h"
+
+#include <vector>
+
+namespace waystone::physics {
+namespace {
+
+/// The library rounds edges by its margin; this one is too small to notice.
+constexpr float c_Margin = 1e-4f;
+constexpr float c_SmallestMeasure = 2 * c_Margin;
+
+struct World {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btNullPairCache noPairs;  // only queries are made, so overlapping pairs are never tracked
+  btDbvtBroadphase broadphase{&noPairs};
+  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+  std::vector<Body*> stale;
+
+  World() { broadphase.m_deferedcollide = true; }
+};
+
+// Never destroyed: a collider may outlive the statics.
+World& TheWorld() {
+  static auto* world = new World;
+  return *world;
+}
+
+float Measure(float value) {
+  return std::abs(value) > c_SmallestMeasure ? std::min(std::abs(value), c_WorldReach) : c_SmallestMeasure;
+}
+
+}  // namespace
+
+Shape Shape::Box(Vector3 halfExtents) {
+  auto box = std::make_unique<btBoxShape>(
+      btVector3(Measure(halfExtents.x), Measure(halfExtents.y), Measure(halfExtents.z)));
+  box->setMargin(c_Margin);
+  return {.shape = std::move(box)};
+}
+
+Shape Shape::Sphere(float radius) { return {.shape = std::make_unique<btSphereShape>(Measure(radius))}; }
+
+Shape Shape::Capsule(float radius, float height, int axis) {
+  radius = Measure(radius);
+  const float straight = std::max(0.0f, Measure(height) - 2 * radius);
+  if (axis == 0) return {.shape = std::make_unique<btCapsuleShapeX>(radius, straight)};
+  if (axis == 2) return {.shape = std::make_unique<btCapsuleShapeZ>(radius, straight)};
+  return {.shape = std::make_unique<btCapsuleShape>(radius, straight)};
+}
+
+Shape Shape::Triangles(std::span<const Vector3> vertices, std::span<const uint32_t> indices, Vector3 scale) {
+  auto triangles = std::make_unique<btTriangleMesh>();
+  for (; indices.size() >= 3; indices = indices.subspan(3)) {
+    std::array<Vector3, 3> corners;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = Scale(At(vertices, indices[i]), scale);
+    if (!std::ranges::all_of(corners, IsInReach)) continue;
+    triangles->addTriangle(ToBullet(corners[0]), ToBullet(corners[1]), ToBullet(corners[2]));
+  }
+  if (triangles->getNumTriangles() == 0) return {};
+  auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+  return {std::move(triangles), std::move(shape)};
+}
+
+Body::Body(Collider& collider) : m_Collider(collider) {
+  m_Object.setUserPointer(&collider);
+  MarkMoved();
+}
+
+Body::~Body() {
+  Leave();
+  if (m_Stale) std::erase(TheWorld().stale, this);
+}
+
+btCollisionWorld& Body::CurrentWorld() {
+  World& world = TheWorld();
+  if (world.stale.empty()) return world.world;
+  for (Body* body : world.stale) Guarded([body] { body->CatchUp(); });
+  world.stale.clear();
+  world.broadphase.m_sets[0].optimizeIncremental(1);
+  return world.world;
+}
+
+void Body::MarkMoved() {
+  if (!std::exchange(m_Stale, true)) TheWorld().stale.push_back(this);
+}
+
+void Body::MarkReshaped() {
+  m_ShapeIsStale = true;
+  MarkMoved();
+}
+
+Bounds Body::bounds() const {
+  CurrentWorld();
+  if (!m_Object.getBroadphaseHandle()) return {};
+  btVector3 min, max;
+  m_Shape.shape->getAabb(m_Object.getWorldTransform(), min, max);
+  return Bounds::MinMax(FromBullet(min), FromBullet(max));
+}
+
+void Body::CatchUp() {
+  m_Stale = false;
+  const Transform& transform = m_Collider.transform();
+  const Vector3 scale = transform.lossyScale();
+  if (std::exchange(m_ShapeIsStale, false) || !(Distance(scale, m_Scale) <= 1e-5f * scale.magnitude())) {
+    Leave();
+    m_Scale = scale;
+    m_Shape = m_Collider.MakeShape(scale);
+    if (m_Shape.shape) m_Object.setCollisionShape(m_Shape.shape.get());
+  }
+
+  const Vector3 center = transform.TransformPoint(m_Collider.localCenter());
+  if (!m_Shape.shape || !IsInReach(center)) return Leave();
+  m_Object.setWorldTransform(ToBullet(center, transform.rotation()));
+  btCollisionWorld& world = TheWorld().world;
+  m_Object.getBroadphaseHandle() ? world.updateSingleAabb(&m_Object) : world.addCollisionObject(&m_Object);
+  m_Object.getBroadphaseHandle()->m_collisionFilterGroup = Bit(m_Collider.sceneObject().layer());
+}
+
+void Body::Leave() {
+  if (m_Object.getBroadphaseHandle()) TheWorld().world.removeCollisionObject(&m_Object);
+}
+
+}  // namespace waystone::physics

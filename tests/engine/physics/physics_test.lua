@@ -1,0 +1,48 @@
+local Engine = Host.Engine
+local Physics, Ray, Vector3 = Engine.Physics, Engine.Ray, Engine.Vector3
+
+local function place(name, class, z, scale)
+  local object = Engine.SceneObject(name)
+  object.transform.position = Vector3(0, 0, z)
+  object.transform.localScale = scale or Vector3.one
+  return object:AddComponent(class)
+end
+
+local function names(hits)
+  local list = {}
+  for _, hit in pairs(hits) do list[#list + 1] = ("%s %.1f"):format(hit.collider.name, hit.distance) end
+  return table.concat(list, ", ")
+end
+
+local box = place("box", Engine.BoxCollider, 5, Vector3(1, 1, 4))
+local sphere = place("sphere", Engine.SphereCollider, 10, Vector3(1, 2, 1))
+local capsule = place("capsule", Engine.CapsuleCollider, 20)
+capsule.direction, capsule.height = 2, 6
+local ahead = Ray(Vector3.zero, Vector3.forward)
+
+assert(names(Physics.RaycastAll(ahead)) == "box 3.0, sphere 9.0, capsule 17.0")
+assert(names(Physics.SphereCastAll(ahead, 1, 10)) == "box 2.0, sphere 8.0")
+assert(Physics.Raycast(ahead, 2.9) == nil and Physics.Raycast(Ray(Vector3.zero, Vector3.zero)) == nil)
+local hit = Physics.Raycast(ahead)
+Test.near(hit.point, Vector3(0, 0, 3), 0.01)
+Test.near(hit.normal, Vector3.back, 0.01)
+Test.near(Physics.BoxCast(Ray(Vector3(0.9, 0, 0), Vector3.forward), Vector3.one / 2).distance, 2.5, 0.01)
+
+-- From inside the box.
+local inside = Ray(Vector3(0, 0, 5), Vector3.forward)
+assert(Physics.Raycast(inside).collider == sphere and Physics.SphereCast(inside, 0.2).collider == sphere)
+assert(names(Physics.SphereCastAll(inside, 0.5, 5)) == "box 0.0, sphere 3.5")
+
+-- Each change shows in the very next query.
+box.sceneObject.layer, sphere.isTrigger = 9, true
+assert(Physics.Raycast(ahead, nil, ~(1 << 9), false).collider == capsule)
+local carrier = Engine.SceneObject("carrier").transform
+box.transform.parent = carrier
+carrier.eulerAngles = Vector3(0, 90, 0)
+assert(Physics.Raycast(ahead).collider == sphere)
+Test.near(box.bounds.max, Vector3(7, 0.5, 0.5), 0.01)
+assert(Physics.OverlapBox(Vector3(7.4, 0, 0), Vector3.one / 2)[0] == box)
+assert(Physics.OverlapBox(Vector3(7.6, 0, 0), Vector3.one / 2).Count == 0)
+sphere.enabled = false
+Engine.Object.DestroyImmediate(capsule.sceneObject)
+assert(Physics.Raycast(ahead) == nil)
