@@ -1,0 +1,165 @@
+// Opening, listing and closing bundles. bundle_loading.cpp turns their files into objects.
+#include "engine/content/bundle.h"
+
+#include "engine/base/files.h"
+#include "engine/content/resources.h"
+
+namespace waystone {
+namespace {
+
+constexpr std::string_view c_MemoryName = "memory";
+
+std::vector<Ref<Bundle>> s_Opened;
+
+std::string ReportUnopened(std::string_view name, std::string_view cause) {
+  std::string message = Format("The bundle {0} cannot be opened: {1}", name, cause);
+  Log::Warning(message);
+  return message;
+}
+
+Handle<Bundle> OpenOrWarn(const std::string& name, const auto& readBytes, uint32_t crc) {
+  try {
+    return Bundle::Open(name, Archive::FromBundle(readBytes(), crc));
+  } catch (const Error& error) {
+    ReportUnopened(name, error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+class BundleRequest::Opening final : public BackgroundJob {
+ public:
+  Opening(std::string name, std::optional<std::string> bytes, uint32_t crc)
+      : name(std::move(name)), m_Bytes(std::move(bytes)), m_Crc(crc) {}
+
+  const std::string name;
+  std::shared_ptr<const Archive> archive;
+
+ private:
+  void Run() override {
+    archive = Archive::FromBundle(m_Bytes ? std::move(*m_Bytes) : ReadFile(name), m_Crc);
+  }
+
+  std::optional<std::string> m_Bytes;
+  uint32_t m_Crc;
+};
+
+std::shared_ptr<BundleRequest> BundleRequest::Begin(std::shared_ptr<Opening> opening) {
+  auto request = std::make_shared<BundleRequest>();
+  request->m_Jobs = {opening};
+  BackgroundJob::Start(std::move(opening));
+  Start(request);
+  return request;
+}
+
+void BundleRequest::Finish() {
+  auto& opening = static_cast<Opening&>(*m_Jobs.front());
+  try {
+    if (!opening.archive) throw Error(opening.error());
+    m_Bundle = Bundle::Open(opening.name, std::move(opening.archive));
+  } catch (const Error& error) {
+    m_Error = ReportUnopened(opening.name, error.what());
+  }
+}
+
+Handle<Bundle> Bundle::OpenFile(const std::filesystem::path& path, uint32_t crc) {
+  return OpenOrWarn(path, [&] { return ReadFile(path); }, crc);
+}
+
+Handle<Bundle> Bundle::OpenMemory(std::string bytes, uint32_t crc) {
+  return OpenOrWarn(std::string(c_MemoryName), [&] { return std::move(bytes); }, crc);
+}
+
+std::shared_ptr<BundleRequest> Bundle::OpenFileAsync(std::filesystem::path path, uint32_t crc) {
+  return BundleRequest::Begin(std::make_shared<BundleRequest::Opening>(std::move(path), std::nullopt, crc));
+}
+
+std::shared_ptr<BundleRequest> Bundle::OpenMemoryAsync(std::string bytes, uint32_t crc) {
+  return BundleRequest::Begin(
+      std::make_shared<BundleRequest::Opening>(std::string(c_MemoryName), std::move(bytes), crc));
+}
+
+Bundle& Bundle::Open(std::string name, std::shared_ptr<const Archive> archive) {
+  return *s_Opened.emplace_back(new Bundle(std::move(name), std::move(archive)));
+}
+
+std::vector<Handle<Bundle>> Bundle::opened() { return {s_Opened.begin(), s_Opened.end()}; }
+
+Bundle::Bundle(std::string name, std::shared_ptr<const Archive> archive) : m_Archive(std::move(archive)) {
+  set_name(std::move(name));
+  const std::vector<Archive::Entry>& entries = m_Archive->entries();
+  std::vector<size_t> settings;
+  for (size_t entry = 0; entry < entries.size(); ++entry) {
+    const std::string extension = ExtensionOf(entries[entry].name);
+    if (extension == c_SettingsExtension) {
+      settings.push_back(entry);
+    } else {
+      m_Files.push_back({.entry = entry, .isScene = extension == ".scene"});
+    }
+  }
+  m_IsSceneBundle = std::ranges::any_of(m_Files, &File::isScene);
+  IndexFiles();
+  for (const size_t entry : settings) {
+    const auto owners = Find(StemOf(entries[entry].name));
+    if (!owners.empty()) owners.front()->settingsEntry = entry;
+  }
+}
+
+void Bundle::IndexFiles() {
+  for (File& file : m_Files) {
+    if (!m_Index.try_emplace(ToLower(NameOf(file)), 1, &file).second) {
+      throw Error("two files are named {0}", NameOf(file));
+    }
+  }
+  for (File& file : m_Files) {
+    const std::string_view stem = StemOf(NameOf(file));
+    if (stem != NameOf(file)) m_Index[ToLower(stem)].push_back(&file);
+  }
+}
+
+std::span<Bundle::File* const> Bundle::Find(std::string_view name) const {
+  const auto found = m_Index.find(ToLower(name.substr(0, name.find('#'))));
+  return found == m_Index.end() ? std::span<File* const>() : found->second;
+}
+
+Bundle* Bundle::FindInReach(const std::function<bool(Bundle&)>& matches) {
+  if (matches(*this)) return this;
+  for (const Ref<Bundle>& other : s_Opened) {
+    if (other != this && matches(*other)) return other.Get();
+  }
+  return matches(Resources::bundle()) ? &Resources::bundle() : nullptr;
+}
+
+std::vector<std::string> Bundle::assetNames() const {
+  std::vector<std::string> names;
+  for (const File& file : m_Files) names.push_back(NameOf(file));
+  return names;
+}
+
+std::vector<std::string> Bundle::sceneNames() const {
+  std::vector<std::string> names;
+  for (const File& file : m_Files) {
+    if (file.isScene) names.push_back(NameOf(file));
+  }
+  return names;
+}
+
+void Bundle::Unload(bool withLoadedObjects) {
+  if (isDestroyed()) return;
+  std::erase(s_Opened, this);
+  Retire();
+  for (File& file : m_Files) Supersede(file);
+  for (const Ref<Object>& object : std::exchange(m_Superseded, {})) {
+    if (withLoadedObjects && object) object->DestroyImmediate();
+  }
+}
+
+void Bundle::Supersede(File& file) {
+  if (file.main) m_Superseded.push_back(std::move(file.main));
+  for (Part& part : std::exchange(file.parts, {})) {
+    if (part.object) m_Superseded.push_back(std::move(part.object));
+  }
+}
+
+}  // namespace waystone

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/objects/asset.h"
+
+namespace waystone {
+
+/// A file as it stands: what ".txt", and every extension without an importer, loads as.
+class TextAsset final : public Asset {
+ public:
+  explicit TextAsset(std::string bytes) : m_Bytes(std::move(bytes)) {}
+
+  const std::string& bytes() const { return m_Bytes; }
+  /// The bytes without a leading byte-order mark.
+  std::string text() const { return m_Bytes.starts_with("\xEF\xBB\xBF") ? m_Bytes.substr(3) : m_Bytes; }
+
+ private:
+  std::string m_Bytes;
+};
+
+}  // namespace waystone
