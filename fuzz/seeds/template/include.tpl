@@ -1,0 +1,1 @@
+{ "children": [{ "template": "input.tpl#a/b" }] }

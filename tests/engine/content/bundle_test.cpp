@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/base/threads.h"
+#include "engine/content/text_asset.h"
+#include "engine/objects/scene_object.h"
+#include "tests/support/content.h"
+#include "tests/support/harness.h"
+
+namespace waystone {
+namespace {
+
+using test::Files;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::atomic<int> s_DecodedOnMainThread = 0;
+
+/// A kind of file that names another one, and whose settings become a part.
+FinishImport DecodeLink(ContentFile file) {
+  s_DecodedOnMainThread += MainThread::IsCurrent();
+  return [file](Import& import) -> Ref<Object> {
+    import.AddPart("settings", MakeAsset<TextAsset>(file.settings));
+    return MakeAsset<TextAsset>(file.bytes.empty() ? "end"
+                                                   : import.Resolve<TextAsset>(file.bytes)->bytes() + "!");
+  };
+}
+const Importer c_Links({".link"}, &DecodeLink);
+
+std::string BundleOf(std::vector<Archive::File> files) { return Archive::Write(files); }
+
+TEST(Bundle, KeepsOrderAndIdentityAndLoadsADestroyedAssetAnew) {
+  const Handle<Bundle> bundle = Bundle::OpenMemory(
+      BundleOf({{{"z.txt"}, "last"}, {{"a.link"}, ""}, {{"a.link.settings"}, "fast"}, {{"empty"}, ""}}));
+  EXPECT_THAT(bundle->assetNames(), ElementsAre("z.txt", "a.link", "empty"));
+  EXPECT_EQ(bundle->Load<TextAsset>("A#Settings")->text(), "fast");
+  const Handle<Object> first = bundle->Load("z");
+  EXPECT_EQ(bundle->Load("Z.txt"), first);
+  EXPECT_EQ(first->name(), "z");
+  first->DestroyImmediate();
+  EXPECT_EQ(bundle->Load<TextAsset>("z")->text(), "last");
+}
+
+TEST(Bundle, UnloadsWithOrWithoutItsObjectsAndClonesSurvive) {
+  for (const bool withObjects : {false, true}) {
+    const Handle<Bundle> bundle =
+        Bundle::OpenMemory(BundleOf({{{"a.txt"}, "a"}, {{"b.txt"}, "b"}, {{"c.tpl"}, "{}"}}));
+    const Ref<Object> held = bundle->Load("a");
+    const Handle<Object> unheld = bundle->Load("b");
+    const Handle<SceneObject> original = bundle->Load<SceneObject>("c");
+    const Handle<SceneObject> clone = SceneObject::Instantiate(*original);
+    const auto pending = bundle->LoadAsync("a");
+    bundle->Unload(withObjects);
+    test::RunFrames();
+    EXPECT_TRUE(!bundle && !unheld && clone);
+    EXPECT_EQ(!held, withObjects);
+    EXPECT_EQ(!original, withObjects);
+    EXPECT_THAT(pending->error(), HasSubstr("unloaded"));
+  }
+}
+
+TEST(Bundle, DecodesAFileAndAllItNeedsOffTheMainThread) {
+  const auto folder = test::PackContent(Files{{"a/a.link", "b"}, {"b/b.link", "c"}, {"c/c.link", ""}});
+  s_DecodedOnMainThread = 0;
+  const auto opening = Bundle::OpenFileAsync(folder / "a.asset");
+  test::RunFrames();
+  EXPECT_THAT([&] { opening->bundle()->Load("a"); }, ThrowsMessage<Error>(HasSubstr("a.link: there is no")));
+
+  s_DecodedOnMainThread = 0;
+  Bundle::OpenFile(folder / "b.asset");
+  Bundle::OpenFile(folder / "c.asset");
+  const auto first = opening->bundle()->LoadAsync("a"), second = opening->bundle()->LoadAsync("a.link");
+  EXPECT_LT(first->progress(), 1);
+  test::RunFrames();
+  EXPECT_EQ(first->asset().As<TextAsset>()->text(), "end!!");
+  EXPECT_EQ(first->asset(), second->asset());
+  EXPECT_EQ(s_DecodedOnMainThread, 0);
+  EXPECT_FALSE(opening->bundle()->LoadAsync("a")->isDone()) << "not even for what is loaded";
+}
+
+TEST(Bundle, RefusesDamage) {
+  const std::string good = BundleOf({{{"a.txt"}, std::string(1000, 'a')}});
+  const uint32_t crc = Archive::CrcOfBundle(good);
+  EXPECT_TRUE(Bundle::OpenMemory(good, crc));
+  EXPECT_FALSE(Bundle::OpenMemory(good, crc + 1));
+  EXPECT_FALSE(Bundle::OpenFile("missing"));
+  EXPECT_FALSE(Bundle::OpenMemory(BundleOf({{{"a.txt"}, ""}, {{"A.txt"}, ""}})));
+  for (size_t length = 0; length < good.size(); ++length)
+    EXPECT_FALSE(Bundle::OpenMemory(good.substr(0, length)));
+
+  constexpr size_t c_SizeField = 24;
+  std::string huge = good;
+  huge.replace(huge.find("PK\1\2") + c_SizeField, 4, "\xff\xff\xff\x0f");
+  EXPECT_FALSE(Bundle::OpenMemory(huge));
+  EXPECT_EQ(test::CountLogs("a.txt claims a size"), 1);
+
+  // Without the bundle's CRC, the entry's own still catches it.
+  std::string stored = BundleOf({{{"b.txt"}, "xyz"}});
+  stored[stored.find("xyz")] = 'X';
+  EXPECT_THAT([&] { Bundle::OpenMemory(stored)->Load("b"); }, ThrowsMessage<Error>(HasSubstr("b.txt")));
+}
+
+}  // namespace
+}  // namespace waystone
