@@ -147,8 +147,8 @@ std::vector<std::string> Bundle::sceneNames() const {
 
 void Bundle::Unload(bool withLoadedObjects) {
   if (isDestroyed()) return;
+  Retire();  // first, or the list's letting go would unload it again
   std::erase(s_Opened, this);
-  Retire();
   for (File& file : m_Files) Supersede(file);
   for (const Ref<Object>& object : std::exchange(m_Superseded, {})) {
     if (withLoadedObjects && object) object->DestroyImmediate();
