@@ -1,0 +1,61 @@
+#include "engine/render/cameras/culling_group.h"
+
+#include "engine/objects/frame.h"
+
+namespace waystone {
+namespace {
+
+std::vector<std::weak_ptr<CullingGroup>> s_Groups;
+
+}  // namespace
+
+std::shared_ptr<CullingGroup> CullingGroup::Create() {
+  if (s_Groups.empty()) Frame::On(Phase::Culling).Add(&CullAll);
+  auto group = std::make_shared<CullingGroup>();
+  s_Groups.push_back(group);
+  return group;
+}
+
+// By index, here and below: a listener may make groups and change the spheres.
+void CullingGroup::CullAll() {
+  for (size_t index = 0; index < s_Groups.size(); ++index) {
+    if (const std::shared_ptr<CullingGroup> group = s_Groups[index].lock()) group->Cull();
+  }
+  std::erase_if(s_Groups, [](const std::weak_ptr<CullingGroup>& group) { return group.expired(); });
+  if (s_Groups.empty()) Frame::On(Phase::Culling).Remove(&CullAll);
+}
+
+void CullingGroup::Cull() {
+  if (!enabled || !targetCamera) return;
+  const Frustum frustum = targetCamera->frustum();
+  const Vector3 reference = (distanceReference ? *distanceReference : targetCamera->transform()).position();
+  m_States.resize(spheres.size(), unseen());
+  for (size_t index = 0; enabled && index < std::min(spheres.size(), m_States.size()); ++index) {
+    const BoundingSphere sphere = spheres[index];
+    const float distance = Distance(sphere.position, reference) - sphere.radius;
+    const auto limit = std::ranges::find_if(boundingDistances, [&](float end) { return distance < end; });
+    const bool isInRange = boundingDistances.empty() || limit != boundingDistances.end();
+    const State now{isInRange && frustum.Intersects(sphere.position, sphere.radius),
+                    static_cast<int>(limit - boundingDistances.begin())};
+    const State before = std::exchange(m_States[index], now);
+    if (now.isVisible == before.isVisible && now.band == before.band) continue;
+    Guarded([&] {
+      onStateChanged({static_cast<int>(index), now.isVisible, before.isVisible, now.band, before.band});
+    });
+  }
+}
+
+CullingGroup::State CullingGroup::StateOf(int index) const {
+  CheckIndex(index, Count(spheres));
+  return index < Count(m_States) ? m_States[index] : unseen();
+}
+
+int CullingGroup::QueryIndices(bool visible, std::span<int> result, int firstIndex) const {
+  int count = 0;
+  for (int index = std::max(firstIndex, 0); index < Count(spheres) && count < Count(result); ++index) {
+    if (IsVisible(index) == visible) result[count++] = index;
+  }
+  return count;
+}
+
+}  // namespace waystone

@@ -1,0 +1,115 @@
+#include "engine/render/meshes/mesh.h"
+
+#include <GLES3/gl3.h>
+
+namespace waystone {
+namespace {
+
+struct AttributeLayout {
+  GLint components;
+  GLenum type;
+  size_t offset;
+};
+
+constexpr AttributeLayout c_Attributes[] = {
+    {3, GL_FLOAT, offsetof(Vertex, position)}, {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+    {2, GL_FLOAT, offsetof(Vertex, uv)},       {2, GL_FLOAT, offsetof(Vertex, uv2)},
+    {3, GL_FLOAT, offsetof(Vertex, normal)},
+};
+
+template <class T>
+void Upload(GLenum target, const GlObject& buffer, const std::vector<T>& data, bool isFirst) {
+  glBindBuffer(target, buffer.name());
+  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
+               isFirst ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+}
+
+}  // namespace
+
+Ref<Mesh> Mesh::Clone() const {
+  Ref<Mesh> copy = MakeAsset<Mesh>();
+  copy->set_name(name());
+  copy->SetVertexData(m_Vertices);
+  copy->SetIndices(m_Indices, m_SubMeshes);
+  return copy;
+}
+
+void Mesh::Clear() {
+  SetVertexData({});
+  SetIndices({});
+}
+
+void Mesh::SetVertexData(std::span<const Vertex> vertices) {
+  m_Vertices.assign(vertices.begin(), vertices.end());
+  OnVerticesChanged();
+}
+
+void Mesh::set_vertices(std::span<const Vector3> positions) {
+  m_Vertices.resize(positions.size());
+  SetAttribute(&Vertex::position, positions);
+}
+
+void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes) {
+  if (indices.size() % 3 != 0) throw Error("{0} indices are not whole triangles", indices.size());
+  for (const SubMesh& part : subMeshes) {
+    if (part.firstIndex < 0 || part.indexCount < 0 || part.indexCount > Count(indices) - part.firstIndex) {
+      throw Error("a sub-mesh does not lie inside the {0} indices", indices.size());
+    }
+  }
+  m_Indices.assign(indices.begin(), indices.end());
+  m_SubMeshes.assign(subMeshes.begin(), subMeshes.end());
+  if (subMeshes.empty()) m_SubMeshes.push_back({0, Count(indices)});
+  m_HighestIndex = indices.empty() ? 0 : std::ranges::max(indices);
+  m_IndicesAreStale = true;
+}
+
+const Bounds& Mesh::bounds() const {
+  if (!std::exchange(m_BoundsAreStale, false)) return m_Bounds;
+  if (m_Vertices.empty()) return m_Bounds = {};
+  Vector3 min = m_Vertices[0].position, max = min;
+  for (const Vertex& vertex : m_Vertices) {
+    min = Min(min, vertex.position);
+    max = Max(max, vertex.position);
+  }
+  return m_Bounds = Bounds::MinMax(min, max);
+}
+
+void Mesh::RecalculateNormals() {
+  if (!isDrawable()) return;
+  for (Vertex& vertex : m_Vertices) vertex.normal = Vector3::zero;
+  for (size_t i = 0; i < m_Indices.size(); i += 3) {
+    Vertex &a = m_Vertices[m_Indices[i]], &b = m_Vertices[m_Indices[i + 1]],
+           &c = m_Vertices[m_Indices[i + 2]];
+    // Its length is twice the area, so larger faces count for more.
+    const Vector3 normal = Cross(b.position - a.position, c.position - a.position);
+    for (Vertex* corner : {&a, &b, &c}) corner->normal += normal;
+  }
+  // Not by normalized(): the sums of a fine mesh are shorter than it takes for a direction.
+  for (Vertex& vertex : m_Vertices) {
+    if (const float length = vertex.normal.magnitude(); length > 0) vertex.normal /= length;
+  }
+  m_VerticesAreStale = true;
+}
+
+void Mesh::Bind() {
+  const bool isFirst = !m_VertexArray;
+  isFirst ? CreateBuffers() : glBindVertexArray(m_VertexArray.name());
+  if (std::exchange(m_VerticesAreStale, false)) Upload(GL_ARRAY_BUFFER, m_VertexBuffer, m_Vertices, isFirst);
+  if (std::exchange(m_IndicesAreStale, false))
+    Upload(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer, m_Indices, isFirst);
+}
+
+void Mesh::CreateBuffers() {
+  m_VertexArray = GlObject(GlObject::Kind::VertexArray);
+  m_VertexBuffer = GlObject(GlObject::Kind::Buffer);
+  m_IndexBuffer = GlObject(GlObject::Kind::Buffer);
+  glBindVertexArray(m_VertexArray.name());
+  glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer.name());
+  for (GLuint index = 0; const AttributeLayout& layout : c_Attributes) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index++, layout.components, layout.type, layout.type == GL_UNSIGNED_BYTE,
+                          sizeof(Vertex), reinterpret_cast<const void*>(layout.offset));
+  }
+}
+
+}  // namespace waystone

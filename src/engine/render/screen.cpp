@@ -1,0 +1,202 @@
+#include "engine/render/screen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/device/device.h"
+#include "engine/objects/frame.h"
+#include "engine/render/graphics.h"
+
+namespace waystone {
+namespace {
+
+constexpr const char* c_OffScreenDriver = "offscreen";
+constexpr int c_DepthAndStencilBits = 24;
+
+struct State {
+  int width = Screen::c_DefaultWidth;
+  int height = Screen::c_DefaultHeight;
+  std::string title = "Waystone";
+  bool isOffScreen = false;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  Ref<RenderTexture> backBuffer;
+  bool wasDrawnTo = false;
+  Event<> onResized;
+  Event<const SDL_Event&> onEvent;
+};
+
+State& TheScreen() {
+  static State state;
+  return state;
+}
+
+bool StartVideoOnDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != c_OffScreenDriver && driver != "dummy") return true;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return false;
+}
+
+void StartVideo(State& screen) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && asked == std::string_view(c_OffScreenDriver)) screen.isOffScreen = true;
+  if (!screen.isOffScreen && StartVideoOnDisplay()) return;
+  screen.isOffScreen = true;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, c_OffScreenDriver, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw Error("cannot start the video driver: {0}", SDL_GetError());
+}
+
+void Close() {
+  State& screen = TheScreen();
+  if (screen.context) SDL_GL_DeleteContext(std::exchange(screen.context, nullptr));
+  if (screen.window) SDL_DestroyWindow(std::exchange(screen.window, nullptr));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void MakeWindow(State& screen) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  screen.window = SDL_CreateWindow(screen.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   screen.width, screen.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (screen.window) screen.context = SDL_GL_CreateContext(screen.window);
+  if (screen.context) return;
+  const std::string cause = SDL_GetError();
+  Close();
+  throw Error("cannot open a window with OpenGL ES 3.0: {0}", cause);
+}
+
+void AdoptSize(int width, int height) {
+  State& screen = TheScreen();
+  if (width == screen.width && height == screen.height) return;
+  screen.width = width;
+  screen.height = height;
+  screen.backBuffer = nullptr;
+  screen.onResized.InvokeGuarded();
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return AdoptSize(Clamp(event.data1, 1, Image::c_MaxSide), Clamp(event.data2, 1, Image::c_MaxSide));
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return Frame::SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return Frame::SetPaused(event.event == SDL_WINDOWEVENT_MINIMIZED);
+    default:
+      return;
+  }
+}
+
+void HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return Frame::RequestQuit();
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      return Frame::SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
+    case SDL_WINDOWEVENT:
+      return HandleWindowEvent(event.window);
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+int Screen::width() { return TheScreen().width; }
+int Screen::height() { return TheScreen().height; }
+Event<>& Screen::onResized() { return TheScreen().onResized; }
+Event<const SDL_Event&>& Screen::onEvent() { return TheScreen().onEvent; }
+bool Screen::isOpen() { return TheScreen().context != nullptr; }
+
+void Screen::UseOffScreen() {
+  if (!isOpen()) TheScreen().isOffScreen = true;
+}
+
+bool Screen::isOffScreen() {
+  Open();
+  return TheScreen().isOffScreen;
+}
+
+void Screen::Resize(int width, int height) {
+  Image::CheckSize(width, height);
+  if (isOpen() && !isOffScreen()) SDL_SetWindowSize(TheScreen().window, width, height);
+  AdoptSize(width, height);
+}
+
+void Screen::set_title(std::string title) {
+  TheScreen().title = std::move(title);
+  if (isOpen()) SDL_SetWindowTitle(TheScreen().window, TheScreen().title.c_str());
+}
+
+void Screen::Open() {
+  if (isOpen()) return;
+  StartVideo(TheScreen());
+  MakeWindow(TheScreen());
+  // The stand-in window has nothing to tell.
+  if (TheScreen().isOffScreen) SDL_FlushEvent(SDL_WINDOWEVENT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDisable(GL_DITHER);
+  if (Device::graphicsDeviceName.empty()) {
+    Device::graphicsDeviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  }
+  Frame::On(Phase::Input).Add(&PollEvents);
+  Frame::AtExit(&Close);
+  Graphics::JoinFrame();
+}
+
+void Screen::PollEvents() {
+  for (SDL_Event event; isOpen() && SDL_PollEvent(&event);) {
+    HandleEvent(event);
+    onEvent().InvokeGuarded(event);
+  }
+}
+
+RenderTexture& Screen::backBuffer() {
+  State& screen = TheScreen();
+  if (!screen.backBuffer) {
+    screen.backBuffer = MakeAsset<RenderTexture>(screen.width, screen.height, c_DepthAndStencilBits);
+    screen.backBuffer->set_name("Screen");
+  }
+  screen.wasDrawnTo = true;
+  return *screen.backBuffer;
+}
+
+Image Screen::Capture() {
+  Image image = backBuffer().ReadImage();
+  image.MakeOpaque();
+  return image;
+}
+
+void Screen::Wipe() {
+  State& screen = TheScreen();
+  if (std::exchange(screen.wasDrawnTo, false) && screen.backBuffer && screen.backBuffer->IsCreated()) {
+    screen.backBuffer->Clear(Color::black);
+  }
+}
+
+void Screen::Present() {
+  const State& screen = TheScreen();
+  if (!isOpen()) return;
+  if (screen.isOffScreen) return screen.wasDrawnTo ? glFlush() : void();
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GL_GetDrawableSize(screen.window, &windowWidth, &windowHeight);
+  backBuffer().BindAsSource();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  SDL_GL_SwapWindow(screen.window);
+}
+
+}  // namespace waystone
