@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/byte_order_mark.h"
 #include "engine/objects/asset.h"
 
 namespace waystone {
@@ -14,7 +15,7 @@ class TextAsset final : public Asset {
 
   const std::string& bytes() const { return m_Bytes; }
   /// The bytes without a leading byte-order mark.
-  std::string text() const { return m_Bytes.starts_with("\xEF\xBB\xBF") ? m_Bytes.substr(3) : m_Bytes; }
+  std::string text() const { return std::string(WithoutByteOrderMark(m_Bytes)); }
 
  private:
   std::string m_Bytes;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/routine.h"
+#include "engine/web/transfer.h"
+
+namespace waystone {
+
+/// A request whose answer is kept in memory. Transfer says which addresses serve and what is checked.
+/// Once sent it runs to its end, whether or not anyone holds it. Main thread only.
+///
+///     const auto request = WebRequest::Get(url);
+///     co_await request->Send();
+///     if (request->error().empty()) Use(request->bytes());
+class WebRequest final : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
+ public:
+  static std::shared_ptr<WebRequest> Get(std::string url);
+  static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
+
+  // These take effect when it is sent.
+  void SetRequestHeader(const std::string& name, std::string value);
+  /// Seconds for the whole exchange, by the machine's clock. 0 waits for ever.
+  float timeout() const { return m_Request.timeoutSeconds; }
+  void set_timeout(float seconds) { m_Request.timeoutSeconds = seconds; }
+
+  /// Returns the request, to be awaited. Throws when it was sent before.
+  std::shared_ptr<WebRequest> Send();
+  /// Ends a request in flight at the next frame, with an error.
+  void Abort();
+
+  const std::string& url() const { return m_Request.url; }
+  float progress() const override;
+  int64_t downloadedBytes() const;
+
+  // Once it is done.
+  int responseCode() const { return m_Result.status; }
+  /// Empty on success.
+  const std::string& error() const { return m_Result.error; }
+  /// The server answered with a status of 400 or more. Its body is kept.
+  bool isHttpError() const { return m_Result.isHttpError; }
+  bool isNetworkError() const { return !error().empty() && !isHttpError(); }
+  const std::string& bytes() const { return m_Body; }
+  /// The bytes without a leading byte-order mark.
+  std::string text() const;
+
+ private:
+  struct Exchange;
+
+  static std::vector<std::shared_ptr<WebRequest>>& InFlight();
+  static void FinishDue();
+  /// False while the worker is at it.
+  bool TakeResult();
+
+  Transfer::Request m_Request;
+  std::shared_ptr<Exchange> m_Exchange;
+  Transfer::Result m_Result;
+  std::string m_Body;
+};
+
+}  // namespace waystone
