@@ -72,7 +72,8 @@ BENCHMARK(render) {
 
   // It goes on with the program, the target and the state that the frame left.
   const GLuint program = Bound(GL_CURRENT_PROGRAM);
-  const GLint model = glGetUniformLocation(program, "_Model"), color = glGetUniformLocation(program, "_Color");
+  const GLint model = glGetUniformLocation(program, "_Model"),
+              color = glGetUniformLocation(program, "_Color");
   const auto bareLoop = [&] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (const BareBatch& batch : batches) {

@@ -7,6 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace waystone;
   test::BeginFuzzInput();
-  for (const char* name : {"input.glb", "input.shader", "input.mat"}) test::FuzzImport(name, AsText({data, size}));
+  for (const char* name : {"input.glb", "input.shader", "input.mat"})
+    test::FuzzImport(name, AsText({data, size}));
   return 0;
 }

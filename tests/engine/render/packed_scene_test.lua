@@ -7,6 +7,7 @@ local bundles = Test.pack {
   ["props/glass.mat"] = { shader = "Unlit/Transparent", colors = { _Color = { 0, 0, 1, 0.5 } } },
   ["props/grass.mat"] = { shader = "Lit", colors = { _Color = "#60a040" } },
   ["props/sky.mat"] = { shader = "Skybox/Gradient", colors = { _SkyColor = "#0040ff", _HorizonColor = "#c0c0c0" } },
+  ["scenes/void.scene"] = "{}",
   ["scenes/meadow.scene"] = {
     sun = "/Sun", skybox = "sky.mat", ambientLight = { 0.25, 0.25, 0.25, 1 },
     fog = true, fogColor = "#c0c0c0", fogStartDistance = 10, fogEndDistance = 40,
@@ -20,12 +21,13 @@ local bundles = Test.pack {
       { name = "Ball", position = { -3, 0.5, 0 }, MeshRenderer = { sharedMesh = "Sphere" } },
       { name = "Box", position = { -4, 0.5, 4 }, rotation = { 0, 30, 0 }, MeshRenderer = { sharedMesh = "Cube" } },
       { name = "Post", position = { 4, 1, 1 }, MeshRenderer = { sharedMesh = "Capsule" } },
-      { name = "Tower", position = { 9, 1, 18 }, MeshRenderer = { sharedMesh = "Cylinder" } },
+      { name = "Tower", position = { -12, 1, 12 }, MeshRenderer = { sharedMesh = "Cylinder" } },
     },
   },
 }
 local props = E.Bundle.OpenFile(bundles .. "/props.asset")
 E.Bundle.OpenFile(bundles .. "/scenes/meadow.scene.asset")
+E.Bundle.OpenFile(bundles .. "/scenes/void.scene.asset")
 local loading = E.SceneLoader.LoadAsync("meadow")
 Test.wait(function() return loading.isDone end)
 Test.frames()
@@ -51,11 +53,15 @@ Test.near(seen(-7, 0, 18), Color.Lerp(grass, haze, 0.5))
 Test.near(seen(-30, 0, 60), haze)
 assert(Test.pixel(480, 539).b > 0.9 and Test.pixel(480, 539).r < 0.3, "the sky is above")
 assert(seen(-3, 0.9, -0.25).r > seen(-3, 0.1, -0.25).r + 0.4, "the ball is lit from above")
+assert(seen(-12, 1.8, 11.5).b > 0.6 and seen(-12, 0.2, 11.5).b > 0.6, "the tower stands in front of the grass")
 
 -- The settings are the scene's own.
 local meadow = E.Scene.active
-E.Scene.active = E.Scene.Create("Empty")
-assert(not E.RenderSettings.active.fog and meadow.fog and meadow.sun.name == "Sun")
+assert(E.RenderSettings.active.fog and meadow.sun.name == "Sun")
+loading = E.SceneLoader.LoadAsync("void", E.LoadSceneMode.Additive)
+Test.wait(function() return loading.isDone end)
+E.Scene.active = loading.scene
+assert(not E.RenderSettings.active.fog and meadow.fog)
 
 assert(props:Load("sign.glb#Square").vertexCount == 4 and props:Load("sign.glb", E.Material).name == "Paint")
 

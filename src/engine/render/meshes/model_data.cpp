@@ -1,8 +1,7 @@
 #include "engine/render/meshes/model_data.h"
 
-#include <tiny_gltf.h>
-
 #include <nlohmann/json.hpp>
+#include <tiny_gltf.h>
 
 #include "engine/base/json.h"
 
@@ -31,7 +30,9 @@ std::optional<int> IndexInto(const auto& list, int index) {
 
 /// A list of numbers that the file may leave out.
 Vector4 ToVector(std::span<const double> numbers, Vector4 fallback) {
-  const auto at = [&](size_t i, float absent) { return i < numbers.size() ? static_cast<float>(numbers[i]) : absent; };
+  const auto at = [&](size_t i, float absent) {
+    return i < numbers.size() ? static_cast<float>(numbers[i]) : absent;
+  };
   return {at(0, fallback.x), at(1, fallback.y), at(2, fallback.z), at(3, fallback.w)};
 }
 
@@ -136,7 +137,8 @@ class Converter {
     for (const tinygltf::Material& material : m_Model.materials) AddMaterial(material);
     for (const tinygltf::Mesh& mesh : m_Model.meshes) AddMesh(mesh);
     if (!m_Model.scenes.empty()) {
-      for (const int root : At(m_Model.scenes, std::max(m_Model.defaultScene, 0)).nodes) AddNode(root, std::nullopt, 0);
+      for (const int root : At(m_Model.scenes, std::max(m_Model.defaultScene, 0)).nodes)
+        AddNode(root, std::nullopt, 0);
     }
     return std::move(m_Data);
   }
@@ -149,11 +151,14 @@ class Converter {
     if (!isNew) return known->second;
 
     const tinygltf::Image& image = At(m_Model.images, m_Model.textures[index].source);
-    const std::span<const uint8_t> file = image.bufferView >= 0 ? BytesOfView(m_Model, image.bufferView) : image.image;
+    const std::span<const uint8_t> file =
+        image.bufferView >= 0 ? BytesOfView(m_Model, image.bufferView) : image.image;
     ModelData::Texture& texture = m_Data.textures.emplace_back();
-    texture.name = file.empty() ? std::filesystem::path(image.uri).filename().native() : NameOr(image.name, "texture", index);
+    texture.name = file.empty() ? std::filesystem::path(image.uri).filename().native()
+                                : NameOr(image.name, "texture", index);
     if (!file.empty()) texture.image = Image::Decode(AsText(file));
-    if (const std::optional<int> samplerIndex = IndexInto(m_Model.samplers, m_Model.textures[index].sampler)) {
+    if (const std::optional<int> samplerIndex =
+            IndexInto(m_Model.samplers, m_Model.textures[index].sampler)) {
       const tinygltf::Sampler& sampler = m_Model.samplers[*samplerIndex];
       if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) texture.filterMode = FilterMode::Point;
       if (sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE) texture.wrapMode = TextureWrapMode::Clamp;
@@ -168,9 +173,11 @@ class Converter {
         .name = NameOr(source.name, "material", m_Data.materials.size()),
         .color = ToDisplayed(ToVector(surface.baseColorFactor, Vector4::one)),
         // With a texture, which is not used, the factor alone would light up the whole surface.
-        .emission = source.emissiveTexture.index < 0 ? ToDisplayed(ToVector(source.emissiveFactor, {})) : Color::black,
+        .emission = source.emissiveTexture.index < 0 ? ToDisplayed(ToVector(source.emissiveFactor, {}))
+                                                     : Color::black,
         .texture = AddTexture(surface.baseColorTexture.index),
-        .alphaCutoff = source.alphaMode == "MASK" ? std::optional(static_cast<float>(source.alphaCutoff)) : std::nullopt,
+        .alphaCutoff =
+            source.alphaMode == "MASK" ? std::optional(static_cast<float>(source.alphaCutoff)) : std::nullopt,
         .isBlended = source.alphaMode == "BLEND",
         .isDoubleSided = source.doubleSided,
         .isUnlit = source.extensions.contains("KHR_materials_unlit"),
@@ -180,7 +187,8 @@ class Converter {
   void AddMesh(const tinygltf::Mesh& source) {
     ModelData::Mesh mesh{NameOr(source.name, "mesh", m_Data.meshes.size())};
     for (const tinygltf::Primitive& primitive : source.primitives) {
-      if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("{0}: only triangle lists are supported", mesh.name);
+      if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
+        throw Error("{0}: only triangle lists are supported", mesh.name);
       const size_t firstVertex = mesh.vertices.size();
       AddVertices(mesh, primitive);
       AddTriangles(mesh, primitive, firstVertex);
@@ -190,12 +198,14 @@ class Converter {
   }
 
   size_t Spend(size_t elements) {
-    if ((m_Elements += elements) > c_MaxElements) throw Error("the model has more than {0} vertices and indices", c_MaxElements);
+    if ((m_Elements += elements) > c_MaxElements)
+      throw Error("the model has more than {0} vertices and indices", c_MaxElements);
     return elements;
   }
 
   void AddVertices(ModelData::Mesh& mesh, const tinygltf::Primitive& primitive) {
-    if (!primitive.attributes.contains("POSITION")) throw Error("{0}: a primitive has no positions", mesh.name);
+    if (!primitive.attributes.contains("POSITION"))
+      throw Error("{0}: a primitive has no positions", mesh.name);
     const size_t first = mesh.vertices.size();
     const size_t count = Spend(Elements(m_Model, primitive.attributes.at("POSITION")).count());
     mesh.vertices.resize(first + count);
@@ -211,12 +221,14 @@ class Converter {
     read("COLOR_0", [](Vertex& vertex, Vector4 value) { vertex.color = ToDisplayed(value); });
     read("TEXCOORD_0", [](Vertex& vertex, Vector4 value) { vertex.uv = FromTop(value); });
     read("TEXCOORD_1", [](Vertex& vertex, Vector4 value) { vertex.uv2 = FromTop(value); });
-    mesh.hasNormals &= read("NORMAL", [](Vertex& vertex, Vector4 value) { vertex.normal = Mirrored(value.xyz()); });
+    mesh.hasNormals &=
+        read("NORMAL", [](Vertex& vertex, Vector4 value) { vertex.normal = Mirrored(value.xyz()); });
   }
 
   void AddTriangles(ModelData::Mesh& mesh, const tinygltf::Primitive& primitive, size_t firstVertex) {
     const size_t vertexCount = mesh.vertices.size() - firstVertex;
-    const auto listed = primitive.indices < 0 ? std::nullopt : std::optional(Elements(m_Model, primitive.indices));
+    const auto listed =
+        primitive.indices < 0 ? std::nullopt : std::optional(Elements(m_Model, primitive.indices));
     const size_t count = Spend(listed ? listed->count() : vertexCount);
     if (count % 3 != 0) throw Error("{0}: {1} indices are not whole triangles", mesh.name, count);
     mesh.subMeshes.push_back({Count(mesh.indices), static_cast<int>(count)});
@@ -235,7 +247,8 @@ class Converter {
     if (depth > c_MaxDepth) throw Error("nodes are nested more than {0} deep", c_MaxDepth);
     m_IsPlaced[index] = true;
     const int place = Count(m_Data.nodes);
-    m_Data.nodes.push_back({NameOr(source.name, "node", index), parent, IndexInto(m_Data.meshes, source.mesh)});
+    m_Data.nodes.push_back(
+        {NameOr(source.name, "node", index), parent, IndexInto(m_Data.meshes, source.mesh)});
     SetPose(m_Data.nodes.back(), source);
     for (const int child : source.children) AddNode(child, place, depth + 1);
   }
@@ -254,8 +267,8 @@ void CheckJsonChunk(std::string_view file) {
 }
 
 /// Pictures in buffer views are left for later: the library has not checked that `bytes` exist.
-bool KeepPictureFile(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                     int size, void*) {
+bool KeepPictureFile(tinygltf::Image* image, int, std::string*, std::string*, int, int,
+                     const unsigned char* bytes, int size, void*) {
   if (image->bufferView < 0) image->image.assign(bytes, bytes + size);
   return true;
 }
@@ -269,7 +282,8 @@ ModelData ModelData::FromGlb(std::string_view file) {
   reader.SetFsCallbacks({});
   tinygltf::Model model;
   std::string error, warning;
-  if (!reader.LoadBinaryFromMemory(&model, &error, &warning, AsBytes(file).data(), Saturate<unsigned>(file.size()))) {
+  if (!reader.LoadBinaryFromMemory(&model, &error, &warning, AsBytes(file).data(),
+                                   Saturate<unsigned>(file.size()))) {
     throw Error(std::string(Trim(error)));
   }
   return Converter(model).Convert();

@@ -28,7 +28,8 @@ class ModelBuilder {
 
   SceneObject& Build() {
     for (const ModelData::Texture& texture : m_Model.textures) m_Textures.push_back(MakeTexture(texture));
-    for (const ModelData::Material& material : m_Model.materials) m_Materials.push_back(MakeMaterial(material));
+    for (const ModelData::Material& material : m_Model.materials)
+      m_Materials.push_back(MakeMaterial(material));
     for (const ModelData::Mesh& mesh : m_Model.meshes) m_Meshes.push_back(MakeMesh(mesh));
     SceneObject& root = SceneObject::Create(std::string(m_Import.stem()), Scene::templates());
     m_Import.SetMain(root);
@@ -56,7 +57,8 @@ class ModelBuilder {
   }
 
   Ref<Material> MakeMaterial(const ModelData::Material& source) {
-    Ref<Material> material = MakePart<Material>(source.name, Shader::FindBuiltIn(source.isUnlit ? "Unlit" : "Lit"));
+    Ref<Material> material =
+        MakePart<Material>(source.name, Shader::FindBuiltIn(source.isUnlit ? "Unlit" : "Lit"));
     material->set_color(source.color);
     material->SetColor("_EmissionColor", source.emission);
     if (source.texture) material->set_mainTexture(m_Textures[*source.texture]);
