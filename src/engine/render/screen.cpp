@@ -50,11 +50,12 @@ void StartVideo(State& screen) {
     throw Error("cannot start the video driver: {0}", SDL_GetError());
 }
 
+// The video driver stays up until the process ends: graphics drivers do not free their globals when
+// they are unloaded, which a leak checker then reports.
 void Close() {
   State& screen = TheScreen();
   if (screen.context) SDL_GL_DeleteContext(std::exchange(screen.context, nullptr));
   if (screen.window) SDL_DestroyWindow(std::exchange(screen.window, nullptr));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void MakeWindow(State& screen) {
@@ -64,6 +65,7 @@ void MakeWindow(State& screen) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_LoadLibrary(nullptr);  // so that it outlasts the window
   screen.window = SDL_CreateWindow(screen.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    screen.width, screen.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (screen.window) screen.context = SDL_GL_CreateContext(screen.window);
