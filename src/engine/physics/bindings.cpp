@@ -1,3 +1,4 @@
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/describe.h"
 
@@ -21,6 +22,9 @@ BINDINGS(Collision) {
       .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::set_radius, Stored)
       .Property("height", &CapsuleCollider::height, &CapsuleCollider::set_height, Stored)
       .Property("direction", &CapsuleCollider::direction, &CapsuleCollider::set_direction, Stored);
+
+  registry.Class<MeshCollider, Collider>("Engine.MeshCollider")
+      .Property("sharedMesh", &MeshCollider::sharedMesh, &MeshCollider::set_sharedMesh, Stored);
 
   registry.Value<RaycastHit>("Engine.RaycastHit")
       .Field("collider", &RaycastHit::collider, ReadOnly)

@@ -46,3 +46,10 @@ assert(Physics.OverlapBox(Vector3(7.6, 0, 0), Vector3.one / 2).Count == 0)
 sphere.enabled = false
 Engine.Object.DestroyImmediate(capsule.sceneObject)
 assert(Physics.Raycast(ahead) == nil)
+
+-- A scaled and tilted mesh.
+local ground = place("ground", Engine.MeshCollider, 100, Vector3(2, 1, 2))
+ground.sharedMesh, ground.transform.eulerAngles = Engine.Resources.Load("Plane"), Vector3(0, 0, 45)
+Test.near(Physics.Raycast(Ray(Vector3(6, 50, 100), Vector3.down)).point, Vector3(6, 6, 100), 0.01)
+assert(Physics.Raycast(Ray(Vector3(8, 50, 100), Vector3.down)) == nil)
+assert(Physics.OverlapBox(Vector3(1, 1, 100), Vector3.one)[0] == ground)
