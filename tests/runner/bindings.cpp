@@ -8,14 +8,7 @@
 namespace waystone {
 namespace {
 
-bool IsTruthy(const LuaValue& value) {
-  if (!value) return false;
-  try {
-    return value.As<bool>();
-  } catch (const Error&) {
-    return true;
-  }
-}
+bool IsTruthy(const LuaValue& value) { return value.isBoolean() ? value.As<bool>() : !!value; }
 
 void WaitFor(const Callback<LuaValue()>& predicate, double realSeconds) {
   if (!test::RunUntil([&] { return IsTruthy(predicate()); }, realSeconds)) {

@@ -25,6 +25,9 @@ void PushPath(lua_State* L, const LuaValue& root, std::string_view path) {
 }  // namespace
 
 LuaValue::operator bool() const { return m_Reference && m_Reference->runtime->main; }
+bool LuaValue::isBoolean() const { return *this && m_Reference->type == LUA_TBOOLEAN; }
+bool LuaValue::isNumber() const { return *this && m_Reference->type == LUA_TNUMBER; }
+bool LuaValue::isString() const { return *this && m_Reference->type == LUA_TSTRING; }
 bool LuaValue::isTable() const { return *this && m_Reference->type == LUA_TTABLE; }
 bool LuaValue::isFunction() const { return *this && m_Reference->type == LUA_TFUNCTION; }
 

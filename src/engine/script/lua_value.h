@@ -30,6 +30,9 @@ class LuaValue {
 
   /// False for nil only.
   explicit operator bool() const;
+  bool isBoolean() const;
+  bool isNumber() const;
+  bool isString() const;
   bool isTable() const;
   bool isFunction() const;
   /// The same value, without asking metamethods.

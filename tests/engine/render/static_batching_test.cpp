@@ -1,5 +1,7 @@
 #include "engine/render/renderers/static_batching.h"
+
 #include <gtest/gtest.h>
+
 #include "engine/render/cameras/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/meshes/primitives.h"

@@ -1,4 +1,5 @@
 #include "engine/render/effects/bloom.h"
+
 #include "engine/render/graphics.h"
 
 namespace waystone {

@@ -1,4 +1,5 @@
 #include "engine/render/effects/post_effects_base.h"
+
 #include "engine/render/graphics.h"
 
 namespace waystone {
@@ -12,7 +13,8 @@ int Halved(int side, int halvings) { return std::max(1, side >> Clamp(halvings, 
 }  // namespace
 
 TemporaryTexture::TemporaryTexture(const RenderTexture& like, int halvings)
-    : m_Texture(RenderTexture::GetTemporary(Halved(like.width(), halvings), Halved(like.height(), halvings), 0, like.format())) {
+    : m_Texture(RenderTexture::GetTemporary(Halved(like.width(), halvings), Halved(like.height(), halvings),
+                                            0, like.format())) {
   m_Texture->filterMode = FilterMode::Bilinear;
 }
 
@@ -35,7 +37,9 @@ void Blur(RenderTexture& source, RenderTexture& destination, Material& material,
 void PostEffectsBase::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
   if (CheckResources()) return Apply(source, destination, *m_Material);
   Graphics::Blit(source, destination);
-  Log::Warning(Format("the image effect {0} on \"{1}\" is switched off: its shader is missing or not supported", type(), name()));
+  Log::Warning(
+      Format("the image effect {0} on \"{1}\" is switched off: its shader is missing or not supported",
+             type(), name()));
   set_enabled(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/render/cameras/camera.h"
 #include "engine/render/shading/material.h"
 #include "engine/render/textures/render_texture.h"

@@ -10,7 +10,8 @@ bool s_Reflecting = false;
 
 Matrix4x4 Reflection(const Plane& plane) {
   Matrix4x4 matrix;
-  for (int axis = 0; axis < 3; ++axis) matrix.columns[axis] -= Vector4(plane.normal * (2 * plane.normal[axis]));
+  for (int axis = 0; axis < 3; ++axis)
+    matrix.columns[axis] -= Vector4(plane.normal * (2 * plane.normal[axis]));
   matrix.columns[3] = Vector4(plane.normal * (-2 * plane.distance), 1);
   return matrix;
 }
@@ -35,9 +36,12 @@ void ReflectiveWater::OnDisable() {
 
 void ReflectiveWater::Reflect(Camera& viewer) {
   const Handle<Renderer> renderer = GetComponent<Renderer>();
-  if (s_Reflecting || !renderer || !renderer->enabled() || !(viewer.cullingMask & Bit(sceneObject().layer()))) return;
+  if (s_Reflecting || !renderer || !renderer->enabled() || !(viewer.cullingMask & Bit(sceneObject().layer())))
+    return;
   const Plane surface(transform().up(), transform().position());
-  if (surface.DistanceTo(viewer.transform().position()) <= 0 || !viewer.frustum().Intersects(renderer->bounds())) return;
+  if (surface.DistanceTo(viewer.transform().position()) <= 0 ||
+      !viewer.frustum().Intersects(renderer->bounds()))
+    return;
 
   const int side = Clamp(textureSize, 1, c_LargestTexture);
   if (!m_Texture || m_Texture->width() != side) m_Texture = MakeAsset<RenderTexture>(side, side, 16);
@@ -69,7 +73,8 @@ void ReflectiveWater::AimMirror(const Camera& viewer, const Plane& surface) {
   const Vector3 onPlane = view.MultiplyPoint(transform().position() - surface.normal * clipPlaneOffset);
   m_Mirror->transform().set_position(reflection.MultiplyPoint(viewer.transform().position()));
   m_Mirror->set_worldToCameraMatrix(view);
-  m_Mirror->set_projectionMatrix(WithNearPlane(viewer.projectionMatrix(), Vector4(normal, -Dot(normal, onPlane))));
+  m_Mirror->set_projectionMatrix(
+      WithNearPlane(viewer.projectionMatrix(), Vector4(normal, -Dot(normal, onPlane))));
 }
 
 void ReflectiveWater::ShowReflection(Handle<RenderTexture> texture) {

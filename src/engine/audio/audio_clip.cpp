@@ -1,0 +1,78 @@
+#include "engine/audio/audio_clip.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/openal.h"
+#include "engine/base/checked.h"
+
+namespace waystone {
+namespace {
+
+/// About half an hour of stereo; a file that claims more is refused.
+constexpr size_t c_MaxValues = 160'000'000;
+constexpr int c_BlockFrames = 4096;
+
+struct MemoryFile {
+  static MemoryFile& Of(void* self) { return *static_cast<MemoryFile*>(self); }
+
+  static sf_count_t Length(void* self) { return std::ssize(Of(self).bytes); }
+  static sf_count_t Tell(void* self) { return Of(self).position; }
+  static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+    const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(self) : Length(self);
+    return Of(self).position = origin + std::clamp(offset, -origin, Length(self) - origin);
+  }
+  static sf_count_t Read(void* to, sf_count_t count, void* self) {
+    const auto copied =
+        static_cast<sf_count_t>(Of(self).bytes.copy(static_cast<char*>(to), count, Tell(self)));
+    Of(self).position += copied;
+    return copied;
+  }
+
+  std::string_view bytes;
+  sf_count_t position = 0;
+};
+
+}  // namespace
+
+Samples Samples::Decode(std::string_view file) {
+  MemoryFile memory{file};
+  SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, nullptr, &MemoryFile::Tell};
+  SF_INFO info{};
+  const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(sf_open_virtual(&io, SFM_READ, &info, &memory),
+                                                            &sf_close);
+  if (!sound) throw Error("it is no sound file that can be read");
+  if (info.channels > 2) throw Error("a sound has one or two channels, not {0}", info.channels);
+
+  // As floats: compressed sound can peak above full scale, which would wrap round.
+  Samples samples{info.channels, info.samplerate};
+  std::vector<float> block(static_cast<size_t>(c_BlockFrames) * info.channels);
+  while (const sf_count_t frames = sf_readf_float(sound.get(), block.data(), c_BlockFrames)) {
+    if (samples.values.size() > c_MaxValues) throw Error("the sound is too long to be held in memory");
+    for (sf_count_t i = 0; i < frames * info.channels; ++i)
+      samples.values.push_back(Truncate<int16_t>(block[i] * 32768));
+  }
+  return samples;
+}
+
+AudioClip::AudioClip(Samples samples)
+    : m_Samples(std::move(samples)),
+      m_Length(static_cast<float>(m_Samples.values.size()) / static_cast<float>(channels() * frequency())) {}
+
+AudioClip::~AudioClip() {
+  if (m_Buffer && AudioOutput::isOpen()) alDeleteBuffers(1, &m_Buffer);
+}
+
+unsigned AudioClip::buffer() {
+  if (m_Buffer) return m_Buffer;
+  const std::vector<int16_t> values = std::exchange(m_Samples.values, {});
+  alGenBuffers(1, &m_Buffer);
+  alBufferData(m_Buffer, channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, values.data(),
+               Count(values) * static_cast<int>(sizeof(int16_t)), frequency());
+  return m_Buffer;
+}
+
+}  // namespace waystone

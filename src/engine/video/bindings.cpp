@@ -1,0 +1,29 @@
+#include "engine/reflect/describe.h"
+#include "engine/video/media_player.h"
+
+namespace waystone {
+
+BINDINGS(Video) {
+  registry.Class<MediaPlayer, Component>("Engine.MediaPlayer")
+      .Field("loop", &MediaPlayer::loop, Stored)
+      .Field("volume", &MediaPlayer::volume, Stored)
+      .Field("events", &MediaPlayer::events)
+      .Property("isPlaying", &MediaPlayer::isPlaying)
+      .Property("texture", &MediaPlayer::texture)
+      .Method("OpenVideo", &MediaPlayer::OpenVideo, Defaults(true))
+      .Method("CloseVideo", &MediaPlayer::CloseVideo)
+      .Method("Play", &MediaPlayer::Play)
+      .Method("Pause", &MediaPlayer::Pause);
+
+  registry.Enum<MediaPlayer::EventType>("Engine.MediaPlayer.EventType")
+      .Value("FirstFrameReady", MediaPlayer::EventType::FirstFrameReady)
+      .Value("FinishedPlaying", MediaPlayer::EventType::FinishedPlaying)
+      .Value("Error", MediaPlayer::EventType::Error);
+
+  registry.Enum<MediaPlayer::ErrorCode>("Engine.MediaPlayer.ErrorCode")
+      .Value("None", MediaPlayer::ErrorCode::None)
+      .Value("LoadFailed", MediaPlayer::ErrorCode::LoadFailed)
+      .Value("DecodeFailed", MediaPlayer::ErrorCode::DecodeFailed);
+}
+
+}  // namespace waystone
