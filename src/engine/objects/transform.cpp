@@ -4,6 +4,7 @@
 
 #include "engine/objects/scene.h"
 #include "engine/objects/scene_object.h"
+#include "engine/objects/sibling_order.h"
 
 namespace waystone {
 namespace {
@@ -21,6 +22,11 @@ Vector3 Divide(Vector3 a, Vector3 b, Vector3 fallback) {
 }
 
 }  // namespace
+
+Event<Transform&>& OnSiblingOrderChanged() {
+  static Event<Transform&> event;
+  return event;
+}
 
 void Transform::set_localPosition(Vector3 position) {
   RequireFinite(position, "position");
@@ -190,6 +196,7 @@ void Transform::SetSiblingIndex(int index) {
   if (index == current || current == Count(list)) return;
   list.erase(list.begin() + current);
   list.insert(list.begin() + index, this);
+  OnSiblingOrderChanged().InvokeGuarded(*this);
   if (m_Parent) m_Parent->sceneObject().Notify(&Component::OnChildrenChanged);
 }
 

@@ -1,0 +1,5 @@
+@shader "Canvas/Default"
+#include "canvas.glsl"
+
+@fragment
+void main() { Output(texture(_MainTex, vUV) * vColor); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/base/text.h"
+#include "engine/objects/asset.h"
+
+namespace waystone {
+
+/// The picture of one glyph: a byte a pixel, in rows from the bottom.
+struct GlyphBitmap {
+  int width = 0, height = 0;
+  /// From the pen to the lower left corner.
+  int left = 0, bottom = 0;
+  Bytes pixels;
+};
+
+/// A typeface from a ".ttf", ".otf" or ".ttc" file, or from the system. Its measures are fractions of
+/// the font size, and the same at every size. Main thread only.
+class Font final : public Asset {
+ public:
+  struct Glyph {
+    /// 0 for a character that the font lacks; that glyph is its box.
+    uint32_t index = 0;
+    float advance = 0;
+  };
+
+  /// Throws unless the bytes are a scalable font.
+  explicit Font(std::string file, int faceIndex = 0);
+  ~Font() override;
+
+  /// The system's closest match to a family name. Throws when it has no font at all.
+  static Ref<Font> FromSystem(const std::string& family);
+  /// A font of the system that has Chinese and Latin. It also draws what other fonts lack.
+  static Font& defaultFont();
+
+  float ascent() const { return m_Ascent; }
+  /// Positive.
+  float descent() const { return m_Descent; }
+  Glyph GlyphOf(char32_t character);
+  bool HasCharacter(char32_t character) { return GlyphOf(character).index != 0; }
+  float Kerning(uint32_t leftGlyph, uint32_t rightGlyph);
+
+  /// Coverage, fitted to the pixel rows and shifted right by a fraction of a pixel. Strokes are wider by
+  /// `boldWidth` pixels.
+  GlyphBitmap Render(uint32_t glyph, float pixelSize, float shift, float boldWidth);
+  /// Distances: 128 on the outline, and 0 at `spread` pixels outside it.
+  GlyphBitmap RenderDistances(uint32_t glyph, int pixelSize, int spread);
+
+ private:
+  struct Face;
+
+  std::unique_ptr<Face> m_Face;
+  float m_Ascent = 0;
+  float m_Descent = 0;
+  std::unordered_map<char32_t, Glyph> m_Glyphs;
+};
+
+}  // namespace waystone

@@ -1,0 +1,119 @@
+#include "engine/canvas/text/glyph_atlas.h"
+
+#include "engine/canvas/text/text_graphic.h"
+#include "engine/objects/time.h"
+
+namespace waystone {
+namespace {
+
+constexpr int c_FirstSide = 512;
+/// It grows beyond this only when the glyphs of a single frame do not fit.
+constexpr int c_UsualSide = 2048;
+constexpr int c_MaxSide = 4096;
+constexpr int c_ShelfStep = 4;
+constexpr float c_SizeSteps = 4;
+constexpr float c_ShiftSteps = 16;
+constexpr int c_SolidSide = 4;
+
+}  // namespace
+
+size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+  return (static_cast<uint64_t>(key.font) << 48) ^ (static_cast<uint64_t>(key.variant) << 20) ^ key.glyph;
+}
+
+GlyphAtlas& GlyphAtlas::bitmaps() {
+  static GlyphAtlas atlas(1);
+  return atlas;
+}
+
+GlyphAtlas& GlyphAtlas::distanceFields() {
+  static GlyphAtlas atlas(c_FieldUnit);
+  return atlas;
+}
+
+Texture2D& GlyphAtlas::texture() {
+  if (!m_Texture) {
+    m_Texture = MakeAsset<Texture2D>(c_FirstSide, c_FirstSide, TextureFormat::Alpha8);
+    m_Texture->set_name("Glyphs");
+    m_Entries.clear();
+    m_Shelves.clear();
+  }
+  return *m_Texture;
+}
+
+GlyphAtlas::Entry GlyphAtlas::FindOrAdd(const Key& key, const auto& render) {
+  if (const auto known = m_Entries.find(key); known != m_Entries.end()) return known->second;
+  const Entry entry = Add(render());
+  m_Entries.emplace(key, entry);
+  return entry;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Bitmap(Font& font, uint32_t glyph, float pixelSize, float shift, bool bold) {
+  const auto size = Truncate<uint32_t>(pixelSize * c_SizeSteps + 0.5f);
+  const uint32_t variant = size << 5 | Truncate<uint32_t>(shift * c_ShiftSteps) << 1 | bold;
+  return FindOrAdd({font.instanceId(), glyph, variant}, [&] {
+    return font.Render(glyph, static_cast<float>(size) / c_SizeSteps, shift,
+                       bold ? pixelSize * TextLayout::c_BoldWidth : 0);
+  });
+}
+
+GlyphAtlas::Entry GlyphAtlas::DistanceField(Font& font, uint32_t glyph) {
+  return FindOrAdd({font.instanceId(), glyph},
+                   [&] { return font.RenderDistances(glyph, c_FieldFontSize, c_FieldSpread); });
+}
+
+Vector2 GlyphAtlas::SolidPoint() {
+  const auto render = [] {
+    return GlyphBitmap{c_SolidSide, c_SolidSide, 0, 0, Bytes(size_t{c_SolidSide} * c_SolidSide, UINT8_MAX)};
+  };
+  return FindOrAdd({}, render).uv.center();
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
+  if (bitmap.pixels.empty()) return {};
+  const int width = bitmap.width + 2 * m_Margin, height = bitmap.height + 2 * m_Margin;
+  std::optional<PixelRect> cell = Allot(width, height);
+  if (!cell) {
+    StartAfresh();
+    cell = Allot(width, height);
+  }
+  if (!cell) return {};
+  texture().Update({cell->x + m_Margin, cell->y + m_Margin, bitmap.width, bitmap.height}, bitmap.pixels);
+
+  // The quad takes in one clear texel all round, so that filtering fades the edge and does not cut it.
+  const auto grown = [&](int x, int y) {
+    return Rect(static_cast<float>(x - 1), static_cast<float>(y - 1), static_cast<float>(bitmap.width + 2),
+                static_cast<float>(bitmap.height + 2));
+  };
+  const Rect texels = grown(cell->x + m_Margin, cell->y + m_Margin);
+  const float side = texture().size().x;
+  return {grown(bitmap.left, bitmap.bottom), {texels.min() / side, texels.size() / side}};
+}
+
+std::optional<PixelRect> GlyphAtlas::Allot(int width, int height) {
+  const int side = texture().width();
+  const int shelfHeight = (height + c_ShelfStep - 1) / c_ShelfStep * c_ShelfStep;
+  auto shelf = std::ranges::find_if(m_Shelves, [&](const Shelf& row) {
+    return row.height == shelfHeight && row.usedWidth + width <= side;
+  });
+  if (shelf == m_Shelves.end()) {
+    const int top = m_Shelves.empty() ? 0 : m_Shelves.back().y + m_Shelves.back().height;
+    if (top + shelfHeight > side || width > side) return std::nullopt;
+    shelf = m_Shelves.insert(m_Shelves.end(), {top, shelfHeight, 0});
+  }
+  return PixelRect{std::exchange(shelf->usedWidth, shelf->usedWidth + width), shelf->y, width, height};
+}
+
+void GlyphAtlas::StartAfresh() {
+  const bool isAgain = std::exchange(m_FrameOfFreshStart, Time::frameCount()) == Time::frameCount();
+  int side = texture().width();
+  if (side < (isAgain ? c_MaxSide : c_UsualSide)) side *= 2;
+  texture().Reinitialize(side, side);
+  m_Entries.clear();
+  m_Shelves.clear();
+  for (const Handle<TextGraphic>& text : SceneObject::FindComponents<TextGraphic>()) {
+    if (text && text->mainTexture() == m_Texture) text->Graphic::SetVerticesDirty();
+  }
+}
+
+}  // namespace waystone

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/base/geometry.h"
+#include "engine/canvas/text/font.h"
+#include "engine/render/textures/texture.h"
+
+namespace waystone {
+
+/// One texture with the glyphs in use, of all fonts, so that texts share draw calls. When it is full it
+/// starts afresh, larger if need be, and has every text built again.
+class GlyphAtlas {
+ public:
+  // The distance fields, in texels. The distance-field shader has the same numbers.
+  static constexpr int c_FieldFontSize = 48;
+  static constexpr int c_FieldSpread = 10;
+  /// How far an underlay reaches beside its glyph.
+  static constexpr int c_FieldUnit = 3;
+
+  /// Of no size for a glyph that has no picture.
+  struct Entry {
+    /// In texels, from the pen.
+    Rect rect;
+    Rect uv;
+  };
+
+  static GlyphAtlas& bitmaps();
+  static GlyphAtlas& distanceFields();
+
+  Texture2D& texture();
+  /// `shift` is the share of a pixel by which the glyph lies to the right.
+  Entry Bitmap(Font& font, uint32_t glyph, float pixelSize, float shift, bool bold);
+  Entry DistanceField(Font& font, uint32_t glyph);
+  /// A point of the texture that is opaque.
+  Vector2 SolidPoint();
+
+ private:
+  struct Key {
+    int font = 0;
+    uint32_t glyph = 0;
+    /// Size, shift and weight.
+    uint32_t variant = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  /// A row of pictures of about one height.
+  struct Shelf {
+    int y, height, usedWidth;
+  };
+
+  /// Each picture keeps `margin` clear texels round it.
+  explicit GlyphAtlas(int margin) : m_Margin(margin) {}
+
+  Entry FindOrAdd(const Key& key, const auto& render);
+  Entry Add(const GlyphBitmap& bitmap);
+  std::optional<PixelRect> Allot(int width, int height);
+  void StartAfresh();
+
+  int m_Margin;
+  Ref<Texture2D> m_Texture;
+  std::unordered_map<Key, Entry, KeyHash> m_Entries;
+  std::vector<Shelf> m_Shelves;
+  int m_FrameOfFreshStart = -1;
+};
+
+}  // namespace waystone

@@ -1,0 +1,108 @@
+// From a text to its glyphs, their measures and the places where lines may break.
+
+#include <linebreak.h>
+
+#include "engine/canvas/text/text_layout.h"
+#include "engine/render/textures/sprite.h"
+
+namespace waystone {
+namespace {
+
+using Glyph = TextLayout::Glyph;
+
+constexpr char32_t c_Ellipsis = U'…';
+/// Lines break round a sprite as round this.
+constexpr char32_t c_Ideograph = U'一';
+constexpr float c_SpacesInTab = 4;
+/// The share of a sprite that hangs below the baseline.
+constexpr float c_SpriteDescent = 0.15f;
+
+bool HasNoWidth(char32_t code) {
+  return (code < ' ' && code != '\t') || (code >= 0x200B && code <= 0x200F) || code == 0x2060 ||
+         code == 0xFEFF || (code >= 0xFE00 && code <= 0xFE0F);
+}
+
+Font& FontFor(char32_t code, const TextLayout::Fonts& fonts) {
+  if (fonts.main.HasCharacter(code)) return fonts.main;
+  for (const Ref<Font>& fallback : fonts.fallbacks) {
+    if (fallback && fallback->HasCharacter(code)) return *fallback;
+  }
+  return Font::defaultFont().HasCharacter(code) ? Font::defaultFont() : fonts.main;
+}
+
+Glyph ShapeSprite(const Sprite& sprite, float height) {
+  const Rect rect = sprite.rect();
+  return {.advance = rect.height > 0 ? height * rect.width / rect.height : 0,
+          .ascent = height * (1 - c_SpriteDescent),
+          .descent = height * c_SpriteDescent};
+}
+
+// The heights are always the main font's, so that a character from another does not move its line.
+Glyph Shape(const StyledCharacter& character, const TextLayout::Fonts& fonts) {
+  if (character.sprite) return ShapeSprite(*character.sprite, character.size);
+  Glyph glyph{.ascent = fonts.main.ascent() * character.size,
+              .descent = fonts.main.descent() * character.size};
+  if (HasNoWidth(character.code)) return glyph;
+
+  const bool isSpace =
+      character.code == ' ' || character.code == '\t' || character.code == TextLayout::c_NoBreakSpace;
+  const char32_t code = isSpace ? ' ' : character.code;
+  Font& font = FontFor(code, fonts);
+  const Font::Glyph found = font.GlyphOf(code);
+  glyph.advance = (found.advance + (character.bold ? TextLayout::c_BoldWidth : 0)) * character.size;
+  if (character.code == '\t') glyph.advance *= c_SpacesInTab;
+  if (isSpace) return glyph;
+  glyph.font = font;
+  glyph.index = found.index;
+  return glyph;
+}
+
+}  // namespace
+
+void TextLayout::SetText(std::string_view source, const StyledText::Options& options, const Fonts& fonts) {
+  m_Text.Parse(source, options);
+  m_Lines.assign(1, {});
+  m_Glyphs.clear();
+  for (const StyledCharacter& character : m_Text.characters) m_Glyphs.push_back(Shape(character, fonts));
+  FindKerning();
+  FindBreaks();
+
+  m_EllipsisStyle = {.code = c_Ellipsis, .size = StyledText::UsableSize(options.size)};
+  m_Ellipsis = Shape(m_EllipsisStyle, fonts);
+  m_Ascent = m_Ellipsis.ascent;
+  m_Descent = m_Ellipsis.descent;
+}
+
+void TextLayout::FindKerning() {
+  for (size_t i = 1; i < m_Glyphs.size(); ++i) {
+    Glyph &left = m_Glyphs[i - 1], &right = m_Glyphs[i];
+    if (left.font && left.font == right.font) {
+      left.kerning = left.font->Kerning(left.index, right.index) * m_Text.characters[i].size;
+    }
+  }
+}
+
+void TextLayout::FindBreaks() {
+  [[maybe_unused]] static const bool c_HasTables = (init_linebreak(), true);
+  static std::vector<utf32_t> codes;
+  static std::vector<char> breaks;
+  if (m_Glyphs.empty()) return;
+  codes.clear();
+  for (const StyledCharacter& character : m_Text.characters) {
+    codes.push_back(character.sprite ? c_Ideograph : character.code);
+  }
+  breaks.resize(codes.size());
+  set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
+
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const bool isLast = i + 1 == codes.size();
+    // The library ends every text with a forced break.
+    if (isLast ? codes[i] == '\n' : breaks[i] == LINEBREAK_MUSTBREAK) {
+      m_Glyphs[i].breakAfter = Break::Always;
+    } else if (!isLast && breaks[i] == LINEBREAK_ALLOWBREAK && !IsGlued(static_cast<int>(i) + 1)) {
+      m_Glyphs[i].breakAfter = Break::Allowed;
+    }
+  }
+}
+
+}  // namespace waystone
