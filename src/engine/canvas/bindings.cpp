@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/canvas_updates.h"
+#include "engine/canvas/hits/graphic_raycaster.h"
 #include "engine/canvas/hits/rect_utility.h"
 #include "engine/canvas/masks/mask.h"
 #include "engine/canvas/masks/rect_mask.h"
@@ -63,6 +64,10 @@ BINDINGS(Canvases) {
   registry.Class<RectMask, CanvasElement>("Engine.RectMask").Property("canvasRect", &RectMask::canvasRect);
   registry.Class<Mask, CanvasElement>("Engine.Mask")
       .Property("showMaskGraphic", &Mask::showMaskGraphic, &Mask::set_showMaskGraphic, Stored);
+
+  registry.Class<GraphicRaycaster, CanvasElement>("Engine.GraphicRaycaster")
+      .Requires<Canvas>()
+      .Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics, Stored);
 
   registry.Class<RectUtility>("Engine.RectUtility")
       .Static("ScreenPointToWorldPoint", &RectUtility::ScreenPointToWorldPoint, Defaults(nullptr))
