@@ -1,13 +1,24 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/logging/xlogger.h"
+#include "core/lua/lua_environment.h"
 #include "engine/base/files.h"
+#include "engine/device/device.h"
 #include "engine/script/lua_state.h"
 #include "tests/support/harness.h"
 
-// Runs one Lua file with the global `Test`. Exits with 0 when the file returns, else with 1.
+// Runs one Lua file in the Lua host, with the global `Test`. Exits with 0 when the file returns, else with 1.
 namespace waystone::test {
 namespace {
+
+/// Quietly, so that the file begins with an empty log.
+LuaState& StartLuaHost() {
+  const XLogger::DebugLevel level = XLogger::s_DebugLevel.exchange(XLogger::DebugLevel::WARNING);
+  SceneObject::CreateService("LuaEnvironment").AddComponent<LuaEnvironment>();
+  XLogger::s_DebugLevel = level;
+  return *LuaEnvironment::LuaEnv();
+}
 
 /// Lets the file require the modules that lie beside it.
 void ServeModulesFrom(LuaState& lua, const std::filesystem::path& folder) {
@@ -29,8 +40,13 @@ void RunFile(LuaState& lua, const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
   using namespace waystone;
-  if (argc != 2) return std::fputs("usage: waystone_script FILE.lua\n", stderr), 2;
-  LuaState lua;
+  const bool hasPackage = argc == 4 && argv[2] == std::string_view("--package");
+  if (argc != 2 && !hasPackage)
+    return std::fputs("usage: waystone_script FILE.lua [--package DIR]\n", stderr), 2;
   const test::Harness harness;
-  return Guarded([&] { test::RunFile(lua, argv[1]); }) ? 0 : 1;
+  const bool passed = Guarded([&] {
+    if (hasPackage) Device::packageFolder = std::filesystem::canonical(argv[3]);
+    test::RunFile(test::StartLuaHost(), argv[1]);
+  });
+  return passed ? 0 : 1;
 }

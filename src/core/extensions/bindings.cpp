@@ -1,5 +1,7 @@
 #include "core/extensions/engine_extension.h"
+#include "core/extensions/windows_api.h"
 #include "engine/reflect/describe.h"
+#include "engine/render/cameras/camera.h"
 
 namespace waystone {
 
@@ -7,6 +9,8 @@ BINDINGS(Extensions) {
   using E = EngineExtension;
   using Parent = Handle<Transform>;
   using Text = std::string_view;
+  using Numbers = std::span<const int>;
+  using Names = std::span<const std::string>;
 
   registry.Class<E>("EngineExtension")
       .Extension("SetLayer", Taking<Transform&, int, bool>(&E::SetLayer), Defaults(false))
@@ -34,6 +38,12 @@ BINDINGS(Extensions) {
       .Extension("SetRectTransformOffsetMax", &E::SetRectTransformOffsetMax)
       .Extension("SetRectTransformOffsetMin", &E::SetRectTransformOffsetMin)
       .Extension("SetRectTransformAchoredPos", &E::SetRectTransformAchoredPos)
+      .Extension("OpenMask", Taking<Camera&, Numbers>(&E::OpenMask))
+      .Extension("OpenMask", Taking<Camera&, Names>(&E::OpenMask))
+      .Extension("CloseMask", Taking<Camera&, Numbers>(&E::CloseMask))
+      .Extension("CloseMask", Taking<Camera&, Names>(&E::CloseMask))
+      .Extension("SetMask", &E::SetMask)
+      .Extension("AllMask", &E::AllMask)
       .Extension("IsNull", &E::IsNull)
       .Static("ToInt", &E::ToInt<int>)
       .Extension("SetActive", &E::SetActive)
@@ -45,6 +55,15 @@ BINDINGS(Extensions) {
                                        const ClassInfo& type) { return E::TryGetComponent(target, type); })
       .Extension("TryGetComponent",
                  [](Handle<Object> target, Text name) { return E::TryGetComponent(target, name); });
+
+  registry.Class<WindowsAPI>("WindowsAPI")
+      .StaticField("winHWND", &WindowsAPI::winHWND)
+      .StaticProperty("wrapper", [] { return WindowsAPI::wrapper; })
+      .Static("GetMainWindowHandle", &WindowsAPI::GetMainWindowHandle)
+      .Static("IsMainWindow", &WindowsAPI::IsMainWindow)
+      .Static("_SetWindowLong", &WindowsAPI::_SetWindowLong)
+      .Static("SetWindowNotBorder", &WindowsAPI::SetWindowNotBorder)
+      .Static("SetWindowTextEngine", &WindowsAPI::SetWindowTextEngine);
 }
 
 }  // namespace waystone

@@ -1,6 +1,8 @@
 #include "core/extensions/engine_extension.h"
 
+#include "core/utility/xutility.h"
 #include "engine/objects/layers.h"
+#include "engine/render/cameras/camera.h"
 
 namespace waystone {
 namespace {
@@ -76,6 +78,28 @@ float EngineExtension::GetPosition(Transform& t, float& y, float& z) { return Un
 float EngineExtension::GeteulerAngles(Transform& t, float& y, float& z) {
   return Unpack(t.eulerAngles(), y, z);
 }
+
+void EngineExtension::OpenMask(Camera& camera, std::span<const int> layers) {
+  camera.cullingMask = XUtility::AddMask(camera.cullingMask, layers);
+}
+
+void EngineExtension::OpenMask(Camera& camera, std::span<const std::string> layers) {
+  camera.cullingMask |= Layers::GetMask(layers);
+}
+
+void EngineExtension::CloseMask(Camera& camera, std::span<const int> layers) {
+  camera.cullingMask = XUtility::SubMask(camera.cullingMask, layers);
+}
+
+void EngineExtension::CloseMask(Camera& camera, std::span<const std::string> layers) {
+  camera.cullingMask &= ~Layers::GetMask(layers);
+}
+
+void EngineExtension::SetMask(Camera& camera, std::span<const std::string> layersNames) {
+  camera.cullingMask = Layers::GetMask(layersNames);
+}
+
+void EngineExtension::AllMask(Camera& camera, bool enable) { camera.cullingMask = enable ? -1 : 0; }
 
 void EngineExtension::SetActiveChild(Transform& ts, std::string_view relativePath, bool value) {
   if (const Handle<Transform> child = ts.Find(relativePath)) SetActive(*child, value);

@@ -7,6 +7,8 @@
 
 namespace waystone {
 
+class Camera;
+
 /// Small operations on engine objects. Scripts also call each as a method of its first argument.
 class EngineExtension {
  public:
@@ -60,6 +62,14 @@ class EngineExtension {
   static void SetRectTransformAchoredPos(RectTransform& rect, float x, float y) {
     rect.set_anchoredPosition({x, y});
   }
+
+  // Layers, by number or by name, that the camera is to draw too, no longer, or alone.
+  static void OpenMask(Camera& camera, std::span<const int> layers);
+  static void OpenMask(Camera& camera, std::span<const std::string> layers);
+  static void CloseMask(Camera& camera, std::span<const int> layers);
+  static void CloseMask(Camera& camera, std::span<const std::string> layers);
+  static void SetMask(Camera& camera, std::span<const std::string> layersNames);
+  static void AllMask(Camera& camera, bool enable);
 
   /// Also for an object that was destroyed.
   static bool IsNull(Handle<Object> obj) { return !obj; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/logging/xlogger.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
 
@@ -64,7 +65,7 @@ void TimerManager::DelTimer(int id) {
 }
 
 void TimerManager::SetTimerName(int id, std::string name) {
-  if (name.empty()) return Log::Warning(Format("TimerManager.SetTimerName name is null  id = {0}", id));
+  if (name.empty()) return XLogger::WARNING_Format("TimerManager.SetTimerName name is null  id = {0}", id);
   const auto* timer = s_AllTimer.contains(id) ? s_AllTimer.Find(id) : s_AddAwait.Find(id);
   if (timer) (*timer)->name = std::move(name);
 }

@@ -16,7 +16,7 @@ namespace waystone {
 ///
 /// Iterators stay valid whatever is added or removed. A reference to an entry lasts until that
 /// entry is removed or another is added.
-template <class Key, class Value>
+template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
 class SlotMap {
  public:
   using key_type = Key;
@@ -123,7 +123,7 @@ class SlotMap {
  private:
   std::vector<std::optional<value_type>> m_Slots;
   std::vector<size_t> m_Free;
-  std::unordered_map<Key, size_t> m_Index;
+  std::unordered_map<Key, size_t, Hash, Equal> m_Index;
 };
 
 }  // namespace waystone

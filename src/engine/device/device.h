@@ -17,6 +17,7 @@ struct Device {
   static inline std::string saveFolder = ".";
 
   static inline std::string applicationVersion = "1.0.0";
+  static inline std::string applicationIdentifier = "org.waystone.client";
   static inline Platform platform = Platform::Desktop;
   static std::string deviceName;
   /// Filled in by the renderer, unless it is set already.

@@ -70,6 +70,30 @@ void LuaValue::WriteEntry(TypedValue key, TypedValue value) const {
   });
 }
 
+LuaValue LuaValue::GetEntry(std::string_view key) const {
+  lua_State* L = StateOf(*this);
+  LuaValue entry;
+  lua::Protect(L, [&] {
+    lua::PushValue(L, *this);
+    lua::PushText(L, key);
+    lua_gettable(L, 1);
+    entry = lua::ToValue(L, -1);
+  });
+  return entry;
+}
+
+std::string LuaValue::ToString() const {
+  if (!*this) return "nil";
+  lua_State* L = StateOf(*this);
+  std::string text;
+  lua::Protect(L, [&] {
+    lua::PushValue(L, *this);
+    luaL_tolstring(L, 1, nullptr);
+    text = lua::ToText(L, -1);
+  });
+  return text;
+}
+
 std::vector<std::pair<LuaValue, LuaValue>> LuaValue::entries() const {
   if (!isTable()) throw Error("the Lua value is no table");
   lua_State* L = StateOf(*this);

@@ -60,6 +60,10 @@ class LuaValue {
   void SetEntry(Key&& key, T&& value) const {
     WriteEntry(detail::Typed(detail::Exposed(key)), detail::Typed(detail::Exposed(std::forward<T>(value))));
   }
+  /// What lies under a key, taken as it stands.
+  LuaValue GetEntry(std::string_view key) const;
+  /// As `tostring` gives it.
+  std::string ToString() const;
   /// The keys and values of a table.
   std::vector<std::pair<LuaValue, LuaValue>> entries() const;
 
