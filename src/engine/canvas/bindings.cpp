@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/canvas_updates.h"
 #include "engine/canvas/hits/graphic_raycaster.h"
+#include "engine/canvas/hits/polygon_collider.h"
 #include "engine/canvas/hits/rect_utility.h"
 #include "engine/canvas/masks/mask.h"
 #include "engine/canvas/masks/rect_mask.h"
@@ -68,6 +69,11 @@ BINDINGS(Canvases) {
   registry.Class<GraphicRaycaster, CanvasElement>("Engine.GraphicRaycaster")
       .Requires<Canvas>()
       .Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics, Stored);
+
+  registry.Class<PolygonCollider2D, Component>("Engine.PolygonCollider2D")
+      .Field("points", &PolygonCollider2D::points, Stored)
+      .Field("offset", &PolygonCollider2D::offset, Stored)
+      .Method("OverlapPoint", &PolygonCollider2D::OverlapPoint);
 
   registry.Class<RectUtility>("Engine.RectUtility")
       .Static("ScreenPointToWorldPoint", &RectUtility::ScreenPointToWorldPoint, Defaults(nullptr))

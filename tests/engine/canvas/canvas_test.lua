@@ -1,25 +1,8 @@
 local E = Host.Engine
+local screens = require "screens"
+local show, box = screens.show, screens.box
 local red, green, blue, black = E.Color.red, E.Color.green, E.Color.blue, E.Color.black
 Test.resize(200, 100)
-
-local shown
-local function show(template)
-  if shown then shown:SetActive(false) end
-  template.Canvas = template.Canvas or { sortingOrder = 0 }
-  shown = E.SceneObject.Instantiate(Test.content { ["screen.tpl"] = template }:Load("screen"))
-  Test.frames()
-  return function(path, class)
-    local found = shown.transform:Find(path)
-    return class and found:GetComponent(class) or found
-  end
-end
-
-local function box(name, x, y, size, color, more)
-  local node = more or {}
-  node.name, node.anchor, node.position, node.size = name, "bottom-left", { x, y }, size
-  node.Image = color and { color = color }
-  return node
-end
 
 -- Sibling order is draw order, unless a nested canvas sorts by itself.
 local find = show { children = { box("A", 0, 0, 40, "red"), box("B", 20, 0, 40, "#00ff00") } }

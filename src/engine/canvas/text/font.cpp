@@ -78,6 +78,20 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& slot) {
   return copy;
 }
 
+/// Drops an odd row or column at the edges, so that the pen stays on a corner of the pixels.
+GlyphBitmap Halved(const GlyphBitmap& whole) {
+  const int firstColumn = whole.left & 1, firstRow = whole.bottom & 1;
+  GlyphBitmap half{(whole.width - firstColumn) / 2, (whole.height - firstRow) / 2,
+                   (whole.left + firstColumn) / 2, (whole.bottom + firstRow) / 2};
+  const auto at = [&](int x, int y) { return whole.pixels[(firstRow + y) * whole.width + firstColumn + x]; };
+  for (int y = 0; y < 2 * half.height; y += 2) {
+    for (int x = 0; x < 2 * half.width; x += 2) {
+      half.pixels.push_back((at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1) + 2) / 4);
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -157,14 +171,15 @@ GlyphBitmap Font::Render(uint32_t glyph, float pixelSize, float shift, float bol
 }
 
 // By way of a coverage bitmap: the renderer that works from outlines is far slower, and draws seams
-// where the strokes of a Chinese character overlap.
+// where the strokes of a Chinese character overlap. At twice the size, or curves would wobble.
 GlyphBitmap Font::RenderDistances(uint32_t glyph, int pixelSize, int spread) {
-  if (!m_Face->LoadOutline(glyph, static_cast<float>(pixelSize), FT_LOAD_NO_HINTING)) return {};
+  if (!m_Face->LoadOutline(glyph, static_cast<float>(2 * pixelSize), FT_LOAD_NO_HINTING)) return {};
   FT_GlyphSlot slot = m_Face->face->glyph;
-  FT_Property_Set(m_Face->library.get(), "bsdf", "spread", &spread);
+  const int doubleSpread = 2 * spread;
+  FT_Property_Set(m_Face->library.get(), "bsdf", "spread", &doubleSpread);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
     return {};
-  return CopyBitmap(*slot);
+  return Halved(CopyBitmap(*slot));
 }
 
 }  // namespace waystone

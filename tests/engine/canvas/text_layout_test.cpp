@@ -1,0 +1,107 @@
+#include "engine/canvas/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace waystone {
+namespace {
+
+// A Chinese character is as wide as the size.
+constexpr float c_Size = 20;
+
+TextLayout LayOut(std::string_view source, const TextLayout::Frame& frame, Markup markup = Markup::Rich) {
+  TextLayout layout;
+  layout.SetText(source, {markup, c_Size}, {Font::defaultFont(), {}});
+  layout.Arrange(frame);
+  return layout;
+}
+
+/// With "|" between the lines.
+std::string Shown(const TextLayout& layout) {
+  std::u32string shown;
+  std::optional<float> baseline;
+  layout.ForEachShown([&](const StyledCharacter& character, const TextLayout::Glyph&, Vector2 pen) {
+    if (std::exchange(baseline, pen.y).value_or(pen.y) != pen.y) shown += '|';
+    if (character.code != '\n') shown += character.code;
+  });
+  return FromCodePoints(shown);
+}
+
+TEST(TextLayout, BreaksLinesByTheRulesOfBothScripts) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"一二三四五六", "一二三四|五六"},
+      {"一二三四，五", "一二三|四，五"},
+      {"一二三（四）", "一二三|（四）"},
+      {"一二三word", "一二三|word"},
+      {"one two three", "one two|three"},
+      {"一二三 四\u00A0五", "一二三|四\u00A0五"},
+      {"一二三四\u00A0五", "一二三|四\u00A0五"},
+      {"MMMM\u00A0MM", "MMM|M\u00A0MM"},
+      {"MMMMMM", "MMMM|MM"},
+      {"一\n\n二<br>三", "一||二|三"},
+  };
+  for (const auto& [source, lines] : cases)
+    EXPECT_EQ(Shown(LayOut(source, {{0, 0, 4 * c_Size, 500}})), lines);
+}
+
+TEST(TextLayout, CutsOffWhatDoesNotFit) {
+  using enum VerticalWrapMode;
+  const auto shown = [](float height, HorizontalWrapMode horizontal, VerticalWrapMode vertical) {
+    return Shown(
+        LayOut("一二三四五六七", {{0, 0, 3 * c_Size, height}, TextAnchor::UpperLeft, horizontal, vertical}));
+  };
+  EXPECT_EQ(shown(50, HorizontalWrapMode::Wrap, Overflow), "一二三|四五六|七");
+  EXPECT_EQ(shown(50, HorizontalWrapMode::Wrap, Truncate), "一二三|四五六");
+  EXPECT_EQ(shown(1, HorizontalWrapMode::Wrap, Truncate), "一二三");
+  EXPECT_EQ(shown(50, HorizontalWrapMode::Wrap, Ellipsis), "一二三|四五…");
+  EXPECT_EQ(shown(50, HorizontalWrapMode::Overflow, Truncate), "一二三四五六七");
+  EXPECT_EQ(shown(50, HorizontalWrapMode::Overflow, Ellipsis), "一二…");
+}
+
+TEST(TextLayout, ShowsBrokenMarkupAsText) {
+  const TextLayout::Frame wide{{0, 0, 2000, 100}};
+  for (const Markup markup : {Markup::Plain, Markup::Rich}) {
+    for (const char* broken : {"a < b > c", "<color=#12>a</color>", "a</b>", "<size=big>a", "<size=-99>a",
+                               "<b=1>a", "<color=red", "<sprite=0>", "<>", "<blink>a</blink>"}) {
+      EXPECT_EQ(Shown(LayOut(broken, wide, markup)), broken);
+    }
+    EXPECT_EQ(Shown(LayOut("<<b>a</B>\xff", wide, markup)), "<a\uFFFD");
+  }
+  EXPECT_EQ(Shown(LayOut("<b>a<i>b</i>", wide, Markup::Plain)), "<b>ab");
+  EXPECT_EQ(Shown(LayOut("<b>a<i>b</i>", wide, Markup::Rich)), "ab");
+  EXPECT_EQ(Shown(LayOut("<b>a</b>", wide, Markup::None)), "<b>a</b>");
+}
+
+TEST(TextLayout, NestsTags) {
+  const TextLayout layout = LayOut("<color=red>a<size=150%><#00f>b</color>c</size></color><size=+2>d", {});
+  const auto characters = layout.characters();
+  ASSERT_EQ(characters.size(), 4);
+  EXPECT_EQ(characters[1].color, Color32(Color::blue));
+  EXPECT_EQ(characters[2].color, Color32(Color::red));
+  EXPECT_EQ(characters[3].color, std::nullopt);
+  EXPECT_EQ(characters[2].size, 30);
+  EXPECT_EQ(characters[3].size, 22);
+}
+
+TEST(TextLayout, FitsItsOwnMeasure) {
+  TextLayout layout = LayOut("AVATAR To be, 或者不 <size=31>be</size>", {});
+  const Vector2 size = layout.Measure(c_Infinity, 1);
+  layout.Arrange({{{0.3f, 0.7f}, size}});
+  EXPECT_EQ(layout.lines().size(), 1);
+  EXPECT_GT(layout.Measure(size.x - 1, 1).y, size.y);
+}
+
+TEST(TextLayout, AlignsLinesAndFindsCarets) {
+  const TextLayout layout = LayOut("一二三四\n", {{-30, -50, 70, 100}, TextAnchor::LowerRight});
+  ASSERT_EQ(layout.lines().size(), 3);
+  EXPECT_FLOAT_EQ(layout.CaretRect(0).x, -20);
+  EXPECT_FLOAT_EQ(layout.CaretRect(4).x, 40);
+  EXPECT_NEAR(layout.CaretRect(5).y, -50, 1e-3f);
+  for (int index = 0; index <= 5; ++index)
+    EXPECT_EQ(layout.CaretIndexAt(layout.CaretRect(index).center()), index);
+  EXPECT_EQ(layout.CaretIndexAt({-500, 500}), 0);
+  EXPECT_EQ(layout.CaretIndexAt({500, -500}), 5);
+  EXPECT_GT(LayOut("", {}).CaretRect(0).height, c_Size / 2);
+}
+
+}  // namespace
+}  // namespace waystone
