@@ -1,64 +1,16 @@
 #include "engine/base/files.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
 #include <system_error>
 
 #include "engine/base/error.h"
-#include "engine/base/text.h"
+#include "engine/base/open_file.h"
 
 namespace waystone {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[noreturn]] void Fail(std::string_view action, const fs::path& path) {
-  throw Error("cannot {0} {1}: {2}", action, path, std::generic_category().message(errno));
-}
-
-class OpenFile {
- public:
-  OpenFile(const fs::path& path, int flags)
-      : m_Path(path), m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
-    if (m_Descriptor < 0) Fail("open", path);
-  }
-  OpenFile(const OpenFile&) = delete;
-  ~OpenFile() { close(m_Descriptor); }
-
-  std::string ReadAll() const {
-    std::string content;
-    content.reserve(std::clamp<off_t>(lseek(m_Descriptor, 0, SEEK_END), 0, c_MaxReserve));
-    lseek(m_Descriptor, 0, SEEK_SET);
-    std::array<char, 65536> block;
-    while (const ssize_t count = read(m_Descriptor, block.data(), block.size())) {
-      if (count < 0 && errno != EINTR) Fail("read", m_Path);
-      if (count > 0) content.append(block.data(), count);
-    }
-    return content;
-  }
-
-  void Write(std::string_view content) const {
-    while (!content.empty()) {
-      const ssize_t count = write(m_Descriptor, content.data(), content.size());
-      if (count < 0 && errno != EINTR) Fail("write", m_Path);
-      if (count > 0) content.remove_prefix(count);
-    }
-  }
-
-  void Flush() const {
-    if (fdatasync(m_Descriptor) != 0) Fail("write", m_Path);
-  }
-
- private:
-  static constexpr off_t c_MaxReserve = 64 << 20;
-
-  fs::path m_Path;
-  int m_Descriptor;
-};
 
 // A failure shows when the file is opened.
 void MakeParentFolders(const fs::path& path) {
@@ -73,7 +25,7 @@ bool FileExists(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-std::string ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+std::string ReadFile(const fs::path& path) { return OpenFile(path, OpenFile::Mode::Read).ReadAll(); }
 
 std::optional<std::string> TryReadFile(const fs::path& path) {
   try {
@@ -87,10 +39,12 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
   MakeParentFolders(path);
   const fs::path beside = path.native() + ".writing";
   try {
-    const OpenFile file(beside, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    const OpenFile file(beside, OpenFile::Mode::Replace);
     file.Write(content);
     file.Flush();
-    if (rename(beside.c_str(), path.c_str()) != 0) Fail("replace", path);
+    std::error_code failure;
+    fs::rename(beside, path, failure);
+    if (failure) throw Error("cannot replace {0}: {1}", path, failure.message());
   } catch (const Error&) {
     unlink(beside.c_str());
     throw;
@@ -99,7 +53,7 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
 
 void AppendToFile(const fs::path& path, std::string_view content) {
   MakeParentFolders(path);
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(content);
+  OpenFile(path, OpenFile::Mode::Append).Write(content);
 }
 
 bool StaysInsideFolder(std::string_view path) {

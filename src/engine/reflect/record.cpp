@@ -112,8 +112,8 @@ class Reader {
     const auto number = Expect(json, json.is_number_integer(), "an integer").get<int64_t>();
     const bool wrapped = json.is_number_unsigned() && number < 0;
     const bool signFits = type.kind == Kind::Unsigned ? wrapped || number >= 0 : !wrapped;
-    Expect(json, signFits && type.StoreInteger(value, number),
-           Format("an integer that fits {0}", type.cppName));
+    if (signFits && type.StoreInteger(value, number)) return;
+    Expect(json, false, Format("an integer that fits {0}", type.cppName));
   }
 
   static void ReadNull(const TypeInfo& type, void* value) {
