@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/open_file.h"
+#include "engine/web/transfer.h"
+
+namespace waystone {
+
+/// One try at fetching a file into a temporary one, on a worker that hashes what it writes.
+///
+/// The worker knows the temporary file only by a descriptor, and each attempt makes a new file, so one
+/// that was given up cannot spoil its successor. All that happens by name is left to the main thread.
+class DownloadAttempt {
+ public:
+  enum class Stage { Transferring, Checking, Ended };
+
+  struct Outcome {
+    /// At most one of the two is set.
+    std::string transferError;
+    std::string checkError;
+    std::string md5;
+    /// The file at the final path has that MD5 already.
+    bool isInPlace = false;
+  };
+
+  /// A temporary file that cannot be made ends it at once, with a transfer error.
+  static std::shared_ptr<DownloadAttempt> Start(std::string url, const std::filesystem::path& temporary,
+                                                std::filesystem::path final);
+
+  Transfer& transfer() { return m_Transfer; }
+  Stage stage() const { return m_Stage; }
+  /// Only once it has ended.
+  const Outcome& outcome() const { return m_Outcome; }
+
+ private:
+  void Fetch(const std::string& url, const OpenFile& file);
+  void Check(const OpenFile& file, const std::filesystem::path& final);
+
+  Transfer m_Transfer;
+  Outcome m_Outcome;
+  std::atomic<Stage> m_Stage = Stage::Transferring;
+};
+
+}  // namespace waystone
