@@ -1,0 +1,244 @@
+#include "assets/download/stall_watch.h"
+#include "assets/download/xweb_file_client.h"
+#include "assets/loading/asset_loader_options.h"
+#include "boot/update/launch_update.h"
+#include "boot/update/update_utility.h"
+#include "core/config/asset_define.h"
+#include "core/logging/xlogger.h"
+#include "engine/base/digest.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/web/web_request.h"
+
+namespace waystone {
+namespace {
+
+using ErrorCode = LaunchUpdate::HotUpdateErrorCode;
+
+constexpr const char* c_EmptyContent = "content is Empty";
+// Where the bar stands as a download begins, and how far it takes the bar.
+constexpr float c_VersionBar = 0.1f;
+constexpr float c_FileListBar = 0.3f;
+constexpr float c_ManifestBar = 0.4f;
+constexpr float c_BarShare = 0.1f;
+
+std::string SavedPath(const std::string& name) { return AssetDefine::ExternalSDCardsPath() + name; }
+std::string BuildinPath(const std::string& name) { return AssetDefine::BuildinAssetPath() + name; }
+
+/// `text` stays absent when the bundle does not open.
+Routine ReadListText(std::string path, std::optional<std::string>* text) {
+  const auto opening = Bundle::OpenFileAsync(path);
+  co_await opening;
+  co_await UpdateUtility::ReadAssetListAsync(opening->bundle(), [text](std::string read) { *text = std::move(read); });
+}
+
+bool SavedFileDiffers(const std::string& name, std::string_view key, const std::string& serverMd5) {
+  if (!FileExists(SavedPath(name))) return false;
+  std::string md5;
+  Guarded([&] { md5 = Md5::OfFile(SavedPath(name)); });
+  if (md5 != serverMd5) LaunchUpdate::RecordLogger(Format("{0}: {1} -> {2}", key, md5, serverMd5));
+  return md5 != serverMd5;
+}
+
+bool IsSameRelease(const XVersionFile& a, const XVersionFile& b) {
+  return a.p_DevVersion.svnVer == b.p_DevVersion.svnVer && a.p_ArtVersion.svnVer == b.p_ArtVersion.svnVer &&
+         a.p_files_md5 == b.p_files_md5 && a.p_manifest_md5 == b.p_manifest_md5;
+}
+
+}  // namespace
+
+void LaunchUpdate::CheckLocalVersion() {
+  UpdateUtility::ShowTextTip(Text(UpdateText::CheckingVersion));
+  if (LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. begin");
+  m_LocalVersion = ReadSavedVersion();
+  if (!m_LocalVersion) m_LocalVersion = ReadBuildinVersion();
+  if (LogEnabled) XLogger::INFO("LaunchUpdate::CheckVersion. end");
+  XAssetsFiles::s_CurrentVersion = m_LocalVersion;
+  UpdateUtility::SetUIVersionInfo(m_LocalVersion.get(), nullptr);
+}
+
+LaunchUpdate::Version LaunchUpdate::ReadSavedVersion() {
+  const std::string path = SavedPath(c_VersionFileName);
+  const std::optional<std::string> text = TryReadFile(path);
+  if (!text) return nullptr;
+  if (text->empty()) {
+    XLogger::INFO_Format("LaunchUpdate::CheckVersion() sdcard version is Empty ! path={0}", path);
+    UpdateUtility::ShowTextTip(Text(UpdateText::LocalVersionEmpty));
+    return nullptr;
+  }
+  try {
+    return UpdateUtility::DeVersion(*text, path);
+  } catch (const Error& error) {
+    XLogger::INFO_Format("LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} data={2}", path, error.what(), *text);
+    UpdateUtility::ShowTextTip(Text(UpdateText::LocalVersionBroken));
+    return nullptr;
+  }
+}
+
+LaunchUpdate::Version LaunchUpdate::ReadBuildinVersion() {
+  const std::string path = BuildinPath(c_VersionFileName);
+  if (LogEnabled) XLogger::INFO_Format("LaunchUpdate::CheckVersion() load buildin version ! path={0}", path);
+  const std::optional<std::string> text = TryReadFile(path);
+  if (!text) return nullptr;
+  if (text->empty()) {
+    UpdateUtility::ShowTextTip(Text(UpdateText::BuiltInVersionEmpty));
+    XLogger::INFO_Format("LaunchUpdate::CheckVersion() buildin version error ! path={0} error={1}", path, c_EmptyContent);
+    return nullptr;
+  }
+  try {
+    return UpdateUtility::DeVersion(*text, path);
+  } catch (const Error& error) {
+    UpdateUtility::ShowTextTip(Text(UpdateText::BuiltInVersionBroken));
+    XLogger::INFO_Format("LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} data={2}", path, error.what(), *text);
+    return nullptr;
+  }
+}
+
+Routine LaunchUpdate::CheckRemoteVersionRoutine() {
+  ForgetRemoteFiles();
+  const std::string url = AssetDefine::RemoteDownloadUrl + c_VersionFileName + "?v=" + UpdateUtility::AddressTimeStamp();
+  RecordLogger(Format("CheckRemoteVersionRoutine. remoteVerUrl: {0}", url));
+  const auto request = WebRequest::Get(url)->Send();
+  for (StallWatch stall; !request->isDone();) {
+    if (stall.Step(request->downloadedBytes()) >= static_cast<float>(XWebFileClient::TIME_OUT_VALUE)) request->Abort();
+    Guarded([&] { onDownloadVerFileProgress(request->progress()); });
+    SetProgress(ProgressType::Checkup, c_VersionBar + c_BarShare * request->progress(), Text(UpdateText::CheckingServerVersion));
+    co_await NextFrame();
+  }
+  if (!request->error().empty()) {
+    m_ErrorCode = ErrorCode::RemoteVerDownloaderError;
+    XLogger::ERROR_Format("LaunchUpdate::CheckRemoteVersionRoutine() remote version download error ! remoteVerUrl={0} error={1} url={2}",
+                          url, request->error(), url);
+    co_return;
+  }
+  DecodeRemoteVersion(url, request->text());
+  XAssetsFiles::s_CurrentVersion = m_RemoteVersion;
+  UpdateUtility::SetUIVersionInfo(m_LocalVersion.get(), m_RemoteVersion.get());
+}
+
+// The list of an earlier pass may belong to another release than the record that is about to come.
+void LaunchUpdate::ForgetRemoteFiles() {
+  if (XAssetsFiles::s_CurrentAssets == m_RemoteFiles) XAssetsFiles::s_CurrentAssets = nullptr;
+  m_RemoteFiles = nullptr;
+  m_RemoteFilesBytes.clear();
+}
+
+void LaunchUpdate::DecodeRemoteVersion(const std::string& url, const std::string& text) {
+  if (text.empty()) {
+    m_ErrorCode = ErrorCode::RemoteVerDecodeError;
+    XLogger::ERROR_Format("LaunchUpdate::CheckRemoteVersionRoutine() remote version content is Empty ! path={0} error={1} url={2}",
+                          url, c_EmptyContent, url);
+    return;
+  }
+  try {
+    m_RemoteVersion = UpdateUtility::DeVersion(text, url);
+  } catch (const Error& error) {
+    m_ErrorCode = ErrorCode::RemoteVerDecodeError;
+    XLogger::INFO_Format("LaunchUpdate::CheckRemoteVersionRoutine() remote version decode error! path={0} error={1} data={2}",
+                         url, error.what(), text);
+  }
+}
+
+Routine LaunchUpdate::CheckLocalAssetFiles() {
+  Trace("LaunchUpdate::CheckLocalFileList. start");
+  std::optional<std::string> localText, buildinText;
+  const std::string localPath = SavedPath(c_FileListFileName);
+  if (FileExists(localPath)) co_await ReadListText(localPath, &localText);
+  if (localText) DecodeLocalFiles(localPath, *localText);
+
+  const std::string buildinPath = BuildinPath(c_FileListFileName);
+  Trace(Format("LaunchUpdate::CheckLocalFileList() load buildin assetFiles ! path={0}", buildinPath));
+  co_await ReadListText(buildinPath, &buildinText);
+  if (buildinText) DecodeBuildinFiles(buildinPath, *buildinText);
+  Trace("LaunchUpdate::CheckLocalFileList. end");
+}
+
+void LaunchUpdate::DecodeLocalFiles(const std::string& path, const std::string& text) {
+  if (text.empty()) {
+    return XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() sdcard assetFiles is Empty ! path={0}", path);
+  }
+  try {
+    XAssetsFiles::s_CurrentAssets = m_LocalFiles = UpdateUtility::DeFileList(text);
+  } catch (const Error& error) {
+    XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() sdcard assetFiles decode error ! path={0} error={1} data={2}", path, error.what(), text);
+  }
+}
+
+void LaunchUpdate::DecodeBuildinFiles(const std::string& path, const std::string& text) {
+  if (text.empty()) {
+    return XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() buildin assetFiles error ! path={0} error={1}", path, c_EmptyContent);
+  }
+  try {
+    XAssetsFiles::s_BuildingtAssets = m_BuildinFiles = UpdateUtility::DeFileList(text);
+    if (!XAssetsFiles::s_CurrentAssets) XAssetsFiles::s_CurrentAssets = m_BuildinFiles;
+  } catch (const Error& error) {
+    XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() buildin version decode error! path={0} error={1} data={2}", path, error.what(), text);
+  }
+}
+
+LaunchUpdate::FileList LaunchUpdate::GetValidFiles() const {
+  if (m_RemoteFiles) return m_RemoteFiles;
+  return m_LocalFiles ? m_LocalFiles : m_BuildinFiles;
+}
+
+bool LaunchUpdate::isVerChange() const {
+  if (!GetValidFiles() || !m_RemoteVersion) return true;
+  if (FileExists(SavedPath(c_VersionFileName)) && !m_LocalFiles) return true;
+  if (FileExists(SavedPath(c_FileListFileName)) && !FileExists(SavedPath(c_ManifestFileName))) return true;
+  return SavedFileDiffers(c_FileListFileName, "p_files_md5", m_RemoteVersion->p_files_md5) ||
+         SavedFileDiffers(c_ManifestFileName, "p_manifest_md5", m_RemoteVersion->p_manifest_md5) ||
+         !m_LocalVersion || !IsSameRelease(*m_LocalVersion, *m_RemoteVersion);
+}
+
+Routine LaunchUpdate::AwaitIndexFile(std::shared_ptr<AssetDownloader> downloader, float barFrom) {
+  while (!downloader->IsDone()) {
+    SetProgress(ProgressType::Checkup, barFrom + c_BarShare * downloader->GetProgress(), Text(UpdateText::DownloadingIndexes));
+    co_await NextFrame();
+  }
+}
+
+Routine LaunchUpdate::CheckRemoteAssetFilesRoutine() {
+  const std::string path = AssetLoaderOptions::Current().GetAssetDownloadSavePath(c_FileListFileName + ".dtemp");
+  const std::string md5 = m_RemoteVersion->p_files_md5;
+  const auto downloader = AssetFileThreadDownloader::Get(c_FileListFileName, path, md5, md5, 0, 0);
+  co_await AwaitIndexFile(downloader, c_FileListBar);
+  try {
+    if (!downloader->Error().empty()) throw Error(downloader->Error());
+    m_RemoteFilesBytes = ReadFile(path);
+    std::filesystem::remove(path);
+  } catch (const std::exception& exception) {
+    Fail(ErrorCode::RemoteFileListDownloaderError,
+         Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() downloader err ! path={0} error={1}", downloader->WebUrl(), exception.what()));
+    co_return;
+  }
+  DecodeRemoteFiles(downloader->WebUrl());
+}
+
+void LaunchUpdate::DecodeRemoteFiles(const std::string& url) {
+  const std::optional<std::string> text = UpdateUtility::ReadAssetList(Bundle::OpenMemory(m_RemoteFilesBytes));
+  if (!text) XLogger::ERROR_Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() path={0} error={1}", url, "it is no bundle");
+  if (!text || text->empty()) {
+    return Fail(ErrorCode::RemoteFileListDecodeError,
+                Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() remote assetFiles content is Empty ! path={0} error={1}", url, c_EmptyContent));
+  }
+  try {
+    XAssetsFiles::s_CurrentAssets = m_RemoteFiles = UpdateUtility::DeFileList(*text);
+  } catch (const Error& error) {
+    // The text goes into an alert, and a list runs to megabytes.
+    constexpr int c_ShownLength = 200;
+    Fail(ErrorCode::RemoteFileListDecodeError,
+         Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() remote assetFiles decode error! path={0} error={1} data={2}",
+                url, error.what(), Utf16Substring(*text, 0, c_ShownLength)));
+  }
+}
+
+Routine LaunchUpdate::CheckDownloadMainfest() {
+  const auto downloader = AssetFileThreadDownloader::Get(c_ManifestFileName, "", m_RemoteVersion->p_manifest_md5,
+                                                         m_RemoteVersion->p_files_md5, 0, 0);
+  co_await AwaitIndexFile(downloader, c_ManifestBar);
+  if (downloader->Error().empty()) co_return;
+  Fail(downloader->state() == AssetDownloader::State::ErrorMd5 ? ErrorCode::ManifestMD5Error : ErrorCode::ManifestDownloaderError,
+       Format("LaunchUpdate::CheckDownloadMainfest() downloader err ! path={0} error={1}", downloader->WebUrl(), downloader->Error()));
+}
+
+}  // namespace waystone
