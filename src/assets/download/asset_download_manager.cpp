@@ -33,7 +33,9 @@ AssetDownloadManager& AssetDownloadManager::Instance() {
   return *m_Instance;
 }
 
-int AssetDownloadManager::MaxDownLoaderCount() const { return AssetLoaderOptions::Current().GetDownLoaderMaxNum(); }
+int AssetDownloadManager::MaxDownLoaderCount() const {
+  return AssetLoaderOptions::Current().GetDownLoaderMaxNum();
+}
 
 std::shared_ptr<AssetDownloader> AssetDownloadManager::Find(const std::string& key) const {
   if (m_Downloading.contains(key)) return m_Downloading.at(key);
@@ -123,7 +125,8 @@ void AssetDownloadManager::RetireIfEnded(const std::string& key) {
   onComplete.InvokeGuarded();
 }
 
-void AssetDownloadManager::RecordOutcome(const std::string& key, const std::shared_ptr<AssetDownloader>& downloader) {
+void AssetDownloadManager::RecordOutcome(const std::string& key,
+                                         const std::shared_ptr<AssetDownloader>& downloader) {
   if (downloader->IsAbort()) {
     m_Aborting.emplace(key, downloader);
   } else if (!downloader->Error().empty()) {

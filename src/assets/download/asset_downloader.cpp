@@ -18,7 +18,8 @@ void AssetDownloader::Update() {
 
 void AssetDownloader::Start() {
   if (IsLoading()) {
-    if (AssetDownloadManager::LogEnabled) Log::Warning(Format("AssetDownloader::Start  Loading == true {0}", m_WebUrl));
+    if (AssetDownloadManager::LogEnabled)
+      Log::Warning(Format("AssetDownloader::Start  Loading == true {0}", m_WebUrl));
     return;
   }
   m_State = State::Processing;

@@ -118,7 +118,8 @@ void AssetFileDownloadQueue::OnLoaderProgress() { onProgress(); }
 
 void AssetFileDownloadQueue::OnLoaderComplete() {
   if (!m_CurrentDownloader) return;
-  if (m_CurrentDownloader->IsDone()) return EndEntry(FileStruct(*m_CurrentFS), Downloader(m_CurrentDownloader));
+  if (m_CurrentDownloader->IsDone())
+    return EndEntry(FileStruct(*m_CurrentFS), Downloader(m_CurrentDownloader));
   // Someone else aborted it: the entry is still to be fetched.
   RewindTo(m_CurrentFS->path);
   Follow(nullptr);
@@ -163,7 +164,8 @@ bool AssetFileDownloadQueue::CheckAllCompleteDownload() {
 }
 
 void AssetFileDownloadQueue::DownLoadAddList() {
-  for (int steps = maxDownLoaderCount - Count(curDownloaderMap); steps > 0 && m_IsRuning && SkipEnded(); --steps) {
+  for (int steps = maxDownLoaderCount - Count(curDownloaderMap); steps > 0 && m_IsRuning && SkipEnded();
+       --steps) {
     const FileStruct& file = m_CurrentFiles[++m_CurrentFileIdx];
     if (curDownloaderMap.contains(file.path)) continue;
     const Downloader downloader = Request(file);

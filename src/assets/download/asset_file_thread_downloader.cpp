@@ -10,14 +10,19 @@
 namespace waystone {
 
 std::shared_ptr<AssetFileThreadDownloader> AssetFileThreadDownloader::Get(const std::string& assetPath,
-    std::string downloadPath, std::string md5, std::string version, float timeout, int priority) {
-  auto downloader = AssetDownloadManager::Instance().GetDownloadInstance<AssetFileThreadDownloader>(assetPath, timeout, priority);
-  downloader->Configure(assetPath, std::move(downloadPath), std::move(md5), std::move(version), timeout, priority);
+                                                                          std::string downloadPath,
+                                                                          std::string md5,
+                                                                          std::string version, float timeout,
+                                                                          int priority) {
+  auto downloader = AssetDownloadManager::Instance().GetDownloadInstance<AssetFileThreadDownloader>(
+      assetPath, timeout, priority);
+  downloader->Configure(assetPath, std::move(downloadPath), std::move(md5), std::move(version), timeout,
+                        priority);
   return downloader;
 }
 
-void AssetFileThreadDownloader::Configure(const std::string& assetPath, std::string downloadPath, std::string md5,
-                                          std::string version, float timeout, int priority) {
+void AssetFileThreadDownloader::Configure(const std::string& assetPath, std::string downloadPath,
+                                          std::string md5, std::string version, float timeout, int priority) {
   // What is under way would be checked against the old MD5, and pass for the new file.
   if (IsLoading() && md5 != m_Md5) {
     StopTransfer();
@@ -30,7 +35,8 @@ void AssetFileThreadDownloader::Configure(const std::string& assetPath, std::str
   m_Priority = priority;
   m_Timeout = timeout;
   m_Version = std::move(version);
-  m_DownloadPath = downloadPath.empty() ? policy.GetAssetDownloadSavePath(assetPath) : std::move(downloadPath);
+  m_DownloadPath =
+      downloadPath.empty() ? policy.GetAssetDownloadSavePath(assetPath) : std::move(downloadPath);
 }
 
 void AssetFileThreadDownloader::InitResetWebRequest() {
@@ -63,10 +69,15 @@ void AssetFileThreadDownloader::StopTransfer() {
 }
 
 std::shared_ptr<AssetBundleDownloader> AssetBundleDownloader::GetAssetBundle(const std::string& assetPath,
-    std::string downloadPath, std::string md5, std::string version, float timeout, int priority) {
-  auto downloader = AssetDownloadManager::Instance().GetDownloadInstance<AssetBundleDownloader>(assetPath, timeout, priority);
+                                                                             std::string downloadPath,
+                                                                             std::string md5,
+                                                                             std::string version,
+                                                                             float timeout, int priority) {
+  auto downloader = AssetDownloadManager::Instance().GetDownloadInstance<AssetBundleDownloader>(
+      assetPath, timeout, priority);
   downloader->m_AssetBundleName = assetPath;
-  downloader->Configure(assetPath, std::move(downloadPath), std::move(md5), std::move(version), timeout, priority);
+  downloader->Configure(assetPath, std::move(downloadPath), std::move(md5), std::move(version), timeout,
+                        priority);
   return downloader;
 }
 

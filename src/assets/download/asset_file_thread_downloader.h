@@ -14,9 +14,9 @@ class AssetFileThreadDownloader : public AssetDownloader {
  public:
   /// The one downloader of `assetPath`, registered with the manager and given these settings, also when
   /// it is under way. An empty `downloadPath` means the loading policy's.
-  static std::shared_ptr<AssetFileThreadDownloader> Get(const std::string& assetPath, std::string downloadPath,
-                                                        std::string md5, std::string version, float timeout,
-                                                        int priority);
+  static std::shared_ptr<AssetFileThreadDownloader> Get(const std::string& assetPath,
+                                                        std::string downloadPath, std::string md5,
+                                                        std::string version, float timeout, int priority);
 
   const std::string& DownloadPath() const { return m_DownloadPath; }
   std::string TempDownloadPath() const { return m_DownloadPath + ".temp"; }
@@ -43,8 +43,9 @@ class AssetFileThreadDownloader : public AssetDownloader {
 class AssetBundleDownloader final : public AssetFileThreadDownloader {
  public:
   /// As AssetFileThreadDownloader::Get.
-  static std::shared_ptr<AssetBundleDownloader> GetAssetBundle(const std::string& assetPath, std::string downloadPath,
-                                                               std::string md5, std::string version, float timeout,
+  static std::shared_ptr<AssetBundleDownloader> GetAssetBundle(const std::string& assetPath,
+                                                               std::string downloadPath, std::string md5,
+                                                               std::string version, float timeout,
                                                                int priority);
 
   int totalByteSize() const override;

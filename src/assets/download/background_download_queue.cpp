@@ -81,13 +81,18 @@ void BackgroundDownloadQueue::AfterArrival(const FileStruct& file) {
   if (group && group->isComplete() && !isPause()) StartAutoDownload();
 }
 
-std::shared_ptr<BackgroundDownloadQueue::DownloadGroup> BackgroundDownloadQueue::GetDownloadGroup(int tag) const {
+std::shared_ptr<BackgroundDownloadQueue::DownloadGroup> BackgroundDownloadQueue::GetDownloadGroup(
+    int tag) const {
   const auto found = std::ranges::find(m_AllGroups, tag, &DownloadGroup::donwloadtag);
   return found == m_AllGroups.end() ? nullptr : *found;
 }
 
-float BackgroundDownloadQueue::GetSignalProgress() const { return currentDownloader() ? currentDownloader()->progress : 0; }
+float BackgroundDownloadQueue::GetSignalProgress() const {
+  return currentDownloader() ? currentDownloader()->progress : 0;
+}
 
-float BackgroundDownloadQueue::GetSignalSize() const { return currentFS() ? static_cast<float>(currentFS()->size) : 0; }
+float BackgroundDownloadQueue::GetSignalSize() const {
+  return currentFS() ? static_cast<float>(currentFS()->size) : 0;
+}
 
 }  // namespace waystone

@@ -20,7 +20,8 @@ std::shared_ptr<const OpenFile> CreateAnew(const fs::path& file) {
 
 }  // namespace
 
-std::shared_ptr<DownloadAttempt> DownloadAttempt::Start(std::string url, const fs::path& temporary, fs::path final) {
+std::shared_ptr<DownloadAttempt> DownloadAttempt::Start(std::string url, const fs::path& temporary,
+                                                        fs::path final) {
   auto attempt = std::make_shared<DownloadAttempt>();
   try {
     ThreadPool::Run([attempt, url = std::move(url), file = CreateAnew(temporary), final = std::move(final)] {

@@ -29,7 +29,8 @@ std::optional<std::vector<fs::path>> FoldersTo(const fs::path& file) {
 bool Holds(const fs::path& file) {
   const auto folders = FoldersTo(file);
   std::error_code ignored;
-  return folders && std::ranges::none_of(*folders, [&](const fs::path& each) { return fs::is_symlink(each, ignored); });
+  return folders &&
+         std::ranges::none_of(*folders, [&](const fs::path& each) { return fs::is_symlink(each, ignored); });
 }
 
 void MakeFoldersFor(const fs::path& file) {

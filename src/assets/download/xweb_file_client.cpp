@@ -101,11 +101,13 @@ void XWebFileClient::OnDownloadFileCompleted() {
 }
 
 void XWebFileClient::CompleteHandle(const DownloadAttempt& attempt) {
-  if (!ResourceFolder::Holds(localSavePath)) throw Error("{0} is not inside the resource folder", localSavePath);
+  if (!ResourceFolder::Holds(localSavePath))
+    throw Error("{0} is not inside the resource folder", localSavePath);
   const bool isVerified = !md5Test.empty();
   if (isVerified && fs::is_directory(fs::symlink_status(localSavePath))) fs::remove_all(localSavePath);
   // The hot update may have deleted the file since the worker looked.
-  if (!attempt.outcome().isInPlace || !fs::exists(localSavePath)) fs::rename(localTempSavePath, localSavePath);
+  if (!attempt.outcome().isInPlace || !fs::exists(localSavePath))
+    fs::rename(localTempSavePath, localSavePath);
   if (isVerified && md5ErrRepairCount + defErrRepairCount + timeoutErrRepairCount > 0) {
     XLogger::WARNING("成功修复下载文件 " + DescribeMd5(md5Test));
   }
@@ -119,8 +121,9 @@ void XWebFileClient::OnTransferError(const std::string& cause) {
     return Fail(Format("XWebFileClient::OnDownloadFileCompleted 85 url:{0} error:{1}", donwloadUrl, cause));
   }
   ++defErrRepairCount;
-  XLogger::WARNING_Format("下载异常修复 91 url:{0} md5Test:{1} defErrRepairCount:{2} localTempSavePath:{3}  error:{4}",
-                          donwloadUrl, md5Test, defErrRepairCount, localTempSavePath, cause);
+  XLogger::WARNING_Format(
+      "下载异常修复 91 url:{0} md5Test:{1} defErrRepairCount:{2} localTempSavePath:{3}  error:{4}",
+      donwloadUrl, md5Test, defErrRepairCount, localTempSavePath, cause);
   ReDownload();
 }
 
@@ -129,8 +132,9 @@ void XWebFileClient::OnFileError(const std::string& cause) {
     return Fail(Format("XWebFileClient::OnDownloadFileCompleted 109 url:{0} error:{1}", donwloadUrl, cause));
   }
   ++defErrRepairCount;
-  XLogger::WARNING_Format("下载文件操作异常修复 91 url:{0} md5Test:{1} defErrRepairCount:{2} localTempSavePath:{3} ",
-                          donwloadUrl, md5Test, defErrRepairCount, localTempSavePath);
+  XLogger::WARNING_Format(
+      "下载文件操作异常修复 91 url:{0} md5Test:{1} defErrRepairCount:{2} localTempSavePath:{3} ", donwloadUrl,
+      md5Test, defErrRepairCount, localTempSavePath);
   ReDownload();
 }
 
@@ -146,18 +150,20 @@ void XWebFileClient::OnWrongMd5(const std::string& md5) {
 
 void XWebFileClient::OnTimeout() {
   if (timeoutErrRepairCount >= c_TimeoutRetries) {
-    Fail(Format("XWebFileClient::Update timeout url:{0} timeoutErrRepairCount:{1}", donwloadUrl, timeoutErrRepairCount));
+    Fail(Format("XWebFileClient::Update timeout url:{0} timeoutErrRepairCount:{1}", donwloadUrl,
+                timeoutErrRepairCount));
     return XLogger::ReportException("下载超时", error, "");
   }
   ++timeoutErrRepairCount;
-  XLogger::WARNING_Format("下载超时重试修复 url:{0} md5Test:{1} timeoutErrRepairCount:{2} localTempSavePath:{3} ",
-                          donwloadUrl, md5Test, timeoutErrRepairCount, localTempSavePath);
+  XLogger::WARNING_Format(
+      "下载超时重试修复 url:{0} md5Test:{1} timeoutErrRepairCount:{2} localTempSavePath:{3} ", donwloadUrl,
+      md5Test, timeoutErrRepairCount, localTempSavePath);
   ReDownload();
 }
 
 std::string XWebFileClient::DescribeMd5(const std::string& md5) const {
-  return Format("url:{0} md5Test:{1} file:{2}  md5ErrRepairCount:{3} localTempSavePath:{4} ", donwloadUrl, md5Test,
-                md5, md5ErrRepairCount, localTempSavePath);
+  return Format("url:{0} md5Test:{1} file:{2}  md5ErrRepairCount:{3} localTempSavePath:{4} ", donwloadUrl,
+                md5Test, md5, md5ErrRepairCount, localTempSavePath);
 }
 
 void XWebFileClient::Fail(std::string text) {

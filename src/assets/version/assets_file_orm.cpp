@@ -35,7 +35,8 @@ void AssetsFileOrm::Load(const std::string& folder) {
   m_Orms.clear();
   for (const fs::path& file : files) {
     const std::string key = file.parent_path().filename();
-    if (!m_Orms.emplace(key, FileOrm::Load(file)).second) throw Error("two mapping files lie in folders named {0}", key);
+    if (!m_Orms.emplace(key, FileOrm::Load(file)).second)
+      throw Error("two mapping files lie in folders named {0}", key);
     log(Format("AssetsFileOrm::Load() add orm path = {0}", file));
   }
   RepeCheck();

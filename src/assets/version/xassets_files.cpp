@@ -6,8 +6,11 @@
 namespace waystone {
 
 std::string XAssetsFiles::FileStruct::optionNames() const {
-  constexpr std::pair<FileOptions, std::string_view> c_Names[] = {
-      {BUILDING, "BUILDING"}, {DLL, "DLL"}, {LUA, "LUA"}, {INSTALL, "INSTALL"}, {LAUNCHDOWNLOAD, "LAUNCHDOWNLOAD"}};
+  constexpr std::pair<FileOptions, std::string_view> c_Names[] = {{BUILDING, "BUILDING"},
+                                                                  {DLL, "DLL"},
+                                                                  {LUA, "LUA"},
+                                                                  {INSTALL, "INSTALL"},
+                                                                  {LAUNCHDOWNLOAD, "LAUNCHDOWNLOAD"}};
   if (options == All) return "All";
   std::string names;
   for (const auto& [flag, name] : c_Names) {
@@ -27,7 +30,8 @@ void XAssetsFiles::BuildIndex() {
   allFilesMap.reserve(p_AllFiles.size());
   for (const FileStruct& file : p_AllFiles) {
     file.Validate();
-    if (!allFilesMap.emplace(file.path, allFilesMap.size()).second) throw Error("{0} is listed twice", file.path);
+    if (!allFilesMap.emplace(file.path, allFilesMap.size()).second)
+      throw Error("{0} is listed twice", file.path);
   }
 }
 

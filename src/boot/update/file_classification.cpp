@@ -54,8 +54,9 @@ bool FileClassification::IsIntact(const Candidate& candidate) {
   if (!file.isCode() || !candidate.exists) return true;
   const std::string md5 = Md5::OfFile(candidate.localPath);
   if (md5 == file.md5) return true;
-  logLines.push_back(Format("LaunchCheck  LUA                 -> name={0}  fmd5={1} asset.md5 = {2} asset.options = {3}",
-                            file.path, md5, file.md5, file.optionNames()));
+  logLines.push_back(
+      Format("LaunchCheck  LUA                 -> name={0}  fmd5={1} asset.md5 = {2} asset.options = {3}",
+             file.path, md5, file.md5, file.optionNames()));
   return false;
 }
 
@@ -64,11 +65,13 @@ void FileClassification::LogMissing(const Candidate& candidate) {
   const bool isBuilding = file.Has(XAssetsFiles::BUILDING);
   const std::string_view list = isBuilding ? "m_BuildinFiles" : "localFiles";
   if (isBuilding ? buildinFiles : localFiles) {
-    logLines.push_back(Format("LaunchCheck  {4} != null                 -> name={0}  file.md5={1} asset.md5 = {2} asset.options = {3}",
-                              file.path, candidate.knownMd5, file.md5, file.optionNames(), list));
+    logLines.push_back(
+        Format("LaunchCheck  {4} != null                 -> name={0}  file.md5={1} asset.md5 = {2} "
+               "asset.options = {3}",
+               file.path, candidate.knownMd5, file.md5, file.optionNames(), list));
   } else {
-    logLines.push_back(Format("LaunchCheck {2} == null                  -> name={0} asset.options = {1}", file.path,
-                              file.optionNames(), list));
+    logLines.push_back(Format("LaunchCheck {2} == null                  -> name={0} asset.options = {1}",
+                              file.path, file.optionNames(), list));
   }
 }
 
@@ -87,9 +90,10 @@ void FileClassification::Assign(const Candidate& candidate) {
   (isNeeded ? launch : background).push_back(file);
   launchHasDll |= isNeeded && file.Has(XAssetsFiles::DLL);
   const char* reason = isTagged ? "tagDownload  " : isNeeded ? "LaunchDownload" : "backgroundDownload";
-  logLines.push_back(Format("{7}                 -> name={0}  size={1} tag={2} exist={3} isBuilding={4} smd5={5} lmd5={6}",
-                            file.path, XUtility::FormatBytes(file.size), file.tag, candidate.exists,
-                            file.Has(XAssetsFiles::BUILDING), file.md5, candidate.knownMd5, reason));
+  logLines.push_back(
+      Format("{7}                 -> name={0}  size={1} tag={2} exist={3} isBuilding={4} smd5={5} lmd5={6}",
+             file.path, XUtility::FormatBytes(file.size), file.tag, candidate.exists,
+             file.Has(XAssetsFiles::BUILDING), file.md5, candidate.knownMd5, reason));
 }
 
 }  // namespace waystone

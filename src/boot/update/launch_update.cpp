@@ -28,22 +28,35 @@ struct StepInfo {
 };
 
 StepInfo InfoOf(Step step) {
-  constexpr std::array<StepInfo, 6> c_Steps{{{"LocalVer", 0.1f}, {"RemoteVer", 0.2f}, {"AssetsFiles", 0.3f},
-      {"RemoteAssetsFiles", 0.4f}, {"DownloadManifest", 0.5f}, {"DownloaderHotUpdateAssets", 1}}};
+  constexpr std::array<StepInfo, 6> c_Steps{{{"LocalVer", 0.1f},
+                                             {"RemoteVer", 0.2f},
+                                             {"AssetsFiles", 0.3f},
+                                             {"RemoteAssetsFiles", 0.4f},
+                                             {"DownloadManifest", 0.5f},
+                                             {"DownloaderHotUpdateAssets", 1}}};
   return c_Steps[static_cast<size_t>(step)];
 }
 
 std::string_view NameOf(ErrorCode code) {
   switch (code) {
-    case ErrorCode::None: return "None";
-    case ErrorCode::RemoteVerDownloaderError: return "RemoteVerDownloaderError";
-    case ErrorCode::RemoteVerDecodeError: return "RemoteVerDecodeError";
-    case ErrorCode::RemoteFileListDownloaderError: return "RemoteFileListDownloaderError";
-    case ErrorCode::RemoteFileListDecodeError: return "RemoteFileListDecodeError";
-    case ErrorCode::RemoteFileListMD5Error: return "RemoteFileListMD5Error";
-    case ErrorCode::ManifestMD5Error: return "ManifestMD5Error";
-    case ErrorCode::ManifestDownloaderError: return "ManifestDownloaderError";
-    case ErrorCode::DownloaderHotUpdateError: return "DownloaderHotUpdateError";
+    case ErrorCode::None:
+      return "None";
+    case ErrorCode::RemoteVerDownloaderError:
+      return "RemoteVerDownloaderError";
+    case ErrorCode::RemoteVerDecodeError:
+      return "RemoteVerDecodeError";
+    case ErrorCode::RemoteFileListDownloaderError:
+      return "RemoteFileListDownloaderError";
+    case ErrorCode::RemoteFileListDecodeError:
+      return "RemoteFileListDecodeError";
+    case ErrorCode::RemoteFileListMD5Error:
+      return "RemoteFileListMD5Error";
+    case ErrorCode::ManifestMD5Error:
+      return "ManifestMD5Error";
+    case ErrorCode::ManifestDownloaderError:
+      return "ManifestDownloaderError";
+    case ErrorCode::DownloaderHotUpdateError:
+      return "DownloaderHotUpdateError";
   }
   return "";
 }
@@ -99,7 +112,8 @@ void LaunchUpdate::Fail(ErrorCode code, std::string text) {
 
 Routine LaunchUpdate::HotUpdateStep(Step step) {
   if (hasFailed()) {
-    RecordLogger(Format("HotUpdateStep -> m_ErrorCode = {0}   m_ErrorStr = {1}", NameOf(m_ErrorCode), m_ErrorStr));
+    RecordLogger(
+        Format("HotUpdateStep -> m_ErrorCode = {0}   m_ErrorStr = {1}", NameOf(m_ErrorCode), m_ErrorStr));
     co_return;
   }
   const StepInfo info = InfoOf(step);
@@ -108,7 +122,8 @@ Routine LaunchUpdate::HotUpdateStep(Step step) {
   if (isTraced) Trace(Format("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. start", info.name));
   co_await DoStep(step);
   if (isTraced) Trace(Format("LaunchUpdate::HotUpdateStep HotUpdateStepConst.{0}. end", info.name));
-  SetProgress(step == Step::DownloaderHotUpdateAssets ? ProgressType::Downloading : ProgressType::Checkup, info.barAfter);
+  SetProgress(step == Step::DownloaderHotUpdateAssets ? ProgressType::Downloading : ProgressType::Checkup,
+              info.barAfter);
   if (const std::optional<Step> next = StepAfter(step)) co_await HotUpdateStep(*next);
 }
 
@@ -150,7 +165,8 @@ std::optional<Step> LaunchUpdate::StepAfter(Step step) const {
 }
 
 void LaunchUpdate::RecordVersion(Step step, std::string_view gap, const Version& version) const {
-  RecordLogger(Format("HotUpdateStep -> {0}{1}p_IsCheckUpdate = {2} Ver {3} ", InfoOf(step).name, gap, p_IsCheckUpdate,
+  RecordLogger(Format("HotUpdateStep -> {0}{1}p_IsCheckUpdate = {2} Ver {3} ", InfoOf(step).name, gap,
+                      p_IsCheckUpdate,
                       version ? "= " + UpdateUtility::GetVersionStrInfo(*version) : "== null"));
 }
 
@@ -160,7 +176,8 @@ void LaunchUpdate::OnUpdateComplete() {
   if (hasFailed()) return;
 
   const bool isDllUpdate = XConfig::Required().m_IsDllUpdate;
-  RecordLogger(Format("OnUpdateComplete -> m_LaunchDllUpdate:{0} XConfig.defaultConfig.isDllUpdate:{1}", m_LaunchDllUpdate, isDllUpdate));
+  RecordLogger(Format("OnUpdateComplete -> m_LaunchDllUpdate:{0} XConfig.defaultConfig.isDllUpdate:{1}",
+                      m_LaunchDllUpdate, isDllUpdate));
   const FileList files = GetValidFiles();
   if (isDllUpdate && files && UpdateUtility::IsNativePatchPending(*files)) {
     std::string error = UpdateUtility::InitNativePatch();
@@ -185,7 +202,8 @@ void LaunchUpdate::Commit() {
 void LaunchUpdate::LaunchBackgroundDownloader() {
   const bool backgroundDownload = XConfig::Required().m_BackgroundDownload;
   const Files& files = m_BackgroundNeedDownload;
-  UpdateUtility::ShowTextTip(Text(UpdateText::BackgroundDownload, Format("{0} {1}", files.size(), backgroundDownload)));
+  UpdateUtility::ShowTextTip(
+      Text(UpdateText::BackgroundDownload, Format("{0} {1}", files.size(), backgroundDownload)));
   BackgroundDownloadQueue& queue = BackgroundDownloadQueue::Instance();
   queue.SetFiles(files);
 
@@ -195,10 +213,12 @@ void LaunchUpdate::LaunchBackgroundDownloader() {
     bytes += file.size;
     if (std::ranges::find(tags, file.tag) == tags.end()) tags.push_back(file.tag);
   }
-  RecordLogger(Format("HotUpdateStep -> {0} count={1} totalSize={2}. backgroundDownload={3}", "LaunchBackgroundDownloader",
-                      files.size(), XUtility::FormatBytes(bytes), backgroundDownload));
+  RecordLogger(Format("HotUpdateStep -> {0} count={1} totalSize={2}. backgroundDownload={3}",
+                      "LaunchBackgroundDownloader", files.size(), XUtility::FormatBytes(bytes),
+                      backgroundDownload));
   for (const int tag : tags) {
-    RecordLogger(Format("                 -> tag={0} count={1}", tag, queue.GetDownloadGroup(tag)->totalFileCount));
+    RecordLogger(
+        Format("                 -> tag={0} count={1}", tag, queue.GetDownloadGroup(tag)->totalFileCount));
   }
   if (backgroundDownload) queue.StartAutoDownload();
 }

@@ -22,7 +22,14 @@ namespace waystone {
 /// are written last. It needs an UpdateScreen and the asset manager's loading policy. Main thread only.
 class LaunchUpdate : public Component {
  public:
-  enum class HotUpdateStepConst { LocalVer, RemoteVer, AssetsFiles, RemoteAssetsFiles, DownloadManifest, DownloaderHotUpdateAssets };
+  enum class HotUpdateStepConst {
+    LocalVer,
+    RemoteVer,
+    AssetsFiles,
+    RemoteAssetsFiles,
+    DownloadManifest,
+    DownloaderHotUpdateAssets
+  };
 
   enum class HotUpdateErrorCode {
     None = 0,

@@ -47,7 +47,8 @@ void LaunchUpdate::RecordLines(std::span<const std::string> lines) {
 void LaunchUpdate::CheckUpdateLoggerSize() {
   std::error_code failure;
   const auto size = std::filesystem::file_size(s_LogFilePath(), failure);
-  if (!failure && std::cmp_greater_equal(size, s_LogFileSize)) std::filesystem::remove(s_LogFilePath(), failure);
+  if (!failure && std::cmp_greater_equal(size, s_LogFileSize))
+    std::filesystem::remove(s_LogFilePath(), failure);
 }
 
 void LaunchUpdate::Trace(std::string_view line) {

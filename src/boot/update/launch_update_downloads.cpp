@@ -19,10 +19,13 @@ constexpr int c_ParallelDownloads = 4;
 constexpr float c_ClassificationBar = 0.5f;
 constexpr float c_Percent = 100;
 
-float Fraction(int64_t part, int64_t whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 1; }
+float Fraction(int64_t part, int64_t whole) {
+  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 1;
+}
 
 std::string ShownSize(int64_t bytes) {
-  return XUtility::FormatBytes(Truncate<int64_t>(double{XConfig::Required().m_DownloadSizeFactor} * static_cast<double>(bytes)));
+  return XUtility::FormatBytes(
+      Truncate<int64_t>(double{XConfig::Required().m_DownloadSizeFactor} * static_cast<double>(bytes)));
 }
 
 }  // namespace
@@ -34,9 +37,11 @@ Routine LaunchUpdate::CollectNeedDownloadFiles() {
   work->buildinFiles = m_BuildinFiles;
   work->downloadTag = XConfig::Required().m_InitDownloadTag;
   work->folder = AssetDefine::ExternalSDCardsPath();
-  RecordLogger(Format("HotUpdateStep -> {0}  downloadTag={1}.", "CollectNeedDownloadFiles", work->downloadTag));
-  for (const auto& [check, list] : {std::pair("CheckRemoteFilesValid", m_RemoteFiles), std::pair("CheckLocalFilesValid", m_LocalFiles),
-                                    std::pair("CheckBuildinFilesValid", m_BuildinFiles)}) {
+  RecordLogger(
+      Format("HotUpdateStep -> {0}  downloadTag={1}.", "CollectNeedDownloadFiles", work->downloadTag));
+  for (const auto& [check, list] :
+       {std::pair("CheckRemoteFilesValid", m_RemoteFiles), std::pair("CheckLocalFilesValid", m_LocalFiles),
+        std::pair("CheckBuildinFilesValid", m_BuildinFiles)}) {
     RecordLogger(Format("HotUpdateStep -> {0}  existed={1}.", check, list != nullptr));
   }
 
@@ -44,7 +49,8 @@ Routine LaunchUpdate::CollectNeedDownloadFiles() {
   ThreadPool::Run([work] { work->Run(); });
   while (!work->isdone) {
     const float done = Fraction(work->count, Count(work->files->p_AllFiles));
-    SetProgress(ProgressType::Checkup, std::lerp(c_ClassificationBar, 1.f, done), Text(UpdateText::VerifyingFiles, done * c_Percent));
+    SetProgress(ProgressType::Checkup, std::lerp(c_ClassificationBar, 1.f, done),
+                Text(UpdateText::VerifyingFiles, done * c_Percent));
     co_await NextFrame();
   }
   Trace("LaunchUpdate::CollectNeedDownloadFiles. end");
@@ -66,8 +72,9 @@ void LaunchUpdate::ReportClassification() const {
   const int total = GetValidFiles()->p_FileCount;
   UpdateUtility::ShowTextTip(Text(UpdateText::Classified, launch, background, m_LaunchDllUpdate, total));
   if (!LogEnabled) return;
-  XLogger::INFO_Format("m_UpdateNeedDownload:{0} m_BackgroundNeedDownload:{1} m_LaunchDllUpdate:{2} m_RemoteFiles:{3}",
-                       launch, background, m_LaunchDllUpdate, total);
+  XLogger::INFO_Format(
+      "m_UpdateNeedDownload:{0} m_BackgroundNeedDownload:{1} m_LaunchDllUpdate:{2} m_RemoteFiles:{3}", launch,
+      background, m_LaunchDllUpdate, total);
 }
 
 Routine LaunchUpdate::DownloadUpdateAssets() {
@@ -100,25 +107,26 @@ Routine LaunchUpdate::DownloadUpdateAssets() {
 AssetFileDownloadQueue& LaunchUpdate::AddQueue() {
   auto& queue = sceneObject().AddComponent<AssetFileDownloadQueue>();
   queue.onBeginStep = [](const AssetFileDownloadQueue::Downloader& downloader) {
-    RecordLogger(Format("HotUpdateStep::onBeginDownload                                ->  {0} ", downloader->WebUrl()));
+    RecordLogger(Format("HotUpdateStep::onBeginDownload                                ->  {0} ",
+                        downloader->WebUrl()));
   };
   queue.onEndStep = [](const AssetFileDownloadQueue::Downloader& downloader) {
     const std::string error = downloader->Error();
-    RecordLogger(Format("HotUpdateStep::onEndStep                                ->  {0}    {1}", downloader->WebUrl(),
-                        error.empty() ? "" : "Error=" + error));
+    RecordLogger(Format("HotUpdateStep::onEndStep                                ->  {0}    {1}",
+                        downloader->WebUrl(), error.empty() ? "" : "Error=" + error));
   };
   queue.errorPause = true;
   queue.SetFiles(m_UpdateNeedDownload);
-  RecordLogger(Format("HotUpdateStep ->  {0}  count={1} totalSize={2}.", "DownloadUpdateAssets", queue.totalFileCount(),
-                      XUtility::FormatBytes(queue.bytesTotal())));
+  RecordLogger(Format("HotUpdateStep ->  {0}  count={1} totalSize={2}.", "DownloadUpdateAssets",
+                      queue.totalFileCount(), XUtility::FormatBytes(queue.bytesTotal())));
   return queue;
 }
 
 void LaunchUpdate::ShowDownloadProgress(const AssetFileDownloadQueue& queue, int64_t shownBytes) {
   const float done = Fraction(shownBytes, queue.bytesTotal());
   SetProgress(ProgressType::Downloading, done,
-              Text(UpdateText::Downloading, XUtility::FormatBytes(queue.downloadSpeed()), ShownSize(shownBytes),
-                   ShownSize(queue.bytesTotal()), done * c_Percent));
+              Text(UpdateText::Downloading, XUtility::FormatBytes(queue.downloadSpeed()),
+                   ShownSize(shownBytes), ShownSize(queue.bytesTotal()), done * c_Percent));
 }
 
 // The retry alert takes the place of this one at once, and quotes it.

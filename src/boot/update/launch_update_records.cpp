@@ -29,7 +29,8 @@ std::string BuildinPath(const std::string& name) { return AssetDefine::BuildinAs
 Routine ReadListText(std::string path, std::optional<std::string>* text) {
   const auto opening = Bundle::OpenFileAsync(path);
   co_await opening;
-  co_await UpdateUtility::ReadAssetListAsync(opening->bundle(), [text](std::string read) { *text = std::move(read); });
+  co_await UpdateUtility::ReadAssetListAsync(opening->bundle(),
+                                             [text](std::string read) { *text = std::move(read); });
 }
 
 bool SavedFileDiffers(const std::string& name, std::string_view key, const std::string& serverMd5) {
@@ -69,7 +70,9 @@ LaunchUpdate::Version LaunchUpdate::ReadSavedVersion() {
   try {
     return UpdateUtility::DeVersion(*text, path);
   } catch (const Error& error) {
-    XLogger::INFO_Format("LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} data={2}", path, error.what(), *text);
+    XLogger::INFO_Format(
+        "LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} data={2}", path,
+        error.what(), *text);
     UpdateUtility::ShowTextTip(Text(UpdateText::LocalVersionBroken));
     return nullptr;
   }
@@ -82,33 +85,41 @@ LaunchUpdate::Version LaunchUpdate::ReadBuildinVersion() {
   if (!text) return nullptr;
   if (text->empty()) {
     UpdateUtility::ShowTextTip(Text(UpdateText::BuiltInVersionEmpty));
-    XLogger::INFO_Format("LaunchUpdate::CheckVersion() buildin version error ! path={0} error={1}", path, c_EmptyContent);
+    XLogger::INFO_Format("LaunchUpdate::CheckVersion() buildin version error ! path={0} error={1}", path,
+                         c_EmptyContent);
     return nullptr;
   }
   try {
     return UpdateUtility::DeVersion(*text, path);
   } catch (const Error& error) {
     UpdateUtility::ShowTextTip(Text(UpdateText::BuiltInVersionBroken));
-    XLogger::INFO_Format("LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} data={2}", path, error.what(), *text);
+    XLogger::INFO_Format(
+        "LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} data={2}", path,
+        error.what(), *text);
     return nullptr;
   }
 }
 
 Routine LaunchUpdate::CheckRemoteVersionRoutine() {
   ForgetRemoteFiles();
-  const std::string url = AssetDefine::RemoteDownloadUrl + c_VersionFileName + "?v=" + UpdateUtility::AddressTimeStamp();
+  const std::string url =
+      AssetDefine::RemoteDownloadUrl + c_VersionFileName + "?v=" + UpdateUtility::AddressTimeStamp();
   RecordLogger(Format("CheckRemoteVersionRoutine. remoteVerUrl: {0}", url));
   const auto request = WebRequest::Get(url)->Send();
   for (StallWatch stall; !request->isDone();) {
-    if (stall.Step(request->downloadedBytes()) >= static_cast<float>(XWebFileClient::TIME_OUT_VALUE)) request->Abort();
+    if (stall.Step(request->downloadedBytes()) >= static_cast<float>(XWebFileClient::TIME_OUT_VALUE))
+      request->Abort();
     Guarded([&] { onDownloadVerFileProgress(request->progress()); });
-    SetProgress(ProgressType::Checkup, c_VersionBar + c_BarShare * request->progress(), Text(UpdateText::CheckingServerVersion));
+    SetProgress(ProgressType::Checkup, c_VersionBar + c_BarShare * request->progress(),
+                Text(UpdateText::CheckingServerVersion));
     co_await NextFrame();
   }
   if (!request->error().empty()) {
     m_ErrorCode = ErrorCode::RemoteVerDownloaderError;
-    XLogger::ERROR_Format("LaunchUpdate::CheckRemoteVersionRoutine() remote version download error ! remoteVerUrl={0} error={1} url={2}",
-                          url, request->error(), url);
+    XLogger::ERROR_Format(
+        "LaunchUpdate::CheckRemoteVersionRoutine() remote version download error ! remoteVerUrl={0} "
+        "error={1} url={2}",
+        url, request->error(), url);
     co_return;
   }
   DecodeRemoteVersion(url, request->text());
@@ -126,16 +137,19 @@ void LaunchUpdate::ForgetRemoteFiles() {
 void LaunchUpdate::DecodeRemoteVersion(const std::string& url, const std::string& text) {
   if (text.empty()) {
     m_ErrorCode = ErrorCode::RemoteVerDecodeError;
-    XLogger::ERROR_Format("LaunchUpdate::CheckRemoteVersionRoutine() remote version content is Empty ! path={0} error={1} url={2}",
-                          url, c_EmptyContent, url);
+    XLogger::ERROR_Format(
+        "LaunchUpdate::CheckRemoteVersionRoutine() remote version content is Empty ! path={0} error={1} "
+        "url={2}",
+        url, c_EmptyContent, url);
     return;
   }
   try {
     m_RemoteVersion = UpdateUtility::DeVersion(text, url);
   } catch (const Error& error) {
     m_ErrorCode = ErrorCode::RemoteVerDecodeError;
-    XLogger::INFO_Format("LaunchUpdate::CheckRemoteVersionRoutine() remote version decode error! path={0} error={1} data={2}",
-                         url, error.what(), text);
+    XLogger::INFO_Format(
+        "LaunchUpdate::CheckRemoteVersionRoutine() remote version decode error! path={0} error={1} data={2}",
+        url, error.what(), text);
   }
 }
 
@@ -155,24 +169,31 @@ Routine LaunchUpdate::CheckLocalAssetFiles() {
 
 void LaunchUpdate::DecodeLocalFiles(const std::string& path, const std::string& text) {
   if (text.empty()) {
-    return XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() sdcard assetFiles is Empty ! path={0}", path);
+    return XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() sdcard assetFiles is Empty ! path={0}",
+                                 path);
   }
   try {
     XAssetsFiles::s_CurrentAssets = m_LocalFiles = UpdateUtility::DeFileList(text);
   } catch (const Error& error) {
-    XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() sdcard assetFiles decode error ! path={0} error={1} data={2}", path, error.what(), text);
+    XLogger::DEBUG_Format(
+        "LaunchUpdate::CheckLocalFileList() sdcard assetFiles decode error ! path={0} error={1} data={2}",
+        path, error.what(), text);
   }
 }
 
 void LaunchUpdate::DecodeBuildinFiles(const std::string& path, const std::string& text) {
   if (text.empty()) {
-    return XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() buildin assetFiles error ! path={0} error={1}", path, c_EmptyContent);
+    return XLogger::DEBUG_Format(
+        "LaunchUpdate::CheckLocalFileList() buildin assetFiles error ! path={0} error={1}", path,
+        c_EmptyContent);
   }
   try {
     XAssetsFiles::s_BuildingtAssets = m_BuildinFiles = UpdateUtility::DeFileList(text);
     if (!XAssetsFiles::s_CurrentAssets) XAssetsFiles::s_CurrentAssets = m_BuildinFiles;
   } catch (const Error& error) {
-    XLogger::DEBUG_Format("LaunchUpdate::CheckLocalFileList() buildin version decode error! path={0} error={1} data={2}", path, error.what(), text);
+    XLogger::DEBUG_Format(
+        "LaunchUpdate::CheckLocalFileList() buildin version decode error! path={0} error={1} data={2}", path,
+        error.what(), text);
   }
 }
 
@@ -192,13 +213,15 @@ bool LaunchUpdate::isVerChange() const {
 
 Routine LaunchUpdate::AwaitIndexFile(std::shared_ptr<AssetDownloader> downloader, float barFrom) {
   while (!downloader->IsDone()) {
-    SetProgress(ProgressType::Checkup, barFrom + c_BarShare * downloader->GetProgress(), Text(UpdateText::DownloadingIndexes));
+    SetProgress(ProgressType::Checkup, barFrom + c_BarShare * downloader->GetProgress(),
+                Text(UpdateText::DownloadingIndexes));
     co_await NextFrame();
   }
 }
 
 Routine LaunchUpdate::CheckRemoteAssetFilesRoutine() {
-  const std::string path = AssetLoaderOptions::Current().GetAssetDownloadSavePath(c_FileListFileName + ".dtemp");
+  const std::string path =
+      AssetLoaderOptions::Current().GetAssetDownloadSavePath(c_FileListFileName + ".dtemp");
   const std::string md5 = m_RemoteVersion->p_files_md5;
   const auto downloader = AssetFileThreadDownloader::Get(c_FileListFileName, path, md5, md5, 0, 0);
   co_await AwaitIndexFile(downloader, c_FileListBar);
@@ -208,18 +231,24 @@ Routine LaunchUpdate::CheckRemoteAssetFilesRoutine() {
     std::filesystem::remove(path);
   } catch (const std::exception& exception) {
     Fail(ErrorCode::RemoteFileListDownloaderError,
-         Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() downloader err ! path={0} error={1}", downloader->WebUrl(), exception.what()));
+         Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() downloader err ! path={0} error={1}",
+                downloader->WebUrl(), exception.what()));
     co_return;
   }
   DecodeRemoteFiles(downloader->WebUrl());
 }
 
 void LaunchUpdate::DecodeRemoteFiles(const std::string& url) {
-  const std::optional<std::string> text = UpdateUtility::ReadAssetList(Bundle::OpenMemory(m_RemoteFilesBytes));
-  if (!text) XLogger::ERROR_Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() path={0} error={1}", url, "it is no bundle");
+  const std::optional<std::string> text =
+      UpdateUtility::ReadAssetList(Bundle::OpenMemory(m_RemoteFilesBytes));
+  if (!text)
+    XLogger::ERROR_Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() path={0} error={1}", url,
+                          "it is no bundle");
   if (!text || text->empty()) {
     return Fail(ErrorCode::RemoteFileListDecodeError,
-                Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() remote assetFiles content is Empty ! path={0} error={1}", url, c_EmptyContent));
+                Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() remote assetFiles content is Empty ! "
+                       "path={0} error={1}",
+                       url, c_EmptyContent));
   }
   try {
     XAssetsFiles::s_CurrentAssets = m_RemoteFiles = UpdateUtility::DeFileList(*text);
@@ -227,18 +256,21 @@ void LaunchUpdate::DecodeRemoteFiles(const std::string& url) {
     // The text goes into an alert, and a list runs to megabytes.
     constexpr int c_ShownLength = 200;
     Fail(ErrorCode::RemoteFileListDecodeError,
-         Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() remote assetFiles decode error! path={0} error={1} data={2}",
+         Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() remote assetFiles decode error! path={0} "
+                "error={1} data={2}",
                 url, error.what(), Utf16Substring(*text, 0, c_ShownLength)));
   }
 }
 
 Routine LaunchUpdate::CheckDownloadMainfest() {
-  const auto downloader = AssetFileThreadDownloader::Get(c_ManifestFileName, "", m_RemoteVersion->p_manifest_md5,
-                                                         m_RemoteVersion->p_files_md5, 0, 0);
+  const auto downloader = AssetFileThreadDownloader::Get(
+      c_ManifestFileName, "", m_RemoteVersion->p_manifest_md5, m_RemoteVersion->p_files_md5, 0, 0);
   co_await AwaitIndexFile(downloader, c_ManifestBar);
   if (downloader->Error().empty()) co_return;
-  Fail(downloader->state() == AssetDownloader::State::ErrorMd5 ? ErrorCode::ManifestMD5Error : ErrorCode::ManifestDownloaderError,
-       Format("LaunchUpdate::CheckDownloadMainfest() downloader err ! path={0} error={1}", downloader->WebUrl(), downloader->Error()));
+  Fail(downloader->state() == AssetDownloader::State::ErrorMd5 ? ErrorCode::ManifestMD5Error
+                                                               : ErrorCode::ManifestDownloaderError,
+       Format("LaunchUpdate::CheckDownloadMainfest() downloader err ! path={0} error={1}",
+              downloader->WebUrl(), downloader->Error()));
 }
 
 }  // namespace waystone

@@ -41,7 +41,8 @@ CodeBundle OpenVerified(const std::string& bundle) {
   }
   CodeBundle code{Archive::FromBundle(std::move(bytes), 0), listed->md5};
   for (const Archive::Entry& entry : code.archive->entries()) {
-    if (!StaysInsideFolder(entry.name)) throw Error("the asset \"{0}\" would lie outside its folder", entry.name);
+    if (!StaysInsideFolder(entry.name))
+      throw Error("the asset \"{0}\" would lie outside its folder", entry.name);
   }
   return code;
 }
@@ -85,7 +86,8 @@ std::string InstallNativePatch() {
   const fs::path unpacked = Beside(".unpacking");
   Unpack(*patch.archive, unpacked);
   SwapIn(unpacked);
-  if (const std::string refusal = bootstrap::use_data_dir(AssetDefine::NativePatchPath(), ""); !refusal.empty()) {
+  if (const std::string refusal = bootstrap::use_data_dir(AssetDefine::NativePatchPath(), "");
+      !refusal.empty()) {
     return Format("use failed. path:{0} error:{1}", AssetDefine::NativePatchPath(), refusal);
   }
   DropRuntimeCache();

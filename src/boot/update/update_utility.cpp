@@ -29,9 +29,10 @@ std::string GetVersionStrInfo(const XVersionFile& version) {
 }
 
 void SetUIVersionInfo(const XVersionFile* local, const XVersionFile* server) {
-  UpdateScreen::Current().SetVersionText(Format("Art     {0}{1}\nDev   {0}{2}\nVer    {3}", Device::applicationVersion,
-      Revisions(local, server, &XVersionFile::p_ArtVersion), Revisions(local, server, &XVersionFile::p_DevVersion),
-      c_FrameworkVersion));
+  UpdateScreen::Current().SetVersionText(
+      Format("Art     {0}{1}\nDev   {0}{2}\nVer    {3}", Device::applicationVersion,
+             Revisions(local, server, &XVersionFile::p_ArtVersion),
+             Revisions(local, server, &XVersionFile::p_DevVersion), c_FrameworkVersion));
 }
 
 void DeleteDirectory(const fs::path& target_dir) {

@@ -27,7 +27,9 @@ constexpr Text c_Texts[] = {
     {10002, "<color=#0B7F1AFF>正在校验文件</color>"},
     {10003, "<color=#0B7F1AFF>正在更新文件</color>"},
     {10010, "游戏发现新内容，立即更新体验！\n <size=25>(资源大小为<color=#b1ffce>{0}</color>流量）</size>"},
-    {10011, "游戏发现新内容，立即更新体验！\n <size=25>(资源大小为<color=#b1ffce>{0}</color>流量，建议连接WIFI）</size>"},
+    {10011,
+     "游戏发现新内容，立即更新体验！\n "
+     "<size=25>(资源大小为<color=#b1ffce>{0}</color>流量，建议连接WIFI）</size>"},
     {10012, "正在下载资源：[{0}/s，{1}/{2}]{3:F}%"},
     {11001, "检查版本"},
     {11002, "检查服务器版本"},
@@ -39,11 +41,18 @@ constexpr Text c_Texts[] = {
     {11206, "确定"},
     {11207, "取消"},
     {11301, "提示"},
-    {11302, "<color=red>当前没有可使用的网络，请连接正确的网络4G/Wifi！</color>\n<color=#b1ffce>连接网络后将自动继续</color>"},
-    {11303, "<color=red>文件下载发生异常！\n<size=25><color=#b1ffce>可以尝试重试或是重启游戏修复</color></size>\n<size=12>{0}</size></color>"},
+    {11302,
+     "<color=red>当前没有可使用的网络，请连接正确的网络4G/Wifi！</"
+     "color>\n<color=#b1ffce>连接网络后将自动继续</color>"},
+    {11303,
+     "<color=red>文件下载发生异常！\n<size=25><color=#b1ffce>可以尝试重试或是重启游戏修复</color></"
+     "size>\n<size=12>{0}</size></color>"},
     {11304, "再试一把"},
     {11305, "重试"},
-    {11306, "资源检查发生异常！\n<color=red><size=12>{0}</size></color>\n请点击【重试】进行重新加载\n\n<color=#0b7f1a><size=22>（若多次重试无效，请联系客服）</size></color>"},
+    {11306,
+     "资源检查发生异常！\n<color=red><size=12>{0}</size></"
+     "color>\n请点击【重试】进行重新加载\n\n<color=#0b7f1a><size=22>（若多次重试无效，请联系客服）</size></"
+     "color>"},
     {11307, "获取资源地址失败，请联系客服！是否重试？"},
     {12000, "声音组件初始化失败!"},
     {12001, "材质组件初始化失败!"},
@@ -74,7 +83,10 @@ constexpr Text c_InReview[] = {
     {11005, "无需消耗流量、无解压{0:F}%"},
     {11006, "无需消耗流量、无解压{0}/{1}  文件数{2}/{3}  {4}/s"},
     {11007, "无需消耗流量、无解压"},
-    {11306, "资源检查发生异常！\n<color=red><size=12>{0}</size></color>\n请点击【重试】进行重新加载\n<color=#b1ffce><size=22>（若多次重试无效，请联系客服）</size></color>"},
+    {11306,
+     "资源检查发生异常！\n<color=red><size=12>{0}</size></"
+     "color>\n请点击【重试】进行重新加载\n<color=#b1ffce><size=22>（若多次重试无效，请联系客服）</size></"
+     "color>"},
 };
 
 const Text* Find(std::span<const Text> table, int id) {

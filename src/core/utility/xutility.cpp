@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "core/camera/xcamera.h"
+#include "core/config/xversion_file.h"
 #include "core/extensions/engine_extension.h"
 #include "engine/base/build_kind.h"
 #include "engine/device/device.h"
@@ -79,9 +80,17 @@ std::optional<RaycastHit> XUtility::ScreenPointToScene(Vector3 screenPos, Handle
 }
 
 std::string XUtility::GetGameVerion() {
-  const std::optional<Revisions> current = revisions();
-  if (!current) return Device::applicationVersion;
-  return Format("Art     {0}.{1}\nDev    {0}.{2}", Device::applicationVersion, current->art, current->dev);
+  if (!XVersionFile::s_Current) return Device::applicationVersion;
+  return Format("Art     {0}.{1}\nDev    {0}.{2}", Device::applicationVersion, GetGameArtSvnVerion(),
+                GetGameDevSvnVerion());
+}
+
+std::string XUtility::GetGameArtSvnVerion() {
+  return XVersionFile::s_Current ? XVersionFile::s_Current->p_ArtVersion.svnVer : "";
+}
+
+std::string XUtility::GetGameDevSvnVerion() {
+  return XVersionFile::s_Current ? XVersionFile::s_Current->p_DevVersion.svnVer : "";
 }
 
 bool XUtility::IsNeedScriptPatchClient(std::string_view version) {

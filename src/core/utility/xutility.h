@@ -22,12 +22,6 @@ struct CodeModule {
 /// Small conversions and questions about the device, for the framework and the scripts.
 class XUtility {
  public:
-  /// The revision numbers of the resources and of the code.
-  struct Revisions {
-    std::string art;
-    std::string dev;
-  };
-
   /// "1023 B", "1.00 KB", "1.00 MB".
   static std::string FormatBytes(int64_t bytes);
 
@@ -45,8 +39,8 @@ class XUtility {
                                                       std::span<const std::string> layerMask);
 
   static std::string GetGameVerion();
-  static std::string GetGameArtSvnVerion() { return revisions().value_or(Revisions()).art; }
-  static std::string GetGameDevSvnVerion() { return revisions().value_or(Revisions()).dev; }
+  static std::string GetGameArtSvnVerion();
+  static std::string GetGameDevSvnVerion();
   /// Whether both revisions are known and older than `version`.
   static bool IsNeedScriptPatchClient(std::string_view version);
   /// Whether a dotted version is newer than the application's. One that only has more or fewer parts
@@ -73,9 +67,6 @@ class XUtility {
   static Handle<Component> ToLuaGetOrAddComp(Handle<SceneObject> obj, std::string_view compTypeName);
   /// Opens a shared object, or throws. In a release build it opens nothing and gives null.
   static std::shared_ptr<CodeModule> LoadAssembly(const std::filesystem::path& file);
-
-  /// Those of the current version record, if there is one. The layer that keeps the record sets it.
-  static inline Callback<std::optional<Revisions>()> revisions;
 };
 
 }  // namespace waystone
