@@ -2,6 +2,8 @@
 #include "core/extensions/windows_api.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/script/lua_value.h"
+#include "engine/tween/tween.h"
 
 namespace waystone {
 
@@ -44,6 +46,8 @@ BINDINGS(Extensions) {
       .Extension("CloseMask", Taking<Camera&, Names>(&E::CloseMask))
       .Extension("SetMask", &E::SetMask)
       .Extension("AllMask", &E::AllMask)
+      .Extension("SetTweenOnUpdate", &E::SetTweenOnUpdate)
+      .Extension("SetTweenOnComplete", &E::SetTweenOnComplete)
       .Extension("IsNull", &E::IsNull)
       .Static("ToInt", &E::ToInt<int>)
       .Extension("SetActive", &E::SetActive)

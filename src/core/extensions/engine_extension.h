@@ -8,6 +8,8 @@
 namespace waystone {
 
 class Camera;
+class LuaValue;
+class Tween;
 
 /// Small operations on engine objects. Scripts also call each as a method of its first argument.
 class EngineExtension {
@@ -100,6 +102,12 @@ class EngineExtension {
   static Handle<Component> TryGetComponent(Handle<Object> target, const ClassInfo& type);
   /// Throws for a name that names no class.
   static Handle<Component> TryGetComponent(Handle<Object> target, std::string_view typeName);
+
+  // Set the tween's callback to one that calls `callBack` with a script's table, and return the tween.
+  static std::shared_ptr<Tween> SetTweenOnUpdate(Tween& tween, LuaValue self,
+                                                 Callback<void(LuaValue)> callBack);
+  static std::shared_ptr<Tween> SetTweenOnComplete(Tween& tween, LuaValue self,
+                                                   Callback<void(LuaValue)> callBack);
 
  private:
   static Handle<SceneObject> SceneObjectOf(Handle<Object> target);
