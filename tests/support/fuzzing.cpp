@@ -22,7 +22,11 @@ class OneFile final : public Archive {
 }  // namespace
 
 void BeginFuzzInput() {
-  [[maybe_unused]] static const Harness* const harness = new Harness;
+  [[maybe_unused]] static const Harness* const harness = [] {
+    const auto* lasting = new Harness;
+    std::filesystem::remove_all(ScratchFolder());  // it never ends, and nothing here needs a folder
+    return lasting;
+  }();
   Log::SetConsoleEnabled(false);
   Logs().clear();
 }

@@ -33,6 +33,7 @@ class Planner {
     for (const fs::path& path : ListContentFiles(m_Source)) Place(path);
     RefuseStraySettings();
     FindReferences();
+    for (auto& [name, bundle] : m_Plan.bundles) bundle.dependencies.erase(name);
     for (auto& [name, bundle] : m_Plan.bundles) AddIndirectDependencies(name, bundle);
     return std::move(m_Plan);
   }
@@ -118,7 +119,10 @@ class Planner {
         if (bundle.dependencies.insert(each).second) waiting.push_back(each);
       }
     }
-    bundle.dependencies.erase(name);
+    if (bundle.dependencies.erase(name) > 0) {
+      Log::Warning(
+          Format("{0} is in a circle of bundles that need each other, which may never unload", name));
+    }
   }
 
   fs::path m_Source;

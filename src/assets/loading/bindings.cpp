@@ -8,7 +8,10 @@ BINDINGS(AssetLoaderBase) {
       .Method("GetProgress", &AssetLoader::GetProgress)
       .Method("Update", &AssetLoader::Update)
       .Method("IsDone", &AssetLoader::IsDone)
-      .Property("Error", &AssetLoader::Error)
+      // Nil while all is well: to a script the empty text is true.
+      .Property(
+          "Error",
+          [](AssetLoader& self) { return self.Error().empty() ? std::nullopt : std::optional(self.Error()); })
       .Method("Dispose", &AssetLoader::Dispose);
 }
 

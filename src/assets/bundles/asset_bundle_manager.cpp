@@ -1,0 +1,162 @@
+#include "assets/bundles/asset_bundle_manager.h"
+
+#include "assets/asset_manager.h"
+#include "core/config/asset_define.h"
+#include "core/logging/xlogger.h"
+#include "engine/objects/time.h"
+
+namespace waystone {
+namespace {
+
+std::string LogPath() { return AssetDefine::ExternalSDCardsPath() + "logs/assetload.log"; }
+
+}  // namespace
+
+void AssetBundleManager::OnWake() {
+  m_Instance = this;
+  if (testlog) XLogger::ClearRecordLog(LogPath());
+}
+
+void AssetBundleManager::WriteLogLine(const std::string& line) {
+  XLogger::RecordLog(LogPath(), line, "LOG ");
+}
+
+int AssetBundleManager::MaxLoadCount() const {
+  return AssetManager::Instance().policy().GetAssetBundleLoadMaxNum();
+}
+
+const AssetBundleManager::Names& AssetBundleManager::GetDependence(const std::string& bundle) {
+  if (const auto found = m_Dependence.find(bundle); found != m_Dependence.end()) return found->second;
+  return m_Dependence[bundle] = AssetManager::Instance().GetAssetBundleDependence(bundle);
+}
+
+AssetBundleManager::AssetBundleLoadInfo& AssetBundleManager::GetAssetBundleLoadInfo(
+    const std::string& bundle) {
+  const auto [info, isNew] = m_XAssetBundleLoadInfos.try_emplace(bundle);
+  if (isNew) info->second.assetBundleName = bundle;
+  return info->second;
+}
+
+int AssetBundleManager::GetReferenceCount(const std::string& bundle) const {
+  const auto found = m_XAssetBundleRefCountMap.find(bundle);
+  return found == m_XAssetBundleRefCountMap.end() ? 0 : found->second;
+}
+
+int AssetBundleManager::CalcAssetBundleRefCount(const std::string& bundle, int change) {
+  return m_XAssetBundleRefCountMap[bundle] += change;
+}
+
+bool AssetBundleManager::IsSettled(const std::string& bundle) const {
+  return m_XAssetBundleMap.contains(bundle) || m_Error.contains(bundle);
+}
+
+void AssetBundleManager::LoadAssetBundle(const std::string& bundle) {
+  AddReverseRefs(bundle);
+  if (m_XAssetBundleMap.contains(bundle)) {
+    DependenceRectify(bundle);
+  } else if (LoadAssetBundleInternal(bundle, bundle)) {
+    LoadDependence(bundle);
+  }
+}
+
+void AssetBundleManager::AddReverseRefs(const std::string& bundle) {
+  if (!m_LoadRootBundleNames.insert(bundle).second) return;
+  for (const std::string& dependency : GetDependence(bundle))
+    m_LoadReverseRefMap[dependency].push_back(bundle);
+}
+
+void AssetBundleManager::LoadDependence(const std::string& bundle) {
+  for (const std::string& dependency : GetDependence(bundle)) LoadAssetBundleInternal(dependency, bundle);
+}
+
+void AssetBundleManager::DependenceRectify(const std::string& bundle) {
+  for (const std::string& dependency : GetDependence(bundle)) {
+    if (!IsSettled(dependency) && !LoaderOf(dependency)) LoadAssetBundleInternal(dependency, bundle);
+  }
+}
+
+bool AssetBundleManager::LoadAssetBundleInternal(const std::string& bundle, const std::string& parent) {
+  if (bundle.empty()) return false;
+  const int count = CalcAssetBundleRefCount(bundle, bundle == parent ? 0 : 1);
+  if (const Record* record = m_XAssetBundleMap.Find(bundle)) {
+    if (!(*record)->bundle) {
+      Log::Warning(Format(
+          "AssetBundleManager::LoadAssetBundleInternal m_XAssetBundleMap Bundle is null assetBundleName:{0}",
+          bundle));
+    }
+    (*record)->BeginDestoryTime = XAssetBundle::c_Never;
+    return false;
+  }
+  WriteLog(bundle == parent ? "Load:{0} {1}" : "              Load:{0} {1}", bundle, count);
+  if (LoaderOf(bundle) || m_Error.contains(bundle)) return false;
+  m_AssetLoading.Add(bundle, std::make_shared<AssetBundleLoader>(bundle));
+  m_SrotTag = true;
+  return true;
+}
+
+AssetBundleLoader* AssetBundleManager::LoaderOf(const std::string& bundle) {
+  const auto* loader = m_AssetLoading.Find(bundle);
+  return loader ? loader->get() : nullptr;
+}
+
+bool AssetBundleManager::ExamineAssetBundle(const std::string& bundle, std::string& error) {
+  error.clear();
+  if (bundle.empty() || LoaderOf(bundle)) return false;
+  if (const auto failed = m_Error.find(bundle); failed != m_Error.end()) {
+    error = failed->second;
+    return false;
+  }
+  for (const std::string& dependency : GetDependence(bundle)) {
+    if (LoaderOf(dependency)) return false;
+    if (const auto failed = m_Error.find(dependency); failed != m_Error.end()) {
+      error = Format("dependence load error: {0}  des={1}", dependency, failed->second);
+      return false;
+    }
+  }
+  return true;
+}
+
+AssetBundleManager::Record AssetBundleManager::GetTryXAssetBundle(const std::string& bundle,
+                                                                  std::string& error) {
+  const Record* record = m_XAssetBundleMap.Find(bundle);
+  if (record) (*record)->BeginDestoryTime = XAssetBundle::c_Never;
+  return ExamineAssetBundle(bundle, error) && record ? *record : nullptr;
+}
+
+void AssetBundleManager::OnUpdate() {
+  if (m_AssetLoading.Count() == 0) return;
+  if (std::exchange(m_SrotTag, false)) {
+    m_AssetLoading.Sort([this](const std::string& a, const std::string& b) {
+      return LoaderOf(a)->priority() > LoaderOf(b)->priority();
+    });
+  }
+  const int limit = MaxLoadCount();
+  const int count = limit > 0 ? std::min(limit, m_AssetLoading.Count()) : m_AssetLoading.Count();
+  for (int index = 0; index < count; ++index) {
+    const std::shared_ptr<AssetBundleLoader> loader = m_AssetLoading.GetValue(index);
+    loader->Update();
+    if (!loader->IsDone()) continue;
+    m_TempList.push_back(loader->assetBundleName());
+    Settle(*loader);
+  }
+  for (const std::string& bundle : m_TempList) m_AssetLoading.Remove(bundle);
+  m_TempList.clear();
+}
+
+void AssetBundleManager::Settle(const AssetBundleLoader& loader) {
+  const std::string& name = loader.assetBundleName();
+  if (!loader.assetBundle()) {
+    m_Error.try_emplace(name, loader.Error());
+    return;
+  }
+  const auto record = std::make_shared<XAssetBundle>();
+  record->bundle = loader.assetBundle();
+  record->BundleName = name;
+  record->LoadDoneFrame = Time::frameCount();
+  record->m_ManagerCount = &m_XAssetBundleRefCountMap[name];
+  if (record->bundle->isSceneBundle()) CalcAssetBundleRefCount(name, 1);
+  m_XAssetBundleMap.TryAdd(name, record);
+  onLoadComplete.InvokeGuarded(*record);
+}
+
+}  // namespace waystone

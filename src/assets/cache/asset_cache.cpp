@@ -1,0 +1,185 @@
+#include "assets/cache/asset_cache.h"
+
+#include "engine/render/shading/material.h"
+
+namespace waystone {
+namespace {
+
+// Seconds until a bundle may be unloaded: after its last reference came back, and when it never had one.
+constexpr int c_ReleasedDelay = 5;
+constexpr int c_UnreferencedDelay = 30;
+
+std::string Describe(const Object& object) { return Format("{0} ({1})", object.name(), object.type()); }
+
+std::shared_ptr<AssetCache::RawObjectInfo> FindByName(const std::string& assetName) {
+  const auto found = AssetCache::AllRawObjectNameMap.find(assetName);
+  return found == AssetCache::AllRawObjectNameMap.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+bool AssetCache::ContainsRawObject(const std::string& assetName) {
+  const auto raw = FindByName(assetName);
+  if (raw && !raw->m_Object) AllRawObjectNameMap.erase(assetName);
+  return raw && raw->m_Object;
+}
+
+bool AssetCache::ContainsRawObject(Handle<Object> object) {
+  return object && AllRawObjectMap.contains(object);
+}
+
+bool AssetCache::ContainsInstanceObject(Handle<Object> object) {
+  return object && AllInstanceObjectMap.contains(object.instanceId());
+}
+
+Handle<Object> AssetCache::GetCacheRawObject(const std::string& assetName) {
+  const auto raw = FindByName(assetName);
+  return raw ? Handle<Object>(raw->m_Object) : nullptr;
+}
+
+Handle<Object> AssetCache::TakeByName(const std::string& assetName, const ClassInfo& type) {
+  if (!ContainsRawObject(assetName)) return nullptr;
+  const auto raw = FindByName(assetName);
+  Retain(*raw, raw->m_Owner);
+  if (!raw->m_Object->type().IsA(type))
+    throw Error("invalid cast: {0} is no {1}", Describe(*raw->m_Object), type);
+  return raw->m_Object;
+}
+
+Handle<Object> AssetCache::InstantiateByName(const std::string& assetName, Handle<Transform> parent) {
+  if (!ContainsRawObject(assetName)) return nullptr;
+  const auto raw = FindByName(assetName);
+  return InstantiateObject(raw->m_Owner, raw->m_Object, assetName, parent);
+}
+
+Handle<Object> AssetCache::InstantiateObject(const Owner& bundle, Handle<Object> object,
+                                             const std::string& assetName, Handle<Transform> parent) {
+  if (!object) {
+    Log::Error("XAssetBundle::Instantiate obj == null");
+    return nullptr;
+  }
+  const Handle<SceneObject> original = object.As<SceneObject>();
+  const Handle<Object> instance =
+      original ? Handle<Object>(SceneObject::Instantiate(*original, parent)) : object;
+  // It may have destroyed itself on waking, and then nobody could give the reference back.
+  if (instance) AddReference(bundle, instance, object, assetName, true);
+  return instance;
+}
+
+Handle<Object> AssetCache::AddRawObject(const Owner& bundle, Handle<Object> object,
+                                        const std::string& assetName) {
+  return Register(bundle, object, assetName, true);
+}
+
+Handle<Object> AssetCache::AddRawObjectNotRef(const Owner& bundle, Handle<Object> object,
+                                              const std::string& assetName) {
+  return Register(bundle, object, assetName, false);
+}
+
+Handle<Object> AssetCache::Register(const Owner& bundle, Handle<Object> object, const std::string& assetName,
+                                    bool addRef) {
+  if (!object) {
+    Log::Error("XAssetBundle::AddRawObject obj == null");
+    return nullptr;
+  }
+  AddReference(bundle, object, object, assetName, addRef);
+  return object;
+}
+
+void AssetCache::AddReference(const Owner& bundle, Handle<Object> instanceObj, Handle<Object> rawObj,
+                              const std::string& assetName, bool addRef) {
+  const auto* known = AllRawObjectMap.Find(rawObj);
+  const auto raw = known ? *known : std::make_shared<RawObjectInfo>(bundle, 0, rawObj, assetName);
+  if (!known) AllRawObjectMap.Add(rawObj, raw);
+  if (!assetName.empty()) {
+    auto& named = AllRawObjectNameMap[assetName];
+    if (!named || !named->m_Object) named = raw;
+  }
+  if (instanceObj != rawObj &&
+      !AllInstanceObjectMap.TryAdd(instanceObj.instanceId(), {instanceObj, bundle, raw})) {
+    return Log::Error(
+        Format("XAssetBundle::AddReference AllInstanceObjectMap exist {0}", Describe(*instanceObj)));
+  }
+  if (addRef) Retain(*raw, bundle);
+}
+
+void AssetCache::Retain(RawObjectInfo& raw, const Owner& bundle) {
+  if (++raw.m_ReferenceCount == 1 && raw.m_Owner) ++raw.m_Owner->m_ReferencedAssets;
+  if (bundle) ++bundle->RawReferenceCount;
+}
+
+void AssetCache::DestroyAsset(Handle<Object> object, float time) {
+  if (!object) {
+    Log::Error("AssetsCache::DestroyObject obj == null ");
+    if (object.instanceId() != 0) Log::Error("AssetsCache::DestroyObject obj.Equals(null)");
+  } else if (ContainsInstanceObject(object) || ContainsRawObject(object)) {
+    UnReference(object, time);
+  } else {
+    Log::Error(Format("AssetsCache:DestroyAsset Object Cache not exist {0}", Describe(*object)));
+  }
+}
+
+void AssetCache::DiscardInstance(Handle<Object> instance) {
+  if (AllInstanceObjectMap.contains(instance.instanceId())) {
+    UnReference(instance, 0);
+  } else {
+    waystone::Destroy(instance);
+  }
+}
+
+void AssetCache::UnReference(Handle<Object> object, float time) {
+  std::shared_ptr<RawObjectInfo> raw;
+  if (const InstanceObjectInfo* instance = AllInstanceObjectMap.Find(object.instanceId())) {
+    raw = instance->m_RawInfo;
+    AllInstanceObjectMap.erase(object.instanceId());
+    Destroy(object, time, true);
+  } else if (const auto* known = AllRawObjectMap.Find(object)) {
+    raw = *known;
+  }
+  if (raw) Release(*raw);
+}
+
+void AssetCache::Release(RawObjectInfo& raw) {
+  if (--raw.m_ReferenceCount == 0 && raw.m_Owner) --raw.m_Owner->m_ReferencedAssets;
+  if (raw.m_ReferenceCount <= 0) {
+    AllRawObjectMap.erase(raw.m_Object);
+    AllRawObjectNameMap.erase(raw.m_AssetName);
+    if (!raw.m_Owner) Destroy(raw.m_Object, 0, false);
+  }
+  if (raw.m_Owner && --raw.m_Owner->RawReferenceCount <= 0) {
+    raw.m_Owner->BeginDestoryTime = XAssetBundle::Now() + c_ReleasedDelay;
+  }
+}
+
+void AssetCache::Destroy(Handle<Object> object, float time, bool isInstance) {
+  if (object.As<SceneObject>()) {
+    if (isInstance) waystone::Destroy(object, time);
+  } else if (isInstance ? object.As<Material>() != nullptr : object.As<Asset>() != nullptr) {
+    object->DestroyImmediate();
+  }
+}
+
+// Entries may leave a SlotMap during the walk.
+void AssetCache::UnloadCacheByAssetBudnle(const XAssetBundle& bundle) {
+  for (const auto& [object, raw] : AllRawObjectMap) {
+    if (raw->m_Owner.get() == &bundle) AllRawObjectMap.erase(Handle<Object>(object));
+  }
+  for (const auto& [id, instance] : AllInstanceObjectMap) {
+    if (instance.m_Owner.get() == &bundle) AllInstanceObjectMap.erase(int{id});
+  }
+}
+
+void AssetCache::CheckAssetBundleRawObjectRef(XAssetBundle& bundle) {
+  if (bundle.m_ReferencedAssets <= 0) bundle.BeginDestoryTime = XAssetBundle::Now() + c_UnreferencedDelay;
+}
+
+void AssetCache::ClearCache() {
+  for (const auto& [object, raw] : AllRawObjectMap) {
+    if (raw->m_Owner) raw->m_Owner->m_ReferencedAssets = 0;
+  }
+  AllInstanceObjectMap.clear();
+  AllRawObjectMap.clear();
+  AllRawObjectNameMap.clear();
+}
+
+}  // namespace waystone

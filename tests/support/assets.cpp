@@ -1,0 +1,33 @@
+#include "tests/support/assets.h"
+
+#include "assets/asset_manager.h"
+#include "assets/policy/game_loader_options.h"
+#include "assets/version/version_records.h"
+#include "core/config/asset_define.h"
+#include "engine/base/files.h"
+#include "tests/support/harness.h"
+
+namespace waystone::test {
+
+std::filesystem::path InstallContent(const Content& content) {
+  std::filesystem::path folder = PackContent(content);
+  StartAssets();
+  return folder;
+}
+
+void StartAssets() {
+  const std::string list =
+      Archive::FromBundle(ReadFile(AssetDefine::BuildinAssetPath() + "files"), 0)->Read(0);
+  XAssetsFiles::s_CurrentAssets = XAssetsFiles::s_BuildingtAssets = UpdateUtility::DeFileList(list);
+  const auto policy = std::make_shared<GameLoaderOptions>();
+  AssetManager::Instance().Initialize(policy);
+  AssetManager::Instance().StartRoutine(policy->InitLoaderOptions());
+  RunUntil([&] { return policy->initProgress == 1; });
+}
+
+LoadHandle Finished(LoadHandle handle) {
+  if (!handle || !RunUntil([&] { return handle->isCompleting(); })) throw Error("the load did not complete");
+  return handle;
+}
+
+}  // namespace waystone::test
