@@ -3,11 +3,11 @@
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 
 #include "engine/base/files.h"
 #include "engine/base/math.h"
+#include "engine/canvas/text/distance_field.h"
 
 namespace waystone {
 namespace {
@@ -67,7 +67,8 @@ Ref<Font> LoadSystemFont(const std::string& family, const char* language) {
   return font;
 }
 
-GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& slot) {
+GlyphBitmap RenderOutline(FT_GlyphSlotRec& slot) {
+  if (FT_Render_Glyph(&slot, FT_RENDER_MODE_NORMAL) != 0) return {};
   const FT_Bitmap& bitmap = slot.bitmap;
   const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
   GlyphBitmap copy{width, height, slot.bitmap_left, slot.bitmap_top - height};
@@ -76,20 +77,6 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& slot) {
     copy.pixels.insert(copy.pixels.end(), pixels, pixels + width);
   }
   return copy;
-}
-
-/// Drops an odd row or column at the edges, so that the pen stays on a corner of the pixels.
-GlyphBitmap Halved(const GlyphBitmap& whole) {
-  const int firstColumn = whole.left & 1, firstRow = whole.bottom & 1;
-  GlyphBitmap half{(whole.width - firstColumn) / 2, (whole.height - firstRow) / 2,
-                   (whole.left + firstColumn) / 2, (whole.bottom + firstRow) / 2};
-  const auto at = [&](int x, int y) { return whole.pixels[(firstRow + y) * whole.width + firstColumn + x]; };
-  for (int y = 0; y < 2 * half.height; y += 2) {
-    for (int x = 0; x < 2 * half.width; x += 2) {
-      half.pixels.push_back((at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1) + 2) / 4);
-    }
-  }
-  return half;
 }
 
 }  // namespace
@@ -167,19 +154,12 @@ GlyphBitmap Font::Render(uint32_t glyph, float pixelSize, float shift, float bol
     FT_Outline_EmboldenXY(&slot->outline, strength, strength / 2);
   }
   FT_Outline_Translate(&slot->outline, RoundToInt(shift * c_Subpixels), 0);
-  return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 ? CopyBitmap(*slot) : GlyphBitmap();
+  return RenderOutline(*slot);
 }
 
-// By way of a coverage bitmap: the renderer that works from outlines is far slower, and draws seams
-// where the strokes of a Chinese character overlap. At twice the size, or curves would wobble.
 GlyphBitmap Font::RenderDistances(uint32_t glyph, int pixelSize, int spread) {
-  if (!m_Face->LoadOutline(glyph, static_cast<float>(2 * pixelSize), FT_LOAD_NO_HINTING)) return {};
-  FT_GlyphSlot slot = m_Face->face->glyph;
-  const int doubleSpread = 2 * spread;
-  FT_Property_Set(m_Face->library.get(), "bsdf", "spread", &doubleSpread);
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
-    return {};
-  return Halved(CopyBitmap(*slot));
+  if (!m_Face->LoadOutline(glyph, static_cast<float>(pixelSize * c_FieldOversampling), FT_LOAD_NO_HINTING)) return {};
+  return MakeDistanceField(RenderOutline(*m_Face->face->glyph), spread);
 }
 
 }  // namespace waystone

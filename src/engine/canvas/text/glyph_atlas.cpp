@@ -6,7 +6,7 @@
 namespace waystone {
 namespace {
 
-constexpr int c_FirstSide = 512;
+constexpr int c_SmallSide = 512;
 /// It grows beyond this only when the glyphs of a single frame do not fit.
 constexpr int c_UsualSide = 2048;
 constexpr int c_MaxSide = 4096;
@@ -22,18 +22,18 @@ size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 }
 
 GlyphAtlas& GlyphAtlas::bitmaps() {
-  static GlyphAtlas atlas(1);
+  static GlyphAtlas atlas(c_SmallSide, 1);
   return atlas;
 }
 
 GlyphAtlas& GlyphAtlas::distanceFields() {
-  static GlyphAtlas atlas(c_FieldUnit);
+  static GlyphAtlas atlas(c_UsualSide, c_FieldUnit);
   return atlas;
 }
 
 Texture2D& GlyphAtlas::texture() {
   if (!m_Texture) {
-    m_Texture = MakeAsset<Texture2D>(c_FirstSide, c_FirstSide, TextureFormat::Alpha8);
+    m_Texture = MakeAsset<Texture2D>(m_FirstSide, m_FirstSide, TextureFormat::Alpha8);
     m_Texture->set_name("Glyphs");
     m_Entries.clear();
     m_Shelves.clear();

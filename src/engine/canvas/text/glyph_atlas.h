@@ -52,13 +52,14 @@ class GlyphAtlas {
   };
 
   /// Each picture keeps `margin` clear texels round it.
-  explicit GlyphAtlas(int margin) : m_Margin(margin) {}
+  GlyphAtlas(int firstSide, int margin) : m_FirstSide(firstSide), m_Margin(margin) {}
 
   Entry FindOrAdd(const Key& key, const auto& render);
   Entry Add(const GlyphBitmap& bitmap);
   std::optional<PixelRect> Allot(int width, int height);
   void StartAfresh();
 
+  int m_FirstSide;
   int m_Margin;
   Ref<Texture2D> m_Texture;
   std::unordered_map<Key, Entry, KeyHash> m_Entries;
