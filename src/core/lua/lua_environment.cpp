@@ -29,7 +29,7 @@ LuaState& State() {
 
 std::string RequireUtilityModule() { return Format("require '{0}'", LuaState::c_UtilityModule); }
 
-void RunDeveloperScript() {
+[[maybe_unused]] void RunDeveloperScript() {
   const std::optional<std::string> code = TryReadFile(AssetDefine::ExternalSDCardsPath() + "x.lua");
   try {
     if (code) State().DoString(*code, "launcher");
