@@ -93,7 +93,9 @@ bool CanvasBatcher::KeepBatches() {
       if (entry.batch == c_None || entry.key != m_Batches[entry.batch].key()) return false;
       if (entry.bounds != before && (++moves > c_MaxMovesToCheck || !IsDrawnInOrder(index))) return false;
     }
-    if (entry.batch != c_None) m_Batches[entry.batch].isStale = true;
+    if (entry.batch == c_None) continue;
+    Batch& batch = m_Batches[entry.batch];
+    batch.isStale = batch.isStale || !Patch(batch, entry);
   }
   return true;
 }
@@ -134,14 +136,30 @@ void CanvasBatcher::Fill(Batch& batch) {
   static std::vector<uint32_t> indices;
   vertices.clear();
   indices.clear();
-  for (const int entry : batch.entries()) {
-    const VertexBuffer& placed = m_Entries[entry].graphic->m_Placed;
-    const auto first = static_cast<uint32_t>(vertices.size());
+  for (const int member : batch.entries()) {
+    Entry& entry = m_Entries[member];
+    const VertexBuffer& placed = entry.graphic->m_Placed;
+    entry.firstVertex = Count(vertices);
+    entry.vertexCount = placed.vertexCount();
+    entry.firstIndex = Count(indices);
+    entry.indexCount = placed.indexCount();
     vertices.insert(vertices.end(), placed.vertices().begin(), placed.vertices().end());
-    for (const uint32_t index : placed.indices()) indices.push_back(first + index);
+    for (const uint32_t index : placed.indices()) indices.push_back(entry.firstVertex + index);
   }
   batch.mesh().SetVertexData(vertices);
   batch.mesh().SetIndices(indices);
+}
+
+bool CanvasBatcher::Patch(Batch& batch, const Entry& entry) {
+  const VertexBuffer& placed = entry.graphic->m_Placed;
+  Mesh& mesh = batch.mesh();
+  if (!mesh.isDrawable() || placed.vertexCount() != entry.vertexCount) return false;
+  const auto isSame = [&](uint32_t own, uint32_t batched) { return own + entry.firstVertex == batched; };
+  if (!std::ranges::equal(placed.indices(), mesh.indices().subspan(entry.firstIndex, entry.indexCount),
+                          isSame))
+    return false;
+  mesh.ReplaceVertexData(entry.firstVertex, placed.vertices());
+  return true;
 }
 
 void CanvasBatcher::AddDraws(DrawList& list, const SortKey& order, const Matrix4x4& toWorld,

@@ -12,7 +12,7 @@ class Transform;
 /// kind when it overlaps nothing that is drawn in between, so the picture is that of the tree's order.
 ///
 /// It does only the work that a change calls for: a new walk of the tree, a new choice of batches, or
-/// just the meshes of the batches that hold a changed graphic.
+/// the meshes of the batches that hold a changed graphic, or just that graphic's vertices.
 class CanvasBatcher {
  public:
   void InvalidateOrder() { m_OrderIsStale = true; }
@@ -38,6 +38,9 @@ class CanvasBatcher {
     int batch = c_None;
     int unmask = c_None;
     bool hasChanged = false;
+    /// Its share of the batch's mesh.
+    int firstVertex = 0, vertexCount = 0;
+    int firstIndex = 0, indexCount = 0;
   };
 
   void Walk(const Transform& node, const Canvas& sortingCanvas, int layer, int maskDepth);
@@ -51,6 +54,8 @@ class CanvasBatcher {
   void ChooseBatches();
   int BatchFor(const Entry& entry);
   void Fill(Batch& batch);
+  /// Writes the entry's vertices over its old ones. False when its triangles are not those of before.
+  static bool Patch(Batch& batch, const Entry& entry);
 
   bool m_OrderIsStale = true;
   bool m_BatchesAreStale = true;

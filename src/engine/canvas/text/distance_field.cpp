@@ -13,7 +13,10 @@ constexpr float c_OnOutline = 128;
 class DistanceGrid {
  public:
   DistanceGrid(int width, int height, float initial)
-      : m_Width(width), m_Height(height), m_Cells(static_cast<size_t>(width) * height, initial), m_Envelope(std::max(width, height)) {}
+      : m_Width(width),
+        m_Height(height),
+        m_Cells(static_cast<size_t>(width) * height, initial),
+        m_Envelope(std::max(width, height)) {}
 
   /// A cell that is no seed holds c_Far.
   float& at(int x, int y) { return m_Cells[y * m_Width + x]; }
@@ -86,7 +89,8 @@ int ToFieldPixel(int finePixel) { return FloorToInt(static_cast<float>(finePixel
 
 GlyphBitmap MakeDistanceField(const GlyphBitmap& coverage, int spread) {
   if (coverage.pixels.empty()) return {};
-  GlyphBitmap field{.left = ToFieldPixel(coverage.left) - spread, .bottom = ToFieldPixel(coverage.bottom) - spread};
+  GlyphBitmap field{.left = ToFieldPixel(coverage.left) - spread,
+                    .bottom = ToFieldPixel(coverage.bottom) - spread};
   field.width = ToFieldPixel(coverage.left + coverage.width - 1) + 1 + spread - field.left;
   field.height = ToFieldPixel(coverage.bottom + coverage.height - 1) + 1 + spread - field.bottom;
 
@@ -95,7 +99,8 @@ GlyphBitmap MakeDistanceField(const GlyphBitmap& coverage, int spread) {
   const int bottom = coverage.bottom - field.bottom * c_FieldOversampling;
   Distances distances{{width, height, c_Far}, {width, height, 0}};
   for (int y = 0; y < coverage.height; ++y) {
-    for (int x = 0; x < coverage.width; ++x) distances.Seed(left + x, bottom + y, coverage.pixels[y * coverage.width + x]);
+    for (int x = 0; x < coverage.width; ++x)
+      distances.Seed(left + x, bottom + y, coverage.pixels[y * coverage.width + x]);
   }
   distances.toInk.Spread();
   distances.toPaper.Spread();

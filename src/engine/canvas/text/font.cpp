@@ -158,7 +158,8 @@ GlyphBitmap Font::Render(uint32_t glyph, float pixelSize, float shift, float bol
 }
 
 GlyphBitmap Font::RenderDistances(uint32_t glyph, int pixelSize, int spread) {
-  if (!m_Face->LoadOutline(glyph, static_cast<float>(pixelSize * c_FieldOversampling), FT_LOAD_NO_HINTING)) return {};
+  if (!m_Face->LoadOutline(glyph, static_cast<float>(pixelSize * c_FieldOversampling), FT_LOAD_NO_HINTING))
+    return {};
   return MakeDistanceField(RenderOutline(*m_Face->face->glyph), spread);
 }
 

@@ -44,6 +44,12 @@ void Mesh::SetVertexData(std::span<const Vertex> vertices) {
   OnVerticesChanged();
 }
 
+void Mesh::ReplaceVertexData(int first, std::span<const Vertex> vertices) {
+  CheckIndex(first, vertexCount() - Count(vertices) + 1);
+  std::ranges::copy(vertices, m_Vertices.begin() + first);
+  OnVerticesChanged();
+}
+
 void Mesh::set_vertices(std::span<const Vector3> positions) {
   m_Vertices.resize(positions.size());
   SetAttribute(&Vertex::position, positions);

@@ -35,6 +35,8 @@ class Mesh final : public Asset {
 
   std::span<const Vertex> vertexData() const { return m_Vertices; }
   void SetVertexData(std::span<const Vertex> vertices);
+  /// Writes over a run of the vertices that it has.
+  void ReplaceVertexData(int first, std::span<const Vertex> vertices);
   std::span<const uint32_t> indices() const { return m_Indices; }
   /// Three for each triangle. Without `subMeshes` they form one.
   void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {});
