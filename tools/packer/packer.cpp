@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/version/xassets_files.h"
+#include "core/config/asset_define.h"
+#include "core/lua/lua_loader.h"
 #include "engine/base/checked.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
-#include "engine/base/json.h"
+#include "engine/reflect/record.h"
 #include "engine/base/text.h"
 #include "tools/packer/content_plan.h"
 #include "tools/packer/pack_settings.h"
@@ -15,11 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view c_CodeBundleName = "00/00000000000000000000000000000000.asset";
 /// Stands where the inner code bundle's signature would; the script loader puts that back.
 constexpr std::string_view c_TempcodeMark = "TMPCODE";
-
-enum FileOptions { BuiltIn = 1, Script = 4, LaunchDownload = 16 };
 
 std::vector<Archive::File> ReadFiles(std::span<const ContentPlan::File> planned) {
   std::vector<Archive::File> files;
@@ -27,8 +27,8 @@ std::vector<Archive::File> ReadFiles(std::span<const ContentPlan::File> planned)
   return files;
 }
 
-std::string BundleOfRecord(std::string name, const Json& record) {
-  return Archive::Write(std::array{Archive::File{{std::move(name)}, PrintJson(record)}});
+std::string BundleOfOne(std::string name, std::string bytes) {
+  return Archive::Write(std::array{Archive::File{{std::move(name)}, std::move(bytes)}});
 }
 
 /// An unchanged file keeps its date, for whatever copies the package onward.
@@ -56,15 +56,13 @@ class PackageWriter {
 
  private:
   void WriteListed(const std::string& name, std::string_view bytes, int options) {
+    if (bytes.size() > INT32_MAX) throw Error("{0} is too large for the file list", name);
     const Delivery delivery = m_Settings.DeliveryOf(name);
     WriteIfChanged(m_Folder / name, bytes);
-    m_Files.push_back(
-        {{"path", name},
-         {"md5", Md5::Of(bytes)},
-         {"size", bytes.size()},
-         {"tag", delivery.tag},
-         {"priority", delivery.priority},
-         {"options", options | (delivery.builtIn ? BuiltIn : 0) | (delivery.launch ? LaunchDownload : 0)}});
+    if (delivery.builtIn) options |= XAssetsFiles::BUILDING;
+    if (delivery.launch) options |= XAssetsFiles::LAUNCHDOWNLOAD;
+    m_Files.p_AllFiles.push_back({name, Md5::Of(bytes), Count(bytes), delivery.tag, delivery.priority,
+                                  static_cast<XAssetsFiles::FileOptions>(options)});
     m_Written.insert(name);
     ++m_Summary.bundles;
     m_Summary.bytes += std::ssize(bytes);
@@ -81,14 +79,14 @@ class PackageWriter {
     }
     if (!inner.empty()) {
       outer.push_back(
-          {{"tempcode.bytes"}, Archive::Write(inner).replace(0, c_TempcodeMark.size(), c_TempcodeMark)});
+          {{Format("{0}.bytes", LuaLoader::c_Tempcode)}, Archive::Write(inner).replace(0, c_TempcodeMark.size(), c_TempcodeMark)});
     }
-    WriteListed(std::string(c_CodeBundleName), Archive::Write(outer), Script | LaunchDownload);
+    WriteListed(std::string(LuaLoader::s_LuaAssetBundleName), Archive::Write(outer), XAssetsFiles::LUA | XAssetsFiles::LAUNCHDOWNLOAD);
   }
 
   void WriteBundle(const std::string& name, const ContentPlan::PlannedBundle& bundle) {
     const std::string bytes = Archive::Write(ReadFiles(bundle.files));
-    WriteListed(name, bytes, 0);
+    WriteListed(name, bytes, XAssetsFiles::NONE);
     m_Crcs[name] = Archive::CrcOfBundle(bytes);
   }
 
@@ -117,20 +115,18 @@ class PackageWriter {
 
   // The version record goes last: a client that sees it finds all that it names.
   void WriteIndexes() {
-    const std::string manifest = BundleOfRecord("xassetmanifest.asset", Manifest());
-    const std::string list =
-        BundleOfRecord("files.txt", {{"p_FileCount", m_Files.size()}, {"p_AllFiles", m_Files}});
-    const Json version{
-        {"p_DevVersion", {{"svnVer", m_Settings.codeVersion}, {"buildDate", m_Settings.buildDate}}},
-        {"p_ArtVersion", {{"svnVer", m_Settings.artVersion}, {"buildDate", m_Settings.buildDate}}},
-        {"p_files_md5", Md5::Of(list)},
-        {"p_manifest_md5", Md5::Of(manifest)}};
+    const std::string manifest = BundleOfOne("xassetmanifest.asset", PrintJson(Manifest()));
+    const std::string list = BundleOfOne("files.txt", ToJson(m_Files));
+    const XVersionFile version{.p_DevVersion = {m_Settings.codeVersion, m_Settings.buildDate},
+                               .p_ArtVersion = {m_Settings.artVersion, m_Settings.buildDate},
+                               .p_files_md5 = Md5::Of(list),
+                               .p_manifest_md5 = Md5::Of(manifest)};
     std::string names;
     for (const std::string& name : m_Written) names += Format("{0},{0}\n", name);
     WriteIfChanged(m_Folder / "mixst.txt", names);
-    WriteIfChanged(m_Folder / "xassetmanifest", manifest);
+    WriteIfChanged(m_Folder / AssetDefine::AssetManifestName, manifest);
     WriteIfChanged(m_Folder / "files", list);
-    WriteIfChanged(m_Folder / "version.txt", PrintJson(version, true) + "\n");
+    WriteIfChanged(m_Folder / "version.txt", ToJson(version, true) + "\n");
   }
 
   /// Only the bundles that an earlier run wrote: the folder may hold other things.
@@ -145,7 +141,7 @@ class PackageWriter {
   ContentPlan m_Plan;
   fs::path m_Package;
   fs::path m_Folder;
-  Json m_Files = Json::array();
+  XAssetsFiles m_Files;
   std::map<std::string, uint32_t> m_Crcs;
   std::set<std::string> m_Written;
   PackSummary m_Summary;

@@ -12,7 +12,7 @@ void TemplateLoader::OnStart() {
 }
 
 void TemplateLoader::OnEnable() {
-  if (m_NeedOnEnableLoad && !m_AssetName.empty() && !m_LoadSceneObject) Load();
+  if (needOnEnableLoad && !m_AssetName.empty() && !m_LoadSceneObject) Load();
 }
 
 void TemplateLoader::OnDestroy() {
@@ -26,14 +26,14 @@ void TemplateLoader::set_assetName(std::string name) {
   lastAssetName = std::exchange(m_AssetName, std::move(name));
   if (!m_isStart) return;
   if (!sceneObject().activeInHierarchy()) {
-    m_NeedOnEnableLoad = true;
+    needOnEnableLoad = true;
   } else if (!m_AssetName.empty()) {
     Load();
   }
 }
 
 void TemplateLoader::Load() {
-  m_NeedOnEnableLoad = false;
+  needOnEnableLoad = false;
   if (const Handle<SceneObjectPool> pool =
           isPool ? GopManager::TryGet(GopManager::UITemplateLoader) : nullptr) {
     m_LoadSceneObject = pool->Get(m_AssetName);

@@ -76,7 +76,7 @@ class TemplateLoader final : public Component {
   LoadHandle m_Loader;
   Handle<Component> m_IModelStencil;
   bool m_isStart = false;
-  bool m_NeedOnEnableLoad = false;
+  bool needOnEnableLoad = false;
 };
 
 }  // namespace waystone
