@@ -84,7 +84,7 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& bundle, cons
           "AssetBundleManager::LoadAssetBundleInternal m_XAssetBundleMap Bundle is null assetBundleName:{0}",
           bundle));
     }
-    (*record)->BeginDestoryTime = XAssetBundle::c_Never;
+    StopUnloadTimer(**record);
     return false;
   }
   WriteLog(bundle == parent ? "Load:{0} {1}" : "              Load:{0} {1}", bundle, count);
@@ -119,7 +119,7 @@ bool AssetBundleManager::ExamineAssetBundle(const std::string& bundle, std::stri
 AssetBundleManager::Record AssetBundleManager::GetTryXAssetBundle(const std::string& bundle,
                                                                   std::string& error) {
   const Record* record = m_XAssetBundleMap.Find(bundle);
-  if (record) (*record)->BeginDestoryTime = XAssetBundle::c_Never;
+  if (record) StopUnloadTimer(**record);
   return ExamineAssetBundle(bundle, error) && record ? *record : nullptr;
 }
 
@@ -156,6 +156,7 @@ void AssetBundleManager::Settle(const AssetBundleLoader& loader) {
   record->m_ManagerCount = &m_XAssetBundleRefCountMap[name];
   if (record->bundle->isSceneBundle()) CalcAssetBundleRefCount(name, 1);
   m_XAssetBundleMap.TryAdd(name, record);
+  m_IdleSecond.reset();
   onLoadComplete.InvokeGuarded(*record);
 }
 

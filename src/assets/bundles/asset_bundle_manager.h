@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,6 +39,9 @@ class AssetBundleManager final : public Component {
   Record GetTryXAssetBundle(const std::string& bundle, std::string& error);
   /// False while it or a dependency is loading, and with an error when one has failed.
   bool ExamineAssetBundle(const std::string& bundle, std::string& error);
+
+  /// For a load handle whose load from the bundle has ended.
+  void EndAssetLoading(XAssetBundle& record);
 
   /// Releases a requested bundle and its dependencies.
   void UnloadAssetBundle(const std::string& bundle, bool immediately);
@@ -93,6 +97,7 @@ class AssetBundleManager final : public Component {
   bool LoadAssetBundleInternal(const std::string& bundle, const std::string& parent);
   void LoadDependence(const std::string& bundle);
   void DependenceRectify(const std::string& bundle);
+  void StopUnloadTimer(XAssetBundle& record);
   void Settle(const AssetBundleLoader& loader);
   bool IsSettled(const std::string& bundle) const;
   AssetBundleLoader* LoaderOf(const std::string& bundle);
@@ -118,6 +123,9 @@ class AssetBundleManager final : public Component {
   std::unordered_set<std::string> m_LoadRootBundleNames;
   Names m_TempList;
   bool m_SrotTag = false;
+  /// The second in which the unload pass last found nothing to do. Timers run in whole seconds, so it
+  /// rests until the next one, or until something happens to a bundle.
+  std::optional<int> m_IdleSecond;
 };
 
 }  // namespace waystone

@@ -4,6 +4,7 @@
 namespace waystone {
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& bundle, bool immediately) {
+  m_IdleSecond.reset();
   RemoveReverseRefs(bundle);
   if (!UnloadAssetBundleInternal(bundle, immediately)) return;
   for (const std::string& dependency : GetDependence(bundle))
@@ -29,6 +30,16 @@ bool AssetBundleManager::UnloadAssetBundleInternal(const std::string& bundle, bo
   return true;
 }
 
+void AssetBundleManager::StopUnloadTimer(XAssetBundle& record) {
+  record.BeginDestoryTime = XAssetBundle::c_Never;
+  m_IdleSecond.reset();
+}
+
+void AssetBundleManager::EndAssetLoading(XAssetBundle& record) {
+  record.IsAssetLoading = false;
+  m_IdleSecond.reset();
+}
+
 bool AssetBundleManager::IsHeld(const XAssetBundle& record) {
   return record.RawReferenceCount > 0 || record.IsAssetLoading ||
          record.DestoryTime == XAssetBundle::c_Never || *record.m_ManagerCount > 0;
@@ -37,6 +48,7 @@ bool AssetBundleManager::IsHeld(const XAssetBundle& record) {
 // One bundle a frame, so that a change of scene spreads its unloading.
 void AssetBundleManager::CheckUnloadUnusedAssetBundle() {
   const int now = XAssetBundle::Now();
+  if (m_IdleSecond == now) return;
   for (const auto& [key, record] : m_XAssetBundleMap) {
     if (IsHeld(*record) || record->BeginDestoryTime > now || m_LoadReverseRefMap.contains(key)) continue;
     if (record->BeginDestoryTime == XAssetBundle::c_Never)
@@ -46,6 +58,7 @@ void AssetBundleManager::CheckUnloadUnusedAssetBundle() {
     WriteLog("UnLoad: {0}", name);
     return UnloadNow(name);
   }
+  m_IdleSecond = now;
 }
 
 void AssetBundleManager::UnloadScene(const std::string& bundle) {

@@ -95,7 +95,7 @@ bool AssetInternalLoader::IsDone() {
 }
 
 void AssetInternalLoader::NoteOperationDone() {
-  m_XAssetBundle->IsAssetLoading = false;
+  AssetBundleManager::Instance()->EndAssetLoading(*m_XAssetBundle);
   m_Error = m_AsyncOperation->error();
   if (const auto* request = dynamic_cast<const AssetRequest*>(m_AsyncOperation.get())) {
     m_Asset = request->asset();
