@@ -8,8 +8,8 @@
 #include "engine/base/checked.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
-#include "engine/reflect/record.h"
 #include "engine/base/text.h"
+#include "engine/reflect/record.h"
 #include "tools/packer/content_plan.h"
 #include "tools/packer/pack_settings.h"
 
@@ -78,10 +78,11 @@ class PackageWriter {
       (isInner || isRecord ? inner : outer).push_back(std::move(file));
     }
     if (!inner.empty()) {
-      outer.push_back(
-          {{Format("{0}.bytes", LuaLoader::c_Tempcode)}, Archive::Write(inner).replace(0, c_TempcodeMark.size(), c_TempcodeMark)});
+      outer.push_back({{Format("{0}.bytes", LuaLoader::c_Tempcode)},
+                       Archive::Write(inner).replace(0, c_TempcodeMark.size(), c_TempcodeMark)});
     }
-    WriteListed(std::string(LuaLoader::s_LuaAssetBundleName), Archive::Write(outer), XAssetsFiles::LUA | XAssetsFiles::LAUNCHDOWNLOAD);
+    WriteListed(std::string(LuaLoader::s_LuaAssetBundleName), Archive::Write(outer),
+                XAssetsFiles::LUA | XAssetsFiles::LAUNCHDOWNLOAD);
   }
 
   void WriteBundle(const std::string& name, const ContentPlan::PlannedBundle& bundle) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "engine/base/checked.h"
 #include "engine/base/slot_map.h"
@@ -16,7 +16,7 @@ template <class K, class V, class Hash = std::hash<K>, class Equal = std::equal_
 class DictionaryExt {
  public:
   DictionaryExt() = default;
-  explicit DictionaryExt(int capacity) { mList.reserve(capacity); }
+  explicit DictionaryExt(int /*capacity*/) {}
 
   int Count() const { return waystone::Count(mList); }
   bool ContainsKey(const K& key) const { return m_Entries.contains(key); }
@@ -100,7 +100,8 @@ class DictionaryExt {
   bool HasPosition(int index) const { return index >= 0 && index < Count(); }
 
   SlotMap<K, V, Hash, Equal> m_Entries;
-  std::vector<K> mList;
+  /// Entries mostly leave in the order in which they came.
+  std::deque<K> mList;
 };
 
 }  // namespace waystone

@@ -1,6 +1,7 @@
 #include "engine/content/background.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/base/threads.h"
 #include "engine/objects/frame.h"
@@ -21,6 +22,7 @@ class Background {
 
  private:
   static constexpr size_t c_MaxWorkersPerBatch = 3;
+  static constexpr size_t c_RunsPerBatch = 16;
 
   struct Batch {
     std::vector<std::shared_ptr<BackgroundJob>> jobs;
@@ -36,16 +38,24 @@ class Background {
     });
   }
 
+  static void RunJob(BackgroundJob& job) {
+    try {
+      job.Run();
+    } catch (const std::exception& exception) {
+      job.m_Error = exception.what();
+    }
+    job.m_Done = true;
+    job.m_Done.notify_one();
+  }
+
+  // Neighbours mostly read one archive, so a worker takes a run of them: that spares waiting for its lock.
   static void Work(Batch& batch) {
-    for (size_t index = batch.next++; index < batch.jobs.size(); index = batch.next++) {
-      const std::shared_ptr<BackgroundJob> job = std::move(batch.jobs[index]);
-      try {
-        job->Run();
-      } catch (const std::exception& exception) {
-        job->m_Error = exception.what();
+    const size_t count = batch.jobs.size();
+    const size_t run = count / c_RunsPerBatch + 1;
+    for (size_t first = batch.next.fetch_add(run); first < count; first = batch.next.fetch_add(run)) {
+      for (auto& job : std::span(batch.jobs).subspan(first, std::min(run, count - first))) {
+        RunJob(*std::exchange(job, nullptr));
       }
-      job->m_Done = true;
-      job->m_Done.notify_one();
     }
   }
 
