@@ -2,6 +2,7 @@
 
 #include "engine/reflect/describe.h"
 #include "tests/runner/test_global.h"
+#include "tests/support/resource_server.h"
 
 namespace waystone {
 
@@ -24,6 +25,7 @@ BINDINGS(TestWebServer) {
   registry.Class<WebServer>("Test.WebServer")
       .Property("url", &WebServer::url)
       .Method("Serve", &WebServer::Serve)
+      .Method("UseForDownloads", &test::UseForDownloads)
       .Method("Answer", &WebServer::Answer)
       .Method("Fail", &WebServer::Fail, Defaults(WebServer::c_Always))
       .Method("Release", &WebServer::Release)
