@@ -1,9 +1,8 @@
 #include <curl/curl.h>
+#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <nlohmann/json.hpp>
 
 #include "assets/download/asset_file_thread_downloader.h"
 #include "assets/policy/game_loader_options.h"
@@ -40,10 +39,11 @@ void FetchAndHashDirectly(const std::string& url, const fs::path& path) {
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROXY, "");
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &target);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, Target* to) {
-    EVP_DigestUpdate(to->digest, data, size);
-    return std::fwrite(data, 1, size, to->file);
-  });
+  curl_easy_setopt(
+      easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, Target* to) {
+        EVP_DigestUpdate(to->digest, data, size);
+        return std::fwrite(data, 1, size, to->file);
+      });
   if (curl_easy_perform(easy) != CURLE_OK) throw Error("the reference download failed");
   std::array<unsigned char, EVP_MAX_MD_SIZE> md5{};
   EVP_DigestFinal(target.digest, md5.data(), nullptr);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/open_file.h"
@@ -33,13 +34,16 @@ class DownloadAttempt {
 
   Transfer& transfer() { return m_Transfer; }
   Stage stage() const { return m_Stage; }
+  /// False when another has deleted or replaced the temporary file.
+  bool ownsTemporary() const { return m_File && m_File->keepsItsName(); }
   /// Only once it has ended.
   const Outcome& outcome() const { return m_Outcome; }
 
  private:
-  void Fetch(const std::string& url, const OpenFile& file);
-  void Check(const OpenFile& file, const std::filesystem::path& final);
+  void Fetch(const std::string& url);
+  void Check(const std::filesystem::path& final);
 
+  std::optional<OpenFile> m_File;
   Transfer m_Transfer;
   Outcome m_Outcome;
   std::atomic<Stage> m_Stage = Stage::Transferring;

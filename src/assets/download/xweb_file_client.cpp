@@ -73,10 +73,11 @@ void XWebFileClient::CancelDownload() {
 
 void XWebFileClient::Dispose() {
   if (!m_WebClient) return;
-  std::exchange(m_WebClient, nullptr)->transfer().Cancel();
+  const std::shared_ptr<DownloadAttempt> attempt = std::exchange(m_WebClient, nullptr);
+  attempt->transfer().Cancel();
   isClientDispose = true;
   std::error_code ignored;
-  if (ResourceFolder::Holds(localTempSavePath)) fs::remove(localTempSavePath, ignored);
+  if (attempt->ownsTemporary()) fs::remove(localTempSavePath, ignored);
 }
 
 void XWebFileClient::OnDownloadProgressChanged() {
@@ -103,6 +104,7 @@ void XWebFileClient::OnDownloadFileCompleted() {
 void XWebFileClient::CompleteHandle(const DownloadAttempt& attempt) {
   if (!ResourceFolder::Holds(localSavePath))
     throw Error("{0} is not inside the resource folder", localSavePath);
+  if (!attempt.ownsTemporary()) throw Error("{0} was replaced", localTempSavePath);
   const bool isVerified = !md5Test.empty();
   if (isVerified && fs::is_directory(fs::symlink_status(localSavePath))) fs::remove_all(localSavePath);
   // The hot update may have deleted the file since the worker looked.

@@ -1,6 +1,7 @@
 #include "engine/base/open_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,12 @@ OpenFile::OpenFile(const std::filesystem::path& path, Mode mode)
 }
 
 OpenFile::~OpenFile() { close(m_Descriptor); }
+
+bool OpenFile::keepsItsName() const {
+  struct stat opened{}, named{};
+  return fstat(m_Descriptor, &opened) == 0 && stat(m_Path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
 
 std::string OpenFile::ReadAll() const {
   std::string content;

@@ -17,6 +17,9 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   ~OpenFile();
 
+  /// Whether the path that it was opened by still leads to it.
+  bool keepsItsName() const;
+
   std::string ReadAll() const;
   void Write(std::string_view content) const;
   /// Waits until what was written is on the disk.

@@ -49,7 +49,8 @@ class Download : public Test {
 
   /// Waits until the server has stalled that many answers, and lets the client lose its patience.
   void TimeOut(const AssetDownloader& downloader, size_t requests) {
-    ASSERT_TRUE(test::RunUntil([&] { return server.paths().size() == requests && downloader.bytesReceived > 0; }));
+    ASSERT_TRUE(
+        test::RunUntil([&] { return server.paths().size() == requests && downloader.bytesReceived > 0; }));
     test::RunFrames();
     const int patience = std::exchange(XWebFileClient::TIME_OUT_VALUE, 0);
     test::RunFrames();
@@ -57,7 +58,9 @@ class Download : public Test {
     test::RunFrames();
   }
 
-  static AssetFileDownloadQueue& NewQueue() { return SceneObject::Create("queue").AddComponent<AssetFileDownloadQueue>(); }
+  static AssetFileDownloadQueue& NewQueue() {
+    return SceneObject::Create("queue").AddComponent<AssetFileDownloadQueue>();
+  }
 
   test::WebServer server;
   AssetDownloadManager& manager = AssetDownloadManager::Instance();
@@ -80,8 +83,9 @@ TEST_F(Download, TurnsToTheSpareAddressAndGivesUpAfterOneRetry) {
     server.ForgetRequests();
     EXPECT_EQ(Finish(Ask(path)), state) << path;
     EXPECT_THAT(manager.AllError().at(path), StartsWith(error));
-    EXPECT_THAT(server.requests(), ElementsAre(Field(&test::WebServer::Request::target, "//" + path + "?v=7"),
-                                               Field(&test::WebServer::Request::target, "/spare/" + path + "?v=7")));
+    EXPECT_THAT(server.requests(),
+                ElementsAre(Field(&test::WebServer::Request::target, "//" + path + "?v=7"),
+                            Field(&test::WebServer::Request::target, "/spare/" + path + "?v=7")));
     EXPECT_EQ(ReadFile(Saved(path)), "old");
     EXPECT_FALSE(fs::exists(Saved(path + ".temp")));
 
@@ -122,12 +126,24 @@ TEST_F(Download, AnAbandonedTransferCannotSpoilItsSuccessor) {
   EXPECT_THAT(server.paths(), ElementsAre("/a", "/a"));
 }
 
+TEST_F(Download, ATemporaryFileThatAnotherReplacedIsNotMovedIntoPlace) {
+  Offer("a");
+  server.Fail("/a", Fault::Stall);
+  const auto downloader = Ask("a");
+  ASSERT_TRUE(test::RunUntil([&] { return downloader->bytesReceived > 0; }));
+  ReplaceFile(Saved("a.temp"), "unverified");
+  server.Release();
+  EXPECT_EQ(Finish(downloader), State::Done);
+  EXPECT_EQ(ReadFile(Saved("a")), BodyOf("a"));
+}
+
 TEST_F(Download, ClearsItsWayInsideTheResourceFolderOnly) {
   const fs::path outside = test::ScratchFolder() / "outside";
   ReplaceFile(outside / "a", "precious");
   ReplaceFile(Saved("file"), "in the way");
   ReplaceFile(Saved("folder/inner"), "in the way");
-  for (const char* link : {"link", "folder/link", "final", "final.temp"}) fs::create_symlink(outside, Saved(link));
+  for (const char* link : {"link", "folder/link", "final", "final.temp"})
+    fs::create_symlink(outside, Saved(link));
 
   for (const std::string path : {"file/a", "folder", "link/a", "final"}) {
     Offer(path);
@@ -141,7 +157,8 @@ TEST_F(Download, ClearsItsWayInsideTheResourceFolderOnly) {
 }
 
 TEST_F(Download, TheManagerAdmitsOneAFrameByPriorityUpToItsLimit) {
-  const std::pair<std::string, int> requests[] = {{"low", -2}, {"01/font", -2}, {"high", 999}, {"mid", 5}, {"last", -2}};
+  const std::pair<std::string, int> requests[] = {
+      {"low", -2}, {"01/font", -2}, {"high", 999}, {"mid", 5}, {"last", -2}};
   for (const auto& [path, priority] : requests) {
     Offer(path, Fault::Stall);
     Ask(path, priority);

@@ -59,8 +59,12 @@ class KilledUpdate : public test::UpdateFixture {
     PublishPatch({{{"waystone.bin." + bootstrap::get_arch_abi()}, text}, {{"level0"}, text}});
   }
 
-  static std::optional<std::string> Program() { return TryReadFile(AssetDefine::NativePatchPath() + "waystone.bin.new"); }
-  static std::optional<std::string> Data() { return TryReadFile(AssetDefine::NativePatchPath() + "assets_bin_Data/level0"); }
+  static std::optional<std::string> Program() {
+    return TryReadFile(AssetDefine::NativePatchPath() + "waystone.bin.new");
+  }
+  static std::optional<std::string> Data() {
+    return TryReadFile(AssetDefine::NativePatchPath() + "assets_bin_Data/level0");
+  }
 
   /// Kills the update of the save folder as it is now, before each of its changes in turn.
   void ExpectEveryKillToHeal(const std::string& program) {

@@ -56,7 +56,8 @@ class HotUpdate : public test::UpdateFixture {
 
 TEST_F(HotUpdate, FetchesWhatChangedThenOnlyTheVersionAndRollsBack) {
   ASSERT_TRUE(Start());
-  EXPECT_THAT(server.paths(), UnorderedElementsAre("/version.txt", "/files", "/xassetmanifest", "/" + c_Code, "/hud.asset"));
+  EXPECT_THAT(server.paths(),
+              UnorderedElementsAre("/version.txt", "/files", "/xassetmanifest", "/" + c_Code, "/hud.asset"));
   EXPECT_THAT(screen->questions, ElementsAre(Not(HasSubstr("WIFI"))));
   EXPECT_THAT(screen->descriptions, testing::Contains(StartsWith("正在下载资源")));
   EXPECT_EQ(screen->versionText, "Art     1.0.0.1\nDev   1.0.0.1<color=#00ff00> - 2</color>\nVer    014");
@@ -64,7 +65,8 @@ TEST_F(HotUpdate, FetchesWhatChangedThenOnlyTheVersionAndRollsBack) {
   ExpectPublishedRelease();
   EXPECT_EQ(ReleaseOfScripts(), 2);
   EXPECT_EQ(XUtility::GetGameDevSvnVerion(), "2");
-  EXPECT_THAT(BackgroundDownloadQueue::Instance().totalNeedDownload(), ElementsAre(Field(&XAssetsFiles::FileStruct::path, "extra.asset")));
+  EXPECT_THAT(BackgroundDownloadQueue::Instance().totalNeedDownload(),
+              ElementsAre(Field(&XAssetsFiles::FileStruct::path, "extra.asset")));
 
   server.ForgetRequests();
   ASSERT_TRUE(Start());
@@ -234,7 +236,8 @@ TEST_F(HotUpdate, InstallsNativeCodeThatTheNextStartRuns) {
   EXPECT_FALSE(Start());
   EXPECT_TRUE(Restart::isRequested());
   EXPECT_EQ(ReadFile(AssetDefine::NativePatchPath() + "assets_bin_Data/sub/level0"), "data");
-  EXPECT_FALSE(fs::exists(AssetDefine::NativePatchPath() + "stale") || fs::exists(Device::saveFolder + "/runtime_cache"));
+  EXPECT_FALSE(fs::exists(AssetDefine::NativePatchPath() + "stale") ||
+               fs::exists(Device::saveFolder + "/runtime_cache"));
   EXPECT_FALSE(UpdateUtility::IsNativePatchPending(*XAssetsFiles::s_CurrentAssets));
 
   std::string name = "waystone", code = "42";
@@ -247,9 +250,11 @@ TEST_F(HotUpdate, AnUnsoundPatchIsNotInstalled) {
   EXPECT_FALSE(Start());
   EXPECT_THAT(screen->alert, HasSubstr("would lie outside"));
 
-  ReplaceFile(Saved(UpdateUtility::c_NativePatchBundle), Archive::Write(std::array{Archive::File{{"swapped"}, ""}}));
+  ReplaceFile(Saved(UpdateUtility::c_NativePatchBundle),
+              Archive::Write(std::array{Archive::File{{"swapped"}, ""}}));
   EXPECT_THAT(UpdateUtility::InitNativePatch(), HasSubstr("md5"));
-  EXPECT_FALSE(Restart::isRequested() || fs::exists(AssetDefine::NativePatchPath()) || fs::exists(Device::saveFolder + "/x"));
+  EXPECT_FALSE(Restart::isRequested() || fs::exists(AssetDefine::NativePatchPath()) ||
+               fs::exists(Device::saveFolder + "/x"));
 }
 
 TEST(FileClassification, SortsEachEntryAndDeletesStaleCopies) {
@@ -283,7 +288,8 @@ TEST(FileClassification, SortsEachEntryAndDeletesStaleCopies) {
   fs::create_symlink(Device::packageFolder, work.folder + "link");
   const auto files = std::make_shared<XAssetsFiles>(), known = std::make_shared<XAssetsFiles>();
   for (const auto& each : cases) {
-    files->p_AllFiles.push_back({each.path, Md5::Of("right"), 5, each.tag, -1, XAssetsFiles::FileOptions{each.options}});
+    files->p_AllFiles.push_back(
+        {each.path, Md5::Of("right"), 5, each.tag, -1, XAssetsFiles::FileOptions{each.options}});
     if (each.isListed) known->p_AllFiles.push_back(files->p_AllFiles.back());
     if (each.copy) ReplaceFile(work.folder + each.path, *each.copy);
   }
@@ -294,8 +300,14 @@ TEST(FileClassification, SortsEachEntryAndDeletesStaleCopies) {
 
   EXPECT_FALSE(work.launchHasDll);
   for (const auto& each : cases) {
-    const auto holds = [&](const auto& list) { return std::ranges::count(list, each.path, &XAssetsFiles::FileStruct::path) > 0; };
-    EXPECT_EQ(holds(work.launch) ? Launch : holds(work.background) ? Background : Nowhere, each.goes) << each.path;
+    const auto holds = [&](const auto& list) {
+      return std::ranges::count(list, each.path, &XAssetsFiles::FileStruct::path) > 0;
+    };
+    EXPECT_EQ(holds(work.launch)       ? Launch
+              : holds(work.background) ? Background
+                                       : Nowhere,
+              each.goes)
+        << each.path;
     EXPECT_EQ(FileExists(work.folder + each.path), each.stays) << each.path;
   }
 }

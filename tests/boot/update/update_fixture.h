@@ -26,7 +26,8 @@ struct FakeScreen : UpdateScreen {
   void SetDescription(const std::string& text) override { descriptions.push_back(text); }
   void SetVersionText(const std::string& text) override { versionText = text; }
   void ShowTip(const std::string&) override {}
-  void OpenAlert(const std::string&, const std::string& content, const std::optional<std::string>& button) override {
+  void OpenAlert(const std::string&, const std::string& content,
+                 const std::optional<std::string>& button) override {
     const bool isQuestion = button == UpdateConst::GetLanguage(UpdateText::Sure);
     if (isQuestion) questions.push_back(content);
     alert = isQuestion ? "" : content;
@@ -86,7 +87,8 @@ class UpdateFixture : public testing::Test {
   void PublishPatch(const std::vector<Archive::File>& files) const {
     const std::string bundle = Archive::Write(files);
     ReplaceFile(published / UpdateUtility::c_NativePatchBundle, bundle);
-    List({.path = UpdateUtility::c_NativePatchBundle, .md5 = Md5::Of(bundle),
+    List({.path = UpdateUtility::c_NativePatchBundle,
+          .md5 = Md5::Of(bundle),
           .options = XAssetsFiles::FileOptions{XAssetsFiles::DLL | XAssetsFiles::LAUNCHDOWNLOAD}});
   }
 
