@@ -46,6 +46,7 @@ BINDINGS(Extensions) {
       .Extension("CloseMask", Taking<Camera&, Names>(&E::CloseMask))
       .Extension("SetMask", &E::SetMask)
       .Extension("AllMask", &E::AllMask)
+      .Extension("AddCanvas", &E::AddCanvas)
       .Extension("SetTweenOnUpdate", &E::SetTweenOnUpdate)
       .Extension("SetTweenOnComplete", &E::SetTweenOnComplete)
       .Extension("IsNull", &E::IsNull)

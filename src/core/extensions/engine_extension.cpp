@@ -1,6 +1,8 @@
 #include "core/extensions/engine_extension.h"
 
 #include "core/utility/xutility.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/hits/graphic_raycaster.h"
 #include "engine/objects/layers.h"
 #include "engine/render/cameras/camera.h"
 
@@ -120,6 +122,12 @@ Handle<Component> EngineExtension::TryGetComponent(Handle<Object> target, std::s
 Handle<SceneObject> EngineExtension::SceneObjectOf(Handle<Object> target) {
   if (const Handle<Component> component = target.As<Component>()) return component->sceneObject();
   return target.As<SceneObject>();
+}
+
+void EngineExtension::AddCanvas(SceneObject& go, int sortingOrder) {
+  if (!go.GetComponent<Canvas>()) go.AddComponent<Canvas>().set_overrideSorting(true);
+  go.GetOrAddComponent<GraphicRaycaster>();
+  go.GetComponent<Canvas>()->set_sortingOrder(sortingOrder);
 }
 
 }  // namespace waystone

@@ -103,6 +103,9 @@ class EngineExtension {
   /// Throws for a name that names no class.
   static Handle<Component> TryGetComponent(Handle<Object> target, std::string_view typeName);
 
+  /// Makes the object an interface layer of its own. A canvas that it has keeps its override setting.
+  static void AddCanvas(SceneObject& go, int sortingOrder);
+
   // Set the tween's callback to one that calls `callBack` with a script's table, and return the tween.
   static std::shared_ptr<Tween> SetTweenOnUpdate(Tween& tween, LuaValue self,
                                                  Callback<void(LuaValue)> callBack);

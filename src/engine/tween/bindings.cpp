@@ -1,4 +1,8 @@
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphics/image_graphic.h"
+#include "engine/canvas/text/text_graphic.h"
 #include "engine/reflect/describe.h"
+#include "engine/tween/graphic_tweens.h"
 #include "engine/tween/transform_tweens.h"
 
 namespace waystone {
@@ -120,6 +124,16 @@ BINDINGS(Tweens) {
       .Extension("TweenLocalRotate", &TransformTweens::LocalRotate, Defaults(RotateMode::Fast))
       .Extension("TweenPath", &TransformTweens::Path, Defaults(10))
       .Extension("TweenLocalPath", &TransformTweens::LocalPath, Defaults(10));
+
+  registry.Class<GraphicTweens>("Engine.GraphicTweens")
+      .Extension("TweenColor", Taking<Graphic&, Color, float>(&GraphicTweens::Tint))
+      .Extension("TweenColor", Taking<Material&, Color, float>(&GraphicTweens::Tint))
+      .Extension("TweenFade", Taking<Graphic&, float, float>(&GraphicTweens::Fade))
+      .Extension("TweenFade", Taking<CanvasGroup&, float, float>(&GraphicTweens::Fade))
+      .Extension("TweenFillAmount", &GraphicTweens::FillAmount)
+      .Extension("TweenText", [](TextGraphic& target, std::string end, float duration) {
+        return GraphicTweens::Text(target, std::move(end), duration);
+      });
 }
 
 }  // namespace waystone
