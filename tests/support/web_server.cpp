@@ -11,6 +11,10 @@
 #include "engine/base/text.h"
 #include "tests/support/harness.h"
 
+// The server library is built without the thread sanitizer, which so misses how it guards its statics.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+
 namespace waystone::test {
 namespace {
 

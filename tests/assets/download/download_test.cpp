@@ -211,7 +211,9 @@ TEST_F(Download, AQueueGivesUpOrPausesOnAFailure) {
       EXPECT_EQ(queue.progress(), 1);
       EXPECT_EQ(queue.bytesReceived(), errorPause ? 300 : 200);
       EXPECT_EQ(queue.errorCount(), errorPause ? 0 : 1);
-      EXPECT_THAT(server.paths(), AllOf(testing::Contains("/a").Times(1), testing::Contains("/c").Times(1)));
+      // On either address: a recycled file client may begin with the spare one.
+      EXPECT_THAT(server.paths(), AllOf(testing::Contains(EndsWith("/a")).Times(1),
+                                        testing::Contains(EndsWith("/c")).Times(1)));
     }
   }
 }
