@@ -9,6 +9,7 @@ uniform vec3 _CameraPosition;
 uniform vec3 _CameraPlanes;    // near, far, and 1 when orthographic
 uniform vec2 _TargetSize;      // in pixels
 uniform float _Time;           // game time in seconds
+uniform float _RealTime;       // seconds since the start, whatever the time scale
 
 uniform vec3 _LightDirection;  // towards the light
 uniform vec3 _LightColor;

@@ -158,6 +158,7 @@ BINDINGS(Timing) {
   registry.Class<Time>("Engine.Time")
       .StaticProperty("time", &Time::time)
       .StaticProperty("deltaTime", &Time::deltaTime)
+      .StaticProperty("smoothDeltaTime", &Time::smoothDeltaTime)
       .StaticProperty("unscaledTime", &Time::unscaledTime)
       .StaticProperty("unscaledDeltaTime", &Time::unscaledDeltaTime)
       .StaticProperty("realTime", &Time::realTime)

@@ -10,6 +10,8 @@ namespace waystone {
 namespace {
 
 constexpr float c_MaxTimeScale = 100;
+/// The weight of the newest frame in the smoothed frame time.
+constexpr float c_Smoothing = 0.2f;
 
 struct Clocks {
   double step = 0;        // 0 on the machine's clock
@@ -19,6 +21,7 @@ struct Clocks {
   double fixed = 0;
   float unscaledDelta = 0;
   float delta = 0;
+  float smoothDelta = 0;
   float scale = 1;
   bool inFixedStep = false;
 };
@@ -35,6 +38,7 @@ double MachineTime() {
 
 float Time::time() { return static_cast<float>(s_Clocks.game); }
 float Time::deltaTime() { return s_Clocks.inFixedStep ? c_FixedDeltaTime : s_Clocks.delta; }
+float Time::smoothDeltaTime() { return s_Clocks.smoothDelta; }
 float Time::unscaledTime() { return static_cast<float>(s_Clocks.unscaled); }
 float Time::unscaledDeltaTime() { return s_Clocks.unscaledDelta; }
 float Time::realTime() { return static_cast<float>(preciseRealTime()); }
@@ -67,6 +71,7 @@ void Time::BeginFrame() {
   s_Clocks.unscaledDelta = static_cast<float>(elapsed);
   s_Clocks.game += scaled;
   s_Clocks.delta = static_cast<float>(scaled);
+  s_Clocks.smoothDelta += (s_Clocks.delta - s_Clocks.smoothDelta) * (frameCount() == 1 ? 1 : c_Smoothing);
 }
 
 bool Time::BeginFixedStep() {

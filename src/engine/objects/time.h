@@ -12,6 +12,8 @@ class Time {
   /// Game time: scaled, and constant through a frame. Inside a fixed step deltaTime is that step.
   static float time();
   static float deltaTime();
+  /// deltaTime, averaged over the last few frames.
+  static float smoothDeltaTime();
   /// Not scaled and not capped, and constant through a frame.
   static float unscaledTime();
   static float unscaledDeltaTime();

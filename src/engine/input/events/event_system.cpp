@@ -71,6 +71,13 @@ RaycastResult EventSystem::ForemostAt(Vector2 screenPoint) {
   return m_Hits.empty() ? RaycastResult() : m_Hits.front();
 }
 
+void EventSystem::SimulatePress(Vector2 screenPoint) {
+  Pointer pointer(PointerEventData::c_LeftButtonId, MouseButton::Left);
+  pointer.MoveTo(screenPoint, Vector2::zero, ForemostAt(screenPoint));
+  pointer.Press(*this);
+  pointer.Release(false);
+}
+
 void EventSystem::FollowFinger(const Touch& finger) {
   Pointer& pointer = PointerOf(finger.fingerId);
   const RaycastResult hit = ForemostAt(finger.position);

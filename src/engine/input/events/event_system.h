@@ -24,6 +24,9 @@ class EventSystem final : public Component {
   /// Deselects the one before. A press on anything else deselects too.
   void SetSelectedSceneObject(Handle<SceneObject> object);
 
+  /// Presses what lies at a point with a pointer of its own, and lets go without a click.
+  void SimulatePress(Vector2 screenPoint);
+
   /// How far a pressed pointer moves before it drags.
   int pixelDragThreshold = 10;
 

@@ -64,7 +64,7 @@ Painter::Counts Painter::TakeCounts() { return std::exchange(s_Counts, {}); }
 void Painter::WriteViewUniforms(const RenderTexture& target, const View& view) {
   static const PropertyId c_View("_View"), c_Projection("_Projection"), c_ViewProjection("_ViewProjection"),
       c_CameraPosition("_CameraPosition"), c_CameraPlanes("_CameraPlanes"), c_TargetSize("_TargetSize"),
-      c_Time("_Time");
+      c_Time("_Time"), c_RealTime("_RealTime");
   MaterialPropertyBlock& uniforms = ViewUniforms();
   uniforms.SetMatrix(c_View, view.orientation);
   uniforms.SetMatrix(c_Projection, view.projection);
@@ -73,6 +73,7 @@ void Painter::WriteViewUniforms(const RenderTexture& target, const View& view) {
   uniforms.SetVector(c_CameraPlanes, {view.nearPlane, view.farPlane, view.isOrthographic ? 1.0f : 0.0f, 0});
   uniforms.SetVector(c_TargetSize, Vector4(Vector3(target.size())));
   uniforms.SetFloat(c_Time, Time::time());
+  uniforms.SetFloat(c_RealTime, Time::realTime());
   RenderSettings::active().WriteUniforms(uniforms);
 }
 
