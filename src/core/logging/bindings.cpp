@@ -1,3 +1,4 @@
+#include "core/logging/debug_console.h"
 #include "core/logging/plug_manager.h"
 #include "core/logging/xlogger.h"
 #include "engine/reflect/describe.h"
@@ -66,6 +67,8 @@ BINDINGS(Logging) {
   DescribeLevel<Level::INFO>(logger, "INFO");
   DescribeLevel<Level::WARNING>(logger, "WARNING");
   DescribeLevel<Level::ERROR>(logger, "ERROR");
+
+  registry.Class<DebugConsole, Component>("DebugConsole");
 
   registry.Class<PlugManager, Component>("PlugManager")
       .StaticProperty("Instance", &PlugManager::Instance)

@@ -27,6 +27,9 @@ class TimerManager : public Component {
     float interval() const { return m_Interval; }
     int durationCount() const { return m_DurationCount; }
     bool isDestory() const { return m_IsDestory; }
+    bool IsDue(float now, int frame) const {
+      return m_TType == TimerType::FRAME ? frame >= m_NextFrame : now >= m_NextTime;
+    }
 
     /// A label for diagnostics.
     std::string name;
@@ -35,9 +38,6 @@ class TimerManager : public Component {
     friend class TimerManager;
 
     void Restart();
-    bool IsDue(float now, int frame) const {
-      return m_TType == TimerType::FRAME ? frame >= m_NextFrame : now >= m_NextTime;
-    }
     void Fire(float now);
 
     static inline int s_tid = 99;

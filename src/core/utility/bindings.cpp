@@ -64,6 +64,7 @@ BINDINGS(Utilities) {
   registry.Class<XOptimizeUtility>("XOptimizeUtility")
       .Static("GetSubStringLen", &XOptimizeUtility::GetSubStringLen)
       .Static("GetGsubString", &XOptimizeUtility::GetGsubString)
+      .Static("InitDebug", &XOptimizeUtility::InitDebug)
       .Static("StrCutter", &XOptimizeUtility::StrCutter)
       .Static("FormatFightModulus", &XOptimizeUtility::FormatFightModulus)
       .Static("FloatToString", &XOptimizeUtility::FloatToString);

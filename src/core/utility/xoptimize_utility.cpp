@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/logging/debug_console.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 
@@ -31,5 +32,7 @@ std::string XOptimizeUtility::FloatToString(float value) {
   std::from_chars(text.data(), text.data() + text.size(), reread);
   return ToText(reread);
 }
+
+void XOptimizeUtility::InitDebug() { DebugConsole::Initialize(); }
 
 }  // namespace waystone

@@ -5,8 +5,8 @@
 
 namespace waystone {
 
-/// Work that the scripts leave to the host. Lengths count UTF-16 units. The layers that own bloom,
-/// mixer groups and the debug console add their operations to its description.
+/// Work that the scripts leave to the host. Lengths count UTF-16 units. The layers that own bloom
+/// and mixer groups add their operations to its description.
 class XOptimizeUtility {
  public:
   static int GetSubStringLen(std::string_view str);
@@ -18,6 +18,8 @@ class XOptimizeUtility {
   static std::string FormatFightModulus(std::string_view pStr);
   /// Without an exponent, as far as a double does without one.
   static std::string FloatToString(float value);
+  /// Opens the debug console.
+  static void InitDebug();
 };
 
 }  // namespace waystone

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "core/collections/dictionary_ext.h"
+#include "core/collections/object_pool.h"
+#include "tests/support/harness.h"
+
+namespace waystone {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> KeysOf(const DictionaryExt<int, int>& dictionary) {
+  std::vector<int> keys(dictionary.Count());
+  for (int index = 0; index < dictionary.Count(); ++index) keys[index] = dictionary.GetKey(index);
+  return keys;
+}
+
+TEST(DictionaryExt, KeepsPositionsThroughEveryChange) {
+  DictionaryExt<int, int> dictionary;
+  for (const int key : {5, 3, 9}) dictionary.Add(key, key * 10);
+  EXPECT_THROW(dictionary.Add(3, 0), Error);
+  dictionary.Set(3, 1);
+  dictionary.Set(7, 2);
+  EXPECT_THAT(KeysOf(dictionary), ElementsAre(5, 3, 9, 7));
+  EXPECT_EQ(dictionary.GetValue(1), 1);
+
+  dictionary.Sort(2, 2, std::less());
+  EXPECT_TRUE(dictionary.Remove(dictionary.GetKey(1)));
+  EXPECT_THAT(KeysOf(dictionary), ElementsAre(5, 7, 9));
+
+  int key = 1;
+  EXPECT_FALSE(dictionary.Remove(4) || dictionary.RemoveAt(-1) || dictionary.RemoveAt(3) ||
+               dictionary.GetTryKey(3, key));
+  EXPECT_EQ(key, 0);
+  EXPECT_THROW(dictionary.GetValueSafe(3), Error);
+  EXPECT_THROW(dictionary[3], Error);
+  EXPECT_THROW(dictionary.Sort(2, 2, std::less()), Error);
+}
+
+TEST(ObjectPool, NeverGivesOneElementToTwoUsers) {
+  ObjectPool<int> pool;
+  const auto a = pool.Get(), b = pool.Get(), foreign = std::make_shared<int>();
+  for (const auto& element : {a, foreign, b, b, a, foreign}) pool.Release(element);
+  EXPECT_EQ(test::CountLogs("already released to pool"), 3);
+  EXPECT_EQ(pool.Get(), b);
+  EXPECT_EQ(pool.Get(), foreign);
+  EXPECT_EQ(pool.countInactive(), 1);
+
+  pool.ClearAll();
+  EXPECT_EQ(pool.countActive(), 2);
+  pool.Release(a);
+  EXPECT_EQ(pool.Get(), a);
+  EXPECT_EQ(ObjectPoolStatic::s_AllObjectPool().back(), &pool);
+}
+
+TEST(ObjectPool, ContainersComeBackEmptyWithTheirRoom) {
+  const auto list = ListPool<int>::Get();
+  list->assign(100, 1);
+  ListPool<int>::Release(list);
+  EXPECT_EQ(ListPool<int>::Get(), list);
+  EXPECT_TRUE(list->empty() && list->capacity() >= 100);
+
+  const auto dictionary = DictionaryPool<int, int>::Get();
+  dictionary->Add(1, 2);
+  DictionaryPool<int, int>::Release(dictionary);
+  EXPECT_TRUE(dictionary->empty());
+}
+
+}  // namespace
+}  // namespace waystone
