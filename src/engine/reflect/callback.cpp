@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/reflect/event_dropping.h"
+
 namespace waystone {
 
 bool CallbackBase::SameAs(const CallbackBase& other) const {
@@ -17,6 +19,7 @@ int EventBase::count() const {
 }
 
 void EventBase::AddListener(std::shared_ptr<const CallbackBase> listener) {
+  if (EventDropping::IsDropped(*this)) return;
   Listeners listeners = m_Listeners ? *m_Listeners : Listeners();
   listeners.push_back(std::move(listener));
   std::erase_if(listeners, [](const auto& each) { return !*each; });
@@ -34,7 +37,7 @@ void EventBase::RemoveListener(const CallbackBase& listener) {
 }
 
 void EventBase::RemoveAllOf(const Object& owner) {
-  if (!m_Listeners) return;
+  if (!m_Listeners || m_Listeners->empty()) return;
   Listeners listeners = *m_Listeners;
   std::erase_if(listeners, [&](const auto& each) { return each->target()->owner == &owner; });
   m_Listeners = std::make_shared<const Listeners>(std::move(listeners));

@@ -1,5 +1,6 @@
 #include "engine/script/invoke.h"
 
+#include "engine/reflect/event_dropping.h"
 #include "engine/script/convert.h"
 
 namespace waystone::lua {
@@ -67,7 +68,9 @@ class LuaCall final : public Call {
 
   [[gnu::noinline]] void PushResult(const TypeInfo& type, const void* value, Lifetime lifetime) const {
     if (results > 1 && !lua_checkstack(L, LUA_MINSTACK)) throw Error("the Lua stack is full");
-    if (property && lifetime != Lifetime::Temporary && IsViewed(type)) {
+    if (type.kind == Kind::Event && EventDropping::IsDropped(Cast<EventBase>(value))) {
+      lua_pushnil(L);
+    } else if (property && lifetime != Lifetime::Temporary && IsViewed(type)) {
       const bool readOnly = lifetime == Lifetime::ConstReference || (property->flags & ReadOnly);
       PushView(L, Box::Form::Member, type, property->isStatic() ? 0 : 1, readOnly).member = property;
     } else {
