@@ -8,7 +8,7 @@ namespace waystone {
 /// scripts. Safe from inside one of its listeners.
 class EventDropping : EventBase {
  public:
-  static void Drop(EventBase& event) { event.*&EventDropping::m_Listeners = mark(); }
+  static void Drop(EventBase& event) { event.*& EventDropping::m_Listeners = mark(); }
   static bool IsDropped(const EventBase& event) { return event.*&EventDropping::m_Listeners == mark(); }
 
  private:

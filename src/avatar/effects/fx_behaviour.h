@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/canvas/graphics/image_graphic.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderers/sprite_renderer.h"
+
+namespace waystone {
+
+/// A base for the components of effects, which keeps what it has looked up on its own object.
+class FXBehaviour : public Component {
+ public:
+  Transform& CacheTransform() const { return transform(); }
+  Handle<Collider> CacheCollider() { return Cached(m_cacheCollider); }
+  Handle<ImageGraphic> CacheImage() { return Cached(m_cacheImage); }
+  Handle<SpriteRenderer> CacheSpriteRenderer() { return Cached(m_spriteRenderer); }
+
+ protected:
+  /// Looks again while the cache is empty or its component destroyed.
+  template <class T>
+  Handle<T> Cached(Handle<T>& cache) {
+    if (!cache) cache = GetComponent<T>();
+    return cache;
+  }
+
+ private:
+  Handle<Collider> m_cacheCollider;
+  Handle<ImageGraphic> m_cacheImage;
+  Handle<SpriteRenderer> m_spriteRenderer;
+};
+
+}  // namespace waystone
