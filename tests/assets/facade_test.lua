@@ -82,6 +82,19 @@ assert(again:GetRawObject() == text)
 Assets.DestroyAsset(text)
 assert(Test.logged("Object Cache not exist") == 1)
 
+-- A reference counts on the bundle that has the asset now, whichever handle it is taken through:
+-- one from before the bundle was reloaded, or one that has not reached the bundle yet.
+local holder = Test.finished(Assets.LoadAsset("sign.tpl"))
+local kept = holder:Instantiate()
+for _, other in ipairs { handle, Assets.LoadAsset("sign.tpl") } do
+  local clone = other:Instantiate()
+  assert(holder.XAssetBundle.RawReferenceCount == 2)
+  Assets.DestroyAsset(clone)
+end
+Test.seconds(10)
+assert(open_bundles():find("props"), "it is still held")
+Assets.DestroyAsset(kept)
+
 assert(Test.finished(Assets.LoadAsset("nothing.txt")).Error ==
   "AssetInternalLoader::Update  m_AssetBundleName IsNullOrEmpty nothing.txt")
 assert(Test.finished(Assets.LoadAsset("b.txt", E.SceneObject)).Error == "b.txt holds no SceneObject")

@@ -20,6 +20,7 @@ loader.assetName, loader.isPool = "spark.tpl", true
 loader.layer, loader.setChildLayer = TemplateLoader.Layer.UIEffect, true
 loader.isSrollMask, loader.isSetDepth, loader.m_CameraDepth = true, true, 7
 loader.isVerticalScreenAdaptation = true
+loader.sortingOrder = 4
 settle()
 local spark = loader.loadSceneObject
 local glow = spark.transform:Find("Glow")
@@ -29,6 +30,7 @@ Test.near(loader.transform.localScale, E.Vector3(1, 1.22, 1))
 assert(E.Layers.LayerToName(glow.sceneObject.layer) == "UIEffect")
 assert(glow:GetComponent(E.ParticleSystemRenderer).maskInteraction == 1)
 assert(spark:GetComponentInChildren(E.Camera).depth == 7)
+assert(loader:GetComponent(Host.XSortingOrder) and glow:GetComponent(E.ParticleSystemRenderer).sortingOrder == 4)
 loader:SetEffectPlaySpeed(2)
 assert(glow:GetComponent(E.ParticleSystem).simulationSpeed == 2)
 

@@ -40,7 +40,7 @@ Handle<Object> AssetCache::GetCacheRawObject(const std::string& assetName) {
 Handle<Object> AssetCache::TakeByName(const std::string& assetName, const ClassInfo& type) {
   if (!ContainsRawObject(assetName)) return nullptr;
   const auto raw = FindByName(assetName);
-  Retain(*raw, raw->m_Owner);
+  Retain(*raw);
   if (!raw->m_Object->type().IsA(type))
     throw Error("invalid cast: {0} is no {1}", Describe(*raw->m_Object), type);
   return raw->m_Object;
@@ -96,16 +96,17 @@ void AssetCache::AddReference(const Owner& bundle, Handle<Object> instanceObj, H
     if (!named || !named->m_Object) named = raw;
   }
   if (instanceObj != rawObj &&
-      !AllInstanceObjectMap.TryAdd(instanceObj.instanceId(), {instanceObj, bundle, raw})) {
+      !AllInstanceObjectMap.TryAdd(instanceObj.instanceId(), {instanceObj, raw->m_Owner, raw})) {
     return Log::Error(
         Format("XAssetBundle::AddReference AllInstanceObjectMap exist {0}", Describe(*instanceObj)));
   }
-  if (addRef) Retain(*raw, bundle);
+  if (addRef) Retain(*raw);
 }
 
-void AssetCache::Retain(RawObjectInfo& raw, const Owner& bundle) {
+// On the asset's owner, where Release counts too. The taker's record may be missing, or one long unloaded.
+void AssetCache::Retain(RawObjectInfo& raw) {
   if (++raw.m_ReferenceCount == 1 && raw.m_Owner) ++raw.m_Owner->m_ReferencedAssets;
-  if (bundle) ++bundle->RawReferenceCount;
+  if (raw.m_Owner) ++raw.m_Owner->RawReferenceCount;
 }
 
 void AssetCache::DestroyAsset(Handle<Object> object, float time) {

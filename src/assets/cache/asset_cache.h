@@ -55,6 +55,7 @@ class AssetCache {
 
   static Handle<Object> AddRawObjectNotRef(const Owner& bundle, Handle<Object> object,
                                            const std::string& assetName);
+  /// `bundle` becomes the owner of an object that is new to the cache; a known one keeps its own.
   static void AddReference(const Owner& bundle, Handle<Object> instanceObj, Handle<Object> rawObj,
                            const std::string& assetName, bool addRef);
 
@@ -84,7 +85,7 @@ class AssetCache {
   static Handle<Object> InstantiateByName(const std::string& assetName, Handle<Transform> parent);
   static Handle<Object> Register(const Owner& bundle, Handle<Object> object, const std::string& assetName,
                                  bool addRef);
-  static void Retain(RawObjectInfo& raw, const Owner& bundle);
+  static void Retain(RawObjectInfo& raw);
   static void Release(RawObjectInfo& raw);
 };
 
