@@ -13,6 +13,11 @@ constexpr int c_FramesPerStep = 10;
 /// Below every download that someone waits for.
 constexpr int c_QueuePriority = -2;
 
+/// Higher priority first.
+bool FileComparer(const XAssetsFiles::FileStruct& x, const XAssetsFiles::FileStruct& y) {
+  return x.priority > y.priority;
+}
+
 AssetFileDownloadQueue::Downloader Request(const XAssetsFiles::FileStruct& file) {
   return AssetBundleDownloader::GetAssetBundle(file.path, "", file.md5, file.md5, 0, c_QueuePriority);
 }
@@ -41,7 +46,7 @@ void AssetFileDownloadQueue::RecalcInit() {
     m_BytesTotal += file.size;
     m_OpenBytes[file.path] += file.size;
   }
-  std::ranges::stable_sort(m_CurrentFiles, std::greater(), &FileStruct::priority);
+  std::ranges::stable_sort(m_CurrentFiles, FileComparer);
 }
 
 void AssetFileDownloadQueue::StartDownload(int) {

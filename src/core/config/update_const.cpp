@@ -12,7 +12,7 @@ struct Text {
   std::string_view text;
 };
 
-constexpr Text c_Texts[] = {
+constexpr Text s_UpdateLanguage[] = {
     {1000, "<color=#0B7F1AFF>检查游戏版本！</color>"},
     {1010, "<color=red>内存卡版本文件内容为空！</color>"},
     {1020, "<color=red>内存卡版本文件解析异常！</color>"},
@@ -74,8 +74,8 @@ constexpr Text c_OutsideReview[] = {
     {13011, "尊敬的玩家，因为您永久拒绝了录音权限，所以无法正常使用语音功能，如需使用请进入设置界面授权。"},
 };
 
-/// These take the place of the ordinary ones.
-constexpr Text c_InReview[] = {
+/// In review mode these take the place of the ordinary ones.
+constexpr Text s_IOSLanguage[] = {
     {11001, "无需消耗流量、无解压"},
     {11002, "无需消耗流量、无解压"},
     {11003, "无需消耗流量、无解压"},
@@ -97,8 +97,8 @@ const Text* Find(std::span<const Text> table, int id) {
 }  // namespace
 
 std::string UpdateConst::GetLanguage(int id) {
-  const Text* text = isReviewMode ? Find(c_InReview, id) : Find(c_OutsideReview, id);
-  if (!text) text = Find(c_Texts, id);
+  const Text* text = isReviewMode ? Find(s_IOSLanguage, id) : Find(c_OutsideReview, id);
+  if (!text) text = Find(s_UpdateLanguage, id);
   return text ? std::string(text->text) : std::to_string(id);
 }
 
