@@ -55,6 +55,8 @@ queue:SetFiles(files):StartAutoDownload()
 Test.wait(function() return server.paths.Count >= 3 end)
 local load = AssetManagement.AssetUtility.LoadAsset("note.txt", Host.Engine.TextAsset)
 Test.frames(5)
+-- Just after a step of the queue, which would otherwise take the freed line back at once.
+Test.wait(function() return Host.Engine.Time.frameCount % 10 == 1 end)
 queue.curDownloaderMap["bulk1"]:Abort()
 Test.wait(function() return load:IsDone() end)
 assert(load:GetRawObject().text == "now")
