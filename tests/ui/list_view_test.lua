@@ -1,7 +1,7 @@
 local E, XGUI = Host.Engine, Host.XGUI
 local V = E.Vector2
 Test.resize(400, 600)
-E.SceneObject.Create("Events"):AddComponent(E.EventSystem)
+E.SceneObject("Events"):AddComponent(E.EventSystem)
 
 -- A view of 300 by 460 in the middle of the screen, inside a scroll rectangle that runs sideways.
 local screen, made = nil, 0
@@ -17,7 +17,7 @@ local function open(settings, item)
       { name = "Page", size = { 800, 600 }, children = {
         { name = "List", size = { 300, 460 }, RectMask = {}, Image = { color = "#0000ff" }, XListView = settings,
           XScrollRect = { content = "Content", horizontal = false, m_Direction = 1, m_VerticalSlider = "Bar" },
-          children = { { name = "Content" }, item, { name = "Bar", size = 0, XSlider = {} } } },
+          children = { { name = "Content", size = 0 }, item, { name = "Bar", size = 0, XSlider = {} } } },
       } },
     } },
   } } }:Load(name))
@@ -121,9 +121,9 @@ do -- Listeners that fail, shrink, clear or destroy the list in mid-pass.
 end
 
 do -- Slots from a script; entries beyond them go under the content.
-  local object = E.SceneObject.Create("Slots")
+  local object = E.SceneObject("Slots")
   local list = object:AddComponent(XGUI.XListView)
-  list.template = E.SceneObject.Create("Item"):AddComponent(E.RectTransform).sceneObject
+  list.template = E.SceneObject("Item"):AddComponent(E.RectTransform).sceneObject
   list:CreateCustomByLua { { x = 10, y = 20, scale = 2 }, { x = 30, y = 40, scale = 1 } }
   for _ = 1, 2 do
     list:ForceRefresh()
@@ -138,7 +138,7 @@ end
 -- Dragging the first item's handle onto the fourth.
 for _, plan in ipairs { "planA", "planB" } do
   local list = open({ OnEndDrag_Plan = plan }, { XListItemRenderDraw = { size = { 1, 100 }, drawObj = "Handle" },
-    children = { { name = "Handle" } } })
+    children = { { name = "Handle", size = 80 } } })
   list.onCreateRenderer:Add(function(item)
     item.sceneObject.name = tostring(item.index)
     item.sceneObject:GetComponent(Host.XListItemRenderDraw).listView = list
@@ -169,6 +169,7 @@ do -- A scroll waits for the new count; a finish callback may set the next; edge
   scroll:ScrollToBottom(0.1, function() calls[#calls + 1] = "bottom" end)
   Test.seconds(2)
   assert(table.concat(calls, " ") == "top again bottom")
+  scroll.viewport = list.viewRect
   scroll:ScrollToPrevPage()
   Test.seconds(2)
   Test.near(list.content.anchoredPosition.y, 1080, 0.2)
