@@ -180,3 +180,17 @@ do -- A scroll waits for the new count; a finish callback may set the next; edge
   Test.frames(1)
   assert(shown(list) == "0 1 2 3 4" and edges.top and not edges.bottom)
 end
+
+do -- A template by name is loaded, and a reload that fails keeps it.
+  Test.install { ["gui/row.tpl"] = { size = { 100, 40 } } }
+  local list = E.SceneObject("Loaded"):AddComponent(XGUI.XListView)
+  list.templateAsset, list.dataCount = "row.tpl", 10
+  Test.wait(function() return list:GetItemRenderer(0) end)
+  assert(list.itemSize == V(100, 40))
+  local template, passes = list.template, 0
+  list.onUpdatePost:Add(function() passes = passes + 1 end)
+  list.templateAsset = "absent.tpl"
+  list:LoadTemplateAsset()
+  Test.wait(function() return passes == 1 end)
+  assert(list.template == template)
+end

@@ -8,7 +8,10 @@ namespace waystone {
 class XListView;
 
 /// On a list's item: lets the user drag a part of it, which the list reports as a move on release.
-class XListItemRenderDraw : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class XListItemRenderDraw : public Component,
+                            public BeginDragHandler,
+                            public DragHandler,
+                            public EndDragHandler {
  public:
   /// That of `drawObj`, or null.
   RectTransform* draggedRect() const { return drawObj ? drawObj->transform().asRect() : nullptr; }

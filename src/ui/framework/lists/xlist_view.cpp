@@ -44,8 +44,8 @@ void XListView::CollectSlots() {
   m_ContentLayoutGroup = m_Content->GetComponent<LayoutGroup>();
   if (const auto described = std::exchange(m_CustomInfoByLua, std::nullopt)) {
     for (const SlotInfo& info : *described) {
-      auto& slot =
-          SceneObject::Create(Format("pos{0}", m_Content->childCount()), m_Content).AddComponent<RectTransform>();
+      auto& slot = SceneObject::Create(Format("pos{0}", m_Content->childCount()), m_Content)
+                       .AddComponent<RectTransform>();
       slot.set_localScale(Vector3::one * info.scale);
       slot.set_anchoredPosition(info.position);
       m_CustomParents.emplace_back(slot);

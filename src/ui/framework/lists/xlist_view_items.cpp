@@ -72,7 +72,8 @@ bool XListView::Instantiate(const Item& item, int index, Vector2 offset) {
 
 // At least one, also when the ration was set to 0 meanwhile.
 void XListView::CreateWaitingItems() {
-  for (int made = 0; made < std::max(waitCreateCount, 1) && !m_WaitCreateList.empty() && canShowItems(); ++made) {
+  for (int made = 0; made < std::max(waitCreateCount, 1) && !m_WaitCreateList.empty() && canShowItems();
+       ++made) {
     const auto [index, item] = *m_WaitCreateList.begin();
     m_WaitCreateList.erase(index);
     if (index < m_DataCount) Instantiate(item, index, item->offset);

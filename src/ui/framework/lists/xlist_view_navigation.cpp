@@ -34,7 +34,8 @@ Vector2 XListView::GetItemPositionByIndex(int index) const {
     const ListGeometry lines = geometry();
     position[lines.axis] = lines.OffsetOf(index)[lines.axis] * c_ScrollSigns[lines.axis];
   } else if (const Item item = GetItemRenderer(index); item && item->transform()) {
-    position = item->transform()->rect().size() / 2 + Scale(item->transform()->localPosition().xy(), c_ScrollSigns);
+    position =
+        item->transform()->rect().size() / 2 + Scale(item->transform()->localPosition().xy(), c_ScrollSigns);
   }
   return position;
 }
@@ -66,7 +67,8 @@ void XListView::ScrollToVisible(int index, float smoothTime) {
   const float scrolled = position[axis] * c_ScrollSigns[axis];
   const float start = lines.OffsetOf(index)[axis];
   // Of an item that is longer than the view, its start is shown.
-  const float wanted = std::min(start, std::max(scrolled, start + m_ItemSize[axis] - m_Viewport->rect().size()[axis]));
+  const float wanted =
+      std::min(start, std::max(scrolled, start + m_ItemSize[axis] - m_Viewport->rect().size()[axis]));
   if (wanted == scrolled) return;
   position[axis] = wanted * c_ScrollSigns[axis];
   xScrollRect->ScrollToPosition(position, smoothTime);
@@ -81,11 +83,13 @@ void XListView::OnEndDrag_planA() {
   if (m_ListLayout != ListLayout::Horizontal && m_ListLayout != ListLayout::Vertical) return;
   const int axis = geometry().axis;
   for (const auto& [shownAt, item] : m_ListItems) {
-    const auto draggable = item->sceneObject() ? item->sceneObject()->GetComponent<XListItemRenderDraw>() : nullptr;
+    const auto draggable =
+        item->sceneObject() ? item->sceneObject()->GetComponent<XListItemRenderDraw>() : nullptr;
     const RectTransform* dragged = draggable ? draggable->draggedRect() : nullptr;
     if (!dragged || dragged->anchoredPosition()[axis] == 0) continue;
     const int from = shownAt;
-    const int places = PlacesPassed(-dragged->anchoredPosition()[axis] * c_ScrollSigns[axis], draggable->size[axis], axis);
+    const int places =
+        PlacesPassed(-dragged->anchoredPosition()[axis] * c_ScrollSigns[axis], draggable->size[axis], axis);
     return FireGuarded(onDrawPostRenderer, from, Saturate(int64_t{from} + places));
   }
 }
@@ -97,7 +101,8 @@ void XListView::OnEndDrag_planB(const PointerEventData& event) {
   const int from = ParseInt(dragged->name()).value_or(0);
   const int to = ParseInt(target->name()).value_or(0);
   if (from < 0 || to < 0) {
-    Log::Warning(Format("OnEndDrag_planB dragName = >  ={0} targetName = > ={1}", dragged->name(), target->name()));
+    Log::Warning(
+        Format("OnEndDrag_planB dragName = >  ={0} targetName = > ={1}", dragged->name(), target->name()));
   } else {
     onDrawPostRenderer.Invoke(from, to);
   }

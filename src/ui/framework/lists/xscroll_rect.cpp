@@ -72,7 +72,8 @@ void XScrollRect::OnUpdate() {
   const Vector2 position = content->anchoredPosition();
   if (position != m_ScrollTo + m_Remaining) m_Remaining = position - m_ScrollTo;
   m_Remaining =
-      SmoothDamp(Vector3(m_Remaining), Vector3::zero, m_CVelocity, m_SmoothTime, Time::unscaledDeltaTime()).xy();
+      SmoothDamp(Vector3(m_Remaining), Vector3::zero, m_CVelocity, m_SmoothTime, Time::unscaledDeltaTime())
+          .xy();
   content->set_anchoredPosition(m_ScrollTo + m_Remaining);
   if (m_Remaining.magnitude() >= c_ArrivalDistance) return;
   StopMovement();
