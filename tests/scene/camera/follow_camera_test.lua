@@ -97,6 +97,36 @@ for _, case in ipairs { { 0, 120, 10 }, { 10, 250, 0 }, { 300, 60, -50 }, { 200,
   props.destroy(camera)
 end
 
+do -- A swing tells the water where the camera looks; a lock holds its angles against input, then ends.
+  local water = E.SceneObject("water")
+  local surface, block = water:AddComponent(E.MeshRenderer), E.MaterialPropertyBlock()
+  water:AddComponent(Host.WaterSpecular)
+  local camera, hero = rig(function(c, target)
+    c.TailFollow, c.DelayTime, c.TailFollowRotateSpeed = true, 0, 60
+    c:SetControllValuesImmediately(30, 0, 5)
+    target.eulerAngles = V(0, 120, 0)
+  end)
+  camera.mcamera.enabled = true
+  Test.frames()
+  hero:Translate(V(0, 0, 0.2))
+  Test.frames()
+  camera.mcamera.enabled = false
+  surface:GetPropertyBlock(block)
+  Test.near(block:GetVector("_speculardor").y, -0.5)
+
+  camera.isLockCamera = 0.5
+  camera:SimpleControll(40, 10, 0)
+  Test.frames()
+  Test.near(camera.RotateAngles, V(30, 2, 5))
+  Test.seconds(0.6)
+  camera:SimpleControll(40, 10, 0)
+  Test.frames()
+  Test.near(camera.RotateAngles, V(40, 42, 5))
+  assert(camera.isLockCamera == 0)
+  props.destroy(camera)
+  props.destroy(surface)
+end
+
 do -- A steady turn takes 1 / TurnSmoothing seconds.
   local camera = rig(function(c) c.IsUniformVelocity = true c:SetControllValues(90, 0, 5) end)
   Test.frames(3)

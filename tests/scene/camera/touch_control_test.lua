@@ -33,10 +33,13 @@ do -- The town camera pans only when allowed, is pushed back from its edge, and 
   Test.seconds(1.5)
   Test.near(eye.transform.position.x, 400)
 
+  touch.targetChild, touch.switchPos = E.SceneObject("backdrop"):AddComponent(E.RectTransform), 2
+  touch.target.position = V(400, 0, 0)
   Test.press(100, 100)
   touch:moveScreenToLua(E.Vector2.zero)
   Test.move(150, 100)
   Test.near(eye.transform.position.x, 395)
+  Test.near(touch.targetChild.anchoredPosition.x, 137)
   Test.move(900, 100)
   Test.near(eye.transform.position.x, 386)
   Test.release()
@@ -90,4 +93,13 @@ do -- Over the interface a pinch counts only for the component that watches the 
   Test.wheel(480, 270, 1)
   assert(table.concat(steps, " ") == "0.30 0.30 0.30 0.25 -0.25", table.concat(steps, " "))
   assert(Test.logged("assertion failed") == 0)
+
+  -- With nothing selected, the wheel's first notch selects what is under the mouse, without a click.
+  picture:AddComponent(E.Button).onClick:Add(function() steps[#steps + 1] = "click" end)
+  events:SetSelectedSceneObject(nil)
+  steps = {}
+  Test.wheel(480, 270, 1)
+  assert(#steps == 0 and events.currentSelectedSceneObject == picture)
+  Test.wheel(480, 270, 1)
+  assert(table.concat(steps, " ") == "-0.25")
 end

@@ -42,7 +42,11 @@ void TouchCamera::TakeDistance() {
 
 void TouchCamera::OnUpdate() {
   if (Input::GetMouseButtonUp(0)) _underInertia = true;
-  _underInertia&& _time <= SmoothTime&& canPan ? Glide() : ClearInertia();
+  if (_underInertia && _time <= SmoothTime && canPan) {
+    Glide();
+  } else {
+    ClearInertia();
+  }
 
   if (Input::touchCount() == 0) {
     getCurrentDA = true;
