@@ -25,7 +25,7 @@ void BackgroundDownloadQueue::InitDownloadGroup() {
   std::map<int, DownloadGroup> groups;
   for (const FileStruct& file : m_TotalNeedDownload) {
     DownloadGroup& group = groups[file.tag];
-    group.donwloadtag = file.tag;
+    group.donwloadtag = file.tag;  // NOLINT(bugprone-signed-char-misuse): a number, not a character
     group.downloadable = file.tag <= 0;
     ++group.totalFileCount;
     group.totalBytes += file.size;

@@ -79,6 +79,12 @@ std::optional<int> ParseInt(std::string_view text, int base) { return Parse<int>
 std::optional<int64_t> ParseInt64(std::string_view text) { return Parse<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 
+bool IsValidUtf8(std::string_view text) {
+  uint8_t bits = 0;
+  for (const uint8_t byte : AsBytes(text)) bits |= byte;
+  return bits < 0x80 || utf8::is_valid(text.begin(), text.end());
+}
+
 std::string ValidUtf8(std::string_view text) {
   std::string result;
   for (auto at = text.begin();; ++at) {

@@ -39,6 +39,7 @@ std::optional<int> ParseInt(std::string_view text, int base = 10);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
+bool IsValidUtf8(std::string_view text);
 std::string ValidUtf8(std::string_view text);
 std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view codePoints);

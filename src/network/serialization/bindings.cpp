@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "network/serialization/byte_stream.h"
+#include "network/serialization/lua_serialization.h"
 
 namespace waystone {
 
@@ -44,6 +45,34 @@ BINDINGS(Serialization) {
       .Method("GetBuffer", &ByteStream::GetBuffer)
       .Method("ToString", &ByteStream::ToString)
       .Method("adjustSize", &ByteStream::adjustSize);
+
+  registry.Class<LuaSerialization>("Network.LuaSerialization")
+      .Static("WriteString", &LuaSerialization::WriteString)
+      .Static("WriteByte", &LuaSerialization::WriteByte)
+      .Static("WriteSize", &LuaSerialization::WriteSize)
+      .Static("WriteBool", &LuaSerialization::WriteBool)
+      .Static("WriteShort", &LuaSerialization::WriteShort)
+      .Static("WriteUShort", &LuaSerialization::WriteUShort)
+      .Static("WriteInt", &LuaSerialization::WriteInt)
+      .Static("WriteLong", &LuaSerialization::WriteLong)
+      .Static("WriteDouble", &LuaSerialization::WriteDouble)
+      .Static("WriteFloat", &LuaSerialization::WriteFloat)
+      .Static("ReadString", &LuaSerialization::ReadString)
+      .Static("ReadByte", &LuaSerialization::ReadByte)
+      .Static("ReadSize", &LuaSerialization::ReadSize)
+      .Static("ReadBool", &LuaSerialization::ReadBool)
+      .Static("ReadShort", &LuaSerialization::ReadShort)
+      .Static("ReadUShort", &LuaSerialization::ReadUShort)
+      .Static("ReadInt", &LuaSerialization::ReadInt)
+      .Static("ReadLong", &LuaSerialization::ReadLong)
+      .Static("ReadDouble", &LuaSerialization::ReadDouble)
+      .Static("ReadFloat", &LuaSerialization::ReadFloat)
+      .Static("ReadPos", &LuaSerialization::ReadPos)
+      .Static("Send", Taking<std::string_view, std::string_view>(&LuaSerialization::Send))
+      .Static("MakeMessageBodyHead", &LuaSerialization::MakeMessageBodyHead)
+      .Static("Resert", &LuaSerialization::Resert)
+      .StaticProperty("messageSendId", &LuaSerialization::messageSendId)
+      .StaticField("s_ReveiverByteStream", &LuaSerialization::s_ReveiverByteStream);
 }
 
 }  // namespace waystone

@@ -57,9 +57,12 @@ int ByteStream::ReadSize() {
   return first == c_LongSizeMarker ? ReadInt32() : first;
 }
 
-std::string ByteStream::ReadString() {
+int ByteStream::WidthOfSize(uint8_t first) { return first == c_LongSizeMarker ? 1 + sizeof(int32_t) : 1; }
+
+std::string_view ByteStream::ReadString() {
   const int size = ReadSize();
-  return ValidUtf8(AsText({Consume(size), static_cast<size_t>(size)}));
+  const std::string_view text = AsText({Consume(size), static_cast<size_t>(size)});
+  return IsValidUtf8(text) ? text : m_Repaired = ValidUtf8(text);
 }
 
 void ByteStream::WriteSize(int size) {
@@ -86,10 +89,12 @@ void ByteStream::Clear() {
   if (Count(m_Buffer) > BUFFER_MAX) Reallocate(BUFFER_MAX);
 }
 
-Bytes ByteStream::GetBuffer() const {
+std::span<const uint8_t> ByteStream::unread() const {
   CheckRange(m_Readpos, m_Writepos - m_Readpos, m_Buffer);
-  return {m_Buffer.begin() + m_Readpos, m_Buffer.begin() + m_Writepos};
+  return std::span(m_Buffer).subspan(m_Readpos, Length());
 }
+
+Bytes ByteStream::GetBuffer() const { return ToBytes(AsText(unread())); }
 
 std::string ByteStream::ToString() const {
   std::string text;

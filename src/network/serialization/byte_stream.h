@@ -43,7 +43,10 @@ class ByteStream {
   float ReadFloat() { return Read<float>(); }
   double ReadDouble() { return Read<double>(); }
   int ReadSize();
-  std::string ReadString();
+  /// How many bytes a size takes that begins with `first`.
+  static int WidthOfSize(uint8_t first);
+  /// Good until the stream is next used.
+  std::string_view ReadString();
 
   void WriteInt8(int8_t value) { Write(value); }
   void WriteUint8(uint8_t value) { Write(value); }
@@ -67,6 +70,7 @@ class ByteStream {
   uint32_t Space() const { return static_cast<uint32_t>(Count(m_Buffer) - m_Writepos); }
   uint32_t Length() const { return static_cast<uint32_t>(m_Writepos - m_Readpos); }
   void Clear();
+  std::span<const uint8_t> unread() const;
   /// A copy of the unread bytes.
   Bytes GetBuffer() const;
   /// The unread bytes in decimal, a blank behind each.
@@ -102,6 +106,8 @@ class ByteStream {
   Bytes m_Buffer;
   int m_Readpos = 0;
   int m_Writepos = 0;
+  /// The last text read that was not valid UTF-8, with its bad bytes replaced.
+  std::string m_Repaired;
 };
 
 }  // namespace waystone

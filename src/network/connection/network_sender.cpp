@@ -1,0 +1,63 @@
+#include "network/connection/network_sender.h"
+
+#include <algorithm>
+
+#include "engine/base/threads.h"
+#include "network/statistics/network_profiler.h"
+
+namespace waystone {
+
+NetworkSender::NetworkSender(std::shared_ptr<Socket> socket, std::shared_ptr<ConnectionEvents> events,
+                             int ringLength)
+    : m_Socket(std::move(socket)), m_Event(std::move(events)), m_Buffer(std::max(ringLength, 1)) {}
+
+bool NetworkSender::Send(std::span<const uint8_t> frame) {
+  if (frame.empty()) return true;
+  const size_t free = m_Buffer.size() - (_wpos - _spos);
+  if (frame.size() >= free) {
+    m_Event->Dispatch(NetworkEventType::__DISCONNECTEINTERNAL);
+    return false;
+  }
+  const size_t index = _wpos % m_Buffer.size();
+  const size_t beforeEnd = std::min(frame.size(), m_Buffer.size() - index);
+  std::ranges::copy(frame.first(beforeEnd), m_Buffer.data() + index);
+  std::ranges::copy(frame.subspan(beforeEnd), m_Buffer.data());
+  _wpos += frame.size();
+  if (ClaimWorker()) ThreadPool::Run([sender = shared_from_this()] { sender->AsyncSend(); });
+  return true;
+}
+
+bool NetworkSender::ClaimWorker() {
+  bool idle = false;
+  return _sending.compare_exchange_strong(idle, true);
+}
+
+void NetworkSender::AsyncSend() {
+  if (!m_Socket->isConnected())
+    return XLogger::WARNING("NetworkSender::AsyncSend(): network interface invalid!");
+  try {
+    // A frame queued just before the flag dropped started no worker of its own.
+    do {
+      SendQueued();
+      _sending = false;
+    } while (_wpos != _spos && ClaimWorker());
+  } catch (const Error& error) {
+    if (m_Socket->isClosed()) return;
+    XLogger::ERROR_Format("NetworkSender::AsyncSend(): send data error, disconnect from '{0}'! error = '{1}'",
+                          *m_Socket, error.what());
+    m_Event->Dispatch(NetworkEventType::__DISCONNECTEINTERNAL);
+    m_Socket->MarkBroken();
+  }
+}
+
+void NetworkSender::SendQueued() {
+  while (const uint64_t queued = _wpos - _spos) {
+    const size_t index = _spos % m_Buffer.size();
+    const size_t sent =
+        m_Socket->Send(std::span(m_Buffer).subspan(index, std::min<size_t>(queued, m_Buffer.size() - index)));
+    _spos += sent;
+    NetworkProfiler::AddSenderBytes(static_cast<int64_t>(sent));
+  }
+}
+
+}  // namespace waystone

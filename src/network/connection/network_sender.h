@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <span>
+
+#include "engine/base/text.h"
+#include "network/connection/network_event.h"
+#include "network/connection/socket.h"
+
+namespace waystone {
+
+/// A connection's send ring. The main thread copies frames in; at most one worker at a time writes
+/// them to the socket. The worker holds the sender, the socket and the queue, never the connection,
+/// which may be gone before it is done.
+class NetworkSender : public std::enable_shared_from_this<NetworkSender> {
+ public:
+  NetworkSender(std::shared_ptr<Socket> socket, std::shared_ptr<ConnectionEvents> events, int ringLength);
+
+  /// A frame that does not fit ends the connection, and gives false.
+  bool Send(std::span<const uint8_t> frame);
+
+ private:
+  bool ClaimWorker();
+  void AsyncSend();
+  void SendQueued();
+
+  const std::shared_ptr<Socket> m_Socket;
+  const std::shared_ptr<ConnectionEvents> m_Event;
+  /// Holds at most its length less one byte.
+  Bytes m_Buffer;
+  // Bytes queued and bytes sent so far. Only the main thread writes the first, only the worker the second.
+  std::atomic<uint64_t> _wpos = 0;
+  std::atomic<uint64_t> _spos = 0;
+  /// Stays set after a failure, so that nothing more is sent.
+  std::atomic<bool> _sending = false;
+};
+
+}  // namespace waystone

@@ -1,0 +1,68 @@
+local wire = require "wire"
+local manager, stream = wire.manager, wire.stream
+local Frame, Push, Response, Text = wire.Frame, wire.Push, wire.Response, wire.Text
+
+local server
+server = Test.gameServer(function(request) server:Send(request.client, "") end)
+local heard
+manager.onMessage = function() table.insert(heard, stream.ReadString()) end
+manager.onMessageInvoke = function(_, id) table.insert(heard, id .. stream.ReadString()) end
+
+-- The heartbeat would write into the middle of a frame, and a stepped clock outruns a slow machine.
+Host.Engine.Time.timeScale = 0
+
+local long = ("z"):rep(1042432 - 11)
+local messages = { Push(Text("a")), Response(7, 0, Text("b")), Response(8, 4, ""), Push(Text(("c"):rep(300))) }
+local expected = "a 7b " .. ("c"):rep(300)
+local oneByOne = Frame(messages[1]) .. Frame("") .. Frame(messages[2]) .. Frame(messages[3]) .. Frame(messages[4])
+for _, case in ipairs {
+  { bytes = oneByOne,                     piece = 1,    heard = expected },
+  { bytes = oneByOne,                     piece = 1000, heard = expected },
+  { bytes = Frame(table.concat(messages)), piece = 7,   heard = expected },
+  { bytes = Frame(Push(Text(long))),      piece = 2e6,  heard = long },
+  -- A message that claims more than its frame holds drops that frame only.
+  { bytes = Frame("\9\4\1x") .. Frame(messages[1]), piece = 1000, heard = "a" },
+  -- A handler that reads too little or fails does not derail the next message.
+  { bytes = Frame(Push("\0junk") .. Push("\xFF\xFF\xFF\xFF\x7F") .. messages[1]), piece = 1000, heard = " a" },
+} do
+  heard = {}
+  local client = wire.connect(server)
+  for at = 1, #case.bytes, math.tointeger(case.piece) do
+    server:Send(client, case.bytes:sub(at, at + math.tointeger(case.piece) - 1))
+    Test.frames()
+  end
+  Test.wait(function() return table.concat(heard, " ") == case.heard end)
+  assert(#wire.disconnects == 0)
+end
+assert(Test.logged("下推消息序列化异常 msgId=-1 msgSize=6") == 2)
+
+Host.Network.NetworkProfiler.Enabled = true
+for _, case in ipairs {
+  { bytes = Frame("\1\3"),                       error = "消息类型不存在 msgType=3 " },
+  { bytes = Frame("\xFF\xFB\xFF\xFF\xFF\4"),     error = "a message has the size -5" },
+  { bytes = string.pack("<Bi", 0, -1),           error = "the body length -1" },
+  { bytes = string.pack("<Bi", 0, 1042433),      error = "数组过大 1048784" },
+  { bytes = string.pack("<Bi", 0, 0x7FFFFFFF),   error = "数组过大" },
+  { bytes = Frame(Push("") .. "\6\1\0\0\0\0\4"), error = "" },
+  { bytes = Frame(Response(1, 0, "\xFF\xFF\xFF\xFF\x7F")), error = "outside a buffer" },
+  { bytes = Frame("abcdef"):sub(1, 8), drop = false, error = "Socket接受数据异常" },
+  { bytes = "", drop = true, error = "reset by peer" },
+} do
+  local client = wire.connect(server)
+  server:Send(client, case.bytes)
+  if case.drop ~= nil then server:Drop(client, case.drop) end
+  assert(wire.waitForDisconnect():find(case.error, 1, true), wire.disconnects[1])
+  Test.frames(3)
+  assert(#wire.disconnects == 1 and not manager:IsConnecting())
+end
+
+-- A reset from inside a callback takes the rest of the frame with it, quietly.
+heard = {}
+manager.onMessage = function()
+  table.insert(heard, stream.ReadString())
+  manager:Reset()
+end
+local errors = Test.logged("ERROR")
+server:Send(wire.connect(server), Frame(messages[1]:rep(2)):rep(2))
+Test.wait(function() return server.clientCount == 0 end)
+assert(#heard == 1 and Test.logged("ERROR") == errors)
