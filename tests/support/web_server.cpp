@@ -136,15 +136,17 @@ class WebServer::Site {
             httplib::Response& response) {
     if (size == 0) return;
     const size_t half = size / 2;
-    response.set_content_provider(
-        size, "application/octet-stream", [=, this](size_t offset, size_t, httplib::DataSink& sink) {
-          if (offset == half && fault == Fault::Drop) return false;
-          if (offset == half && fault == Fault::Stall && !WaitForRelease(releasesBefore, sink)) return false;
-          std::string piece(std::min(c_PieceSize, (offset < half ? half : size) - offset), '\0');
-          body->read(piece.data(), std::ssize(piece));
-          if (offset == 0 && fault == Fault::Corrupt) piece[0] ^= 1;
-          return sink.write(piece.data(), piece.size());
-        });
+    const std::string type = response.has_header("Content-Type") ? response.get_header_value("Content-Type")
+                                                                 : "application/octet-stream";
+    response.headers.erase("Content-Type");
+    response.set_content_provider(size, type, [=, this](size_t offset, size_t, httplib::DataSink& sink) {
+      if (offset == half && fault == Fault::Drop) return false;
+      if (offset == half && fault == Fault::Stall && !WaitForRelease(releasesBefore, sink)) return false;
+      std::string piece(std::min(c_PieceSize, (offset < half ? half : size) - offset), '\0');
+      body->read(piece.data(), std::ssize(piece));
+      if (offset == 0 && fault == Fault::Corrupt) piece[0] ^= 1;
+      return sink.write(piece.data(), piece.size());
+    });
   }
 
   /// False when the client has left, or the server is ending.

@@ -35,7 +35,14 @@ BINDINGS(Configuration) {
   setting("m_GetUrlByPHP", "isGetUrlByPHP", &XConfig::m_GetUrlByPHP);
   setting("m_CrashReporterAppIDs", "crashReporterAppIDs", &XConfig::m_CrashReporterAppIDs);
   setting("m_Overseas", "overseas", &XConfig::m_Overseas);
-  config.Field("m_DefaultCrashReporterAppID", &XConfig::m_DefaultCrashReporterAppID, Stored | Private);
+  config.Field("m_DefaultCrashReporterAppID", &XConfig::m_DefaultCrashReporterAppID, Stored | Private)
+      .Field("m_PublisherApiUrl", &XConfig::m_PublisherApiUrl, Stored | Private)
+      .Field("m_PublisherPayUrl", &XConfig::m_PublisherPayUrl, Stored | Private)
+      .Field("m_PublisherPlayerUrl", &XConfig::m_PublisherPlayerUrl, Stored | Private)
+      .Field("m_RequestSigningKey", &XConfig::m_RequestSigningKey, Stored | Private)
+      .Field("m_PushAppKey", &XConfig::m_PushAppKey, Stored | Private)
+      .Field("m_PushMasterSecret", &XConfig::m_PushMasterSecret, Stored | Private)
+      .Field("m_DesktopLoginMessage", &XConfig::m_DesktopLoginMessage, Stored | Private);
 
   registry.Class<XDefine>("XDefine")
       .StaticField("s_UILayer", &XDefine::s_UILayer)

@@ -55,6 +55,18 @@ class XConfig {
   /// When present, every web request goes to `m_CenterUrl`.
   std::optional<std::vector<std::string>> m_Overseas;
 
+  // The publisher's web API.
+  std::string m_PublisherApiUrl;
+  std::string m_PublisherPayUrl;
+  std::string m_PublisherPlayerUrl;
+
+  // Secrets, which scripts cannot read.
+  std::string m_RequestSigningKey;
+  std::string m_PushAppKey;
+  std::string m_PushMasterSecret;
+  /// What the desktop's stand-in for the platform SDK answers a login with.
+  std::string m_DesktopLoginMessage;
+
  private:
   static inline std::shared_ptr<XConfig> s_DefaultConfig;
 };

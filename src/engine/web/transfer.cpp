@@ -128,7 +128,9 @@ class Transfer::Session {
     if (status >= c_FirstErrorStatus) return {status, Format("HTTP error {0}", status), true};
     if (!m_SinkError.empty()) return {status, m_SinkError};
     if (code != CURLE_OK) return {status, m_ErrorText[0] ? m_ErrorText.data() : curl_easy_strerror(code)};
-    return {status == 0 ? c_StatusOk : status};
+    const char* type = nullptr;
+    curl_easy_getinfo(m_Easy.get(), CURLINFO_CONTENT_TYPE, &type);
+    return {.status = status == 0 ? c_StatusOk : status, .contentType = type ? type : ""};
   }
 
   Transfer& m_Transfer;

@@ -35,6 +35,8 @@ class Transfer {
     /// Empty on success. A status of 400 or more is an error.
     std::string error;
     bool isHttpError = false;
+    /// The header of that name, on success.
+    std::string contentType;
   };
 
   /// Takes the body piece by piece. What it throws ends the transfer and becomes the error.

@@ -43,6 +43,7 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   /// The server answered with a status of 400 or more. Its body is kept.
   bool isHttpError() const { return m_Result.isHttpError; }
   bool isNetworkError() const { return !error().empty() && !isHttpError(); }
+  const std::string& contentType() const { return m_Result.contentType; }
   const std::string& bytes() const { return m_Body; }
   /// The bytes without a leading byte-order mark.
   std::string text() const;

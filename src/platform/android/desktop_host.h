@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/android/android_layer.h"
+
+namespace waystone {
+
+/// Stands where the Android side would, on a desktop. It reports the SDK as initialised, answers a
+/// login with the configuration's `m_DesktopLoginMessage`, and logs out and exits when asked to.
+/// What only a phone can do, such as paying or vibrating, is logged by name; arguments never are.
+class DesktopHost final : public AndroidLayer {
+ public:
+  void OnBridgeReady() override;
+  AndroidValue CallStatic(const AndroidCall& call) override;
+  AndroidValue CallInstance(const AndroidCall& call) override { return CallStatic(call); }
+
+  std::string activityClass() const override { return "desktop"; }
+  bool hasApplication() const override { return false; }
+  float displayDensity() const override { return 1; }
+};
+
+}  // namespace waystone
