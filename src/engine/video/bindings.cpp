@@ -1,5 +1,5 @@
 #include "engine/reflect/describe.h"
-#include "engine/video/media_player.h"
+#include "engine/video/video_display.h"
 
 namespace waystone {
 
@@ -24,6 +24,15 @@ BINDINGS(Video) {
       .Value("None", MediaPlayer::ErrorCode::None)
       .Value("LoadFailed", MediaPlayer::ErrorCode::LoadFailed)
       .Value("DecodeFailed", MediaPlayer::ErrorCode::DecodeFailed);
+
+  registry.Class<VideoDisplay, RawImage>("Engine.VideoDisplay")
+      .Field("mediaPlayer", &VideoDisplay::mediaPlayer, Stored)
+      .Field("defaultTexture", &VideoDisplay::defaultTexture, Stored)
+      .Field("scaleMode", &VideoDisplay::scaleMode, Stored);
+
+  registry.Enum<VideoDisplay::ScaleMode>("Engine.VideoDisplay.ScaleMode")
+      .Value("Stretch", VideoDisplay::ScaleMode::Stretch)
+      .Value("ScaleAndCrop", VideoDisplay::ScaleMode::ScaleAndCrop);
 }
 
 }  // namespace waystone
