@@ -1,0 +1,2 @@
+@shader "X_Shader/B_Scene/Light BlinnPhong"
+#include "x-scene.glsl"

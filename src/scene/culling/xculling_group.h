@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/cameras/culling_group.h"
+
+namespace waystone {
+
+/// Gives each culled object one of a fixed number of spheres, and tells it when that comes into or
+/// leaves a camera's view, and when it changes its distance band. A mistake is logged and changes
+/// nothing.
+class XCullingGroup : public Component {
+ public:
+  /// It must be removed before it ends.
+  class ICulling {
+   public:
+    virtual void OnXCullingVisible(bool visible) = 0;
+    /// `lodMax` is the number of band limits, and the band of what lies beyond them all.
+    virtual void OnXCullingDistance(int lod, int lodMax) = 0;
+    /// For the log.
+    virtual std::string ToString() const = 0;
+
+    /// Kept by the group.
+    Handle<XCullingGroup> cullingGroup;
+
+   protected:
+    ~ICulling() = default;
+  };
+
+  static constexpr int m_CapacitySize = 512;
+
+  XCullingGroup();
+
+  /// Its sphere stays where the slot's last was until it is updated.
+  void AddCullingObject(ICulling& object);
+  void RemoveCullingObject(ICulling& object);
+  void UpdateBoundingSphere(ICulling& object, Vector3 position, float radius);
+  bool IsVisible(ICulling& object) const;
+  /// Its band, or -1.
+  int GetDistance(ICulling& object) const;
+  ICulling* GetCullingObjectByIndex(int slot) const;
+  /// The slots, from `firstIndex` on, that are visible or are not. Good until the next query.
+  std::span<const int> QueryIndices(bool visible, int firstIndex = 0);
+  /// Forgets the objects without telling them.
+  void Clear();
+  void Dispose() { m_CullingGroup.reset(); }
+
+  const std::shared_ptr<CullingGroup>& cullingGroup() const { return m_CullingGroup; }
+  const std::vector<float>& distances() const { return engine().boundingDistances; }
+  void set_distances(std::vector<float> limits) { engine().boundingDistances = std::move(limits); }
+  Handle<Camera> targetCamera() const { return engine().targetCamera; }
+  /// Also becomes the reference point when there is none.
+  void set_targetCamera(Handle<Camera> camera);
+  Handle<Transform> referenceTransform() const { return engine().distanceReference; }
+  void set_referenceTransform(Handle<Transform> reference) { engine().distanceReference = reference; }
+
+  // Each comes after the object's own callback.
+  Callback<void(ICulling&, bool)> onVisibleEvent;
+  Callback<void(ICulling&, int, int)> onDistanceEvent;
+
+ private:
+  void OnDestroy() override { Dispose(); }
+
+  /// Throws after Dispose.
+  CullingGroup& engine() const;
+  /// Logs, and gives -1, for an object without one.
+  int SlotOf(ICulling& object, std::string_view operation) const;
+  void OnStateChanged(CullingGroupEvent change);
+
+  std::shared_ptr<CullingGroup> m_CullingGroup = CullingGroup::Create();
+  std::array<ICulling*, m_CapacitySize> m_ICullings{};
+  std::unordered_map<ICulling*, int> m_ObjectToIndexDic;
+  std::array<int, m_CapacitySize> m_QueryResult{};
+  /// The slot given out last.
+  int m_CullinWpos = 0;
+};
+
+/// For trying out distance bands: it colours its renderer from green in the nearest to red in the last.
+class XCullingBehaviour : public Component, public XCullingGroup::ICulling {
+ public:
+  void OnXCullingVisible(bool) override {}
+  void OnXCullingDistance(int lod, int lodMax) override;
+  std::string ToString() const override { return name(); }
+
+  float radius = 1;
+  /// Joined at the start.
+  Handle<XCullingGroup> group;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+};
+
+}  // namespace waystone
