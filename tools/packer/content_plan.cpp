@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view c_ScriptFolder = "scripts";
 constexpr std::string_view c_LooseFolder = "package";
+constexpr std::string_view c_BootFolder = "boot";
 
 /// A folder is a bundle, and so is each scene.
 std::string BundleNameOf(const fs::path& relative) {
@@ -34,6 +35,7 @@ class Planner {
     RefuseStraySettings();
     FindReferences();
     for (auto& [name, bundle] : m_Plan.bundles) bundle.dependencies.erase(name);
+    for (auto& [name, files] : m_Plan.boot) FinishBootBundle(files);
     for (auto& [name, bundle] : m_Plan.bundles) AddIndirectDependencies(name, bundle);
     return std::move(m_Plan);
   }
@@ -55,6 +57,8 @@ class Planner {
     const fs::path top = relative.has_parent_path() ? *relative.begin() : "";
     if (top == c_LooseFolder) {
       m_Plan.loose.emplace(relative.lexically_relative(top), path);
+    } else if (top == c_BootFolder) {
+      m_Plan.boot[relative.parent_path().filename()].push_back({path, {path.filename()}});
     } else if (top == c_ScriptFolder) {
       const std::string name = CodeNameOf(relative.lexically_relative(top));
       Claim(m_CodeNames, name, relative);
@@ -89,6 +93,17 @@ class Planner {
     }
     WithBundleOf(std::move(records), [](Bundle& code) {
       for (const std::string& name : code.assetNames()) code.CheckFile(name);
+    });
+  }
+
+  /// A boot screen takes its bundle's first asset, and has no other bundle to refer to.
+  static void FinishBootBundle(std::vector<ContentPlan::File>& files) {
+    std::ranges::stable_partition(
+        files, [](const ContentPlan::File& file) { return file.path.extension() == ".tpl"; });
+    std::vector<fs::path> paths;
+    for (const ContentPlan::File& file : files) paths.push_back(file.path);
+    WithBundleOf(std::move(paths), [](Bundle& bundle) {
+      for (const std::string& name : bundle.assetNames()) bundle.CheckFile(name);
     });
   }
 

@@ -31,6 +31,8 @@ struct ContentPlan {
   std::map<std::string, PlannedBundle> bundles;
   /// What lies in "scripts".
   std::vector<File> code;
+  /// The folders of "boot", each a bundle that stands alone in the package.
+  std::map<std::string, std::vector<File>> boot;
   /// What lies in "package", by its path below that.
   std::map<std::filesystem::path, std::filesystem::path> loose;
 };

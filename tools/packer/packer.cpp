@@ -47,6 +47,8 @@ class PackageWriter {
   PackSummary Write() {
     const std::string earlierNames = TryReadFile(m_Folder / "mixst.txt").value_or("");
     for (const auto& [relative, path] : m_Plan.loose) WriteIfChanged(m_Package / relative, ReadFile(path));
+    for (const auto& [name, files] : m_Plan.boot)
+      WriteIfChanged(m_Package / name, Archive::Write(ReadFiles(files)));
     if (!m_Plan.code.empty()) WriteCode();
     for (const auto& [name, bundle] : m_Plan.bundles) WriteBundle(name, bundle);
     WriteIndexes();

@@ -1,0 +1,169 @@
+#include "boot/launcher.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "boot/screens/default_alert_gui.h"
+#include "boot/screens/default_loader_gui.h"
+#include "boot/windows_launcher.h"
+#include "core/config/asset_define.h"
+#include "engine/base/files.h"
+#include "engine/device/device.h"
+#include "engine/objects/frame.h"
+#include "engine/render/screen.h"
+#include "tests/support/content.h"
+#include "tests/support/harness.h"
+#include "tests/support/input.h"
+#include "tests/support/media.h"
+#include "tests/support/pixels.h"
+#include "tests/support/web_server.h"
+
+namespace waystone {
+namespace {
+
+using test::WebServer;
+
+constexpr Color c_Gold{0.94f, 0.72f, 0.35f, 1};
+constexpr const char* c_StandIn = "package/img_loginMP4_load.png";
+constexpr const char* c_Video = "package/zc_kadre_load.mp4";
+
+std::string Picture(Color color) {
+  Screen::Resize(8, 8);
+  Camera& camera = SceneObject::Create("painter").AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = color;
+  test::RunFrames(1);
+  Destroy(camera.sceneObject());
+  return std::string(AsText(Screen::Capture().EncodePng()));
+}
+
+class StartUp : public testing::Test {
+ protected:
+  StartUp() {
+    for (const std::string name :
+         {"boot/load_background/load_background.tpl", "boot/gui_default_alert/gui_default_alert.tpl",
+          "sound/VundoAudioMixer.mixer"}) {
+      files[name] = ReadFile(test::SourceFolder() / "sample/content" / name);
+    }
+    server.Answer("/sd/extend",
+                  {R"({"code": 0, "data": {"codever": "1", "main": ")" + server.url() + "\"}}"});
+  }
+
+  void Install() {
+    files["package/default.xcfg"] = config.dump();
+    const std::filesystem::path published = test::ScratchFolder() / "site/1";
+    std::filesystem::create_directories(published);
+    std::filesystem::copy(test::PackContent(files), published / "Android",
+                          std::filesystem::copy_options::recursive);
+    server.Serve(published.parent_path());
+    Screen::Resize(360, 360);
+  }
+  void Start() {
+    Install();
+    SceneObject::Create(Launcher::c_RootName).AddComponent<Launcher>();
+  }
+  static void Tap(const Component& control) {
+    test::RunSeconds(0.3f);
+    const Vector3 centre =
+        control.transform().TransformPoint(Vector3(control.transform().asRect()->rect().center()));
+    test::Tap(centre.x, centre.y);
+  }
+  static bool ReachesMain() {
+    return test::RunUntil([] { return test::CountLogs("main has run") == 1; });
+  }
+  static DefaultAlertGUI& AwaitAlert() {
+    EXPECT_TRUE(test::RunUntil([] { return !!DefaultAlertGUI::Instance().instanceObject; }));
+    return DefaultAlertGUI::Instance();
+  }
+  int versionRequests() const { return Saturate(std::ranges::count(server.paths(), "/sd/extend")); }
+
+  WebServer server;
+  nlohmann::json config{{"m_GetUrlByPHP", true}, {"m_PublisherApiUrl", server.url()}};
+  test::Files files{
+      {"scripts/game/require.lua", "return { start = function() end, progress = 1, progressText = '' }"},
+      {"scripts/game/main.lua", "return { main = function() print 'main has run' end }"}};
+};
+
+TEST_F(StartUp, OutlastsTwoFailedVersionRequestsAndFillsTheBar) {
+  server.Fail("/sd/extend", WebServer::Fault::Error500, 2);
+  Start();
+  test::RunFrames(3);
+  EXPECT_FALSE(test::LooksLike(test::Pixel(320, 58), c_Gold));
+  ASSERT_TRUE(ReachesMain());
+  test::RunSeconds(1);
+  EXPECT_TRUE(test::LooksLike(test::Pixel(320, 58), c_Gold));
+  EXPECT_EQ(versionRequests(), 3);
+  EXPECT_EQ(AssetDefine::RemoteDownloadUrl, server.url() + "/1/Android/");
+}
+
+TEST_F(StartUp, AsksThePlayerAfterSixFailures) {
+  server.Fail("/sd/extend", WebServer::Fault::Error500, 6);
+  Start();
+  const DefaultAlertGUI& alert = AwaitAlert();
+  EXPECT_EQ(versionRequests(), 6);
+  EXPECT_THAT(alert.contentText->text(), testing::HasSubstr("地址"));
+  Tap(*alert.sureBtn);
+  EXPECT_TRUE(ReachesMain());
+}
+
+TEST_F(StartUp, ABrokenScriptEndsInAnAlertAndExitCodeOne) {
+  files["scripts/game/require.lua"] = "error 'no good'";
+  Start();
+  const DefaultAlertGUI& alert = AwaitAlert();
+  EXPECT_THAT(alert.contentText->text(), testing::HasSubstr("no good"));
+  Tap(*alert.sureBtn);
+  test::RunFrames(2);
+  EXPECT_EQ(Frame::quitRequest(), 1);
+}
+
+TEST_F(StartUp, ShowsTheSplashPicturesFirst) {
+  files["package/red.png"] = Picture(Color::red);
+  files["package/blue.png"] = Picture(Color::blue);
+  config["m_SDKPattern"] = true;
+  config["m_startScreenImgs"] = {"red.png", "missing.png", "blue.png"};
+  Start();
+  test::RunSeconds(1);
+  EXPECT_TRUE(test::LooksLike(test::Pixel(180, 180), Color::red));
+  test::RunSeconds(2);
+  EXPECT_TRUE(test::LooksLike(test::Pixel(180, 180), Color::blue));
+  EXPECT_EQ(versionRequests(), 0);
+  EXPECT_TRUE(ReachesMain());
+}
+
+TEST_F(StartUp, PlaysTheVideoBehindTheBar) {
+  files[c_StandIn] = Picture(Color::blue);
+  files[c_Video] = test::Movie({Color::red, Color::red, Color::red});
+  Start();
+  ASSERT_TRUE(ReachesMain());
+  test::RunSeconds(1);
+  EXPECT_TRUE(test::RunUntil([] { return !!test::LooksLike(test::Pixel(340, 280), Color::red, 0.1f); }, 10));
+  EXPECT_TRUE(test::LooksLike(test::Pixel(320, 58), c_Gold));
+}
+
+TEST_F(StartUp, ABrokenVideoGivesWayToTheScene) {
+  files[c_StandIn] = Picture(Color::blue);
+  files[c_Video] = "no video";
+  Start();
+  ASSERT_TRUE(ReachesMain());
+  const Camera& backdrop = *DefaultLoaderGUI::Instance().sceneCamera;
+  EXPECT_TRUE(
+      test::RunUntil([&] { return !!test::LooksLike(test::Pixel(340, 280), backdrop.backgroundColor); }, 10));
+}
+
+TEST_F(StartUp, DevelopersChooseAmongTheServersVersions) {
+  config = {{"m_TestDownloadUrls", {server.url() + "/game/old/Android/"}}};
+  server.Answer("/game", {R"(<a href="other/"> <a href="assetbundles_1/"> <a href="assetbundles_2/">)"});
+  Install();
+  SceneObject& root = SceneObject::Create(Launcher::c_RootName);
+  root.AddComponent<WindowsLauncher>();
+  test::RunFrames(1);
+  const Handle<Dropdown> list = root.GetComponentInChildren<Dropdown>();
+  ASSERT_TRUE(test::RunUntil([&] { return list->options().size() == 2; }, 10));
+  list->set_value(1);
+  Tap(*list->transform().Find("Button"));
+  EXPECT_TRUE(test::RunUntil([&] { return !!root.GetComponent<Launcher>(); }, 2));
+  EXPECT_EQ(AssetDefine::RemoteDownloadUrl, server.url() + "/game/assetbundles_2/StandaloneWindows/");
+}
+
+}  // namespace
+}  // namespace waystone
