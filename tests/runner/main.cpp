@@ -6,18 +6,19 @@
 #include "engine/base/files.h"
 #include "engine/device/device.h"
 #include "engine/script/lua_state.h"
+#include "tests/support/assets.h"
 #include "tests/support/harness.h"
 
 // Runs one Lua file in the Lua host, with the global `Test`. Exits with 0 when the file returns, else with 1.
+// "--package" first starts the asset system on a package. "--cold" starts nothing: the file calls Test.boot.
 namespace waystone::test {
 namespace {
 
 /// Quietly, so that the file begins with an empty log.
-LuaState& StartLuaHost() {
+void StartLuaHost() {
   const XLogger::DebugLevel level = XLogger::s_DebugLevel.exchange(XLogger::DebugLevel::WARNING);
   SceneObject::CreateService("LuaEnvironment").AddComponent<LuaEnvironment>();
   XLogger::s_DebugLevel = level;
-  return *LuaEnvironment::LuaEnv();
 }
 
 /// Lets the file require the modules that lie beside it.
@@ -40,13 +41,16 @@ void RunFile(LuaState& lua, const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
   using namespace waystone;
-  const bool hasPackage = argc == 4 && argv[2] == std::string_view("--package");
-  if (argc != 2 && !hasPackage)
-    return std::fputs("usage: waystone_script FILE.lua [--package DIR]\n", stderr), 2;
+  const std::string_view mode = argc == 4 ? argv[2] : "";
+  if (argc != 2 && mode != "--package" && mode != "--cold") {
+    return std::fputs("usage: waystone_script FILE.lua [--package DIR | --cold DIR]\n", stderr), 2;
+  }
   const test::Harness harness;
   const bool passed = Guarded([&] {
-    if (hasPackage) Device::packageFolder = std::filesystem::canonical(argv[3]);
-    test::RunFile(test::StartLuaHost(), argv[1]);
+    if (!mode.empty()) Device::packageFolder = std::filesystem::canonical(argv[3]);
+    if (mode == "--package") test::StartAssets();
+    mode == "--cold" ? LuaEnvironment::CreateLuaEnv() : test::StartLuaHost();
+    test::RunFile(*LuaEnvironment::LuaEnv(), argv[1]);
   });
   return passed ? 0 : 1;
 }

@@ -1,0 +1,17 @@
+{
+  "template": "screen.tpl",
+  "children": [
+    { "name": "News", "anchor": "top", "size": [680, 56], "position": [0, -20], "Image": { "color": "#16222ed9" }, "children": [
+      { "name": "Label", "anchor": "stretch", "Text": { "fontSize": 24, "color": "#f0b85a", "alignment": "MiddleCenter" } } ] },
+    { "name": "Settings", "anchor": "bottom", "size": [680, 88], "position": [0, 20], "Image": { "color": "#16222ed9" }, "children": [
+      { "name": "Graphics", "template": "button.tpl", "anchor": "left", "size": [224, 60], "position": [14, 0],
+        "children": [{ "name": "Label", "Text": { "fontSize": 22 } }] },
+      { "name": "Weather", "template": "button.tpl", "anchor": "left", "size": [224, 60], "position": [250, 0],
+        "children": [{ "name": "Label", "Text": { "fontSize": 22 } }] },
+      { "name": "Caption", "anchor": "right", "size": [170, 30], "position": [-18, 16],
+        "Text": { "text": "Volume", "fontSize": 22, "color": "#f2efe6", "alignment": "MiddleCenter" } },
+      { "name": "Volume", "anchor": "right", "size": [170, 20], "position": [-18, -18], "Image": { "color": "#3a5269" },
+        "Slider": { "fillRect": "Fill", "value": 1 },
+        "children": [{ "name": "Fill", "anchor": "stretch", "Image": { "color": "#f0b85a" } }] } ] }
+  ]
+}

@@ -1,0 +1,53 @@
+-- The scene, a figure who walks round the stone, and the camera that follows.
+local templates = require "game.templates"
+local Engine = Host.Engine
+local Input, Vector3 = Engine.Input, Engine.Vector3
+local PATH_RADIUS, RADIANS_PER_SECOND, DEGREES_PER_PIXEL = 3.9, 0.3, 0.3
+local meadow = {}
+
+local function castShadows(scene, hero)
+  local shadows = Host.XProjShadow.scene
+  shadows.centerTransform = hero
+  shadows:SetLight(scene:FindObject(Engine.Light, "Sun"))
+  for id, owner in ipairs { hero, scene:FindObject(Engine.Transform, "Stone") } do
+    local renderers = owner:GetComponentsInChildren(Engine.MeshRenderer)
+    for i = 0, renderers.Count - 1 do shadows:AddCast(id, renderers[i], 2, owner, 1) end
+  end
+end
+
+local function walk(hero)
+  local time = Engine.Time.time
+  local angle = time * RADIANS_PER_SECOND + 1
+  local bounce = 0.07 + 0.07 * math.abs(math.sin(time * 6))
+  hero.position = Vector3(PATH_RADIUS * math.sin(angle), bounce, PATH_RADIUS * math.cos(angle))
+  hero.eulerAngles = Vector3(0, math.deg(angle) + 90, 0)
+end
+
+local lastPointer
+local function steer(camera)
+  local isDragging = Input.GetMouseButton(0) and not Engine.EventSystem.current:IsPointerOverSceneObject()
+  if isDragging and lastPointer then
+    local moved = (Input.mousePosition - lastPointer) * DEGREES_PER_PIXEL
+    camera:SimpleControll(moved.x, -moved.y, 0)
+  end
+  lastPointer = isDragging and Input.mousePosition
+end
+
+function meadow.enter(onEntered)
+  function Host.XScene.onComplete(scene)
+    local hero = templates.create("wanderer.tpl")
+    local camera = Host.MMOCamera.CreateCamera()
+    walk(hero)
+    camera.Target = hero
+    camera.mcamera.cullingMask = ~(1 << Engine.Layers.NameToLayer("UI"))
+    camera:SetControllValuesImmediately(17, 25, 9)
+    castShadows(scene, hero)
+    Host.XGrassInteractiveManager.Register(hero, 6)
+    Host.AudioManager.AddGroup("Music", "Music", Host.XAudioRepCycleGroup):PlayAudio { "round.wav" }
+    Host.TimerManager.AddFrame(function() walk(hero) steer(camera) end, 1, -1)
+    onEntered(scene)
+  end
+  Host.XScene.LoadScene("meadow.scene")
+end
+
+return meadow

@@ -1,0 +1,35 @@
+-- The settings, and the server's news.
+local session, templates = require "game.session", require "game.templates"
+local Engine = Host.Engine
+local Level, Weather = Host.QualityManager.QualityLevel, Host.XEnvironmentSetting.WeatherType
+local panel = {}
+
+-- Makes a button step through `choices`, each a label and a value, and applies the first.
+local function cycle(button, choices, apply)
+  local index = 0
+  local function advance()
+    index = index % #choices + 1
+    button:Find("Label"):GetComponent(Engine.Text).text = button.name .. ": " .. choices[index][1]
+    apply(choices[index][2])
+  end
+  button:GetComponent(Engine.Button).onClick:Add(advance)
+  advance()
+end
+
+function panel.open(scene)
+  local view = templates.create("panel.tpl")
+  cycle(view:Find("Settings/Graphics"), { { "high", Level.High }, { "low", Level.Low }, { "middle", Level.Middle } },
+    Host.QualityManager.SetQuality)
+  cycle(view:Find("Settings/Weather"), { { "fair", Weather.NONE }, { "rain", Weather.WATER }, { "snow", Weather.SNOW } },
+    function(weather) scene.environmentSetting.weatherType = weather end)
+  view:Find("Settings/Volume"):GetComponent(Engine.Slider).onValueChanged:Add(function(share)
+    Host.AudioManager.SetVolume("MASTER_Volume", 20 * math.log(math.max(share, 1e-4), 10))
+  end)
+
+  local news = view:Find("News/Label"):GetComponent(Engine.Text)
+  local function show(text) news.text = text end
+  session.onNews, session.onTrouble = show, show
+  show(session.news)
+end
+
+return panel

@@ -1,0 +1,41 @@
+-- Plays the sample as a player would, from a cold start with an outdated package to the meadow.
+local Engine = Host.Engine
+local pictures = os.getenv("SAMPLE_PICTURES")
+
+local function find(name)
+  Test.wait(function() return Engine.SceneObject.Find(name) end, 120)
+  return Engine.SceneObject.Find(name).transform
+end
+local function textOf(node) return node:GetComponentInChildren(Engine.Text).text end
+local function tap(name)
+  local node = find(name)
+  Test.seconds(0.3)
+  if pictures then Test.screenshot(("%s/%s.png"):format(pictures, name)) end
+  local centre = node:TransformPoint(Engine.Vector3(node.rect.center.x, node.rect.center.y, 0))
+  Test.tap(centre.x, centre.y)
+end
+
+Test.boot()
+tap "sure"
+assert(textOf(find "Version") == "Version 2", "the scripts were not updated")
+tap "Login"
+tap "Amber Hills"
+Test.wait(function() return textOf(find "News") ~= "" end)
+
+local hero, eye = find "wanderer(Clone)", Engine.Camera.main.transform
+local start = eye.position
+Test.seconds(4)
+assert((eye.position - start).magnitude > 1 and (eye.position - hero.position).magnitude < 12)
+local turf = Test.pixel(40, 150)
+assert(turf.g > turf.r and turf.g > 1.2 * turf.b)
+assert(Test.listen(0.5).left > 0.005)
+
+tap "Graphics"
+assert(Host.QualityManager.currentLevel == Host.QualityManager.QualityLevel.Low)
+tap "Weather"
+tap "Weather"
+Test.seconds(2)
+assert(Test.pixel(40, 150).b > turf.b + 0.1, "no snow lies")
+tap "Volume"
+Test.near(Host.AudioManager.GetVolume("MASTER_Volume"), -6, 0.3)
+assert(Test.logged("ERROR") == 0 and Test.logged("stack traceback") == 0)
