@@ -1,4 +1,5 @@
 #include "engine/reflect/describe.h"
+#include "ui/controls/buttons/button_sounds.h"
 #include "ui/controls/buttons/skill_top_button_helper.h"
 #include "ui/controls/buttons/xbutton_group.h"
 #include "ui/controls/buttons/xbutton_scale_tween.h"
@@ -80,6 +81,19 @@ BINDINGS(Buttons) {
 }
 
 BINDINGS(ButtonCompanions) {
+  registry.Class<XButtonMusic, Component>("XGUI.XButtonMusic")
+      .Field("normalMusicName", &XButtonMusic::normalMusicName, Stored)
+      .Field("grayMusicName", &XButtonMusic::grayMusicName, Stored)
+      .Field("cancelMusicName", &XButtonMusic::cancelMusicName, Stored)
+      .Field("isEnable", &XButtonMusic::isEnable, Stored)
+      .Method("DefaultMusic", &XButtonMusic::DefaultMusic)
+      .Method("PlayMusic", &XButtonMusic::PlayMusic)
+      .Method("OnPointerDown", &XButtonMusic::OnPointerDown);
+
+  registry.Class<XButtonRandomMusic, Component>("XGUI.XButtonRandomMusic")
+      .Field("isEnable", &XButtonRandomMusic::isEnable, Stored)
+      .Field("AudiomusicName", &XButtonRandomMusic::AudiomusicName, Stored);
+
   registry.Class<XButtonScaleTween, Component>("XGUI.XButtonScaleTween")
       .Field("EndValue", &XButtonScaleTween::EndValue, Stored)
       .Field("Duration", &XButtonScaleTween::Duration, Stored)

@@ -1,7 +1,10 @@
 #include "engine/reflect/describe.h"
 #include "engine/render/cameras/camera.h"
+#include "ui/controls/images/ximage_effect.h"
+#include "ui/controls/images/ximage_fade_anime.h"
 #include "ui/controls/images/ximage_frame_animator.h"
 #include "ui/controls/images/ximage_group.h"
+#include "ui/controls/images/ximage_sequence.h"
 
 namespace waystone {
 
@@ -31,6 +34,14 @@ BINDINGS(ImageWidgets) {
 
   registry.Class<XMaskUtilities>("XGUI.XMaskUtilities")
       .Static("GetRectMaskForClippable", &XMaskUtilities::GetRectMaskForClippable);
+
+  registry.Class<XImageEffect, XImage>("XGUI.XImageEffect")
+      .Field("m_effectType", &XImageEffect::m_effectType, Stored)
+      .Method("CheckMaterial", &XImageEffect::CheckMaterial)
+      .Method("InitMaterial", &XImageEffect::InitMaterial);
+  registry.Enum<XImageEffect::ImageEffectType>("XGUI.XImageEffect.ImageEffectType")
+      .Value("None", XImageEffect::ImageEffectType::None)
+      .Value("LiuGuang", XImageEffect::ImageEffectType::LiuGuang);
 }
 
 BINDINGS(ImageGroups) {
@@ -56,6 +67,15 @@ BINDINGS(ImageGroups) {
 }
 
 BINDINGS(AnimatedImages) {
+  registry.Class<XImageSequence, XImage>("XGUI.XImageSequence")
+      .Field("groupName", &XImageSequence::groupName, Stored)
+      .Field("m_XCount", &XImageSequence::m_XCount, Stored)
+      .Field("m_YCount", &XImageSequence::m_YCount, Stored)
+      .Field("m_Luminance", &XImageSequence::m_Luminance, Stored)
+      .Field("m_Speed", &XImageSequence::m_Speed, Stored)
+      .Method("SetSeqData", &XImageSequence::SetSeqData)
+      .Method("InitMaterial", &XImageSequence::InitMaterial);
+
   using Animator = XImageFrameAnimator;
   registry.Class<Animator, Component>("XGUI.XImageFrameAnimator")
       .Field("FPS", &Animator::FPS, Stored)
@@ -71,6 +91,23 @@ BINDINGS(AnimatedImages) {
       .Method("Resume", &Animator::Resume)
       .Method("Stop", &Animator::Stop)
       .Method("Rewind", &Animator::Rewind);
+
+  using Fade = XImageFadeAnime;
+  registry.Class<Fade, MeshEffect>("XGUI.XImageFadeAnime")
+      .Field("duration", &Fade::duration, Stored)
+      .Field("delay", &Fade::delay, Stored)
+      .Field("blendAlpha", &Fade::blendAlpha, Stored)
+      .Field("matName", &Fade::matName, Stored)
+      .Field("graphic", &Fade::m_Graphic, Stored)
+      .Field("onComplete", &Fade::onComplete)
+      .Method("Play", Taking<bool, bool>(&Fade::Play))
+      .Method("Play", Taking<float, float, bool>(&Fade::Play))
+      .Method("PlayWithCompleleCallBack", &Fade::PlayWithCompleleCallBack)
+      .Method("ClearTimer", &Fade::ClearTimer)
+      .Method("Vaildate", &Fade::Vaildate)
+      .Method("VaildateGraphic", &Fade::VaildateGraphic)
+      .Method("VaildateMaterial", &Fade::VaildateMaterial)
+      .Method("VaildateSprite", &Fade::VaildateSprite);
 }
 
 }  // namespace waystone

@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "ui/controls/texts/xrich_text.h"
+#include "ui/controls/texts/xtext.h"
 
 namespace waystone {
 
@@ -33,6 +34,17 @@ BINDINGS(TextWidgets) {
       .Field("xtext", &XRichTextLinkEvent::xtext, Stored)
       .Field("notlinkIdCallEvent", &XRichTextLinkEvent::notlinkIdCallEvent, Stored)
       .Method("OnPointerClick", &XRichTextLinkEvent::OnPointerClick);
+
+  registry.Class<XText, Text>("XGUI.XText")
+      .StaticProperty("grayColor", [] { return XText::grayColor; })
+      .StaticProperty("grayOutlineColor", [] { return XText::grayOutlineColor; })
+      .Static("Space", &XText::Space)
+      .Field("isStatic", &XText::isStatic, Stored)
+      .Field("languageId", &XText::languageId, Stored)
+      .Field("defaultColor", &XText::defaultColor, Stored)
+      .Property("OutLine", &XText::OutLine)
+      .Method("SetGray", &XText::SetGray)
+      .Method("SetDissolve", &XText::SetDissolve);
 }
 
 }  // namespace waystone

@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "ui/framework/tips/system_tip_gui.h"
+#include "ui/framework/tips/talk_background.h"
 
 namespace waystone {
 
@@ -9,6 +10,12 @@ BINDINGS(Tips) {
       .StaticField("s_MaxTipNum", &SystemTipGUI::s_MaxTipNum)
       .Static("ShowTip", &SystemTipGUI::ShowTip)
       .Method("Add", &SystemTipGUI::Add);
+
+  registry.Class<TalkBackground, Component>("TalkBackground")
+      .Requires<Camera>()
+      .Field("rawImage", &TalkBackground::rawImage, Stored)
+      .Field("format", &TalkBackground::format, Stored)
+      .Field("isUpdate", &TalkBackground::isUpdate, Stored);
 }
 
 }  // namespace waystone
