@@ -1,4 +1,5 @@
 #include "engine/reflect/describe.h"
+#include "network/connection/network_receiver.h"
 #include "network/network_define.h"
 #include "network/network_manager.h"
 
@@ -35,6 +36,9 @@ BINDINGS(Network) {
       .Value("GATE", InterfaceType::GATE);
 
   registry.Class<NetworkInterface>("Network.NetworkInterface")
+      .Property("socket", &NetworkInterface::socket)
+      .Property("netEvent", &NetworkInterface::netEvent)
+      .Property("networkReceiver", &NetworkInterface::networkReceiver)
       .Property("connected", &NetworkInterface::connected)
       .Property("isConnecting", &NetworkInterface::isConnecting)
       .Property("isDispose", &NetworkInterface::isDispose)
@@ -46,6 +50,13 @@ BINDINGS(Network) {
       .Method("Valid", &NetworkInterface::Valid)
       .Method("Close", &NetworkInterface::Close)
       .Method("Reset", &NetworkInterface::Reset);
+
+  // Scripts may look at the parts of a connection, but only the connection drives them.
+  registry.Class<Socket>("Network.Socket")
+      .Property("isConnected", &Socket::isConnected)
+      .Method("ToString", &Socket::ToString);
+  registry.Class<ConnectionEvents>("Network.NetworkEvent");
+  registry.Class<NetworkReceiver>("Network.NetworkReceiver");
 
   registry.Class<NetworkEventData>("Network.NetworkEventData")
       .Constructor<>()

@@ -40,7 +40,7 @@ void NetworkManager::Activate(Connection& role, const std::string& ip, int port)
   m_ActiveNetworkInterface = role = std::make_shared<NetworkInterface>();
   // By handle: a script may keep the connection for longer than the manager lives.
   const auto listen = [&, self = Handle(this)](NetworkEventType type, auto handler) {
-    role->netEvent().Add(type, [=](const ConnectionEventData& data) { self ? handler(data) : void(); });
+    role->netEvent()->Add(type, [=](const ConnectionEventData& data) { self ? handler(data) : void(); });
   };
   listen(NetworkEventType::CONNECT, [this](const auto& data) { OnConnected(data); });
   listen(NetworkEventType::DISCONNECTED, [this](const auto& data) { Tell(onDisconnectedEvent, data); });

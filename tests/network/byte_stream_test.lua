@@ -40,3 +40,8 @@ local stream = ByteStream(6)
 assert(stream:ReadInt32() == 0, "a read past the write position gives the zeroed buffer")
 Test.fails(function() stream:ReadInt32() end, "outside")
 assert(stream.readpos == 8)
+
+stream = ByteStream()
+stream:WriteString(nil)
+stream:WriteSize(-1)
+assert(stream:GetBuffer() == "\0\xFF" and tostring(stream) == "0 255 ")

@@ -47,9 +47,16 @@ end
 do -- A server that hangs up is noticed by sending to it, which raises no signal.
   server:Drop(wire.connect(server))
   wire.waitForDisconnect()
+end
+
+do -- The closing step is told, and leaves a connection without socket or receiver.
   wire.connect(server)
+  local connection = manager.activeNetworkInterface
+  local socket = connection.socket
+  assert(tostring(socket) == "127.0.0.1:" .. server.port and connection.netEvent and connection.networkReceiver)
   manager:OnDisable()
   assert(wire.waitForDisconnect() == "")
+  assert(connection.isDispose and not (socket.isConnected or connection.socket or connection.networkReceiver))
 end
 
 do -- A refused connect is an event; an unknown host is an error.

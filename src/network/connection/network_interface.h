@@ -36,7 +36,7 @@ class NetworkInterface : public std::enable_shared_from_this<NetworkInterface> {
   void PostDisconnect(std::string error);
 
   const std::shared_ptr<Socket>& socket() const { return m_Socket; }
-  ConnectionEvents& netEvent() const { return *m_Event; }
+  const std::shared_ptr<ConnectionEvents>& netEvent() const { return m_Event; }
   const std::shared_ptr<NetworkReceiver>& networkReceiver() const { return m_NetworkReceiver; }
   bool isDispose() const { return m_IsDispose; }
   bool isConnecting() const { return m_Socket && m_Socket->isConnecting(); }
