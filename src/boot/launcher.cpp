@@ -102,7 +102,7 @@ Routine Launcher::OnUpdateCompleteInitGame() {
     StartServices();
     for (const float start = Time::time(); !AudioManager::isInitSuccessful; co_await NextFrame()) {
       if (Time::time() - start > c_AudioPatience)
-        throw Error(UpdateConst::GetLanguage(UpdateText::SoundFailed));
+        co_return void(ReportStop(UpdateConst::GetLanguage(UpdateText::SoundFailed)));
     }
     co_await RunScripts();
     co_return;
@@ -157,11 +157,17 @@ void Launcher::ShowNoNetworkAlert(bool shown) {
 }
 
 // The log has the traceback; the player gets the first line.
-Routine Launcher::StopStart(std::string reason) {
+bool Launcher::ReportStop(const std::string& reason) {
   XLogger::ERROR("Launcher: the start has stopped: " + reason);
   const DefaultAlertGUI& alert =
       DefaultAlertGUI::Open("", reason.substr(0, reason.find('\n')), "", "", DefaultAlertGUI::ButtonOpt::All);
-  if (alert.instanceObject) co_await DefaultAlertGUI::Wait();
+  if (!alert.instanceObject) Frame::RequestQuit(1);
+  return !!alert.instanceObject;
+}
+
+Routine Launcher::StopStart(std::string reason) {
+  if (!ReportStop(reason)) co_return;
+  co_await DefaultAlertGUI::Wait();
   Frame::RequestQuit(1);
 }
 

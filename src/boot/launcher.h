@@ -11,7 +11,8 @@ namespace waystone {
 /// scripts, all on one loading bar.
 ///
 /// A start that cannot go on ends in a log line and an alert, and the program exits with 1 when that
-/// is answered, or at once when there is no alert to show.
+/// is answered, or at once when there is no alert to show. The alert for a mixer that does not load
+/// only closes.
 class Launcher : public Component {
  public:
   /// Of the object that the program adds it to.
@@ -36,6 +37,8 @@ class Launcher : public Component {
   static void ConnectPlatform();
   static void InitTempCamera();
   static void ShowNoNetworkAlert(bool shown);
+  /// Whether an alert shows; without one the program quits.
+  static bool ReportStop(const std::string& reason);
   Routine StopStart(std::string reason);
 
   // The version request, in launcher_version_request.cpp.

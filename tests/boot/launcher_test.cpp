@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "assets/cache/asset_cache.h"
+#include "boot/screens/boot_update_screen.h"
 #include "boot/screens/default_alert_gui.h"
 #include "boot/screens/default_loader_gui.h"
 #include "boot/windows_launcher.h"
@@ -114,6 +116,63 @@ TEST_F(StartUp, ABrokenScriptEndsInAnAlertAndExitCodeOne) {
   Tap(*alert.sureBtn);
   test::RunFrames(2);
   EXPECT_EQ(Frame::quitRequest(), 1);
+}
+
+TEST_F(StartUp, AVersionReplyThatMakesNoSenseIsAFailedAttempt) {
+  server.Answer("/sd/extend", {"<html>"});
+  Start();
+  ASSERT_TRUE(test::RunUntil([] { return test::CountLogs("失败 code -1") == 1; }));
+  server.Answer("/sd/extend", {R"({"code": "fine", "data": {}})"});
+  AwaitAlert();
+  EXPECT_EQ(test::CountLogs("失败 code -1"), 6);
+}
+
+TEST_F(StartUp, WithNeitherConfigurationNorAlertTheProgramQuits) {
+  SceneObject::Create(Launcher::c_RootName).AddComponent<Launcher>();
+  test::RunFrames(2);
+  EXPECT_EQ(test::CountLogs("default.xcfg is missing"), 1);
+  EXPECT_EQ(Frame::quitRequest(), 1);
+}
+
+TEST_F(StartUp, TheAlertForAMissingMixerOnlyCloses) {
+  files.erase("sound/VundoAudioMixer.mixer");
+  Start();
+  const DefaultAlertGUI& alert = AwaitAlert();
+  EXPECT_EQ(alert.contentText->text(), "声音组件初始化失败!");
+  Tap(*alert.sureBtn);
+  test::RunFrames(2);
+  EXPECT_FALSE(alert.instanceObject);
+  EXPECT_FALSE(Frame::quitRequest());
+  EXPECT_EQ(test::CountLogs("main has run"), 0);
+}
+
+TEST_F(StartUp, TheLoadingScreenSkipsAnUnreadableSlideAndDescribesTheDownload) {
+  files["package/blue.png"] = Picture(Color::blue);
+  config["m_startLoadImgs"] = {"missing.png", "blue.png"};
+  Start();
+  test::RunFrames(3);
+  EXPECT_TRUE(test::LooksLike(test::Pixel(340, 280), Color::blue));
+  BootUpdateScreen().SetDescription("half way");
+  EXPECT_EQ(DefaultLoaderGUI::Instance().descText->text(), "half way");
+}
+
+TEST_F(StartUp, ClosingTheLoadingScreenReleasesItsPictureOnce) {
+  files["pictures/town.png"] = Picture(Color::red);
+  Start();
+  ASSERT_TRUE(ReachesMain());
+  DefaultLoaderGUI::Close();
+  bool isLoaded = false;
+  DefaultLoaderGUI::SetImgBg("town", "", [&] { isLoaded = true; });
+  ASSERT_TRUE(test::RunUntil([&] { return isLoaded; }));
+  const auto picture = AssetCache::AllRawObjectNameMap.at("town.png");
+  AssetCache::GetRawObject<Sprite>("town.png");  // another user of it
+  DefaultLoaderGUI::Open();
+  test::RunFrames(2);
+  EXPECT_TRUE(test::LooksLike(test::Pixel(340, 280), Color::red));
+  DefaultLoaderGUI::Close();
+  DefaultLoaderGUI::Open();
+  DefaultLoaderGUI::Close();
+  EXPECT_EQ(picture->m_ReferenceCount, 1);
 }
 
 TEST_F(StartUp, ShowsTheSplashPicturesFirst) {

@@ -64,6 +64,7 @@ do -- Several at once; Clear by name keeps a clip that was played directly.
   multi:PlayAudio(sound.audioSource.clip)
   assert(sound.volume == 0.5 and multi.AudioCount == 2)
   multi:Clear("y.wav,x.wav")
+  multi:RemoveAuidoByName("")
   assert(multi.AudioCount == 1)
   Test.fails(function() multi:RemoveAuido(2) end, "out of range")
 end

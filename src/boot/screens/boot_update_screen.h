@@ -12,7 +12,7 @@ namespace waystone {
 class BootUpdateScreen final : public UpdateScreen {
  public:
   void SetProgress(float value, float seconds) override { DefaultLoaderGUI::SetProgress(value, seconds); }
-  void SetDescription(const std::string& text) override { DefaultLoaderGUI::SetContenText(text); }
+  void SetDescription(const std::string& text) override { DefaultLoaderGUI::SetDescText(text); }
   void SetVersionText(const std::string& text) override { DefaultLoaderGUI::SetVerText(text); }
 
   void ShowTip(const std::string& text) override {

@@ -69,7 +69,8 @@ void MakeWindow(State& screen) {
   screen.window = SDL_CreateWindow(screen.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    screen.width, screen.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (screen.window) screen.context = SDL_GL_CreateContext(screen.window);
-  if (screen.context) return;
+  // No vertical sync: the frame keeps its own pace.
+  if (screen.context) return void(SDL_GL_SetSwapInterval(0));
   const std::string cause = SDL_GetError();
   Close();
   throw Error("cannot open a window with OpenGL ES 3.0: {0}", cause);

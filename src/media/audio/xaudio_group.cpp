@@ -88,6 +88,7 @@ void XAudioGroup::RemoveAuido(int count) {
 void XAudioGroup::RemoveAuidoByName(const std::string& assestName) { Retire(GetAuidoByName(assestName)); }
 
 XAudioGroup::Sound XAudioGroup::GetAuidoByName(const std::string& assestName) const {
+  if (assestName.empty()) return nullptr;  // a clip played directly has no name to be found by
   const auto found = std::ranges::find(m_AudioObjects, assestName, &XAudioObject::assetName);
   return found == m_AudioObjects.end() ? nullptr : *found;
 }
@@ -122,9 +123,7 @@ void XAudioGroup::OnDestroy() {
 
 void XAudioRepCycleGroup::PlayAudio(Names assetNames) {
   m_AssetNames = std::move(assetNames).value_or(std::vector<std::string>());
-  if (IsInList(m_CurrPlayIndex) && !m_AssetNames[m_CurrPlayIndex].empty() &&
-      GetAuidoByName(m_AssetNames[m_CurrPlayIndex]))
-    return;
+  if (IsInList(m_CurrPlayIndex) && GetAuidoByName(m_AssetNames[m_CurrPlayIndex])) return;
   m_CurrPlayIndex = -1;
   PlayNext();
 }
