@@ -55,6 +55,7 @@ do -- Files.
   Test.fails(function() Files.FileMd5(save .. "/none") end, "md5file() fail, error:")
   Test.fails(function() Files.WriteText(save .. "/new/a.txt/b", "") end, "cannot")
   assert(Files.ExistResource(save .. "/new/a.txt") and not Files.ExistResource(save .. "/none"))
+  assert(select(2, Files.ReadStreamingFile(save .. "/new")):find("is a folder") and not Files.ExistResource(save .. "/new"))
 
   Test.resize(8, 4)
   Test.screenshot(package .. "/logo.png")

@@ -36,6 +36,9 @@ void StartLibrary() {
 std::string UrlOf(const std::string& address) {
   if (Contains(address, "://")) return Replace(address, " ", "%20");
   const std::string path = std::filesystem::absolute(address);
+  // The library would read it as an empty file, and report success.
+  if (std::error_code ignored; std::filesystem::is_directory(path, ignored))
+    throw Error("{0} is a folder, not a file", path);
   const std::unique_ptr<char, Freeing<curl_free>> escaped(
       curl_easy_escape(nullptr, path.data(), Count(path)));
   return "file://" + Replace(escaped.get(), "%2F", "/");
