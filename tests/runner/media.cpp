@@ -13,7 +13,7 @@ namespace {
 std::map<std::string, std::string> FilesIn(const std::string& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(test::SourceFolder() / folder)) {
-    files[entry.path().filename()] = ReadFile(entry.path());
+    if (entry.is_regular_file()) files[entry.path().filename()] = ReadFile(entry.path());
   }
   return files;
 }
