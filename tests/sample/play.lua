@@ -1,6 +1,6 @@
 -- Plays the sample as a player would, from a cold start with an outdated package to the meadow.
 local Engine = Host.Engine
-local pictures = os.getenv("SAMPLE_PICTURES")
+local pictures = os.getenv("SAMPLE_PICTURES")  -- a folder for a screenshot before each tap
 
 local function find(name)
   Test.wait(function() return Engine.SceneObject.Find(name) end, 120)
@@ -10,7 +10,7 @@ local function textOf(node) return node:GetComponentInChildren(Engine.Text).text
 local function tap(name)
   local node = find(name)
   Test.seconds(0.3)
-  if pictures then Test.screenshot(("%s/%s.png"):format(pictures, name)) end
+  if pictures then Test.screenshot(("%s/%s-%d.png"):format(pictures, name, Engine.Screen.width)) end
   local centre = node:TransformPoint(Engine.Vector3(node.rect.center.x, node.rect.center.y, 0))
   Test.tap(centre.x, centre.y)
 end
@@ -39,3 +39,8 @@ assert(Test.pixel(40, 150).b > turf.b + 0.1, "no snow lies")
 tap "Volume"
 Test.near(Host.AudioManager.GetVolume("MASTER_Volume"), -6, 0.3)
 assert(Test.logged("ERROR") == 0 and Test.logged("stack traceback") == 0)
+
+Test.resize(540, 960)
+tap "Graphics"
+assert(Host.QualityManager.currentLevel == Host.QualityManager.QualityLevel.Middle, "no tap on an upright screen")
+print(io.open("/proc/self/status"):read("a"):match("VmHWM[^\n]*"))

@@ -1,0 +1,44 @@
+-- Changing scenes and opening screens, over and over, leaves nothing behind.
+local stage = require "stage"
+local Engine, XScene, AssetUtility = Host.Engine, Host.XScene, Host.AssetManagement.AssetUtility
+
+local content = {}
+for name, text in pairs(Test.files("sample/content/gui")) do content["gui/" .. name] = text end
+for _, name in ipairs { "day", "night" } do
+  content[name .. "/" .. name .. ".mat"] = { shader = "scene-lit-blinnphong.shader" }
+  content["maps/" .. name .. ".scene"] = { objects = { { name = "XScene", XEnvironmentSetting = {}, children = {
+    { name = "Sun", Light = {} },
+    { name = "Rock", MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { name .. ".mat" } } },
+  } } } }
+end
+stage.install(content)
+Test.resize(32, 32)
+stage.camera(Engine.Vector3(0, 0, -4))
+
+local function round(number)
+  local arrived = false
+  function XScene.onComplete() arrived = true end
+  XScene.LoadScene(number % 2 == 0 and "day.scene" or "night.scene")
+  Test.wait(function() return arrived end)
+
+  local screen = Test.finished(AssetUtility.LoadAsset("GUI_Login_View.tpl")):Instantiate()
+  screen.transform:Find("Login"):GetComponent(Engine.Button).onClick:Add(function() return screen end)
+  Test.frames()
+  AssetUtility.DestroyAsset(screen)
+  Test.stall(60)  -- long enough for idle bundles to go
+  Test.frames(2)
+end
+
+local function census()
+  Test.seconds(15)
+  collectgarbage()
+  Test.frames(2)
+  return ("%d objects and assets, %d GL objects, %d Lua references, %d descriptors")
+    :format(Test.objects(), Test.glObjects(), Test.heldValues(), Test.descriptors())
+end
+
+for number = 1, 4 do round(number) end
+local before = census()
+for number = 1, 200 do round(number) end
+local after = census()
+assert(after == before, before .. " became " .. after)
