@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/body.h"
+#include "engine/physics/exact_entry.h"
 
 namespace waystone {
 namespace {
@@ -62,9 +63,17 @@ struct RayResults : Filtered<btCollisionWorld::RayResultCallback> {
                                  ? result.m_hitNormalLocal
                                  : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
     const float distance = result.m_hitFraction * length;
-    const RaycastHit hit{Body::ColliderOf(object), ray.GetPoint(distance), FromBullet(normal).normalized(),
-                         distance};
-    return m_closestHitFraction = hits->Add(hit, result.m_hitFraction);
+    if (!object.getCollisionShape()->isConvex()) return Add(object, distance, FromBullet(normal));
+    const auto exact = physics::ExactEntry(object, ray.GetPoint(distance), ray.direction);
+    return exact ? Add(object, std::max(0.0f, distance + exact->distance), exact->normal)
+                 : m_closestHitFraction;
+  }
+
+  btScalar Add(const btCollisionObject& object, float distance, Vector3 normal) {
+    const float fraction = distance / length;
+    if (fraction > m_closestHitFraction) return m_closestHitFraction;
+    const RaycastHit hit{Body::ColliderOf(object), ray.GetPoint(distance), normal.normalized(), distance};
+    return m_closestHitFraction = hits->Add(hit, fraction);
   }
 
   Ray ray;

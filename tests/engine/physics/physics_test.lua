@@ -53,3 +53,25 @@ ground.sharedMesh, ground.transform.eulerAngles = Engine.Resources.Load("Plane")
 Test.near(Physics.Raycast(Ray(Vector3(6, 50, 100), Vector3.down)).point, Vector3(6, 6, 100), 0.01)
 assert(Physics.Raycast(Ray(Vector3(8, 50, 100), Vector3.down)) == nil)
 assert(Physics.OverlapBox(Vector3(1, 1, 100), Vector3.one)[0] == ground)
+ground.enabled, box.enabled = false, false
+
+-- A ray from any side lands on the very surface, also of a wide floor. The shapes are turned and lie off the origin.
+for _, case in ipairs {
+  { Engine.BoxCollider, size = Vector3(2000, 1, 2000), point = Vector3(700, 0.5, -3), normal = Vector3.up },
+  { Engine.BoxCollider, point = Vector3(-0.5, 0.45, 0.4), normal = Vector3.left },
+  { Engine.SphereCollider, point = Vector3(0.3, 0, -0.4), normal = Vector3(0.6, 0, -0.8) },
+  { Engine.CapsuleCollider, point = Vector3(0.3, 0.2, -0.4), normal = Vector3(0.6, 0, -0.8) },
+  { Engine.CapsuleCollider, point = Vector3(0.3, -0.9, 0), normal = Vector3(0.6, -0.8, 0) },
+} do
+  local collider = place("target", case[1], 30)
+  if case.size then collider.size = case.size end
+  collider.transform.eulerAngles = Vector3(20, 30, 0)
+  local point, normal = collider.transform:TransformPoint(case.point), collider.transform:TransformDirection(case.normal)
+  for angle = 0, 6 do
+    local back = normal * 3 + Vector3(math.cos(angle), math.sin(angle), 0) * 2
+    local landing = Physics.Raycast(Ray(point + back, -back))
+    Test.near(landing.point, point, 0.001)
+    Test.near(landing.normal, normal, 0.001)
+  end
+  collider.enabled = false
+end
