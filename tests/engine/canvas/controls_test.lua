@@ -35,6 +35,17 @@ do -- Buttons.
   group.interactable = true
 end
 
+do -- A button that swaps sprites.
+  local button, state = find("Controls/Buttons/Ok", E.Button), E.SpriteState()
+  state.pressedSprite = E.Sprite(E.Texture2D.black)
+  button.spriteState, button.transition = state, E.Selectable.Transition.SpriteSwap
+  local x, y = at("Controls/Buttons/Ok", 0.1)
+  Test.press(x, y)
+  expect(0x000000, x, y)
+  Test.release()
+  expect(BLUE, x, y)
+end
+
 do -- Toggles.
   local music = find("Controls/Music", E.Toggle)
   local changes = listen(music.onValueChanged)

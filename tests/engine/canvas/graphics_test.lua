@@ -84,4 +84,22 @@ find = show { children = { box("Mask", 0, 0, 64, "white", { Mask = { showMaskGra
 find("Mask", E.Image).sprite = wedge
 expect { { 50, 10, red }, { 10, 50, black }, { 70, 10, black } }
 
+-- A rectangle without area, or with a negative height, gives no NaN.
+for _, case in ipairs { { size = 50, scale = 0 }, { size = { 50, -50 } }, { size = 0 } } do
+  find = show { children = { box("View", 0, 0, case.size, nil, { scale = case.scale, ScrollRect = { content = "/View/A" },
+    children = { { name = "A", anchor = "stretch", margin = 0, Image = { preserveAspect = true } } } }) } }
+  image = find("View/A", E.Image)
+  image.sprite = framed
+  for _, type in ipairs { "Simple", "Sliced", "Tiled", "Filled" } do
+    image.type = E.ImageType[type]
+    Test.frames()
+    local sum = find("View", E.ScrollRect).normalizedPosition.y + image.transform:InverseTransformPoint(E.Vector3.one).y
+    for index = 0, image.mesh.vertexCount - 1 do
+      local vertex = image.mesh:GetVertex(index)
+      sum = sum + vertex.position.magnitude + vertex.uv.magnitude
+    end
+    assert(math.abs(sum) < math.huge, type)
+  end
+end
+
 assert(Test.logs() == "", Test.logs())

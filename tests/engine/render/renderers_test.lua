@@ -85,6 +85,27 @@ case("a light reaches the layers of its mask", function()
   expect(3, 0, Color(0.2, 0.2, 0.2))
 end)
 
+case("three-coloured ambient light follows the normal", function()
+  local settings, lit = E.RenderSettings.active, quad(stage.material(Color.white, "Lit"))
+  settings.ambientMode, settings.ambientLight = E.AmbientMode.Trilight, Color.red
+  settings.ambientEquatorColor, settings.ambientGroundColor = Color.green, Color.blue
+  for tilt, color in pairs { [0] = Color.green, [30] = Color(0.5, 0.5, 0), [-30] = Color(0, 0.5, 0.5) } do
+    lit.transform.eulerAngles = Vector3(tilt, 0, 0)
+    expect(0, 0, color)
+  end
+  settings.ambientMode = E.AmbientMode.Flat
+end)
+
+case("a panoramic sky is upright and unmirrored", function(camera)
+  local sky = E.Material(E.Shader.Find("Skybox/Panoramic"))
+  sky.mainTexture = content:Load("sheet")
+  camera.orthographic, camera.clearFlags, E.RenderSettings.active.skybox = false, E.CameraClearFlags.Skybox, sky
+  expect(-2, 2, Color.red)
+  expect(2, 2, Color.green)
+  expect(-2, -2, Color.blue)
+  E.RenderSettings.active.skybox = nil
+end)
+
 case("a projector throws its picture on what it reaches and does not ignore", function()
   quad(Color.white).transform.localScale = Vector3(10, 10, 1)
   quad(Color.white, 1.5, 1.5, -1).sceneObject.layer = 5

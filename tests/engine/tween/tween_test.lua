@@ -77,6 +77,18 @@ do -- A tween whose object died ends silently; one whose setter fails is logged 
   assert(Test.logged("bad setter") == 1)
 end
 
+do -- In a frame the fixed phase comes first and the late one last, whichever tween was made first.
+  local order = {}
+  for _, phase in ipairs { "Late", "Normal", "Fixed" } do
+    Tweens.Value(0, 1, 1, function()
+      if order[#order] ~= phase then order[#order + 1] = phase end
+    end):SetUpdate(E.UpdatePhase[phase])
+  end
+  Test.frames()
+  assert(table.concat(order, " ") == "Fixed Normal Late", table.concat(order, " "))
+  Tweens.KillAll()
+end
+
 do -- Time scale and pause.
   local scaled, unscaled
   E.Time.timeScale = 0
