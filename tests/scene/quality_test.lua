@@ -56,3 +56,7 @@ local Table = Host.GlobalQualitySetting
 Table.AddQuality(7, 10, 20, 30, 40, 50)
 Table.AddQuality(7, 0, 0, 0, 0, 0)
 assert(Table.GetQuality(7) == 40 and Table.GetQuality(7, Level.None) == -1 and Table.GetQuality(8) == -1)
+
+-- Scripts may give a level as its number.
+Quality.SetQuality(3, false, false)
+assert(Quality.currentLevel == Level.Middle and Table.GetQuality(7, 5) == 50 and Table.GetQuality(7, 9) == -1)
