@@ -5,11 +5,12 @@ local stage = {}
 function stage.install(files)
   for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
   Test.resize(160, 120)
-  Test.install(files)
+  local folder = Test.install(files)
   local services = Engine.SceneObject("services")
   services:MakePersistent()
   services:AddComponent(Host.XShader)
   Test.wait(function() return Host.XShader.isInitSuccessful end)
+  return folder
 end
 
 function stage.camera(position, angles)

@@ -3,13 +3,16 @@ local XScene, Engine = Host.XScene, Host.Engine
 local Single, Additive = Engine.LoadSceneMode.Single, Engine.LoadSceneMode.Additive
 
 local function map(children) return { objects = { { name = "XScene", children = children } } } end
-stage.install {
+local folder = stage.install {
   ["maps/city.scene"] = map {
     { name = "Lights", children = { { name = "Directional Light", Light = { cullingMask = 1 } } } },
     { name = "Cameras", children = { { name = "Stray", Camera = {} } } },
   },
   ["maps/bigcity.scene"] = map(),
   ["maps/cave.scene"] = map(),
+  ["maps/ruin.scene"] = map(),
+  ["maps/tower.scene"] = map { { MeshRenderer = { sharedMaterials = { "wall.mat" } } } },
+  ["stone/wall.mat"] = { shader = "Unlit" },
   ["maps/bare.scene"] = { objects = { { name = "Other" } } },
 }
 
@@ -68,3 +71,24 @@ XScene.testErr = false
 XScene.LoadScene("bare.scene", Additive)
 expect "complete bare.scene"
 assert(XScene.activeXScene.EngineScene.name == "bare" and Test.logged("m_XSceneRoot is null  rootCount = 1") == 1)
+
+-- So does one after a damaged bundle, of the scene or of what it needs, which could not be downloaded.
+local server = Test.server(folder)
+server:UseForDownloads()
+for _, case in ipairs { { "ruin", "maps/ruin.scene.asset" }, { "tower", "stone.asset" } } do
+  local name, bundle = table.unpack(case)
+  local scene, path = name .. ".scene", folder .. "/" .. bundle
+  local file = assert(io.open(path, "rb"))
+  local sound = file:read("a")
+  file:close()
+  XScene.onDisable, XScene.onError = nil, function() table.insert(trace, "error " .. scene) end
+  Test.write(path, sound:sub(1, #sound // 2))
+  XScene.LoadScene(scene, Single)
+  expect("error " .. scene)
+  Test.write(path, sound)
+  XScene.LoadScene(scene, Single)
+  expect("complete " .. scene)
+  assert(shown(scene) and Engine.Scene.active.name == name)
+end
+XScene.UnLoadAllScene()
+Test.wait(function() return Test.logged("OnAssetBundleUnLoadComplete : stone.asset") == 1 end)

@@ -59,6 +59,16 @@ void AssetBundleManager::LoadAssetBundle(const std::string& bundle) {
   }
 }
 
+// What the next request counts again is uncounted here.
+void AssetBundleManager::ForgetSceneFailure(const std::string& bundle) {
+  const bool hasFailed = m_Error.erase(bundle) > 0;
+  if (hasFailed) m_XAssetBundleRefCountMap[bundle] = 0;
+  for (const std::string& dependency : GetDependence(bundle)) {
+    const bool isRectified = m_Error.erase(dependency) > 0 && m_XAssetBundleMap.contains(bundle);
+    if (hasFailed || isRectified) CalcAssetBundleRefCount(dependency, -1);
+  }
+}
+
 void AssetBundleManager::AddReverseRefs(const std::string& bundle) {
   if (!m_LoadRootBundleNames.insert(bundle).second) return;
   for (const std::string& dependency : GetDependence(bundle))

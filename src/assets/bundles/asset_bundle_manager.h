@@ -49,6 +49,8 @@ class AssetBundleManager final : public Component {
   void UnloadScene(const std::string& bundle);
   /// Only forgets the failures, so that those bundles can be requested again.
   void UnloadAllAssetBundle() { m_Error.clear(); }
+  /// The same for one scene bundle and its dependencies, just before it is requested again.
+  void ForgetSceneFailure(const std::string& bundle);
 
   /// It may be below 0.
   int GetReferenceCount(const std::string& bundle) const;

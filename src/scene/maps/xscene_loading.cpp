@@ -2,6 +2,7 @@
 
 #include "assets/asset_manager.h"
 #include "assets/asset_utility.h"
+#include "assets/bundles/asset_bundle_manager.h"
 #include "core/logging/xlogger.h"
 #include "core/timers/timer_manager.h"
 #include "engine/content/importer.h"
@@ -31,6 +32,14 @@ class Turn {
 
 bool IsSceneOf(const Scene& scene, std::string_view assetName) {
   return EqualsIgnoreCase(scene.name(), assetName) || EqualsIgnoreCase(scene.name(), StemOf(assetName));
+}
+
+/// A bundle that failed stays failed, but a map that cannot be entered deserves another try.
+void ForgetFailure(const std::string& assetName) {
+  const auto bundles = AssetBundleManager::Instance();
+  if (!bundles || bundles->errors().empty()) return;
+  const std::string bundle = AssetManager::Instance().GetAssetBundleName(assetName);
+  if (!bundle.empty()) bundles->ForgetSceneFailure(bundle);
 }
 
 }  // namespace
@@ -95,6 +104,7 @@ void XScene::Load(bool preload) {
   };
   SceneLoader::onSceneLoaded().Add(m_SceneListener);
 
+  ForgetFailure(assetName);
   const Loader loader = AssetUtility::LoadScene(assetName, loadSceneMode);
   if (!loader) return Fail();
   loader->onProgress.Add([weak = std::weak_ptr(loader)](float progress) {
