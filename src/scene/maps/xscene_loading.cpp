@@ -99,8 +99,8 @@ void XScene::Load(bool preload) {
   m_HasFailed = false;
   StopListening();
   const Pointer self = shared_from_this();
-  m_SceneListener = [self](Handle<Scene> engineScene, LoadSceneMode) {
-    self->OnEngineSceneLoaded(engineScene);
+  m_SceneListener = [weak = weak_from_this()](Handle<Scene> engineScene, LoadSceneMode) {
+    if (const Pointer scene = weak.lock()) scene->OnEngineSceneLoaded(engineScene);
   };
   SceneLoader::onSceneLoaded().Add(m_SceneListener);
 
