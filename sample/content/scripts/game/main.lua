@@ -5,6 +5,8 @@ local game = {}
 function game.main()
   Host.DefaultLoaderGUI.Close()
   Host.Engine.Object.Destroy(Host.Engine.SceneObject.Find("TempCamera"))
+  local tips = Host.Engine.SceneObject.Find("SystemTipGUI")  -- the update's notes, in development builds
+  if tips then tips:SetActive(false) end
   login.open(function() meadow.enter(panel.open) end)
 end
 
