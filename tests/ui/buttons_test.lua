@@ -81,6 +81,18 @@ do -- A countdown reports once, also after a stall; disabling ends it in silence
   assert(timed.label == "1s" and heard:take() == "" and timed.onTimeFinish == nil)
 end
 
+do -- One that counts while hidden takes its timer with it when it is destroyed.
+  local hidden = E.SceneObject.Instantiate(root.transform:Find("Timed").sceneObject)
+  hidden:SetActive(false)
+  local timers = Host.TimerManager.AllTimer.Count
+  hidden:GetComponent(XGUI.XButtonTime):SetTime("{0}s", 5)
+  Test.frames(1)
+  assert(Host.TimerManager.AllTimer.Count == timers + 1)
+  E.Object.Destroy(hidden)
+  Test.seconds(1.2)
+  assert(Host.TimerManager.AllTimer.Count == timers)
+end
+
 do -- A long press swallows its click.
   local long = screen.find(root, "Long", XGUI.XNormalButton)
   local panel = long.transform:Find("Mark").sceneObject

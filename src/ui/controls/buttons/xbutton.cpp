@@ -156,7 +156,10 @@ void XButton::set_label(std::string text) {
   if (FindLabel()) labelText->set_text(std::move(text));
 }
 
-Handle<XImage> XButton::btnImage() const { return GetComponent<XImage>(); }
+Handle<XImage> XButton::btnImage() const {
+  if (!m_BtnImage) m_BtnImage = GetComponent<XImage>();
+  return m_BtnImage;
+}
 
 std::optional<std::string> XButton::spriteAssetName() const {
   const Handle<XImage> image = btnImage();

@@ -103,6 +103,7 @@ class XButton : public Button, public XIEvent {
 
   Handle<Graphic> m_SelectedGraphic;
   Handle<XButtonGroup> m_Group;
+  mutable Handle<XImage> m_BtnImage;
   /// By instance id.
   std::unordered_map<int, Color> m_cacheColors;
   std::weak_ptr<class Tween> m_Pop;

@@ -15,11 +15,14 @@ void XButtonTime::SetTime(std::string format, int time) {
 void XButtonTime::StartTimer() {
   ClearTimer();
   m_Stopwatch = Time::preciseRealTime();
-  const auto tick = [this, run = m_Run] {
-    if (run == m_Run) OnTimer();
+  const auto id = std::make_shared<int>(c_NoTimer);
+  const auto tick = [button = Handle<XButtonTime>(this), run = m_Run, id] {
+    // One that is destroyed while it is hidden has had no disable step to end the count.
+    if (!button) return TimerManager::DelTimer(*id);
+    if (run == button->m_Run) button->OnTimer();
   };
   // It ends itself: a timer with a count could give its last tick just short of the last second.
-  m_TimeId = TimerManager::AddTimer({this, tick}, 1, 0);
+  m_TimeId = *id = TimerManager::AddTimer(tick, 1, 0);
 }
 
 void XButtonTime::OnTimer() {
