@@ -16,8 +16,10 @@ local function open(settings, item)
     { name = "Outer", size = { 400, 600 }, XScrollRect = { content = "Page", vertical = false }, children = {
       { name = "Page", size = { 800, 600 }, children = {
         { name = "List", size = { 300, 460 }, RectMask = {}, Image = { color = "#0000ff" }, XListView = settings,
-          XScrollRect = { content = "Content", horizontal = false, m_Direction = 1, m_VerticalSlider = "Bar" },
-          children = { { name = "Content", size = 0 }, item, { name = "Bar", size = 0, XSlider = {} } } },
+          XScrollRect = { content = "Content", horizontal = false, m_Direction = 1, m_VerticalSlider = "Bar",
+                          m_UpArrow = "Up", m_DownArrow = "Down" },
+          children = { { name = "Content", size = 0 }, item, { name = "Bar", size = 0, XSlider = {} },
+                       { name = "Up" }, { name = "Down" } } },
       } },
     } },
   } } }:Load(name))
@@ -179,6 +181,7 @@ do -- A scroll waits for the new count; a finish callback may set the next; edge
   list.transform:Find("Bar"):GetComponent(XGUI.XSlider).value = 1
   Test.frames(1)
   assert(shown(list) == "0 1 2 3 4" and edges.top and not edges.bottom)
+  assert(scroll.DownArrow.activeSelf and not list.transform:Find("Up").sceneObject.activeSelf)
 end
 
 do -- A template by name is loaded, and a reload that fails keeps it.
@@ -193,4 +196,80 @@ do -- A template by name is loaded, and a reload that fails keeps it.
   list:LoadTemplateAsset()
   Test.wait(function() return passes == 1 end)
   assert(list.template == template)
+end
+
+do -- A list holds one reference to the template that it loaded last, and none once it is gone.
+  Test.install { ["cells/first.tpl"] = { size = 30 }, ["cells/second.tpl"] = { size = 40 } }
+  local list = E.SceneObject("Reloaded"):AddComponent(XGUI.XListView)
+  local passes = 0
+  list.onUpdatePost:Add(function() passes = passes + 1 end)
+  Test.frames(1)
+  for pass, case in ipairs { { "first.tpl", 1, 0 }, { "first.tpl", 1, 0 }, { "second.tpl", 0, 1 } } do
+    list.templateAsset = case[1]
+    list:LoadTemplateAsset()
+    Test.wait(function() return passes == pass end)
+    assert(Test.references("first.tpl") == case[2] and Test.references("second.tpl") == case[3])
+  end
+  E.Object.DestroyImmediate(list.sceneObject)
+  assert(Test.references("second.tpl") == 0)
+end
+
+for _, layout in ipairs { "Horizontal", "Vertical", "Grid" } do -- Items without a size show nothing.
+  local list = open({ m_ListLayout = layout }, { size = 0 })
+  fill(list, 5)
+  list:ScrollToIndex(3, 0, true, 0, 0)
+  list:ScrollToVisible(4, 0)
+  Test.frames(2)
+  assert(shown(list) == "" and list.content.anchoredPosition == V(0, 0))
+end
+
+do -- A row scrolls to the left, and is centred.
+  local list, scroll = open({ m_ListLayout = "Horizontal", m_Spacing = { 10, 0 } }, { size = { 100, 50 } })
+  scroll.horizontal = true
+  fill(list, 20)
+  assert(shown(list) == "0 1 2" and list.content.sizeDelta == V(2190, 50))
+  list:ScrollToVisible(5, 0)
+  Test.frames(2)
+  Test.near(list.content.anchoredPosition.x, -350, 0.2)
+  assert(shown(list) == "3 4 5" and list:GetItemPositionByIndex(5) == V(-550, 0))
+  scroll:ScrollToCenter(0)
+  assert(list.content.anchoredPosition.x == -945 and not pcall(scroll.ScrollToCenter, scroll, 2))
+end
+
+-- What becomes of an item that is no longer wanted. The first is an instance made beforehand.
+for _, case in ipairs {
+  { settings = {}, shown = "", active = true, parked = true },
+  { settings = { m_RecycleDeActive = true }, shown = "", active = false },
+  { settings = { m_IsCacheItem = true }, shown = "0", active = true },
+} do
+  local list = open(case.settings)
+  local ready = E.SceneObject.Instantiate(list.template, list.content)
+  list.preCreateItemSceneObject:Add(ready)
+  fill(list, 1)
+  assert(list:GetItemRenderer(0).sceneObject == ready and list.preCreateItemSceneObject.Count == 0)
+  fill(list, 0)
+  assert(shown(list) == case.shown and ready.activeSelf == case.active)
+  assert((ready.transform.localPosition.x == -9999) == (case.parked or false))
+end
+
+do -- The content shrinks as it is dragged down, and the last movement of a drag is reported.
+  local list, scroll = open {}
+  fill(list, 14)
+  scroll.isScrollScale, scroll.inertia = true, false
+  Test.drag(200, 100, 200, 400)
+  local scrolled = list.content.anchoredPosition.y
+  assert(scrolled > 100)
+  Test.near(list.content.localScale.x, 1.2 - 0.2 * scrolled / 940, 0.001)
+
+  local directions = {}
+  scroll.onEndDragDirCallBack = function(direction) directions[#directions + 1] = direction end
+  local pointer = E.PointerEventData()
+  for _, release in ipairs { V(5, 5), V(-5, 5), V(0, -5), V(0, 0), V(0, 5) } do
+    pointer.position, pointer.delta = V(0, 0), V(0, 1)
+    scroll:OnBeginDrag(pointer)
+    scroll:OnDrag(pointer)
+    pointer.position = release
+    scroll:OnEndDrag(pointer)
+  end
+  assert(table.concat(directions, " ") == "3 2 1 1 0")
 end
