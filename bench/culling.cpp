@@ -17,7 +17,7 @@ struct Walker final : XCullingGroup::ICulling {
 
 Vector3 PlaceOf(int sphere, int frame) {
   return Vector3(sphere % 32 - 16, 0, sphere / 32 - 4 + frame % 50 * 0.1f);
-}  // NOLINT
+}
 
 }  // namespace
 

@@ -37,7 +37,7 @@ void XCullingGroup::AddCullingObject(ICulling& object) {
     slot = static_cast<int>(std::ranges::find(m_ICullings, nullptr) - m_ICullings.begin());
   if (slot == m_CapacitySize)
     return Log::Error(Format("XCullingGroup::AddCullingObject Sapce() failed. {0}", m_CullinWpos));
-  m_ObjectToIndexDic[&object] = m_CullinWpos = slot;
+  m_ObjectToIndexDic[&object] = object.m_LastSlot = m_CullinWpos = slot;
   m_ICullings[slot] = &object;
   object.cullingGroup = this;
 }
@@ -67,6 +67,7 @@ int XCullingGroup::GetDistance(ICulling& object) const {
 }
 
 int XCullingGroup::SlotOf(ICulling& object, std::string_view operation) const {
+  if (m_ICullings[object.m_LastSlot] == &object) return object.m_LastSlot;
   if (const auto found = m_ObjectToIndexDic.find(&object); found != m_ObjectToIndexDic.end())
     return found->second;
   Log::Error(Format("XCullingGroup::{0} idx range invalid. -1:{1}  {2}", operation, m_CullinWpos, object));

@@ -27,6 +27,11 @@ class XCullingGroup : public Component {
 
    protected:
     ~ICulling() = default;
+
+   private:
+    friend class XCullingGroup;
+    /// Where it was put last, which spares most updates a search.
+    int m_LastSlot = 0;
   };
 
   static constexpr int m_CapacitySize = 512;
