@@ -19,7 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int c_Done = 0;
-constexpr int c_Refused = 1;
+constexpr int c_Refused = 2;
 constexpr size_t c_NewsPush = 1;
 constexpr auto c_NewsInterval = std::chrono::seconds(6);
 constexpr const char* c_Realms[] = {"Green Meadow", "Amber Hills", "Misty Shore"};

@@ -18,6 +18,10 @@ end
 Test.boot()
 tap "sure"
 assert(textOf(find "Version") == "Version 2", "the scripts were not updated")
+Test.stall(60)  -- idle bundles are unloaded meanwhile
+Test.seconds(2)
+Test.stall(60)
+Test.seconds(2)
 tap "Login"
 tap "Amber Hills"
 Test.wait(function() return textOf(find "News") ~= "" end)
@@ -29,6 +33,12 @@ assert((eye.position - start).magnitude > 1 and (eye.position - hero.position).m
 local turf = Test.pixel(40, 150)
 assert(turf.g > turf.r and turf.g > 1.2 * turf.b)
 assert(Test.listen(0.5).left > 0.005)
+
+local heading = eye.forward
+Test.drag(300, 300, 600, 300)
+Test.seconds(1)
+assert((eye.forward - heading).magnitude > 0.5, "a drag did not turn the camera")
+Test.drag(600, 300, 300, 300)
 
 tap "Graphics"
 assert(Host.QualityManager.currentLevel == Host.QualityManager.QualityLevel.Low)

@@ -23,14 +23,16 @@ local function walk(hero)
   hero.eulerAngles = Vector3(0, math.deg(angle) + 90, 0)
 end
 
+-- Only a drag that begins beside the panel turns the camera.
 local lastPointer
 local function steer(camera)
-  local isDragging = Input.GetMouseButton(0) and not Engine.EventSystem.current:IsPointerOverSceneObject()
-  if isDragging and lastPointer then
+  if Input.GetMouseButtonDown(0) then
+    lastPointer = not Engine.EventSystem.current:IsPointerOverSceneObject() and Input.mousePosition
+  elseif lastPointer and Input.GetMouseButton(0) then
     local moved = (Input.mousePosition - lastPointer) * DEGREES_PER_PIXEL
     camera:SimpleControll(moved.x, -moved.y, 0)
+    lastPointer = Input.mousePosition
   end
-  lastPointer = isDragging and Input.mousePosition
 end
 
 function meadow.enter(onEntered)
@@ -44,7 +46,8 @@ function meadow.enter(onEntered)
     castShadows(scene, hero)
     Host.XGrassInteractiveManager.Register(hero, 6)
     Host.AudioManager.AddGroup("Music", "Music", Host.XAudioRepCycleGroup):PlayAudio { "round.wav" }
-    Host.TimerManager.AddFrame(function() walk(hero) steer(camera) end, 1, -1)
+    local timer = Host.TimerManager.AddFrame(function() walk(hero) steer(camera) end, 1, -1)
+    function Host.XScene.onDisable() Host.TimerManager.DelTimer(timer) end
     onEntered(scene)
   end
   Host.XScene.LoadScene("meadow.scene")

@@ -23,7 +23,7 @@ function panel.open(scene)
   cycle(view:Find("Settings/Weather"), { { "fair", Weather.NONE }, { "rain", Weather.WATER }, { "snow", Weather.SNOW } },
     function(weather) scene.environmentSetting.weatherType = weather end)
   view:Find("Settings/Volume"):GetComponent(Engine.Slider).onValueChanged:Add(function(share)
-    Host.AudioManager.SetVolume("MASTER_Volume", 20 * math.log(math.max(share, 1e-4), 10))
+    Host.AudioManager.SetVolume("MASTER_Volume", 20 * math.log(math.max(share, 1e-4), 10), false)
   end)
 
   local news = view:Find("News/Label"):GetComponent(Engine.Text)

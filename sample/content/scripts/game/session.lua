@@ -47,5 +47,6 @@ function manager.onMessage()
 end
 
 function manager.onDisconnectedEvent() session.onTrouble("The connection is lost.") end
+manager.onErrorEvent = manager.onDisconnectedEvent
 
 return session

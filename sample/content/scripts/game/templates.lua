@@ -6,7 +6,8 @@ function templates.preload(names, onProgress)
   local done = 0
   for _, name in ipairs(names) do
     AssetUtility.LoadAsset(name).onComplete:Add(function(handle)
-      loaded[name] = assert(handle:GetRawObject(), handle.Error)
+      -- Taking it with a type counts a reference, which keeps its bundle loaded.
+      loaded[name] = assert(handle:GetRawObject(Host.Engine.SceneObject), handle.Error)
       done = done + 1
       onProgress(done / #names)
     end)
