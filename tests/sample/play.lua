@@ -15,23 +15,30 @@ local function tap(name)
   Test.tap(centre.x, centre.y)
 end
 
+-- The mean colour of a row of the ground, above the panel.
+local function ground()
+  local sum = Engine.Color(0, 0, 0, 0)
+  for x = 40, 920, 40 do sum = sum + Test.pixel(x, 110) end
+  return sum * (1 / 23)
+end
+
 Test.boot()
 tap "sure"
 assert(textOf(find "Version") == "Version 2", "the scripts were not updated")
-Test.stall(60)  -- idle bundles are unloaded meanwhile
-Test.seconds(2)
-Test.stall(60)
-Test.seconds(2)
+Engine.Time.timeScale = 20
+Test.seconds(4)  -- the player lingers until idle bundles are unloaded
+Engine.Time.timeScale = 1
 tap "Login"
 tap "Amber Hills"
 Test.wait(function() return textOf(find "News") ~= "" end)
 
 local hero, eye = find "wanderer(Clone)", Engine.Camera.main.transform
+Test.seconds(1)
 local start = eye.position
 Test.seconds(4)
 assert((eye.position - start).magnitude > 1 and (eye.position - hero.position).magnitude < 12)
-local turf = Test.pixel(40, 150)
-assert(turf.g > turf.r and turf.g > 1.2 * turf.b)
+local turf = ground()
+assert(turf.g > turf.r and turf.g > 1.2 * turf.b, tostring(turf))
 assert(Test.listen(0.5).left > 0.005)
 
 local heading = eye.forward
@@ -45,7 +52,7 @@ assert(Host.QualityManager.currentLevel == Host.QualityManager.QualityLevel.Low)
 tap "Weather"
 tap "Weather"
 Test.seconds(2)
-assert(Test.pixel(40, 150).b > turf.b + 0.1, "no snow lies")
+assert(ground().b > turf.b + 0.1, "no snow lies")
 tap "Volume"
 Test.near(Host.AudioManager.GetVolume("MASTER_Volume"), -6, 0.3)
 assert(Test.logged("ERROR") == 0 and Test.logged("stack traceback") == 0)

@@ -15,6 +15,12 @@ stage.install(content)
 Test.resize(32, 32)
 stage.camera(Engine.Vector3(0, 0, -4))
 
+local function letBundlesGo()
+  Engine.Time.timeScale = 100
+  Test.seconds(1)
+  Engine.Time.timeScale = 1
+end
+
 local function round(number)
   local arrived = false
   function XScene.onComplete() arrived = true end
@@ -25,12 +31,12 @@ local function round(number)
   screen.transform:Find("Login"):GetComponent(Engine.Button).onClick:Add(function() return screen end)
   Test.frames()
   AssetUtility.DestroyAsset(screen)
-  Test.stall(60)  -- long enough for idle bundles to go
   Test.frames(2)
+  if number % 5 == 0 then letBundlesGo() end
 end
 
 local function census()
-  Test.seconds(15)
+  letBundlesGo()
   collectgarbage()
   Test.frames(2)
   return ("%d objects and assets, %d GL objects, %d Lua references, %d descriptors")
@@ -42,3 +48,4 @@ local before = census()
 for number = 1, 200 do round(number) end
 local after = census()
 assert(after == before, before .. " became " .. after)
+assert(Test.logged("OnAssetBundleUnLoadComplete : gui.asset") > 30)

@@ -15,8 +15,7 @@ local function castShadows(scene, hero)
   end
 end
 
-local function walk(hero)
-  local time = Engine.Time.time
+local function walk(hero, time)
   local angle = time * RADIANS_PER_SECOND + 1
   local bounce = 0.07 + 0.07 * math.abs(math.sin(time * 6))
   hero.position = Vector3(PATH_RADIUS * math.sin(angle), bounce, PATH_RADIUS * math.cos(angle))
@@ -39,14 +38,18 @@ function meadow.enter(onEntered)
   function Host.XScene.onComplete(scene)
     local hero = templates.create("wanderer.tpl")
     local camera = Host.MMOCamera.CreateCamera()
-    walk(hero)
+    local start = Engine.Time.time
+    walk(hero, 0)
     camera.Target = hero
     camera.mcamera.cullingMask = ~(1 << Engine.Layers.NameToLayer("UI"))
     camera:SetControllValuesImmediately(17, 25, 9)
     castShadows(scene, hero)
     Host.XGrassInteractiveManager.Register(hero, 6)
     Host.AudioManager.AddGroup("Music", "Music", Host.XAudioRepCycleGroup):PlayAudio { "round.wav" }
-    local timer = Host.TimerManager.AddFrame(function() walk(hero) steer(camera) end, 1, -1)
+    local timer = Host.TimerManager.AddFrame(function()
+      walk(hero, Engine.Time.time - start)
+      steer(camera)
+    end, 1, -1)
     function Host.XScene.onDisable() Host.TimerManager.DelTimer(timer) end
     onEntered(scene)
   end
