@@ -21,6 +21,7 @@ class NavMeshData final : public Asset {
   const std::array<float, NavMesh::c_AreaCount>& areaCosts() const { return m_Costs; }
   /// The polygons in the form the search library reads.
   const std::string& mesh() const { return m_Mesh; }
+  /// Round the geometry it was baked from.
   Bounds bounds() const { return m_Bounds; }
   int polygonCount() const { return m_PolygonCount; }
 
