@@ -265,6 +265,7 @@ std::tuple<bool, NavMeshHit> NavMesh::Raycast(Vector3 source, Vector3 target, in
 }
 
 NavMeshDataInstance NavMesh::AddNavMeshData(NavMeshData& data, Handle<Scene> owner) {
+  if (data.polygonCount() == 0) throw Error("{0}: the navigation data holds no mesh", data.name());
   auto instance = std::make_unique<Instance>();
   instance->data = &data;
   instance->owner = owner;

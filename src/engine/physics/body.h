@@ -36,7 +36,8 @@ struct SphereShape : btSphereShape {
 };
 /// Along y, with the centres of its ends `straight` apart.
 struct CapsuleShape : btCapsuleShape {
-  CapsuleShape(float radius, float straight) : btCapsuleShape(MeasureOf(radius), std::max(0.0f, straight)) {}
+  CapsuleShape(float radius, float straight)
+      : btCapsuleShape(MeasureOf(radius), straight > 0 ? std::min(straight, c_WorldReach) : 0) {}
 };
 
 struct Shape {

@@ -33,7 +33,11 @@ class CharacterController::Motion {
 
   CollisionFlags Run(Vector3 motion) {
     const Vector3 across(motion.x, 0, motion.z);
-    const float step = across.magnitude() > 0 ? std::max(0.0f, m_Controller.stepOffset) : 0;
+    // It steps onto nothing higher than itself.
+    const float highest = m_Straight + 2 * m_Radius;
+    const float step = across.magnitude() > 0 && m_Controller.stepOffset > 0
+                           ? std::min(m_Controller.stepOffset, highest)
+                           : 0;
     Attempt attempt = Try(across, motion.y, step);
     // A step that lands on ground too steep to stand on would let it climb that ground bit by bit.
     if (attempt.climbedSteep) attempt = Try(across, motion.y, 0);
@@ -165,8 +169,7 @@ class CharacterController::Motion {
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
   if (!motion.isFinite()) throw Error("the motion {0} is not finite", motion);
-  if (!isActiveAndEnabled())
-    throw Error("{0}: a character controller that is not enabled cannot move", name());
+  if (!isActiveAndEnabled()) return CollisionFlags::None;
   return Motion(*this).Run(motion);
 }
 

@@ -47,7 +47,7 @@ class CharacterController : public Collider {
  public:
   /// Slides the motion along what it meets, and tells each collider met of the hit once: first
   /// onControllerColliderHit, then the handlers of the controller's object. A motion that is not finite
-  /// is an error.
+  /// is an error; a controller that is not enabled, or whose object is inactive, stays where it is.
   CollisionFlags Move(Vector3 motion);
 
   Vector3 center() const { return m_Center; }

@@ -101,3 +101,6 @@ Test.frames()
 assert(walkerLeft == 1, "the walker is told the trigger is gone")
 
 Test.fails(function() walker:Move(Vector3(0 / 0, 0, 0)) end, "not finite")
+walker.enabled = false
+assert(walker:Move(Vector3.forward) == E.CollisionFlags.None and walker.transform.position == Vector3(0, 1.1, 5),
+  "a disabled controller stays where it is")
