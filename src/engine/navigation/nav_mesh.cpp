@@ -34,6 +34,8 @@ struct FreeQuery {
   void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
 };
 
+// The library reads and writes points as runs of three floats.
+static_assert(sizeof(Vector3) == 3 * sizeof(float));
 const float* In(const Vector3& v) { return &v.x; }
 float* In(Vector3& v) { return &v.x; }
 
@@ -181,7 +183,8 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, const NavMeshQueryFi
                                         loaded.polygons.data(), &polygons, c_MostPolygons);
   if (dtStatusFailed(found) || polygons == 0) return false;
   const bool partial = loaded.polygons[polygons - 1] != endPolygon;
-  if (partial) query.closestPointOnPoly(loaded.polygons[polygons - 1], In(target), In(end), nullptr);
+  bool isOver = false;
+  if (partial) query.closestPointOnPoly(loaded.polygons[polygons - 1], In(target), In(end), &isOver);
 
   int corners = 0;
   if (dtStatusFailed(query.findStraightPath(In(start.point), In(end), loaded.polygons.data(), polygons,
