@@ -9,6 +9,8 @@ namespace {
 
 /// A move bends round this many surfaces at most.
 constexpr int c_MostSlides = 4;
+/// A move starts by pushing out of colliders this often at most.
+constexpr int c_MostPushes = 4;
 /// Hits that are told of after one move.
 constexpr int c_MostHits = 8;
 /// Ground this much steeper than the limit still counts as walkable, for the sake of rounding.
@@ -38,9 +40,10 @@ class CharacterController::Motion {
     const float step = across.magnitude() > 0 && m_Controller.stepOffset > 0
                            ? std::min(m_Controller.stepOffset, highest)
                            : 0;
-    Attempt attempt = Try(across, motion.y, step);
+    const Vector3 from = Surface(m_Start);
+    Attempt attempt = Try(from, across, motion.y, step);
     // A step that lands on ground too steep to stand on would let it climb that ground bit by bit.
-    if (attempt.climbedSteep) attempt = Try(across, motion.y, 0);
+    if (attempt.climbedSteep) attempt = Try(from, across, motion.y, 0);
     m_Transform.set_position(m_Transform.position() + (attempt.end - m_Start));
     m_Controller.m_Flags = attempt.flags;
     TellHits(motion);
@@ -54,9 +57,19 @@ class CharacterController::Motion {
     bool climbedSteep = false;
   };
 
-  Attempt Try(Vector3 across, float rise, float step) {
+  /// Out of what it was put into, or stands on too closely to sweep from: a cast passes through that.
+  Vector3 Surface(Vector3 at) const {
+    for (int push = 0; push < c_MostPushes; ++push) {
+      const physics::Sinking sinking = physics::DeepestSinking(m_Shape, at, m_Filter);
+      if (!(sinking.depth > 0) || !sinking.outward.isFinite()) break;
+      at += sinking.outward * (sinking.depth + skin());
+    }
+    return at;
+  }
+
+  Attempt Try(Vector3 from, Vector3 across, float rise, float step) {
     m_HitCount = 0;
-    Attempt attempt{m_Start};
+    Attempt attempt{from};
     const float risen = Rise(attempt, std::max(rise, 0.0f) + step);
     Slide(attempt, across);
     const float stepped = std::max(0.0f, risen - std::max(rise, 0.0f));

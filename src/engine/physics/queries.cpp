@@ -9,6 +9,8 @@ namespace {
 
 /// A sweep that meets something this near its start checks whether it began inside it.
 constexpr float c_NearStart = 0.05f;
+/// A shape sunk less deep than this only touches, and a sweep from it stops at once.
+constexpr float c_Touching = 1e-3f;
 
 template <class Base>
 struct Filtered : Base {
@@ -60,11 +62,28 @@ struct ContactResults : Filtered<btCollisionWorld::ContactResultCallback> {
   Touching& touching;
 };
 
+struct SinkingResults : Filtered<btCollisionWorld::ContactResultCallback> {
+  SinkingResults(const Filter& filter, const btCollisionObject& probe) : Filtered(filter), probe(probe) {}
+
+  // The normal points from the second object to the first.
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    const float depth = -point.getDistance();
+    if (!(depth > deepest.depth)) return 0;
+    const Vector3 normal = FromBullet(point.m_normalWorldOnB).normalized();
+    deepest = {first->getCollisionObject() == &probe ? normal : -normal, depth};
+    return 0;
+  }
+
+  const btCollisionObject& probe;
+  Sinking deepest;
+};
+
 /// Whether the shape, where a sweep starts, already lies in the object.
 struct StartCheck : btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                            const btCollisionObjectWrapper*, int, int) override {
-    inside = inside || point.getDistance() <= 0;
+    inside = inside || point.getDistance() < -c_Touching;
     return 0;
   }
   bool inside = false;
@@ -227,6 +246,16 @@ void Overlap(const btCollisionShape& shape, Vector3 center, const Quaternion& ro
 void Overlap(const btCollisionObject& object, const Filter& filter, Touching& touching) {
   ContactResults results(filter, object, touching);
   Body::CurrentWorld().contactTest(const_cast<btCollisionObject*>(&object), results);
+}
+
+Sinking DeepestSinking(const btCollisionShape& shape, Vector3 center, const Filter& filter) {
+  if (!IsInReach(center)) return {};
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+  probe.setWorldTransform(ToBullet(center, Quaternion::identity));
+  SinkingResults results(filter, probe);
+  Body::CurrentWorld().contactTest(&probe, results);
+  return results.deepest;
 }
 
 CapsulePose::CapsulePose(Vector3 point1, Vector3 point2, float radius)

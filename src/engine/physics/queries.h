@@ -72,6 +72,14 @@ void Overlap(const btCollisionShape& shape, Vector3 center, const Quaternion& ro
 /// Of a collision object that lies in the world already.
 void Overlap(const btCollisionObject& object, const Filter& filter, Touching& touching);
 
+/// How far the shape sinks into the collider it sinks deepest into, and the way out: zero when it
+/// touches nothing.
+struct Sinking {
+  Vector3 outward;
+  float depth = 0;
+};
+Sinking DeepestSinking(const btCollisionShape& shape, Vector3 center, const Filter& filter);
+
 /// A capsule between the centres of its end spheres: where it stands and how it is turned.
 struct CapsulePose {
   CapsulePose(Vector3 point1, Vector3 point2, float radius);

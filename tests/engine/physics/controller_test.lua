@@ -64,6 +64,17 @@ local stopped = drive("at the steep ramp", Vector3(-20, 1.08, 0), 0, 1, 30)
 assert(stopped.y < 1.3 and stopped.z < 3, "stops at a ramp above the slope limit: " .. tostring(stopped))
 assert(hits.steep, "the hit names the steep ramp")
 
+-- Put on the floor, into it or into the wall, it comes out and stands.
+for _, case in ipairs {
+  { name = "on the floor", start = Vector3(-30, 1, 0), x = -30 },
+  { name = "sunk into the floor", start = Vector3(-30, 0.7, 0), x = -30 },
+  { name = "in the wall", start = Vector3(4.6, 1.08, 0), x = 3.92 },
+} do
+  local at = drive(case.name, case.start, 0, 0, 10)
+  assert(at.y > 0.99 and at.y < 1.1 and math.abs(at.x - case.x) < 0.05 and walker.isGrounded,
+    case.name .. ": " .. tostring(at))
+end
+
 -- A trigger on the way reports the walker once coming and once going.
 local gate = box("gate", Vector3(0, 1.1, 5), Vector3(2, 2, 2))
 gate.isTrigger = true
