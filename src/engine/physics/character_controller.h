@@ -63,7 +63,7 @@ class CharacterController : public Collider {
   float slopeLimit = 45;
   /// The highest ledge it steps onto.
   float stepOffset = 0.3f;
-  /// A shorter move is not made.
+  /// A move across that is shorter is not made.
   float minMoveDistance = 0.001f;
 
   /// Of the last move.
