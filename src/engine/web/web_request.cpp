@@ -1,6 +1,7 @@
 #include "engine/web/web_request.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/byte_order_mark.h"
 #include "engine/base/error.h"
@@ -39,9 +40,12 @@ void WebRequest::SetRequestHeader(const std::string& name, std::string value) {
 std::shared_ptr<WebRequest> WebRequest::Send() {
   if (m_Exchange) throw Error("the request was sent before");
   m_Exchange = std::make_shared<Exchange>();
-  ThreadPool::Run([exchange = m_Exchange, request = m_Request] {
-    exchange->result =
-        exchange->transfer.Run(request, [&](std::string_view piece) { exchange->body += piece; });
+  ThreadPool::Run([exchange = m_Exchange, request = m_Request, maxBytes = m_MaxBytes] {
+    exchange->result = exchange->transfer.Run(request, [&](std::string_view piece) {
+      if (maxBytes > 0 && std::cmp_greater(exchange->body.size() + piece.size(), maxBytes))
+        throw Error("the answer is longer than {0} bytes", maxBytes);
+      exchange->body += piece;
+    });
     exchange->done = true;
   });
   return InFlight().emplace_back(shared_from_this());

@@ -26,6 +26,9 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   /// Seconds for the whole exchange, by the machine's clock. 0 waits for ever.
   float timeout() const { return m_Request.timeoutSeconds; }
   void set_timeout(float seconds) { m_Request.timeoutSeconds = seconds; }
+  /// An answer longer than this fails as soon as it passes it. 0 takes any length.
+  int64_t maxBytes() const { return m_MaxBytes; }
+  void set_maxBytes(int64_t bytes) { m_MaxBytes = bytes; }
 
   /// Returns the request, to be awaited. Throws when it was sent before.
   std::shared_ptr<WebRequest> Send();
@@ -57,6 +60,7 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   bool TakeResult();
 
   Transfer::Request m_Request;
+  int64_t m_MaxBytes = 0;
   std::shared_ptr<Exchange> m_Exchange;
   Transfer::Result m_Result;
   std::string m_Body;
