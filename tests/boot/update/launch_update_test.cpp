@@ -178,6 +178,17 @@ TEST_F(HotUpdate, AManifestWhoseTablesDoNotHoldIsRefusedBeforeTheCommit) {
   ExpectPublishedRelease();
 }
 
+TEST_F(HotUpdate, DownloadsListedWithNoBytesShowNoneDoneYet) {
+  EditList([](XAssetsFiles& files) {
+    for (XAssetsFiles::FileStruct& file : files.p_AllFiles) file.size = 0;
+  });
+  ASSERT_TRUE(Start());
+  const auto downloading = StartsWith("正在下载资源");
+  EXPECT_THAT(screen->descriptions, testing::Contains(AllOf(downloading, EndsWith("]0.00%"))));
+  EXPECT_THAT(screen->descriptions, Each(Not(AllOf(downloading, HasSubstr("]100")))));
+  ExpectPublishedRelease();
+}
+
 TEST_F(HotUpdate, TheSpareAddressCarriesTheUpdate) {
   test::WebServer spare;
   spare.Serve(published);
@@ -340,12 +351,17 @@ TEST(FileClassification, SortsEachEntryAndDeletesStaleCopies) {
       {"tagged", NONE, c_LaunchTag, false, {}, Launch, false},
       {"background code", DLL, -1, true, "stale", Background, false},
       {"link/behind", NONE, -1, false, "stale", Background, true},
+      {"unreadable script", LUA | LAUNCHDOWNLOAD, -1, true, {}, Launch, true},
+      {"unreadable code", DLL, -1, true, {}, Background, false},
   };
   FileClassification work;
   work.folder = AssetDefine::ExternalSDCardsPath();
   work.downloadTag = c_LaunchTag;
   fs::create_directory(work.folder);
   fs::create_symlink(Device::packageFolder, work.folder + "link");
+  // A file that even the superuser cannot read.
+  for (const char* unreadable : {"unreadable script", "unreadable code"})
+    fs::create_symlink("/proc/self/mem", work.folder + unreadable);
   const auto files = std::make_shared<XAssetsFiles>(), known = std::make_shared<XAssetsFiles>();
   for (const auto& each : cases) {
     files->p_AllFiles.push_back(
@@ -358,7 +374,14 @@ TEST(FileClassification, SortsEachEntryAndDeletesStaleCopies) {
   work.localFiles = work.buildinFiles = known;
   work.Run();
 
+  EXPECT_EQ(work.error, "");
   EXPECT_FALSE(work.launchHasDll);
+  EXPECT_THAT(work.logLines,
+              testing::Contains(StartsWith("LaunchCheck  LUA                 -> name=unreadable "
+                                           "script  fmd5=null")));
+  EXPECT_THAT(work.logLines,
+              testing::Contains(StartsWith("LaunchCheck  DLL                 -> name=unreadable "
+                                           "code  fmd5=null")));
   for (const auto& each : cases) {
     const auto holds = [&](const auto& list) {
       return std::ranges::count(list, each.path, &XAssetsFiles::FileStruct::path) > 0;
