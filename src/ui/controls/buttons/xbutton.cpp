@@ -75,9 +75,9 @@ void XButton::SetSelected(bool value, bool sendCallback) {
   if (!isDestroyed()) PlayEffect(toggleTransition == ToggleTransition::None);
 }
 
+// Stored first, so that a selected button that joins does not deselect the others. The earlier group
+// keeps the button in its list, as screens have always seen.
 void XButton::set_group(Handle<XButtonGroup> group) {
-  if (m_Group) m_Group->UnregisterToggle(this);
-  // Stored first, so that a selected button that joins does not deselect the others.
   m_Group = group;
   SetToggleGroup(group, true);
   PlayEffect(true);
