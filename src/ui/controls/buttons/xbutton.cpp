@@ -163,7 +163,7 @@ Handle<XImage> XButton::btnImage() const {
 
 std::optional<std::string> XButton::spriteAssetName() const {
   const Handle<XImage> image = btnImage();
-  return image ? std::optional(image->spriteAssetName()) : std::nullopt;
+  return image ? image->spriteAssetName() : std::nullopt;
 }
 
 void XButton::set_spriteAssetName(std::string name) {
