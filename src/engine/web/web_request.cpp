@@ -55,6 +55,17 @@ void WebRequest::Abort() {
   if (m_Exchange) m_Exchange->transfer.Cancel();
 }
 
+void WebRequest::Release() {
+  Abort();
+  m_IsReleased = true;
+  m_Body = std::string();
+}
+
+const Transfer::Result& WebRequest::Held() const {
+  if (m_IsReleased) throw Error("the web request for {0} has been released", m_Request.url);
+  return m_Result;
+}
+
 float WebRequest::progress() const {
   if (isDone()) return 1;
   return m_Exchange ? m_Exchange->transfer.progress() : 0;
@@ -62,7 +73,7 @@ float WebRequest::progress() const {
 
 int64_t WebRequest::downloadedBytes() const { return m_Exchange ? m_Exchange->transfer.receivedBytes() : 0; }
 
-std::string WebRequest::text() const { return std::string(WithoutByteOrderMark(m_Body)); }
+std::string WebRequest::text() const { return std::string(WithoutByteOrderMark(bytes())); }
 
 std::vector<std::shared_ptr<WebRequest>>& WebRequest::InFlight() {
   static std::vector<std::shared_ptr<WebRequest>> requests = [] {
@@ -89,7 +100,7 @@ bool WebRequest::TakeResult() {
   }
   if (!m_Exchange->done) return false;
   m_Result = std::move(m_Exchange->result);
-  m_Body = std::move(m_Exchange->body);
+  if (!m_IsReleased) m_Body = std::move(m_Exchange->body);
   return true;
 }
 
