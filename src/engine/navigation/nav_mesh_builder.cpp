@@ -8,6 +8,7 @@
 
 #include "engine/objects/frame.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/render/renderers/mesh_renderer.h"
 
 namespace waystone {
@@ -237,17 +238,42 @@ class SourceWalk {
         AddMesh(*collider->sharedMesh(), toWorld, area);
       } else if (const auto* box = As<BoxCollider>(component)) {
         AddBox(*box, toWorld, area);
+      } else if (const auto* sphere = As<SphereCollider>(component)) {
+        AddMesh(PrimitiveMesh(PrimitiveType::Sphere), toWorld, area,
+                [&](Vector3 point) { return sphere->center() + point * 2 * sphere->radius(); });
+      } else if (const auto* capsule = As<CapsuleCollider>(component)) {
+        AddCapsule(*capsule, toWorld, area);
       }
     }
   }
 
-  void AddMesh(const Mesh& mesh, const Matrix4x4& toWorld, int area) {
+  void AddMesh(const Mesh& mesh, const Matrix4x4& toWorld, int area, const auto& place) {
     if (!mesh.isDrawable()) return;
     NavMeshBuildSource& source = sources.emplace_back(NavMeshBuildSource{.area = area});
     for (const Vertex& vertex : mesh.vertexData())
-      source.vertices.push_back(toWorld.MultiplyPoint(vertex.position));
+      source.vertices.push_back(toWorld.MultiplyPoint(place(vertex.position)));
     for (const uint32_t index : mesh.indices()) source.indices.push_back(static_cast<int>(index));
     if (toWorld.determinant() < 0) Mirror(source);
+  }
+
+  void AddMesh(const Mesh& mesh, const Matrix4x4& toWorld, int area) {
+    AddMesh(mesh, toWorld, area, [](Vector3 point) { return point; });
+  }
+
+  /// The built-in capsule, its ends moved apart or together and laid along the collider's axis.
+  void AddCapsule(const CapsuleCollider& capsule, const Matrix4x4& toWorld, int area) {
+    constexpr float c_BuiltInRadius = 0.5f;
+    Vector3 axis;
+    axis[capsule.direction()] = 1;
+    const Quaternion turn = Quaternion::FromToRotation(Vector3::up, axis);
+    const float radius = std::abs(capsule.radius());
+    const float halfStraight = std::max(0.0f, std::abs(capsule.height()) / 2 - radius);
+    AddMesh(PrimitiveMesh(PrimitiveType::Capsule), toWorld, area, [&](Vector3 point) {
+      const float end = point.y > 0 ? 1.0f : -1.0f;
+      const Vector3 round(point.x, point.y - end * c_BuiltInRadius, point.z);
+      return capsule.center() +
+             turn * (round * (radius / c_BuiltInRadius) + Vector3::up * end * halfStraight);
+    });
   }
 
   void AddBox(const BoxCollider& box, const Matrix4x4& toWorld, int area) {

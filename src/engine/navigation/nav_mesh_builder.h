@@ -49,8 +49,8 @@ class NavMeshBuilder {
   static Ref<NavMeshData> Build(std::span<const NavMeshBuildSource> sources,
                                 const NavMeshBuildSettings& settings);
 
-  /// The geometry of a scene that NavMeshArea marks: meshes drawn, mesh and box colliders, of objects that
-  /// are active and components that are enabled. The scene need not be open.
+  /// The geometry of a scene that NavMeshArea marks: meshes drawn and colliders, of objects that are active
+  /// and components that are enabled. The scene need not be open.
   static std::vector<NavMeshBuildSource> CollectSources(const Scene& scene);
 
   /// The ".navmesh" file of a scene, or nothing when it marks no geometry.

@@ -53,6 +53,18 @@ local dry, shore = NavMesh.SamplePosition(Vector3(11, 0, 0), 3, walkable)
 assert(dry and shore.mask == walkable)
 Test.near(shore.distance, 2, 0.25)
 
+-- Capsules and spheres stand in the way as they lie.
+for _, case in ipairs {
+  { name = "in the post", point = Vector3(-10, 0, 5), found = false },
+  { name = "beside the post", point = Vector3(-12, 0, 5), found = true },
+  { name = "in the lying log", point = Vector3(-12, 0, -8), found = false },
+  { name = "past the log's end", point = Vector3(-13.5, 0, -8), found = true },
+  { name = "in the boulder", point = Vector3(-15, 0, 5), found = false },
+  { name = "beside the boulder", point = Vector3(-17, 0, 5), found = true },
+} do
+  assert(NavMesh.SamplePosition(case.point, 0.2, NavMesh.AllAreas) == case.found, case.name)
+end
+
 -- A ray along the mesh stops at the wall, less the walker's radius; the closest edge is the wall too.
 local blocked, stop = NavMesh.Raycast(Vector3(-5, 0, 0), Vector3(5, 0, 0), NavMesh.AllAreas)
 assert(blocked)
