@@ -20,9 +20,9 @@ struct RaycastHit {
 /// mesh are hit. Main thread only.
 ///
 /// A cast passes through the colliders that it starts inside, except that the shape casts for all hits
-/// report those at distance 0. Lists of hits have one for each collider, nearest first; the forms that
-/// fill a span keep the nearest that fit, allocate nothing, and give their number. A capsule runs
-/// between the centres of its two end spheres.
+/// report those at distance 0; a shape that only touches one at its start stops there. Lists of hits
+/// have one for each collider, nearest first; the forms that fill a span keep the nearest that fit,
+/// allocate nothing, and give their number. A capsule runs between the centres of its two end spheres.
 ///
 /// The layer collision matrix says which layers meet. Triggers and character controllers obey it;
 /// queries go by the mask they are given.

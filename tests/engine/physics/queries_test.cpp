@@ -38,6 +38,12 @@ TEST(PhysicsQueries, ASweepPassesThroughWhatItStartsInButAllHitsReportIt) {
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].distance, 0);
   EXPECT_NEAR(all[1].distance, 4.2f, 1e-3f);
+
+  // Resting on the box, it stops at once.
+  const std::optional<RaycastHit> resting = Physics::SphereCast(Ray({0, 1.5f, 0}, Vector3::down), 0.5f);
+  ASSERT_TRUE(resting);
+  EXPECT_EQ(resting->collider->name(), "box 0");
+  EXPECT_NEAR(resting->distance, 0, 1e-3f);
 }
 
 TEST(PhysicsQueries, TheLayerMatrixIsSymmetricAndRefusesUnknownLayers) {
