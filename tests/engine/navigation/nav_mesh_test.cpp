@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/navigation/nav_mesh_builder.h"
 
 namespace waystone {
@@ -58,6 +60,17 @@ TEST(NavMeshData, APolygonThatPointsOutsideTheMeshIsRefused) {
   }
 }
 
+TEST(NavMeshBuilder, TheSameGeometryBakesToTheSameBytes) {
+  NavMeshBuildSource block = Ground(2, NavMesh::c_NotWalkable);
+  for (Vector3& vertex : block.vertices) vertex.y += 1;
+  const std::array sources{Ground(12), Ground(3, 3), block};
+  const NavMeshBuildSettings settings{.areaCosts = {{"Water", 4}, {"Jump", 3}}};
+  const Ref<NavMeshData> first = NavMeshBuilder::Build(sources, settings);
+  const Ref<NavMeshData> second = NavMeshBuilder::Build(sources, settings);
+  EXPECT_EQ(NavMeshData::Encode(first->areaCosts(), first->mesh()),
+            NavMeshData::Encode(second->areaCosts(), second->mesh()));
+}
+
 TEST(NavMeshBuilder, RefusesUnknownAreasUnsoundSettingsAndGroundThatCannotBeWalked) {
   EXPECT_THROW(NavMeshBuilder::Build({}, {}), Error);
   EXPECT_THROW(NavMeshBuilder::Build(std::array{Ground(10, NavMesh::c_NotWalkable)}, {}), Error);
@@ -85,6 +98,23 @@ TEST(NavMesh, AMeshAddedByHandServesUntilItIsRemoved) {
   EXPECT_FALSE(NavMesh::CalculatePath({-4, 0, -4}, {4, 0, 4}, NavMesh::c_AllAreas, path));
   EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
   EXPECT_TRUE(path.corners().empty());
+}
+
+TEST(NavMesh, AWideSampleCostsNoMoreThanTheMeshItCovers) {
+  const Ref<NavMeshData> data = NavMeshBuilder::Build(std::array{Ground(10)}, {});
+  const NavMeshDataInstance instance = NavMesh::AddNavMeshData(*data);
+  const auto start = std::chrono::steady_clock::now();
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::SamplePosition({1e6f, 3, 0}, hit, 1e9f, NavMesh::c_AllAreas));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_NEAR(hit.position.x, 4.6f, 0.25f);  // kept off the border by the walker's radius
+  EXPECT_NEAR(hit.distance, 1e6f - 4.6f, 1);
+  EXPECT_FALSE(NavMesh::SamplePosition({30, 0, 0}, hit, 20, NavMesh::c_AllAreas));
+  // Standing over the ground within a climb of it counts before a nearer point beside it.
+  ASSERT_TRUE(NavMesh::SamplePosition({0, 0.3f, 0}, hit, 1, NavMesh::c_AllAreas));
+  EXPECT_NEAR(hit.position.x, 0, 0.01f);
+  EXPECT_NEAR(hit.position.z, 0, 0.01f);
+  NavMesh::RemoveNavMeshData(instance);
 }
 
 }  // namespace
