@@ -118,10 +118,10 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
   return Count(m_Targets) - 1;
 }
 
-void AnimationPose::Add(const AnimationClip& clip, float time, float weight) {
+void AnimationPose::Add(const AnimationClip& clip, float time, float weight, bool wraps) {
   if (!(weight > 0) || !std::isfinite(time)) return;
   const Binding& binding = BindingOf(clip);
-  const float at = clip.WrapTime(time);
+  const float at = wraps ? clip.WrapTime(time) : time;
   std::array<float, 4> numbers{};
   for (size_t i = 0; i < binding.targets.size(); ++i) {
     if (binding.targets[i] < 0) continue;

@@ -30,8 +30,9 @@ class AnimationPose {
   AnimationPose(const AnimationPose&) = delete;
   ~AnimationPose();
 
-  /// `time` is in seconds from the clip's start, before its wrap mode. A weight of 0 adds nothing.
-  void Add(const AnimationClip& clip, float time, float weight);
+  /// `time` is in seconds from the clip's start, which the clip's wrap mode brings inside it unless
+  /// `wraps` is false. A weight of 0 adds nothing.
+  void Add(const AnimationClip& clip, float time, float weight, bool wraps = true);
   /// Writes the blend and begins the next.
   void Apply();
   /// Forgets what was found; the next Add looks again and takes the values then as the rest pose.
