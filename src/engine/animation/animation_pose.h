@@ -43,11 +43,16 @@ class AnimationPose {
   int targetCount() const { return Count(m_Targets); }
 
  private:
-  struct Target {
+  /// What a target was found by.
+  struct Key {
     TrackTarget kind;
     std::string path;
     std::string type;
     std::string property;
+  };
+  /// Kept apart from the keys, so that a pose walks only what it uses.
+  struct Target {
+    TrackTarget kind;
     Handle<Object> object;
     const Member* member = nullptr;
     std::optional<PropertyId> shaderProperty;
@@ -71,6 +76,7 @@ class AnimationPose {
   Handle<Transform> m_Root;
   std::vector<Binding> m_Bindings;
   std::vector<Target> m_Targets;
+  std::vector<Key> m_Keys;
   /// For each number of each target, the weighted sum and the weight.
   std::vector<float> m_Sums;
   std::vector<float> m_Weights;
