@@ -131,3 +131,9 @@ assert(Quaternion.Angle(running.bone("UpperLeg_L").localRotation, walker.bone("U
 -- A walk bends the elbows by 15 degrees and a run by 80.
 assert(math.abs(Quaternion.Angle(swapped.bone("LowerArm_L").localRotation, walker.bone("LowerArm_L").localRotation) - 65) < 1,
        "the heavy figure walks where the others run")
+
+-- A skin's own model, instantiated, is bound to the bones of the copy, not of the template.
+local copy = Test.finished(Assets.LoadAsset("figure_body.glb", E.SceneObject)):Instantiate()
+local skinned = copy:GetComponentInChildren(E.SkinnedMeshRenderer)
+assert(skinned.bones.Count == 60 and skinned.rootBone:IsChildOf(copy.transform) and skinned.bones[59]:IsChildOf(copy.transform))
+assert(skinned.sharedMesh.isSkinned and skinned.sharedMesh.bindposes.Count == 60)
