@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "engine/animation/phases.h"
 #include "engine/base/log.h"
-#include "engine/objects/frame.h"
 #include "engine/objects/time.h"
 #include "engine/render/renderers/renderer.h"
 
@@ -49,10 +49,7 @@ void Animator::UpdateAll() {
 }
 
 void Animator::OnEnable() {
-  if (s_Enabled.empty()) {
-    static const bool c_Hooked = (Frame::On(Phase::Animation).Add(&Animator::UpdateAll), true);
-    (void)c_Hooked;
-  }
+  HookAnimationPhases();
   s_Enabled.emplace_back(this);
 }
 

@@ -8,6 +8,8 @@
 
 namespace waystone {
 
+class Renderer;
+
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
 
@@ -106,6 +108,7 @@ class Animator final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override { onAnimationEvent = nullptr; }
   void OnChildrenChanged() override { m_IsInitialized = false; }
 
   void Initialize();
@@ -132,7 +135,7 @@ class Animator final : public Component {
   float m_FadeElapsed = 0;
   bool m_IsInitialized = false;
   bool m_IsFresh = true;
-  std::vector<Handle<class Renderer>> m_Renderers;
+  std::vector<Handle<Renderer>> m_Renderers;
 };
 
 }  // namespace waystone

@@ -219,15 +219,13 @@ void AnimatorOverrideController::set_Item(const std::string& original, Ref<Anima
 
 int AnimatorOverrideController::overridesCount() const { return Count(OriginalClips()); }
 
-std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>> AnimatorOverrideController::GetOverrides()
-    const {
-  std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>> pairs;
-  for (const Ref<AnimationClip>& clip : OriginalClips()) pairs.emplace_back(clip, get_Item(clip->name()));
+std::vector<AnimationClipPair> AnimatorOverrideController::GetOverrides() const {
+  std::vector<AnimationClipPair> pairs;
+  for (const Ref<AnimationClip>& clip : OriginalClips()) pairs.push_back({clip, get_Item(clip->name())});
   return pairs;
 }
 
-void AnimatorOverrideController::ApplyOverrides(
-    const std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>>& overrides) {
+void AnimatorOverrideController::ApplyOverrides(const std::vector<AnimationClipPair>& overrides) {
   for (const auto& [original, replacement] : overrides) {
     if (original) set_Item(original->name(), replacement);
   }

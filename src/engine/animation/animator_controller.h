@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ struct AnimatorState {
   std::string name;
   int nameHash = 0;
   std::string tag;
-  /// The name of the clip, which an override controller replaces by.
+  /// Its clip, or none. An override controller replaces it by the clip's name.
   Ref<AnimationClip> motion;
   float speed = 1;
 };
@@ -61,6 +62,12 @@ struct AnimatorStateTransition {
 };
 
 class AnimatorController;
+
+/// A clip under an override controller, and what replaces it or null.
+struct AnimationClipPair {
+  Ref<AnimationClip> Key;
+  Ref<AnimationClip> Value;
+};
 
 /// What an animator plays: a controller of its own, or an override of one. Shared by every animator
 /// that plays it, which keeps its own time and parameters.
@@ -124,8 +131,8 @@ class AnimatorOverrideController final : public RuntimeAnimatorController {
   void set_Item(const std::string& original, Ref<AnimationClip> replacement);
   /// The distinct clips underneath, each with its replacement or null.
   int overridesCount() const;
-  std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>> GetOverrides() const;
-  void ApplyOverrides(const std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>>& overrides);
+  std::vector<AnimationClipPair> GetOverrides() const;
+  void ApplyOverrides(const std::vector<AnimationClipPair>& overrides);
 
   /// Reads a ".overrideController": { "controller": "hero.controller", "overrides": { "run": "sprint.anim" }
   /// }.

@@ -7,7 +7,7 @@
 namespace waystone {
 namespace {
 
-using ClipPairs = std::vector<std::pair<Ref<AnimationClip>, Ref<AnimationClip>>>;
+using ClipPairs = std::vector<AnimationClipPair>;
 
 }  // namespace
 
@@ -52,6 +52,11 @@ BINDINGS(Animation) {
       .Field("defaultFloat", &AnimatorControllerParameter::defaultFloat, ReadOnly)
       .Field("defaultInt", &AnimatorControllerParameter::defaultInt, ReadOnly)
       .Field("defaultBool", &AnimatorControllerParameter::defaultBool, ReadOnly);
+
+  registry.Class<AnimationClipPair>("Engine.AnimationClipPair")
+      .Constructor<>()
+      .Field("Key", &AnimationClipPair::Key, Stored)
+      .Field("Value", &AnimationClipPair::Value, Stored);
 
   registry.Class<RuntimeAnimatorController, Asset>("Engine.RuntimeAnimatorController")
       .Property("animationClips", &RuntimeAnimatorController::animationClips);

@@ -1,6 +1,6 @@
 #include "engine/animation/legacy_animation.h"
 
-#include "engine/objects/frame.h"
+#include "engine/animation/phases.h"
 #include "engine/objects/time.h"
 
 namespace waystone {
@@ -25,8 +25,7 @@ void Animation::OnWake() {
 }
 
 void Animation::OnEnable() {
-  static const bool c_Hooked = (Frame::On(Phase::Animation).Add(&Animation::UpdateAll), true);
-  (void)c_Hooked;
+  HookAnimationPhases();
   s_Playing.emplace_back(this);
   if (playAutomatically) Play();
 }

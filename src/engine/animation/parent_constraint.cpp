@@ -1,6 +1,6 @@
 #include "engine/animation/parent_constraint.h"
 
-#include "engine/objects/frame.h"
+#include "engine/animation/phases.h"
 
 namespace waystone {
 namespace {
@@ -33,8 +33,7 @@ void ParentConstraint::SolveAll() {
 }
 
 void ParentConstraint::OnEnable() {
-  static const bool c_Hooked = (Frame::On(Phase::Constraints).Add(&ParentConstraint::SolveAll), true);
-  (void)c_Hooked;
+  HookAnimationPhases();
   s_Enabled.push_back({this, 0});
 }
 

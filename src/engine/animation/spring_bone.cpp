@@ -1,6 +1,6 @@
 #include "engine/animation/spring_bone.h"
 
-#include "engine/objects/frame.h"
+#include "engine/animation/phases.h"
 #include "engine/objects/time.h"
 
 namespace waystone {
@@ -80,8 +80,7 @@ void SpringManager::Refresh() {
 }
 
 void SpringManager::OnEnable() {
-  static const bool c_Hooked = (Frame::On(Phase::Constraints).Add(&SpringManager::SolveAll), true);
-  (void)c_Hooked;
+  HookAnimationPhases();
   s_Enabled.emplace_back(this);
   m_IsStale = true;
 }

@@ -122,6 +122,16 @@ case("an override controller swaps a clip for its own animator only", function()
   end
   assert(plain.transform.localPosition == Vector3(15, 0, 0))
   assert(swapped.transform.localPosition == Vector3(0, 2, 0), "half of the two seconds of wave")
+
+  local overrides, found = override:GetOverrides(), nil
+  assert(overrides.Count == 2)
+  for i = 0, overrides.Count - 1 do
+    if overrides[i].Key.name == "rise" then found = overrides[i] end
+  end
+  assert(found and found.Value.name == "wave")
+  override:ApplyOverrides { { Key = found.Key, Value = nil } }
+  assert(override:get_Item("rise") == nil and override.animationClips[1].name == "rise")
+  override:set_Item("rise", content:Load("wave.anim", E.AnimationClip))
 end)
 
 case("an animator on a root drives a model put below it, by bone name", function()
