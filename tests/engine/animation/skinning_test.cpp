@@ -153,6 +153,29 @@ void main() { fragColor = vec4(1, 0, 0, 1); })");
   EXPECT_TRUE(test::LooksLike(Seen(3.5f, 0), Color::black));
 }
 
+// As the planar shadow draws: a second pass that moves what the first drew.
+TEST(Skinning, ASecondPassBendsTheMeshToo) {
+  MakeCamera();
+  Arm arm;
+  arm.elbow->set_localRotation(Quaternion::Euler(0, 0, 90));
+  arm.renderer->set_sharedMaterial(MakeAsset<Material>(Shader::Create(R"(@shader "Test/Shadowed"
+#include "engine.glsl"
+@pass Body
+@vertex
+void main() { gl_Position = ClipPosition(); }
+@fragment
+void main() { fragColor = vec4(1); }
+@pass Shadow
+@vertex
+void main() { gl_Position = RelativeToClip(RelativePosition() + vec3(0, -2.5, 0)); }
+@fragment
+void main() { fragColor = vec4(1, 0, 0, 1); })")));
+  test::RunFrames();
+  EXPECT_TRUE(test::LooksLike(Seen(2, 1.5f), Color::white));
+  EXPECT_TRUE(test::LooksLike(Seen(2, -1), Color::red));
+  EXPECT_TRUE(test::LooksLike(Seen(3.5f, -2.5f), Color::black));
+}
+
 TEST(Skinning, BoundsFollowTheRootBone) {
   Arm arm;
   arm.renderer->set_localBounds({{0, 0, 0}, {2, 2, 2}});
