@@ -121,7 +121,7 @@ class AnimatorOverrideController final : public RuntimeAnimatorController {
   const AnimatorController* definition() const override;
   AnimationClip* ClipOf(int state) const override;
 
-  /// The controller underneath; an override of an override folds into one.
+  /// The controller underneath, which may be another override; one that would lie under itself is refused.
   Ref<RuntimeAnimatorController> runtimeAnimatorController() const { return m_Controller; }
   void set_runtimeAnimatorController(Ref<RuntimeAnimatorController> controller);
 
