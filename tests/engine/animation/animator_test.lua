@@ -20,6 +20,7 @@ local content = Test.content {
     transitions = { { from = "wave", to = "rise", duration = 0, conditions = { { parameter = "go" } } },
                     { from = "rise", to = "empty", hasExitTime = true, exitTime = 0.5, duration = 0 } },
   },
+  ["small.controller"] = { states = { { name = "rise", clip = "rise.anim" } } },
   ["armswap.overrideController"] = { controller = "arm.controller", overrides = { ["rise"] = "wave.anim" } },
 }
 
@@ -132,6 +133,21 @@ case("an override controller swaps a clip for its own animator only", function()
   override:ApplyOverrides { { Key = found.Key, Value = nil } }
   assert(override:get_Item("rise") == nil and override.animationClips[1].name == "rise")
   override:set_Item("rise", content:Load("wave.anim", E.AnimationClip))
+end)
+
+case("an animator stops, and starts again, as the controller below its override goes and changes", function()
+  local _, arm, animator = rig("arm.controller")
+  local override = E.AnimatorOverrideController(animator.runtimeAnimatorController)
+  animator.runtimeAnimatorController = override
+  animator:Play("empty")
+  Test.frames(1)
+  override.runtimeAnimatorController = nil
+  Test.frames(2)
+  assert(not animator.isInitialized)
+  override.runtimeAnimatorController = content:Load("small.controller")
+  Test.frames(2)
+  assert(animator.isInitialized and animator:GetCurrentAnimatorStateInfo(0):IsName("rise"))
+  assert(arm.transform.localPosition.x > 10)
 end)
 
 case("an animator on a root drives a model put below it, by bone name", function()
