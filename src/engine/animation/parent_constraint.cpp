@@ -43,9 +43,12 @@ void Rank() {
   constexpr int c_Rounds = 8;
   for (int round = 0; round < c_Rounds; ++round) {
     bool isChanged = false;
-    for (const auto& [node, i] : s_ByObject) {
-      int rank = RankAbove(node->parent().Get(), i);
-      for (const ConstraintSource& source : s_Enabled[i].constraint->GetSources())
+    // In the order of the last frame, which mostly settles in one round.
+    for (size_t i = 0; i < s_Enabled.size(); ++i) {
+      const ParentConstraint* constraint = s_Enabled[i].constraint.Get();
+      if (!constraint) continue;
+      int rank = RankAbove(constraint->transform().parent().Get(), i);
+      for (const ConstraintSource& source : constraint->GetSources())
         rank = std::max(rank, RankAbove(source.sourceTransform.Get(), i));
       isChanged |= std::exchange(s_Enabled[i].rank, rank) != rank;
     }
