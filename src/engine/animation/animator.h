@@ -60,12 +60,19 @@ class Animator final : public Component {
     Play(StringToHash(state), layer, normalizedTime);
   }
   void Play(int stateHash, int layer = -1, float normalizedTime = -INFINITY);
+  void PlayInFixedTime(std::string_view state, int layer = -1, float fixedTime = -INFINITY) {
+    PlayInFixedTime(StringToHash(state), layer, fixedTime);
+  }
   void PlayInFixedTime(int stateHash, int layer = -1, float fixedTime = -INFINITY);
   void CrossFade(std::string_view state, float normalizedDuration, int layer = -1,
                  float normalizedOffset = -INFINITY) {
     CrossFade(StringToHash(state), normalizedDuration, layer, normalizedOffset);
   }
   void CrossFade(int stateHash, float normalizedDuration, int layer = -1, float normalizedOffset = -INFINITY);
+  void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
+                            float fixedOffset = -INFINITY) {
+    CrossFadeInFixedTime(StringToHash(state), seconds, layer, fixedOffset);
+  }
   void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1, float fixedOffset = -INFINITY);
   bool HasState(int layer, int stateHash) const;
 
