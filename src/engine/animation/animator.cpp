@@ -161,10 +161,12 @@ void Animator::Advance(float seconds) {
         !Passes(before.time / length, m_Current.time / length, transition.exitTime, loops))
       continue;
     if (!Holds(transition)) continue;
+    // Taking it uses its triggers up; bools stay as they are.
     for (const AnimatorCondition& condition : transition.conditions) {
       const std::optional<size_t> index =
           ParameterIndex(condition.parameterHash, AnimatorControllerParameterType::Trigger);
-      if (index) m_Values[*index] = 0;
+      if (index && states.parameters[*index].type == AnimatorControllerParameterType::Trigger)
+        m_Values[*index] = 0;
     }
     const float fadeSeconds =
         transition.hasFixedDuration ? transition.duration : transition.duration * length;

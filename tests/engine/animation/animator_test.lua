@@ -18,6 +18,7 @@ local content = Test.content {
     defaultState = "wave",
     states = { { name = "wave", clip = "wave.anim" }, { name = "rise", clip = "rise.anim" }, { name = "empty" } },
     transitions = { { from = "wave", to = "rise", duration = 0, conditions = { { parameter = "go" } } },
+                    { from = "empty", to = "wave", duration = 0, conditions = { { parameter = "ready" } } },
                     { from = "rise", to = "empty", hasExitTime = true, exitTime = 0.5, duration = 0 } },
   },
   ["small.controller"] = { states = { { name = "rise", clip = "rise.anim" } } },
@@ -76,6 +77,9 @@ case("an animator plays its default state, and a trigger takes its transition on
   assert(arm.transform.localPosition.x > 10)
   Test.frames(2)
   assert(animator:GetCurrentAnimatorStateInfo(0):IsName("empty"), "half of rise leads on by exit time")
+  animator:SetBool("ready", true)
+  Test.frames(1)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("wave") and animator:GetBool("ready"), "a bool is not used up")
 end)
 
 case("parameters read back by name and hash, and come back to their defaults on re-activation", function()
