@@ -42,7 +42,8 @@ void Animator::UpdateAll() {
       const bool isSeen = animator->cullingMode == AnimatorCullingMode::AlwaysAnimate || animator->IsSeen();
       if (!isSeen && animator->cullingMode == AnimatorCullingMode::CullCompletely) return;
       animator->Advance(seconds * animator->speed);
-      if (isSeen) animator->Pose();
+      // An event handler may have taken its controller away.
+      if (isSeen && animator->IsBound()) animator->Pose();
     });
   }
   std::erase(s_Enabled, nullptr);
@@ -113,7 +114,7 @@ void Animator::Update(float seconds) {
   if (!IsBound()) Initialize();
   if (!m_IsInitialized) return;
   Advance(seconds);
-  Pose();
+  if (IsBound()) Pose();
 }
 
 bool Animator::IsSeen() const {
@@ -139,8 +140,10 @@ void Animator::Advance(float seconds) {
   const float fade = m_FadeSeconds > 0 ? std::clamp(m_FadeElapsed / m_FadeSeconds, 0.0f, 1.0f) : 0;
   const Playing before = m_Current;
   AdvanceState(m_Current, seconds, 1 - fade);
+  if (!IsBound()) return;
   if (m_FadeSeconds > 0) {
     AdvanceState(m_Next, seconds, fade);
+    if (!IsBound()) return;
     m_FadeElapsed += std::abs(seconds);
     if (m_FadeElapsed >= m_FadeSeconds) {
       m_Current = m_Next;

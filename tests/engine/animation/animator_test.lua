@@ -181,6 +181,11 @@ case("events fire as their time passes", function()
   animator.onAnimationEvent = function(event) fired[#fired + 1] = event.functionName end
   Test.frames(20)
   assert(#fired == 1 and fired[1] == "Half")
+  -- A handler may take the controller away.
+  animator:Play("wave", 0, 0)
+  animator.onAnimationEvent = function() animator.runtimeAnimatorController = nil end
+  Test.frames(20)
+  assert(not animator.isInitialized and Test.logged("null reference") == 0)
 end)
 
 for _, row in ipairs {
