@@ -113,6 +113,12 @@ case("a spring bone swings behind a move, settles, and keeps out of a collider",
   root.transform.position = Vector3(1, 0, 0)
   Test.frames(1)
   assert(tip.transform.position.x < 0.95, "the tip lags behind " .. tostring(tip.transform.position))
+  -- Paused, it swings no further.
+  E.Time.timeScale = 0
+  local held = tip.transform.position
+  Test.frames(3)
+  E.Time.timeScale = 1
+  Test.near(tip.transform.position, held, 1e-4)
   Test.frames(120)
   Test.near(tip.transform.position, Vector3(1, -1, 0), 0.02)
 
