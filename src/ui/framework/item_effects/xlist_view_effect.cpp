@@ -52,7 +52,8 @@ void XListViewEffect::EffectItem::PlayAnim(float lifeTime, RectTransform& target
 }
 
 void XListViewEffect::EffectItem::Recycle() {
-  if (m_OnDelayRecycle) m_OnDelayRecycle(shared_from_this());
+  using Item = std::shared_ptr<EffectItem>;
+  if (const Item self = weak_from_this().lock(); self && m_OnDelayRecycle) m_OnDelayRecycle(self);
   if (m_SceneObject) m_SceneObject->SetActive(false);
 }
 
