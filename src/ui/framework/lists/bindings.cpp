@@ -2,6 +2,10 @@
 #include "ui/controls/forms/form_controls.h"
 #include "ui/framework/lists/xlist_item_render_draw.h"
 #include "ui/framework/lists/xlist_view.h"
+#include "ui/framework/lists/xlist_view_auto_sub.h"
+#include "ui/framework/lists/xlist_view_center.h"
+#include "ui/framework/lists/xslip_list_view.h"
+#include "ui/framework/lists/xtree_node.h"
 
 namespace waystone {
 
@@ -122,6 +126,60 @@ BINDINGS(Lists) {
       .Method("OnBeginDrag", &XListItemRenderDraw::OnBeginDrag)
       .Method("OnDrag", &XListItemRenderDraw::OnDrag)
       .Method("OnEndDrag", &XListItemRenderDraw::OnEndDrag);
+}
+
+BINDINGS(ListSnapping) {
+  registry.Class<XListViewCenter, Component>("XGUI.XListViewCenter")
+      .Field("m_XListView", &XListViewCenter::m_XListView, Private)
+      .Field("m_XScrollRect", &XListViewCenter::m_XScrollRect, Private)
+      .Field("m_IsBeginDrag", &XListViewCenter::m_IsBeginDrag, Private)
+      .Field("m_isInertiaDrag", &XListViewCenter::m_isInertiaDrag, Private)
+      .Field("m_scrollVect", &XListViewCenter::m_scrollVect, Private)
+      .Field("onFinish", &XListViewCenter::onFinish)
+      .Field("isInertia", &XListViewCenter::isInertia, Stored)
+      .Field("m_Crossvalue", &XListViewCenter::m_Crossvalue, Stored)
+      .Field("OnCenterCallBack", &XListViewCenter::OnCenterCallBack)
+      .Field("HorizontalScrollValue", &XListViewCenter::HorizontalScrollValue)
+      .Method("ScrollToIndex", &XListViewCenter::ScrollToIndex)
+      .Method("Getm_ToIndex", &XListViewCenter::Getm_ToIndex)
+      .Method("OnBeginDrag", &XListViewCenter::OnBeginDrag)
+      .Method("OnEndDrag", &XListViewCenter::OnEndDrag);
+
+  registry.Enum<XListViewAutoSub::ScrollType>("XListViewAutoSub.ScrollType")
+      .Value("horizontal", XListViewAutoSub::ScrollType::horizontal)
+      .Value("vertical", XListViewAutoSub::ScrollType::vertical);
+  registry.Class<XListViewAutoSub, Component>("XListViewAutoSub")
+      .Field("scrollType", &XListViewAutoSub::scrollType, Stored)
+      .Field("m_XListView", &XListViewAutoSub::m_XListView, Private)
+      .Field("m_XScrollRect", &XListViewAutoSub::m_XScrollRect, Private)
+      .Field("smoothTime", &XListViewAutoSub::smoothTime, Stored)
+      .Field("isCenter", &XListViewAutoSub::isCenter, Stored)
+      .Field("m_IsBeginDrag", &XListViewAutoSub::m_IsBeginDrag, Private)
+      .Field("m_IsEndDrag", &XListViewAutoSub::m_IsEndDrag, Private)
+      .Field("endVelocity", &XListViewAutoSub::endVelocity, Stored)
+      .Field("onFinishCallBack", &XListViewAutoSub::onFinishCallBack)
+      .Method("GetIndex", &XListViewAutoSub::GetIndex)
+      .Method("ScrollToIndex", &XListViewAutoSub::ScrollToIndex)
+      .Method("Getm_ToIndex", &XListViewAutoSub::Getm_ToIndex)
+      .Method("OnBeginDrag", &XListViewAutoSub::OnBeginDrag)
+      .Method("OnEndDrag", &XListViewAutoSub::OnEndDrag);
+
+  registry.Class<XSlipListView, XListView>("XGUI.XSlipListView")
+      .Field("selIdx", &XSlipListView::selIdx, Stored)
+      .Field("m_speed", &XSlipListView::m_speed, Stored)
+      .Field("onFinishFun", &XSlipListView::onFinishFun)
+      .Method("PlayCheckAnim", &XSlipListView::PlayCheckAnim)
+      .Method("CloseCheckAnim", &XSlipListView::CloseCheckAnim);
+  registry.Class<XTreeView, XListView>("XGUI.XTreeView");
+  registry.Class<XTreeNode, Component>("XGUI.XTreeNode")
+      .Field("m_XButton", &XTreeNode::m_XButton, Stored)
+      .Field("m_Normal", &XTreeNode::m_Normal, Stored)
+      .Field("m_NormalSelect", &XTreeNode::m_NormalSelect, Stored)
+      .Field("m_NormalLabel", &XTreeNode::m_NormalLabel, Stored)
+      .Field("m_ChildNormal", &XTreeNode::m_ChildNormal, Stored)
+      .Field("m_ChildNormalSelect", &XTreeNode::m_ChildNormalSelect, Stored)
+      .Field("m_ChildLabel", &XTreeNode::m_ChildLabel, Stored)
+      .Method("ChangeState", &XTreeNode::ChangeState);
 }
 
 }  // namespace waystone
