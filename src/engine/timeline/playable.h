@@ -1,0 +1,166 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/reflect/handle.h"
+
+namespace waystone {
+
+class Director;
+class ExposedReferenceResolver;
+class PlayableBehaviour;
+class PlayableGraph;
+
+/// How a playable stands in an evaluation. `Held` is the whole graph halting, its director paused
+/// or stopped, while the playable's clip still holds the playhead; `Paused` is its clip being left.
+enum class PlayState { Paused, Playing, Held };
+
+/// What a behaviour is told of one evaluation.
+struct FrameInfo {
+  /// Timeline seconds since the last evaluation; 0 for one asked for outright, negative after a jump back.
+  double deltaTime = 0;
+  /// The playable's weight at the input it feeds; 1 for a mixer.
+  float weight = 1;
+  PlayState effectivePlayState = PlayState::Playing;
+};
+
+/// A node of a graph: a value to copy freely, null by default. It goes null with its graph.
+class Playable {
+ public:
+  Playable() = default;
+
+  bool IsNull() const;
+  bool IsValid() const { return !IsNull(); }
+  /// Throws when null.
+  PlayableGraph& graph() const;
+  PlayableBehaviour* behaviour() const;
+  template <class T>
+  T* GetBehaviour() const {
+    return dynamic_cast<T*>(behaviour());
+  }
+
+  int inputCount() const;
+  /// A null playable for an input that nothing feeds, or one out of range.
+  Playable GetInput(int index) const;
+  float GetInputWeight(int index) const;
+  void SetInputWeight(int index, float weight) const;
+  /// Whether a track's mixer or the playables that feed it reach this one.
+  bool isConnected() const;
+
+  /// Local seconds: a clip's playable counts from the clip's start.
+  double time() const;
+  void set_time(double time) const;
+  double duration() const;
+  void set_duration(double duration) const;
+  PlayState playState() const;
+
+  bool operator==(const Playable& other) const {
+    return m_Graph == other.m_Graph && m_Index == other.m_Index;
+  }
+
+ private:
+  friend class PlayableGraph;
+  friend class TimelinePlayback;
+  Playable(PlayableGraph& graph, int index);
+  /// Throws when null.
+  PlayableGraph& Live() const;
+
+  PlayableGraph* m_Graph = nullptr;
+  /// Only watches: copying a playable costs no more than a weak count.
+  std::weak_ptr<PlayableGraph> m_Life;
+  int m_Index = -1;
+};
+
+/// What a playable does: the behaviour of a clip, the mixer of a track. A clip's behaviour is a
+/// fresh copy of its clip's template, so nothing here is shared between directors.
+///
+/// The calls, in order: OnPlayableCreate when it joins the graph; OnGraphStart when its director
+/// starts; OnBehaviourPlay when its clip is entered or the graph resumes; ProcessFrame in each
+/// evaluation while it plays (a mixer in every one, after the clips that feed it); OnBehaviourPause
+/// when its clip is left or the graph halts; OnGraphStop and OnPlayableDestroy when the graph goes.
+/// A playable that no track reaches gets only the first and the last.
+class PlayableBehaviour : public std::enable_shared_from_this<PlayableBehaviour> {
+ public:
+  PlayableBehaviour() = default;
+  PlayableBehaviour(const PlayableBehaviour&) = default;
+  PlayableBehaviour& operator=(const PlayableBehaviour&) = default;
+  PlayableBehaviour(PlayableBehaviour&&) = default;
+  PlayableBehaviour& operator=(PlayableBehaviour&&) = default;
+  virtual ~PlayableBehaviour() = default;
+
+  virtual void OnPlayableCreate(const Playable& /*playable*/) {}
+  virtual void OnGraphStart(const Playable& /*playable*/) {}
+  virtual void OnBehaviourPlay(const Playable& /*playable*/, const FrameInfo& /*info*/) {}
+  virtual void OnBehaviourPause(const Playable& /*playable*/, const FrameInfo& /*info*/) {}
+  /// `binding` is what the track's output is bound to, as the track's class wants it; it may be null.
+  virtual void ProcessFrame(const Playable& /*playable*/, const FrameInfo& /*info*/, Object* /*binding*/) {}
+  virtual void OnGraphStop(const Playable& /*playable*/) {}
+  virtual void OnPlayableDestroy(const Playable& /*playable*/) {}
+};
+
+/// The playables that one director made from its timeline. The director owns it and destroys it
+/// only between frames, so that a behaviour may pause, seek or stop its director from inside a call.
+/// Playables may be added at any time, also from inside a call, and stay unconnected unless a
+/// caller connects them. Main thread only.
+class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
+ public:
+  static std::shared_ptr<PlayableGraph> Create(Handle<Director> director, ExposedReferenceResolver* resolver);
+  PlayableGraph(const PlayableGraph&) = delete;
+  ~PlayableGraph();
+
+  /// With `inputCount` empty inputs. Calls OnPlayableCreate.
+  Playable AddPlayable(std::shared_ptr<PlayableBehaviour> behaviour, int inputCount = 0);
+  /// A fresh copy of `original`.
+  template <class T>
+  Playable Add(const T& original, int inputCount = 0) {
+    return AddPlayable(std::make_shared<T>(original), inputCount);
+  }
+  void Connect(const Playable& source, const Playable& destination, int input, float weight = 0);
+
+  int playableCount() const { return static_cast<int>(m_Nodes.size()); }
+  Playable GetPlayable(int index);
+  /// The director that plays it; empty once that is destroyed.
+  Handle<Director> director() const { return m_Director; }
+  /// Where exposed references are looked up: the director's table.
+  ExposedReferenceResolver* resolver() const { return m_Resolver; }
+  bool isStarted() const { return m_Started; }
+
+  // For the director.
+  /// OnGraphStart for the connected playables.
+  void Start();
+  /// OnGraphStop for the connected playables, then OnPlayableDestroy for all, newest first. Once.
+  void Destroy();
+  /// Moves a playable to `state`, telling its behaviour when that changes.
+  void SetState(int index, PlayState state, const FrameInfo& info);
+
+ private:
+  friend class Playable;
+  friend class TimelinePlayback;
+  struct Input {
+    int source = -1;
+    float weight = 0;
+  };
+  struct Node {
+    std::shared_ptr<PlayableBehaviour> behaviour;
+    std::vector<Input> inputs;
+    double time = 0;
+    double duration = 0;
+    PlayState state = PlayState::Paused;
+    bool connected = false;
+  };
+
+  PlayableGraph(Handle<Director> director, ExposedReferenceResolver* resolver);
+  void MarkConnected(int index);
+
+  // A deque keeps the nodes in place while callbacks add more.
+  std::deque<Node> m_Nodes;
+  Handle<Director> m_Director;
+  ExposedReferenceResolver* m_Resolver;
+  bool m_Started = false;
+  bool m_Destroyed = false;
+};
+
+}  // namespace waystone

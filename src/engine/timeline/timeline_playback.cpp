@@ -1,0 +1,107 @@
+#include "engine/timeline/timeline_playback.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/timeline/director.h"
+
+namespace waystone {
+
+TimelinePlayback::TimelinePlayback(Director& director, const TimelineAsset& timeline)
+    : m_Graph(PlayableGraph::Create(&director, &director)) {
+  for (const TrackOutput& output : timeline.outputs()) {
+    if (!output.source->isMutedInTimeline()) BuildTrack(output.source, director.sceneObject());
+  }
+  for (TrackSlot& track : m_Tracks)
+    Rebind(track.track->name(), director.GetBinding(track.track->name()).Get());
+}
+
+TimelinePlayback::~TimelinePlayback() { Destroy(); }
+
+void TimelinePlayback::BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner) {
+  const int count = static_cast<int>(track->clips().size());
+  const Playable mixer = track->CreateTrackMixer(*m_Graph, owner, count);
+  if (mixer.IsNull() || &mixer.graph() != m_Graph.get())
+    throw Error("the track \"{0}\" made no mixer in its graph", track->name());
+  if (mixer.inputCount() < count)
+    throw Error("the mixer of the track \"{0}\" has fewer inputs than the track has clips", track->name());
+  TrackSlot slot{track, track->bindingType(), {}, mixer, {}};
+  m_Graph->MarkConnected(mixer.m_Index);
+  for (int i = 0; i < count; ++i) {
+    const Ref<TimelineClip>& clip = track->clips()[i];
+    const Playable playable = track->CreateClipPlayable(*m_Graph, owner, *clip);
+    if (!playable.IsNull()) {
+      m_Graph->Connect(playable, mixer, i, 0);
+      m_Graph->m_Nodes[playable.m_Index].duration = clip->duration;
+    }
+    slot.clips.push_back({clip, playable});
+  }
+  m_Tracks.push_back(std::move(slot));
+}
+
+void TimelinePlayback::Rebind(std::string_view outputName, Object* object) {
+  for (TrackSlot& track : m_Tracks) {
+    if (track.track->name() != outputName) continue;
+    track.binding = track.bindingType ? ObjectAs(object, *track.bindingType) : nullptr;
+  }
+}
+
+void TimelinePlayback::Start(bool playing) {
+  m_Graph->Start();
+  if (!playing) return;
+  for (const TrackSlot& track : m_Tracks) m_Graph->SetState(track.mixer.m_Index, PlayState::Playing, {});
+}
+
+void TimelinePlayback::Hold() {
+  const FrameInfo info{.effectivePlayState = PlayState::Held};
+  for (int i = 0; i < m_Graph->playableCount(); ++i) {
+    if (m_Graph->m_Nodes[i].state == PlayState::Playing) m_Graph->SetState(i, PlayState::Held, info);
+  }
+}
+
+void TimelinePlayback::Resume() {
+  for (const TrackSlot& track : m_Tracks) {
+    if (m_Graph->m_Nodes[track.mixer.m_Index].state != PlayState::Playing)
+      m_Graph->SetState(track.mixer.m_Index, PlayState::Playing, {});
+  }
+  for (int i = 0; i < m_Graph->playableCount(); ++i) {
+    if (m_Graph->m_Nodes[i].state == PlayState::Held) m_Graph->SetState(i, PlayState::Playing, {});
+  }
+}
+
+void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool playing) {
+  m_Interrupted = false;
+  // By index: a behaviour may add playables, but the tracks stay as built.
+  for (size_t i = 0; i < m_Tracks.size() && !m_Interrupted; ++i)
+    EvaluateTrack(m_Tracks[i], time, deltaTime, atEnd, playing);
+}
+
+void TimelinePlayback::EvaluateTrack(TrackSlot& track, double time, double deltaTime, bool atEnd,
+                                     bool playing) {
+  PlayableGraph& graph = *m_Graph;
+  Object* const binding = track.binding.Get();
+  std::vector<PlayableGraph::Input>& weights = graph.m_Nodes[track.mixer.m_Index].inputs;
+  const PlayState inside = playing ? PlayState::Playing : PlayState::Held;
+  for (size_t i = 0; i < track.clips.size(); ++i) {
+    const ClipSlot& slot = track.clips[i];
+    if (slot.playable.m_Index < 0) continue;
+    const TimelineClip& clip = *slot.clip;
+    const double local = time - clip.start;
+    const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
+    const FrameInfo info{deltaTime, within ? clip.WeightAt(local) : 0, within ? inside : PlayState::Paused};
+    weights[i].weight = info.weight;
+    PlayableGraph::Node& node = graph.m_Nodes[slot.playable.m_Index];
+    node.time = std::clamp(local, 0.0, clip.duration);
+    graph.SetState(slot.playable.m_Index, info.effectivePlayState, info);
+    if (within) Guarded([&] { node.behaviour->ProcessFrame(slot.playable, info, binding); });
+  }
+  const FrameInfo info{deltaTime, 1, inside};
+  Guarded([&] { graph.m_Nodes[track.mixer.m_Index].behaviour->ProcessFrame(track.mixer, info, binding); });
+}
+
+void TimelinePlayback::Destroy() {
+  m_Interrupted = true;
+  m_Graph->Destroy();
+}
+
+}  // namespace waystone

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/timeline/playable.h"
+#include "engine/timeline/timeline_asset.h"
+
+namespace waystone {
+
+class Director;
+
+/// The graph of one play of a timeline, and the schedule that gives its clips their times and
+/// weights. Nothing is allocated after the build. For the director.
+class TimelinePlayback {
+ public:
+  /// Each track's mixer, then its clips' playables, track by track; muted tracks are left out.
+  TimelinePlayback(Director& director, const TimelineAsset& timeline);
+  TimelinePlayback(const TimelinePlayback&) = delete;
+  ~TimelinePlayback();
+
+  PlayableGraph& graph() const { return *m_Graph; }
+  const std::shared_ptr<PlayableGraph>& sharedGraph() const { return m_Graph; }
+
+  /// Starts the graph; the mixers play, or are held when `playing` is false.
+  void Start(bool playing);
+  /// Every playable that plays is held, or plays again.
+  void Hold();
+  void Resume();
+  /// `atEnd`: the time is the timeline's end, where the clips that end there still count.
+  void Evaluate(double time, double deltaTime, bool atEnd, bool playing);
+  /// Stops an evaluation under way after the track it is in.
+  void Interrupt() { m_Interrupted = true; }
+  void Destroy();
+
+  void Rebind(std::string_view outputName, Object* object);
+
+ private:
+  // The playables are kept made, since making one counts a reference to the graph.
+  struct ClipSlot {
+    Ref<TimelineClip> clip;
+    Playable playable;
+  };
+  struct TrackSlot {
+    Ref<TrackAsset> track;
+    const ClassInfo* bindingType = nullptr;
+    Handle<Object> binding;
+    Playable mixer;
+    std::vector<ClipSlot> clips;
+  };
+
+  void BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner);
+  void EvaluateTrack(TrackSlot& track, double time, double deltaTime, bool atEnd, bool playing);
+
+  std::shared_ptr<PlayableGraph> m_Graph;
+  std::vector<TrackSlot> m_Tracks;
+  bool m_Interrupted = false;
+};
+
+}  // namespace waystone
