@@ -1,0 +1,72 @@
+local E = Host.Engine
+
+local timeline = [[{
+  "tracks": [
+    { "type": "ActivationTrack", "name": "Door", "postPlayback": "Active",
+      "clips": [ { "displayName": "open", "start": 0.5, "duration": 1 } ] },
+    { "type": "GroupTrack", "name": "talk1", "muted": true, "children": [
+      { "type": "ControlTrack", "name": "spark",
+        "clips": [ { "start": 0, "duration": 4, "asset": { "sourceGameObject": "fx" } } ] } ] },
+    { "type": "ControlTrack", "name": "lamp",
+      "clips": [ { "displayName": "glow", "start": 1, "duration": 2, "easeInDuration": 0.5,
+                   "asset": { "type": "ControlClipAsset", "sourceGameObject": "fx", "updateParticle": false } } ] }
+  ],
+  "markers": [ { "label": "cue", "time": 1.5 }, { "label": "late", "time": 9 } ]
+}]]
+
+local content = Test.content {
+  ["intro.timeline"] = timeline,
+  ["story.tpl"] = {
+    active = false,
+    Director = { timeline = "intro.timeline", endMode = "Hold",
+                 bindings = { Door = "Door" }, references = { fx = "Fx" } },
+    children = { { name = "Door" }, { name = "Fx", active = false } },
+  },
+  ["bad.timeline"] = [[{ "tracks": [ { "type": "ControlTrack", "name": "c", "clips": [ { "start": -1 } ] } ] }]],
+  ["unknown.timeline"] = [[{ "tracks": [ { "type": "GroupTrack", "name": "g", "children": [ { "type": "Nothing" } ] } ] }]],
+}
+
+do -- The asset: nested tracks, one output for each track that is no group, clips and markers.
+  local asset = content:Load("intro.timeline")
+  local outputs, names = asset:outputs(), {}
+  for i = 0, outputs.Count - 1 do names[#names + 1] = outputs[i].streamName end
+  assert(table.concat(names, " ") == "Door spark lamp")
+  assert(asset.rootTracks.Count == 3 and asset.rootTracks[1].isGroup and asset.rootTracks[1].children[0].isMutedInTimeline)
+  local glow = asset.rootTracks[2].clips[0]
+  assert(glow.displayName == "glow" and glow["end"] == 3 and glow.asset.updateParticle == false)
+  assert(glow:WeightAt(0.25) == 1 and glow:WeightAt(2.5) == 0)  -- a control clip does not blend
+  assert(asset.duration == 3 and asset:FindMarker("cue").time == 1.5 and asset:FindMarker("none") == nil)
+end
+
+-- A malformed file names the place.
+Test.fails(function() content:Load("bad.timeline") end, "tracks[0].clips[0]")
+Test.fails(function() content:Load("unknown.timeline") end, "tracks[0].children[0].type")
+
+do -- Played on activation out of the template: bindings by name, exposed references, markers, stop.
+  local story = E.SceneObject.Instantiate(content:Load("story.tpl"))
+  local director = story:GetComponent(E.Director)
+  local door, fx = story.transform:Find("Door").sceneObject, story.transform:Find("Fx").sceneObject
+  local reached, stops = {}, 0
+  director.markerReached:Add(function(label, time) reached[#reached + 1] = { label, time, director.time } end)
+  director.stopped:Add(function() stops = stops + 1 end)
+  assert(director.state == E.DirectorState.Stopped)
+
+  story:SetActive(true)
+  assert(director.state == E.DirectorState.Playing and not door.activeSelf and not fx.activeSelf)
+  for _, case in ipairs {
+    { seconds = 0.6, door = true,  fx = false },
+    { seconds = 0.6, door = true,  fx = true },
+    { seconds = 0.6, door = false, fx = true },
+  } do
+    Test.seconds(case.seconds)
+    assert(door.activeSelf == case.door and fx.activeSelf == case.fx, case.seconds)
+  end
+  assert(#reached == 1 and reached[1][1] == "cue" and reached[1][2] == 1.5)
+  Test.near(reached[1][3], 1.5, 1 / 30)
+
+  director:Stop()
+  assert(stops == 1 and director.time == 0 and director.state == E.DirectorState.Stopped)
+  assert(door.activeSelf and not fx.activeSelf)  -- the track's after-state, the clip's reverted one
+  director:Stop()
+  assert(stops == 1)
+end
