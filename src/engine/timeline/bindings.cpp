@@ -52,7 +52,7 @@ BINDINGS(Timelines) {
       .Field("asset", &TimelineClip::asset)
       .Property("end", &TimelineClip::end)
       .Property("track", &TimelineClip::track)
-      .Method("WeightAt", &TimelineClip::WeightAt);
+      .Method("WeightAt", Taking<double>(&TimelineClip::WeightAt));
 
   registry.Class<TrackAsset, Asset>("Engine.TrackAsset")
       .Field("muted", &TrackAsset::muted, Stored)

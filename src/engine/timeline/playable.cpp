@@ -7,41 +7,22 @@
 namespace waystone {
 
 Playable::Playable(PlayableGraph& graph, int index)
-    : m_Graph(&graph), m_Life(graph.weak_from_this()), m_Index(index) {}
+    : m_Graph(&graph), m_Node(&graph.m_Nodes[index]), m_Life(graph.weak_from_this()), m_Index(index) {}
 
-bool Playable::IsNull() const { return m_Graph == nullptr || m_Life.expired(); }
+void Playable::ThrowNull() { throw Error("the playable is null, or its graph is gone"); }
 
-PlayableGraph& Playable::Live() const {
-  if (IsNull()) throw Error("the playable is null, or its graph is gone");
+PlayableGraph& Playable::graph() const {
+  Live();
   return *m_Graph;
 }
 
-PlayableGraph& Playable::graph() const { return Live(); }
-PlayableBehaviour* Playable::behaviour() const { return Live().m_Nodes[m_Index].behaviour.get(); }
-int Playable::inputCount() const { return static_cast<int>(Live().m_Nodes[m_Index].inputs.size()); }
-
 Playable Playable::GetInput(int index) const {
-  const auto& inputs = Live().m_Nodes[m_Index].inputs;
+  const auto& inputs = Live().inputs;
   if (index < 0 || index >= static_cast<int>(inputs.size()) || inputs[index].source < 0) return {};
   return {*m_Graph, inputs[index].source};
 }
 
-float Playable::GetInputWeight(int index) const {
-  const auto& inputs = Live().m_Nodes[m_Index].inputs;
-  return index >= 0 && index < static_cast<int>(inputs.size()) ? inputs[index].weight : 0;
-}
-
-void Playable::SetInputWeight(int index, float weight) const {
-  auto& inputs = Live().m_Nodes[m_Index].inputs;
-  At(inputs, index).weight = weight;
-}
-
-bool Playable::isConnected() const { return Live().m_Nodes[m_Index].connected; }
-double Playable::time() const { return Live().m_Nodes[m_Index].time; }
-void Playable::set_time(double time) const { Live().m_Nodes[m_Index].time = time; }
-double Playable::duration() const { return Live().m_Nodes[m_Index].duration; }
-void Playable::set_duration(double duration) const { Live().m_Nodes[m_Index].duration = duration; }
-PlayState Playable::playState() const { return Live().m_Nodes[m_Index].state; }
+void Playable::SetInputWeight(int index, float weight) const { At(Live().inputs, index).weight = weight; }
 
 std::shared_ptr<PlayableGraph> PlayableGraph::Create(Handle<Director> director,
                                                      ExposedReferenceResolver* resolver) {

@@ -27,35 +27,52 @@ struct FrameInfo {
   PlayState effectivePlayState = PlayState::Playing;
 };
 
+/// The state of one playable, which its graph keeps in place for its whole life.
+struct PlayableNode {
+  struct Input {
+    int source = -1;
+    float weight = 0;
+  };
+  std::shared_ptr<PlayableBehaviour> behaviour;
+  std::vector<Input> inputs;
+  double time = 0;
+  double duration = 0;
+  PlayState state = PlayState::Paused;
+  bool connected = false;
+};
+
 /// A node of a graph: a value to copy freely, null by default. It goes null with its graph.
 class Playable {
  public:
   Playable() = default;
 
-  bool IsNull() const;
+  bool IsNull() const { return m_Node == nullptr || m_Life.expired(); }
   bool IsValid() const { return !IsNull(); }
   /// Throws when null.
   PlayableGraph& graph() const;
-  PlayableBehaviour* behaviour() const;
+  PlayableBehaviour* behaviour() const { return Live().behaviour.get(); }
   template <class T>
   T* GetBehaviour() const {
     return dynamic_cast<T*>(behaviour());
   }
 
-  int inputCount() const;
+  int inputCount() const { return static_cast<int>(Live().inputs.size()); }
   /// A null playable for an input that nothing feeds, or one out of range.
   Playable GetInput(int index) const;
-  float GetInputWeight(int index) const;
+  float GetInputWeight(int index) const {
+    const auto& inputs = Live().inputs;
+    return index >= 0 && index < static_cast<int>(inputs.size()) ? inputs[index].weight : 0;
+  }
   void SetInputWeight(int index, float weight) const;
   /// Whether a track's mixer or the playables that feed it reach this one.
-  bool isConnected() const;
+  bool isConnected() const { return Live().connected; }
 
   /// Local seconds: a clip's playable counts from the clip's start.
-  double time() const;
-  void set_time(double time) const;
-  double duration() const;
-  void set_duration(double duration) const;
-  PlayState playState() const;
+  double time() const { return Live().time; }
+  void set_time(double time) const { Live().time = time; }
+  double duration() const { return Live().duration; }
+  void set_duration(double duration) const { Live().duration = duration; }
+  PlayState playState() const { return Live().state; }
 
   bool operator==(const Playable& other) const {
     return m_Graph == other.m_Graph && m_Index == other.m_Index;
@@ -66,9 +83,14 @@ class Playable {
   friend class TimelinePlayback;
   Playable(PlayableGraph& graph, int index);
   /// Throws when null.
-  PlayableGraph& Live() const;
+  PlayableNode& Live() const {
+    if (IsNull()) ThrowNull();
+    return *m_Node;
+  }
+  [[noreturn]] static void ThrowNull();
 
   PlayableGraph* m_Graph = nullptr;
+  PlayableNode* m_Node = nullptr;
   /// Only watches: copying a playable costs no more than a weak count.
   std::weak_ptr<PlayableGraph> m_Life;
   int m_Index = -1;
@@ -139,18 +161,8 @@ class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
  private:
   friend class Playable;
   friend class TimelinePlayback;
-  struct Input {
-    int source = -1;
-    float weight = 0;
-  };
-  struct Node {
-    std::shared_ptr<PlayableBehaviour> behaviour;
-    std::vector<Input> inputs;
-    double time = 0;
-    double duration = 0;
-    PlayState state = PlayState::Paused;
-    bool connected = false;
-  };
+  using Input = PlayableNode::Input;
+  using Node = PlayableNode;
 
   PlayableGraph(Handle<Director> director, ExposedReferenceResolver* resolver);
   void MarkConnected(int index);

@@ -26,13 +26,7 @@ double LastEnd(const TrackAsset& track) {
 }  // namespace
 
 float TimelineClip::WeightAt(double localTime) const {
-  if (localTime < 0 || localTime > duration) return 0;
-  if (!asset || asset->clipCaps() != ClipCaps::Blending) return 1;
-  double weight = 1;
-  if (easeInDuration > 0 && localTime < easeInDuration) weight = localTime / easeInDuration;
-  if (easeOutDuration > 0 && duration - localTime < easeOutDuration)
-    weight = std::min(weight, (duration - localTime) / easeOutDuration);
-  return static_cast<float>(weight);
+  return WeightAt(localTime, asset && asset->clipCaps() == ClipCaps::Blending);
 }
 
 bool TrackAsset::isMutedInTimeline() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,22 @@ class TimelineClip : public Asset {
   Handle<TrackAsset> track() const { return m_Track; }
   /// Its weight at a time counted from its start: 0 outside it, and with blending the ramps of its eases.
   float WeightAt(double localTime) const;
+  /// The same, for a caller that knows whether its asset blends.
+  float WeightAt(double localTime, bool blending) const {
+    if (localTime < 0 || localTime > duration) return 0;
+    return blending ? EasedWeight(localTime) : 1;
+  }
 
  private:
   friend class TrackAsset;
+  float EasedWeight(double localTime) const {
+    double weight = 1;
+    if (easeInDuration > 0 && localTime < easeInDuration) weight = localTime / easeInDuration;
+    if (easeOutDuration > 0 && duration - localTime < easeOutDuration)
+      weight = std::min(weight, (duration - localTime) / easeOutDuration);
+    return static_cast<float>(weight);
+  }
+
   Handle<TrackAsset> m_Track;
 };
 

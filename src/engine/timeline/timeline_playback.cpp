@@ -34,7 +34,7 @@ void TimelinePlayback::BuildTrack(const Ref<TrackAsset>& track, SceneObject& own
       m_Graph->Connect(playable, mixer, i, 0);
       m_Graph->m_Nodes[playable.m_Index].duration = clip->duration;
     }
-    slot.clips.push_back({clip, playable});
+    slot.clips.push_back({clip, playable, clip->asset && clip->asset->clipCaps() == ClipCaps::Blending});
   }
   m_Tracks.push_back(std::move(slot));
 }
@@ -80,23 +80,25 @@ void TimelinePlayback::EvaluateTrack(TrackSlot& track, double time, double delta
                                      bool playing) {
   PlayableGraph& graph = *m_Graph;
   Object* const binding = track.binding.Get();
-  std::vector<PlayableGraph::Input>& weights = graph.m_Nodes[track.mixer.m_Index].inputs;
+  PlayableNode& mixer = *track.mixer.m_Node;
   const PlayState inside = playing ? PlayState::Playing : PlayState::Held;
   for (size_t i = 0; i < track.clips.size(); ++i) {
     const ClipSlot& slot = track.clips[i];
-    if (slot.playable.m_Index < 0) continue;
+    PlayableNode* const node = slot.playable.m_Node;
+    if (!node) continue;
     const TimelineClip& clip = *slot.clip;
     const double local = time - clip.start;
     const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
-    const FrameInfo info{deltaTime, within ? clip.WeightAt(local) : 0, within ? inside : PlayState::Paused};
-    weights[i].weight = info.weight;
-    PlayableGraph::Node& node = graph.m_Nodes[slot.playable.m_Index];
-    node.time = std::clamp(local, 0.0, clip.duration);
-    graph.SetState(slot.playable.m_Index, info.effectivePlayState, info);
-    if (within) Guarded([&] { node.behaviour->ProcessFrame(slot.playable, info, binding); });
+    const FrameInfo info{deltaTime, within ? clip.WeightAt(local, slot.blending) : 0,
+                         within ? inside : PlayState::Paused};
+    mixer.inputs[i].weight = info.weight;
+    node->time = std::clamp(local, 0.0, clip.duration);
+    if (node->state != info.effectivePlayState)
+      graph.SetState(slot.playable.m_Index, info.effectivePlayState, info);
+    if (within) Guarded([&] { node->behaviour->ProcessFrame(slot.playable, info, binding); });
   }
   const FrameInfo info{deltaTime, 1, inside};
-  Guarded([&] { graph.m_Nodes[track.mixer.m_Index].behaviour->ProcessFrame(track.mixer, info, binding); });
+  Guarded([&] { mixer.behaviour->ProcessFrame(track.mixer, info, binding); });
 }
 
 void TimelinePlayback::Destroy() {

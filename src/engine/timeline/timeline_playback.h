@@ -41,6 +41,7 @@ class TimelinePlayback {
   struct ClipSlot {
     Ref<TimelineClip> clip;
     Playable playable;
+    bool blending = false;
   };
   struct TrackSlot {
     Ref<TrackAsset> track;
