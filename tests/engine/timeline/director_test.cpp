@@ -4,7 +4,9 @@
 
 #include "engine/objects/scene_object.h"
 #include "engine/reflect/describe.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/timeline/activation_track.h"
+#include "engine/timeline/control_track.h"
 #include "tests/support/content.h"
 #include "tests/support/harness.h"
 
@@ -338,6 +340,49 @@ TEST(Director, TracksFindTheirObjectsByOutputNameAndByExposedReference) {
   EXPECT_EQ(reference.Resolve<SceneObject>(&stage.director).Get(), &door);
   EXPECT_EQ(reference.Resolve<Transform>(&stage.director).Get(), &door.transform());
   EXPECT_FALSE(reference.Resolve<Director>(&stage.director));
+}
+
+TEST(Director, AControlClipShowsItsObjectAndRunsItsParticlesAndItsDirectorToTheClipsTime) {
+  test::Harness harness;
+  Stage stage;
+  SceneObject& fx = SceneObject::Create("fx");
+  fx.SetActive(false);
+  ParticleSystem& sparks = fx.AddComponent<ParticleSystem>();
+  Director& nested = fx.AddComponent<Director>();
+  nested.timeUpdateMode = DirectorUpdateMode::Manual;
+  nested.timeline = MakeAsset<TimelineAsset>();
+  const Ref<RecordingTrack> inner = AddRecordingTrack(*nested.timeline, "inner");
+  inner->AddClip(Clip("n"), 0, 5);
+
+  const Ref<ControlTrack> control = MakeAsset<ControlTrack>();
+  control->set_name("control");
+  stage.timeline->AddTrack(control);
+  const Ref<ControlClipAsset> clip = MakeAsset<ControlClipAsset>();
+  clip->sourceGameObject.exposedName = "fx";
+  control->AddClip(clip, 1, 2);
+  control->AddClip(MakeAsset<ControlClipAsset>(), 4, 1);  // names nothing
+  stage.director.SetReferenceValue("fx", fx.transform());
+
+  stage.director.Play();
+  test::RunSeconds(0.5f);
+  EXPECT_FALSE(fx.activeSelf());
+  test::RunSeconds(1);
+  EXPECT_TRUE(fx.activeSelf());
+  EXPECT_NEAR(sparks.time(), 0.5, 1e-3);
+  EXPECT_GT(sparks.particleCount(), 0);
+  EXPECT_NEAR(nested.time(), 0.5, 1e-3);
+  EXPECT_EQ(nested.state(), DirectorState::Playing);
+  ASSERT_FALSE(inner->sights.empty());
+  EXPECT_NEAR(inner->sights.back().time, 0.5, 1e-3);
+
+  // A jump back runs the particles over from the clip's start.
+  stage.director.set_time(1.25);
+  test::RunFrames(1);
+  EXPECT_NEAR(sparks.time(), 0.25 + test::c_FrameSeconds, 1e-3);
+
+  test::RunSeconds(2);
+  EXPECT_FALSE(fx.activeSelf());
+  EXPECT_EQ(nested.state(), DirectorState::Stopped);
 }
 
 }  // namespace

@@ -70,3 +70,28 @@ do -- Played on activation out of the template: bindings by name, exposed refere
   director:Stop()
   assert(stops == 1)
 end
+
+do -- An audio track plays through the source it is bound to, pausing and ending with the director.
+  local sounds = Test.content {
+    ["a.wav"] = Test.tone(440, 3),
+    ["voice.timeline"] = [[{ "tracks": [ { "type": "AudioTrack", "name": "voice",
+      "clips": [ { "start": 0.5, "duration": 1, "asset": { "clip": "a.wav", "volume": 0.5 } } ] } ],
+      "markers": [] }]],
+  }
+  local speaker = E.SceneObject("speaker")
+  local source = speaker:AddComponent(E.AudioSource)
+  local director = speaker:AddComponent(E.Director)
+  director.endMode = E.DirectorEndMode.Stop
+  director:SetBinding("voice", source)
+  director:Play(sounds:Load("voice.timeline"))
+  assert(Test.listen(0.4).left < 0.001)
+  Test.seconds(0.2)
+  local heard = Test.listen(0.3)
+  assert(source.isPlaying and heard.hertz == 440 and heard.left > 0.05, heard.left)
+  director:Pause()
+  assert(Test.listen(0.3).left < 0.001)
+  director:Resume()
+  assert(Test.listen(0.2).hertz == 440)
+  Test.seconds(0.5)
+  assert(director.state == E.DirectorState.Stopped and not source.isPlaying and Test.listen(0.2).left < 0.001)
+end
