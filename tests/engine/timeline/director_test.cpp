@@ -181,6 +181,24 @@ TEST(Director, PauseKeepsTheGraphStopDestroysItAndPlayBuildsAFreshOne) {
   EXPECT_EQ(again->GetPlayable(1).GetBehaviour<NotingBehaviour>()->frames, 0);
 }
 
+TEST(Director, EvaluatingAStoppedDirectorPosesItAtItsTimeAndLeavesItPaused) {
+  test::Harness harness;
+  Stage stage;
+  const Ref<RecordingTrack> track = AddRecordingTrack(*stage.timeline, "t");
+  track->AddClip(Clip("a"), 0.5, 1);
+  stage.director.set_time(0.75);
+  stage.director.Evaluate();
+  EXPECT_EQ(stage.director.state(), DirectorState::Paused);
+  ASSERT_EQ(track->sights.size(), 1u);
+  EXPECT_EQ(track->sights[0].time, 0.75);
+  EXPECT_EQ(track->sights[0].weights, 1);
+  test::RunFrames(3);
+  EXPECT_EQ(track->sights.size(), 1u);
+  EXPECT_THAT(TakeTrace(), ElementsAre("t create", "a create", "t start", "a start"));
+  stage.director.Play();
+  EXPECT_THAT(TakeTrace(), ElementsAre("t play", "a play"));
+}
+
 TEST(Director, AStopOrPauseFromInsideAMixerEndsTheGraphOnlyAfterTheEvaluation) {
   test::Harness harness;
   Stage stage;
