@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "engine/timeline/activation_track.h"
+#include "engine/timeline/animation_track.h"
 #include "engine/timeline/audio_track.h"
 #include "engine/timeline/control_track.h"
 #include "engine/timeline/director.h"
@@ -72,6 +73,9 @@ BINDINGS(Timelines) {
       .Method("allTracks", &TimelineAsset::allTracks)
       .Method("FindMarker", &FindMarker);
 
+  registry.Class<AnimationClipAsset, ClipAsset>("Engine.AnimationClipAsset")
+      .Field("clip", &AnimationClipAsset::clip, Stored);
+  registry.Class<AnimationTrackAsset, TrackAsset>("Engine.AnimationTrackAsset");
   registry.Class<ActivationClipAsset, ClipAsset>("Engine.ActivationClipAsset");
   registry.Class<ActivationTrack, TrackAsset>("Engine.ActivationTrack")
       .Field("postPlayback", &ActivationTrack::postPlayback, Stored);

@@ -9,11 +9,12 @@
 
 namespace waystone {
 
-/// The directors that are enabled, moved on in each frame after the routines.
+/// The directors that are enabled, moved on in each frame after late update: after the animators
+/// have posed, so that a timeline's pose is the one that counts, and before the constraints follow it.
 class Directors {
  public:
   static void Join(Director& director) {
-    static const bool c_Hooked = (Frame::On(Phase::Routines).Add(&AdvanceAll), true);
+    static const bool c_Hooked = (Frame::On(Phase::LateUpdate).Add(&AdvanceAll), true);
     (void)c_Hooked;
     s_Live.emplace_back(&director);
   }

@@ -21,8 +21,9 @@ enum class DirectorUpdateMode { GameTime, UnscaledGameTime, Manual };
 
 /// Plays a timeline on the objects of its scene. Playing builds a graph of playables from the
 /// timeline's tracks that are not muted; pausing keeps the graph and its place, and stopping
-/// destroys it, zeroes the time and fires `stopped`. Each frame, after the routines, a playing
-/// director moves its time on and evaluates every track: its clips first, then its mixer.
+/// destroys it, zeroes the time and fires `stopped`. Each frame, after late update and so after the
+/// animators, a playing director moves its time on and evaluates every track: its clips first, then
+/// its mixer.
 ///
 /// Pause, stop, a new time and a new binding may come from inside a behaviour's call, or from a
 /// script that it calls: the graph that is being evaluated finishes that evaluation, skips the
