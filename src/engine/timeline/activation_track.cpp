@@ -26,16 +26,7 @@ class ActivationMixer final : public PlayableBehaviour {
 
  private:
   void Restore() {
-    SceneObject* target = m_Target.Get();
-    if (!target) return;
-    switch (m_PostPlayback) {
-      case PostPlaybackState::Active:
-        return target->SetActive(true);
-      case PostPlaybackState::Inactive:
-        return target->SetActive(false);
-      case PostPlaybackState::Revert:
-        return target->SetActive(m_WasActive);
-    }
+    if (SceneObject* target = m_Target.Get()) ApplyPostPlayback(*target, m_PostPlayback, m_WasActive);
   }
 
   PostPlaybackState m_PostPlayback;

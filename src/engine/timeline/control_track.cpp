@@ -35,16 +35,8 @@ class ControlBehaviour final : public PlayableBehaviour {
 
   void OnGraphStop(const Playable& /*playable*/) override {
     if (Director* nested = m_Nested.Get()) nested->EndDrive();
-    SceneObject* target = m_Target.Get();
-    if (!target || !m_Clip->active) return;
-    switch (m_Clip->postPlayback) {
-      case PostPlaybackState::Active:
-        return target->SetActive(true);
-      case PostPlaybackState::Inactive:
-        return target->SetActive(false);
-      case PostPlaybackState::Revert:
-        return target->SetActive(m_WasActive);
-    }
+    if (SceneObject* target = m_Target.Get(); target && m_Clip->active)
+      ApplyPostPlayback(*target, m_Clip->postPlayback, m_WasActive);
   }
 
  private:

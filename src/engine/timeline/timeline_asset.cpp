@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
+#include "engine/objects/scene_object.h"
 
 namespace waystone {
 namespace {
@@ -24,6 +25,10 @@ double LastEnd(const TrackAsset& track) {
 }
 
 }  // namespace
+
+void ApplyPostPlayback(SceneObject& object, PostPlaybackState state, bool wasActive) {
+  object.SetActive(state == PostPlaybackState::Revert ? wasActive : state == PostPlaybackState::Active);
+}
 
 float TimelineClip::WeightAt(double localTime) const {
   return WeightAt(localTime, asset && asset->clipCaps() == ClipCaps::Blending);

@@ -20,6 +20,8 @@ enum class ClipCaps { None = 0, Blending = 1 };
 
 /// What becomes of what a track or clip changed once the graph is destroyed.
 enum class PostPlaybackState { Active, Inactive, Revert };
+/// Activates `object`, deactivates it, or gives it back `wasActive`.
+void ApplyPostPlayback(SceneObject& object, PostPlaybackState state, bool wasActive);
 
 /// The shared part of a clip: what it plays. Derive from it for a clip of your own, describe it
 /// with its stored fields, and make its playable from a copy of a behaviour template:
