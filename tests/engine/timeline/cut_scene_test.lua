@@ -62,3 +62,11 @@ Test.frames(10)
 assert(stops == 1 and director.state == E.DirectorState.Stopped and director.time == 0)
 Test.near(camera.localPosition, where)
 Test.near(leg.localEulerAngles.x, angle)
+
+-- A clip's animation is the shared asset's, and may be swapped while it plays.
+local hero = story.transform:Find("Hero")
+director:Play()
+Test.frames(15)
+director.timeline.rootTracks[1].clips[0].asset.clip = scene:Load("rise.anim")
+Test.frames(15)
+Test.near(hero.localPosition, E.Vector3(10, 2, 0))
