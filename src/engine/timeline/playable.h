@@ -20,7 +20,7 @@ enum class PlayState { Paused, Playing, Held };
 
 /// What a behaviour is told of one evaluation.
 struct FrameInfo {
-  /// Timeline seconds since the last evaluation; 0 for one asked for outright, negative after a jump back.
+  /// The seconds by which the director moved on; 0 in an evaluation asked for outright.
   double deltaTime = 0;
   /// The playable's weight at the input it feeds; 1 for a mixer.
   float weight = 1;
@@ -101,8 +101,9 @@ class Playable {
 ///
 /// The calls, in order: OnPlayableCreate when it joins the graph; OnGraphStart when its director
 /// starts; OnBehaviourPlay when its clip is entered or the graph resumes; ProcessFrame in each
-/// evaluation while it plays (a mixer in every one, after the clips that feed it); OnBehaviourPause
-/// when its clip is left or the graph halts; OnGraphStop and OnPlayableDestroy when the graph goes.
+/// evaluation while its clip holds the playhead (a mixer in every one, after the clips that feed
+/// it); OnBehaviourPause when its clip is left or the graph halts; OnGraphStop and
+/// OnPlayableDestroy when the graph goes.
 /// A playable that no track reaches gets only the first and the last.
 class PlayableBehaviour : public std::enable_shared_from_this<PlayableBehaviour> {
  public:

@@ -92,7 +92,7 @@ void TimelinePlayback::EvaluateTrack(TrackSlot& track, double time, double delta
     const FrameInfo info{deltaTime, within ? clip.WeightAt(local, slot.blending) : 0,
                          within ? inside : PlayState::Paused};
     mixer.inputs[i].weight = info.weight;
-    node->time = std::clamp(local, 0.0, clip.duration);
+    node->time = std::min(std::max(local, 0.0), clip.duration);  // a script may make the duration negative
     if (node->state != info.effectivePlayState)
       graph.SetState(slot.playable.m_Index, info.effectivePlayState, info);
     if (within) Guarded([&] { node->behaviour->ProcessFrame(slot.playable, info, binding); });
