@@ -38,6 +38,10 @@ do -- The asset: nested tracks, one output for each track that is no group, clip
   assert(asset.duration == 3 and asset:FindMarker("cue").time == 1.5 and asset:FindMarker("none") == nil)
 end
 
+-- The packer takes a timeline with what it refers to, and refuses a broken one.
+Test.pack { ["story/intro.timeline"] = timeline }
+Test.fails(function() Test.pack { ["story/broken.timeline"] = [[{ "tracks": [ {} ] }]] } end, "broken.timeline")
+
 -- A malformed file names the place.
 Test.fails(function() content:Load("bad.timeline") end, "tracks[0].clips[0]")
 Test.fails(function() content:Load("unknown.timeline") end, "tracks[0].children[0].type")
