@@ -24,6 +24,7 @@ AnimationPose::~AnimationPose() = default;
 void AnimationPose::Rebind() {
   m_Bindings.clear();
   m_Targets.clear();
+  m_Keys.clear();
   m_Sums.clear();
   m_Weights.clear();
 }
@@ -59,15 +60,15 @@ Handle<Transform> AnimationPose::FindPath(const std::string& path) const {
 
 int AnimationPose::TargetOf(const AnimationTrack& track) {
   const bool isTransform = track.target != TrackTarget::Member && track.target != TrackTarget::Material;
-  for (size_t i = 0; i < m_Targets.size(); ++i) {
-    const Target& known = m_Targets[i];
+  for (size_t i = 0; i < m_Keys.size(); ++i) {
+    const Key& known = m_Keys[i];
     if (known.kind == track.target && known.path == track.path &&
         (isTransform || (known.type == track.type && known.property == track.property)))
       return static_cast<int>(i);
   }
   const Handle<Transform> node = FindPath(track.path);
   if (!node) return -1;
-  Target target{.kind = track.target, .path = track.path, .type = track.type, .property = track.property};
+  Target target{.kind = track.target};
   switch (track.target) {
     case TrackTarget::LocalPosition:
       target.object = node, target.rest = Numbers(node->localPosition());
@@ -115,13 +116,14 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
   m_Sums.resize(m_Sums.size() + AnimationTrack::WidthOf(track.target));
   m_Weights.resize(m_Sums.size());
   m_Targets.push_back(std::move(target));
+  m_Keys.push_back({track.target, track.path, track.type, track.property});
   return Count(m_Targets) - 1;
 }
 
-void AnimationPose::Add(const AnimationClip& clip, float time, float weight) {
+void AnimationPose::Add(const AnimationClip& clip, float time, float weight, bool wraps) {
   if (!(weight > 0) || !std::isfinite(time)) return;
   const Binding& binding = BindingOf(clip);
-  const float at = clip.WrapTime(time);
+  const float at = wraps ? clip.WrapTime(time) : time;
   std::array<float, 4> numbers{};
   for (size_t i = 0; i < binding.targets.size(); ++i) {
     if (binding.targets[i] < 0) continue;

@@ -30,8 +30,9 @@ class AnimationPose {
   AnimationPose(const AnimationPose&) = delete;
   ~AnimationPose();
 
-  /// `time` is in seconds from the clip's start, before its wrap mode. A weight of 0 adds nothing.
-  void Add(const AnimationClip& clip, float time, float weight);
+  /// `time` is in seconds from the clip's start, which the clip's wrap mode brings inside it unless
+  /// `wraps` is false. A weight of 0 adds nothing.
+  void Add(const AnimationClip& clip, float time, float weight, bool wraps = true);
   /// Writes the blend and begins the next.
   void Apply();
   /// Forgets what was found; the next Add looks again and takes the values then as the rest pose.
@@ -42,11 +43,16 @@ class AnimationPose {
   int targetCount() const { return Count(m_Targets); }
 
  private:
-  struct Target {
+  /// What a target was found by.
+  struct Key {
     TrackTarget kind;
     std::string path;
     std::string type;
     std::string property;
+  };
+  /// Kept apart from the keys, so that a pose walks only what it uses.
+  struct Target {
+    TrackTarget kind;
     Handle<Object> object;
     const Member* member = nullptr;
     std::optional<PropertyId> shaderProperty;
@@ -70,6 +76,7 @@ class AnimationPose {
   Handle<Transform> m_Root;
   std::vector<Binding> m_Bindings;
   std::vector<Target> m_Targets;
+  std::vector<Key> m_Keys;
   /// For each number of each target, the weighted sum and the weight.
   std::vector<float> m_Sums;
   std::vector<float> m_Weights;

@@ -1,4 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/legacy_animation.h"
+#include "engine/animation/parent_constraint.h"
+#include "engine/animation/spring_bone.h"
 #include "engine/reflect/describe.h"
 
 namespace waystone {
@@ -139,6 +142,78 @@ BINDINGS(Animation) {
       .Method("GetCurrentAnimatorStateInfo", &Animator::GetCurrentAnimatorStateInfo)
       .Method("GetNextAnimatorStateInfo", &Animator::GetNextAnimatorStateInfo)
       .Method("IsInTransition", &Animator::IsInTransition);
+
+  registry.Class<AnimationState>("Engine.AnimationState")
+      .Field("name", &AnimationState::name)
+      .Field("clip", &AnimationState::clip)
+      .Field("time", &AnimationState::time)
+      .Field("speed", &AnimationState::speed)
+      .Field("weight", &AnimationState::weight)
+      .Field("enabled", &AnimationState::enabled)
+      .Field("wrapMode", &AnimationState::wrapMode)
+      .Property("length", &AnimationState::length)
+      .Property("normalizedTime", &AnimationState::normalizedTime, &AnimationState::set_normalizedTime);
+
+  registry.Class<Animation, Component>("Engine.Animation")
+      .Field("clip", &Animation::clip, Stored)
+      .Field("clips", &Animation::clips, Stored)
+      .Field("playAutomatically", &Animation::playAutomatically, Stored)
+      .Field("wrapMode", &Animation::wrapMode, Stored)
+      .Property("isPlaying", &Animation::isPlaying)
+      .Method("IsPlaying", &Animation::IsPlaying)
+      .Method("Play", Taking<>(&Animation::Play))
+      .Method("Play", Taking<std::string_view>(&Animation::Play))
+      .Method("CrossFade", &Animation::CrossFade, Defaults(0.3f))
+      .Method("Stop", Taking<>(&Animation::Stop))
+      .Method("Stop", Taking<std::string_view>(&Animation::Stop))
+      .Method("Rewind", &Animation::Rewind)
+      .Method("Sample", &Animation::Sample)
+      .Method("get_Item", &Animation::get_Item)
+      .Method("AddClip", &Animation::AddClip)
+      .Method("RemoveClip", &Animation::RemoveClip)
+      .Method("GetClipCount", &Animation::GetClipCount);
+
+  registry.Class<ConstraintSource>("Engine.ConstraintSource")
+      .Constructor<>()
+      .Field("sourceTransform", &ConstraintSource::sourceTransform, Stored)
+      .Field("weight", &ConstraintSource::weight, Stored);
+
+  registry.Class<ParentConstraint, Component>("Engine.ParentConstraint")
+      .Field("constraintActive", &ParentConstraint::constraintActive, Stored)
+      .Field("weight", &ParentConstraint::weight, Stored)
+      .Field("translationAtRest", &ParentConstraint::translationAtRest, Stored)
+      .Field("rotationAtRest", &ParentConstraint::rotationAtRest, Stored)
+      .Property("sourceCount", &ParentConstraint::sourceCount)
+      .Property("translationOffsets", &ParentConstraint::translationOffsets,
+                &ParentConstraint::set_translationOffsets, Stored)
+      .Property("rotationOffsets", &ParentConstraint::rotationOffsets, &ParentConstraint::set_rotationOffsets,
+                Stored)
+      .Method("AddSource", &ParentConstraint::AddSource)
+      .Method("RemoveSource", &ParentConstraint::RemoveSource)
+      .Method("GetSource", &ParentConstraint::GetSource)
+      .Method("SetSource", &ParentConstraint::SetSource)
+      .Method("GetSources", [](ParentConstraint& self,
+                               std::vector<ConstraintSource>& sources) { sources = self.GetSources(); })
+      .Method("SetSources", &ParentConstraint::SetSources)
+      .Method("GetTranslationOffset", &ParentConstraint::GetTranslationOffset)
+      .Method("SetTranslationOffset", &ParentConstraint::SetTranslationOffset)
+      .Method("GetRotationOffset", &ParentConstraint::GetRotationOffset)
+      .Method("SetRotationOffset", &ParentConstraint::SetRotationOffset);
+
+  registry.Class<SpringCollider, Component>("Engine.SpringCollider")
+      .Field("radius", &SpringCollider::radius, Stored);
+
+  registry.Class<SpringBone, Component>("Engine.SpringBone")
+      .Field("stiffnessForce", &SpringBone::stiffnessForce, Stored)
+      .Field("dragForce", &SpringBone::dragForce, Stored)
+      .Field("springForce", &SpringBone::springForce, Stored)
+      .Field("radius", &SpringBone::radius, Stored)
+      .Field("colliders", &SpringBone::colliders, Stored)
+      .Method("Reset", &SpringBone::Reset);
+
+  registry.Class<SpringManager, Component>("Engine.SpringManager")
+      .Field("dynamicRatio", &SpringManager::dynamicRatio, Stored)
+      .Method("Refresh", &SpringManager::Refresh);
 }
 
 }  // namespace waystone

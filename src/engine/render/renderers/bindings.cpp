@@ -39,7 +39,8 @@ BINDINGS(Renderers) {
       .Property("mesh", &SkinnedMeshRenderer::mesh, &SkinnedMeshRenderer::set_mesh)
       .Field("bones", &SkinnedMeshRenderer::bones, Stored)
       .Field("rootBone", &SkinnedMeshRenderer::rootBone, Stored)
-      .Property("localBounds", &SkinnedMeshRenderer::localBounds, &SkinnedMeshRenderer::set_localBounds, Stored)
+      .Property("localBounds", &SkinnedMeshRenderer::localBounds, &SkinnedMeshRenderer::set_localBounds,
+                Stored)
       .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh);
 
   registry.Class<SpriteRenderer, Renderer>("Engine.SpriteRenderer")

@@ -11,16 +11,33 @@ class BonePalette final : public Texture {
  public:
   BonePalette() : Texture(c_Width, 1) {}
 
-  void Write(std::span<const Matrix4x4> matrices) {
-    m_Height = std::max(1, Count(matrices));
+  /// Room for `bones`, whose rows are then written one by one.
+  void Resize(size_t bones) {
+    m_Height = std::max(1, static_cast<int>(bones));
     m_Rows.resize(static_cast<size_t>(m_Height) * c_Width);
-    for (size_t bone = 0; bone < matrices.size(); ++bone) {
-      const std::array<Vector4, 4>& c = matrices[bone].columns;
-      m_Rows[bone * c_Width + 0] = {c[0].x, c[1].x, c[2].x, c[3].x};
-      m_Rows[bone * c_Width + 1] = {c[0].y, c[1].y, c[2].y, c[3].y};
-      m_Rows[bone * c_Width + 2] = {c[0].z, c[1].z, c[2].z, c[3].z};
-    }
     m_IsStale = true;
+  }
+  /// The top three rows of a * b, both affine, whose fourth row is (0, 0, 0, 1).
+  void SetProduct(size_t bone, const Matrix4x4& a, const Matrix4x4& b) {
+    Vector4* row = &m_Rows[bone * c_Width];
+    const std::array<Vector4, 4>& c = a.columns;
+    const auto times = [&](const Vector4& column) {
+      return Vector4(c[0] * column.x + c[1] * column.y + c[2] * column.z + c[3] * column.w);
+    };
+    const Vector4 x = times(b.columns[0]), y = times(b.columns[1]), z = times(b.columns[2]),
+                  w = times(b.columns[3]);
+    row[0] = {x.x, y.x, z.x, w.x};
+    row[1] = {x.y, y.y, z.y, w.y};
+    row[2] = {x.z, y.z, z.z, w.z};
+  }
+  Matrix4x4 Get(size_t bone) const {
+    const Vector4* row = &m_Rows[bone * c_Width];
+    Matrix4x4 m;
+    m.columns = {{{row[0].x, row[1].x, row[2].x, 0},
+                  {row[0].y, row[1].y, row[2].y, 0},
+                  {row[0].z, row[1].z, row[2].z, 0},
+                  {row[0].w, row[1].w, row[2].w, 1}}};
+    return m;
   }
 
   Image ReadImage(PixelRect) override { throw Error("a bone palette holds no picture"); }
@@ -86,22 +103,40 @@ Bounds SkinnedMeshRenderer::bounds() const {
   return m_LocalBounds.Transformed(space.localToWorldMatrix());
 }
 
-std::span<const Matrix4x4> SkinnedMeshRenderer::boneMatrices() {
+std::vector<Matrix4x4> SkinnedMeshRenderer::boneMatrices() {
   GatherBones();
-  return m_Matrices;
+  std::vector<Matrix4x4> matrices;
+  const size_t count = static_cast<size_t>(m_Skinning.GetFloat(BoneCountId()));
+  for (size_t bone = 0; bone < count; ++bone) matrices.push_back(m_Palette->Get(bone));
+  return matrices;
 }
 
 void SkinnedMeshRenderer::GatherBones() {
-  if (std::exchange(m_GatheredFrame, Time::frameCount()) == Time::frameCount()) return;
-  const size_t count = sharedMesh ? sharedMesh->bindposes().size() : 0;
-  m_Matrices.resize(count);
-  const Matrix4x4 toObject = transform().worldToLocalMatrix();
-  for (size_t i = 0; i < count; ++i) {
-    const Transform* bone = i < bones.size() ? bones[i].Get() : nullptr;
-    m_Matrices[i] = bone ? toObject * bone->localToWorldMatrix() * sharedMesh->bindposes()[i] : Matrix4x4();
+  if (std::exchange(m_GatheredFrame, Time::frameCount()) != Time::frameCount()) UpdateBoneMatrices();
+}
+
+void SkinnedMeshRenderer::UpdateBoneMatrices() {
+  m_GatheredFrame = Time::frameCount();
+  const std::span<const Matrix4x4> bindposes =
+      sharedMesh ? sharedMesh->bindposes() : std::span<const Matrix4x4>();
+  m_Palette->Resize(bindposes.size());
+  // Most renderers stand still in their skeleton: their inverse is kept.
+  if (const Matrix4x4& toWorld = transform().localToWorldMatrix(); toWorld != m_ObjectToWorld) {
+    m_ObjectToWorld = toWorld;
+    m_WorldToObject = toWorld.inverse();
   }
-  m_Palette->Write(m_Matrices);
-  m_Skinning.SetFloat(BoneCountId(), static_cast<float>(count));
+  static const Matrix4x4 c_Identity;
+  const size_t bound = std::min(bindposes.size(), bones.size());
+  for (size_t i = 0; i < bound; ++i) {
+    const Transform* bone = bones[i].Get();
+    if (bone) {
+      m_Palette->SetProduct(i, m_WorldToObject * bone->localToWorldMatrix(), bindposes[i]);
+    } else {
+      m_Palette->SetProduct(i, c_Identity, c_Identity);
+    }
+  }
+  for (size_t i = bound; i < bindposes.size(); ++i) m_Palette->SetProduct(i, c_Identity, c_Identity);
+  m_Skinning.SetFloat(BoneCountId(), static_cast<float>(bindposes.size()));
 }
 
 Mesh* SkinnedMeshRenderer::PrepareMesh(const View&) {
@@ -118,15 +153,15 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& into) {
   if (!sharedMesh) return into.Clear();
   std::vector<Vertex> vertices(sharedMesh->vertexData().begin(), sharedMesh->vertexData().end());
   if (sharedMesh->isSkinned()) {
-    GatherBones();
+    const std::vector<Matrix4x4> matrices = boneMatrices();
     const std::span<const BoneWeight> weights = sharedMesh->boneWeights();
     for (size_t v = 0; v < vertices.size(); ++v) {
       Matrix4x4 sum;
       sum.columns = {};
       float total = 0;
       for (int k = 0; k < BoneWeight::c_Count; ++k) {
-        const size_t bone = std::min<size_t>(weights[v].index(k), m_Matrices.size() - 1);
-        for (size_t c = 0; c < 4; ++c) sum.columns[c] += m_Matrices[bone].columns[c] * weights[v].weight(k);
+        const size_t bone = std::min<size_t>(weights[v].index(k), matrices.size() - 1);
+        for (size_t c = 0; c < 4; ++c) sum.columns[c] += matrices[bone].columns[c] * weights[v].weight(k);
         total += weights[v].weight(k);
       }
       if (!(total > 0)) continue;

@@ -29,7 +29,9 @@ class SkinnedMeshRenderer final : public Renderer {
   Bounds bounds() const override;
 
   /// From the mesh's space to its object's, for each bind pose, as they are drawn in this frame.
-  std::span<const Matrix4x4> boneMatrices();
+  std::vector<Matrix4x4> boneMatrices();
+  /// Gathers them now, as the first camera of a frame does.
+  void UpdateBoneMatrices();
   /// Bends a copy of the mesh as the device would, into `into`, in its object's space.
   void BakeMesh(Mesh& into);
 
@@ -40,11 +42,13 @@ class SkinnedMeshRenderer final : public Renderer {
  private:
   Mesh* PrepareMesh(const View& view) override;
   const MaterialPropertyBlock* skinning() const override;
+  /// Once a frame.
   void GatherBones();
 
   Handle<Mesh> m_OwnedMesh;
   Bounds m_LocalBounds;
-  std::vector<Matrix4x4> m_Matrices;
+  Matrix4x4 m_ObjectToWorld;
+  Matrix4x4 m_WorldToObject;
   Ref<BonePalette> m_Palette;
   MaterialPropertyBlock m_Skinning;
   std::optional<int> m_GatheredFrame;
