@@ -75,6 +75,18 @@ do -- Played on activation out of the template: bindings by name, exposed refere
   assert(stops == 1)
 end
 
+do -- Muted flags belong to the shared timeline: they outlast the director that changed them.
+  local first = E.SceneObject.Instantiate(content:Load("story.tpl"))
+  first:SetActive(true)
+  first:GetComponent(E.Director).timeline.rootTracks[0].muted = true
+  first:Destroy()
+  local second = E.SceneObject.Instantiate(content:Load("story.tpl"))
+  second:SetActive(true)
+  Test.seconds(1)
+  assert(second.transform:Find("Door").sceneObject.activeSelf and second:GetComponent(E.Director).duration == 3)
+  content:Load("intro.timeline").rootTracks[0].muted = false
+end
+
 do -- An audio track plays through the source it is bound to, pausing and ending with the director.
   local sounds = Test.content {
     ["a.wav"] = Test.tone(440, 3),
