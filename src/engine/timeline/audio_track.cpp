@@ -20,7 +20,7 @@ class AudioMixerBehaviour final : public PlayableBehaviour {
     m_Source = source;
     const int sounding = Sounding(playable);
     if (sounding < 0) return Silence();
-    AudioClipAsset* clip = playable.GetInput(sounding).GetBehaviour<AudioClipBehaviour>()->clip.Get();
+    AudioClipAsset* clip = SoundOf(playable, sounding);
     if (!source || !clip) return;
     source->volume = clip->volume * playable.GetInputWeight(sounding);
     if (sounding == m_Sounding) return;
@@ -41,12 +41,19 @@ class AudioMixerBehaviour final : public PlayableBehaviour {
   void OnGraphStop(const Playable& /*playable*/) override { Silence(); }
 
  private:
-  /// The last input that has weight and a sound.
+  /// The last input that has weight and a sound. A file may put clips of another kind on the
+  /// track; they play nothing.
   static int Sounding(const Playable& playable) {
     for (int i = playable.inputCount() - 1; i >= 0; --i) {
-      if (playable.GetInputWeight(i) > 0 && !playable.GetInput(i).IsNull()) return i;
+      if (playable.GetInputWeight(i) > 0 && SoundOf(playable, i)) return i;
     }
     return -1;
+  }
+
+  static AudioClipAsset* SoundOf(const Playable& playable, int input) {
+    const Playable clip = playable.GetInput(input);
+    const auto* behaviour = clip.IsNull() ? nullptr : clip.GetBehaviour<AudioClipBehaviour>();
+    return behaviour ? behaviour->clip.Get() : nullptr;
   }
 
   void Silence() {

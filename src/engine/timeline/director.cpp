@@ -212,6 +212,9 @@ void Director::EvaluateNow(double deltaTime) {
 }
 
 void Director::DriveTo(double time, double deltaTime) {
+  // Directors whose control tracks drive each other would recurse without end: the one that is
+  // under way is left as it is.
+  if (m_Evaluating > 0) return;
   if (!m_Playback) {
     if (!timeline) return;
     Build(DirectorState::Playing);

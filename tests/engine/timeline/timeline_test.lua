@@ -111,3 +111,32 @@ do -- An audio track plays through the source it is bound to, pausing and ending
   Test.seconds(0.5)
   assert(director.state == E.DirectorState.Stopped and not source.isPlaying and Test.listen(0.2).left < 0.001)
 end
+
+do -- Clips a file puts on a track of another kind, and directors that control each other, do no harm.
+  local odd = Test.content {
+    ["mixed.timeline"] = [[{ "tracks": [ { "type": "AudioTrack", "name": "voice",
+      "clips": [ { "start": 0, "duration": 1, "asset": { "type": "ActivationClipAsset" } } ] } ] }]],
+    ["other.timeline"] = [[{ "tracks": [ { "type": "ControlTrack", "name": "c",
+      "clips": [ { "start": 0, "duration": 2, "asset": { "sourceGameObject": "other" } } ] } ] }]],
+  }
+  local speaker = E.SceneObject("speaker")
+  local source = speaker:AddComponent(E.AudioSource)
+  local director = speaker:AddComponent(E.Director)
+  director:SetBinding("voice", source)
+  director:Play(odd:Load("mixed.timeline"))
+  Test.seconds(0.2)
+  assert(director.state == E.DirectorState.Playing and not source.isPlaying)
+  speaker:Destroy()
+
+  local a, b = E.SceneObject("A"), E.SceneObject("B")
+  local first, second = a:AddComponent(E.Director), b:AddComponent(E.Director)
+  first:SetReferenceValue("other", b)
+  second:SetReferenceValue("other", a)
+  second.timeline = odd:Load("other.timeline")
+  first:Play(odd:Load("other.timeline"))
+  Test.seconds(0.5)
+  Test.near(first.time, 0.5, 1 / 30)
+  Test.near(second.time, first.time, 1e-6)  -- driven by the first, at its clip's time
+  a:Destroy()
+  b:Destroy()
+end
