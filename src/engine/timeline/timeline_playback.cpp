@@ -8,7 +8,7 @@
 namespace waystone {
 
 TimelinePlayback::TimelinePlayback(Director& director, const TimelineAsset& timeline)
-    : m_Graph(PlayableGraph::Create(&director, &director)) {
+    : m_Director(director), m_Graph(PlayableGraph::Create(&director, &director)) {
   for (const TrackOutput& output : timeline.outputs()) {
     if (!output.source->isMutedInTimeline()) BuildTrack(output.source, director.sceneObject());
   }
@@ -81,8 +81,9 @@ void TimelinePlayback::EvaluateTrack(TrackSlot& track, double time, double delta
   PlayableGraph& graph = *m_Graph;
   Object* const binding = track.binding.Get();
   PlayableNode& mixer = *track.mixer.m_Node;
-  const PlayState inside = playing ? PlayState::Playing : PlayState::Held;
   for (size_t i = 0; i < track.clips.size(); ++i) {
+    // Read for each clip: a clip before this one may have paused or stopped the director.
+    const PlayState inside = InsideState(playing);
     const ClipSlot& slot = track.clips[i];
     PlayableNode* const node = slot.playable.m_Node;
     if (!node) continue;
@@ -97,8 +98,12 @@ void TimelinePlayback::EvaluateTrack(TrackSlot& track, double time, double delta
       graph.SetState(slot.playable.m_Index, info.effectivePlayState, info);
     if (within) Guarded([&] { node->behaviour->ProcessFrame(slot.playable, info, binding); });
   }
-  const FrameInfo info{deltaTime, 1, inside};
+  const FrameInfo info{deltaTime, 1, InsideState(playing)};
   Guarded([&] { mixer.behaviour->ProcessFrame(track.mixer, info, binding); });
+}
+
+PlayState TimelinePlayback::InsideState(bool playing) const {
+  return playing && m_Director.state() == DirectorState::Playing ? PlayState::Playing : PlayState::Held;
 }
 
 void TimelinePlayback::Destroy() {

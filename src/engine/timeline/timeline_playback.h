@@ -53,7 +53,10 @@ class TimelinePlayback {
 
   void BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner);
   void EvaluateTrack(TrackSlot& track, double time, double deltaTime, bool atEnd, bool playing);
+  /// What a clip that holds the playhead is: playing, or held once its director has paused or stopped.
+  PlayState InsideState(bool playing) const;
 
+  Director& m_Director;
   std::shared_ptr<PlayableGraph> m_Graph;
   std::vector<TrackSlot> m_Tracks;
   bool m_Interrupted = false;

@@ -21,6 +21,7 @@ std::vector<std::string> s_Trace;
 struct NotingBehaviour : PlayableBehaviour {
   std::string label;
   int frames = 0;
+  Callback<void(Director&)> act;
 
   void OnPlayableCreate(const Playable&) override { s_Trace.push_back(label + " create"); }
   void OnGraphStart(const Playable&) override { s_Trace.push_back(label + " start"); }
@@ -28,7 +29,10 @@ struct NotingBehaviour : PlayableBehaviour {
   void OnBehaviourPause(const Playable&, const FrameInfo& info) override {
     s_Trace.push_back(label + (info.effectivePlayState == PlayState::Paused ? " left" : " held"));
   }
-  void ProcessFrame(const Playable&, const FrameInfo&, Object*) override { ++frames; }
+  void ProcessFrame(const Playable& playable, const FrameInfo&, Object*) override {
+    ++frames;
+    if (act) act(*playable.graph().director());
+  }
   void OnGraphStop(const Playable&) override { s_Trace.push_back(label + " stop"); }
   void OnPlayableDestroy(const Playable&) override { s_Trace.push_back(label + " destroy"); }
 };
@@ -48,7 +52,6 @@ struct Sight {
 /// Records every input it visits; may act on its director from inside its frame.
 struct RecordingMixer : NotingBehaviour {
   std::vector<Sight>* sights = nullptr;
-  Callback<void(Director&)> act;
 
   void ProcessFrame(const Playable& playable, const FrameInfo&, Object*) override {
     Sight sight{playable.graph().director()->time(), 0, 0};
@@ -68,7 +71,10 @@ struct RecordingTrack : TrackAsset {
     RecordingMixer mixer;
     mixer.label = name();
     mixer.sights = &sights;
-    mixer.act = act;
+    // Read when it acts, so that a test may change what it does while it plays.
+    mixer.act = [this](Director& director) {
+      if (act) act(director);
+    };
     return graph.Add(mixer, inputCount);
   }
 };
@@ -234,13 +240,40 @@ TEST(Director, AStopOrPauseFromInsideAMixerEndsTheGraphOnlyAfterTheEvaluation) {
   EXPECT_EQ(second->sights.size(), 15u);
   EXPECT_EQ(stops, 1);
 
-  // A jump from inside counts from the next frame.
+  // A jump from inside counts from the next frame, and the tracks after it are not posed at the
+  // time it left.
   first->act = [](Director& director) {
     if (director.time() >= 0.9) director.set_time(0.1);
   };
+  const size_t firstBefore = first->sights.size();
+  const size_t secondBefore = second->sights.size();
   stage.director.Resume();
   test::RunSeconds(1);
   EXPECT_LT(stage.director.time(), 0.9);
+  EXPECT_EQ(first->sights.size() - firstBefore, 30u);
+  EXPECT_EQ(second->sights.size() - secondBefore, 29u);
+}
+
+TEST(Director, AClipThatPausesItsDirectorHoldsTheClipsAfterIt) {
+  test::Harness harness;
+  Stage stage;
+  const Ref<RecordingTrack> track = AddRecordingTrack(*stage.timeline, "t");
+  bool pause = true;
+  Ref<NotingClip> pausing = Clip("a");
+  pausing->settings.act = [&pause](Director& director) {
+    if (pause && director.time() >= 0.5) director.Pause();
+  };
+  track->AddClip(pausing, 0, 2);
+  track->AddClip(Clip("b"), 0.5, 1);
+  stage.director.Play();
+  TakeTrace();
+  test::RunSeconds(1);
+  EXPECT_EQ(stage.director.state(), DirectorState::Paused);
+  EXPECT_THAT(TakeTrace(), ElementsAre("t held", "a held"));
+  pause = false;
+  stage.director.Resume();
+  test::RunFrames(1);
+  EXPECT_THAT(TakeTrace(), ElementsAre("t play", "a play", "b play"));
 }
 
 TEST(Director, APlayableAddedUnconnectedGetsOnlyItsCreateAndDestroyCalls) {
