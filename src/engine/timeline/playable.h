@@ -147,8 +147,8 @@ class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
   Playable GetPlayable(int index);
   /// The director that plays it; empty once that is destroyed.
   Handle<Director> director() const { return m_Director; }
-  /// Where exposed references are looked up: the director's table.
-  ExposedReferenceResolver* resolver() const { return m_Resolver; }
+  /// Where exposed references are looked up: the director's table; null once that is destroyed.
+  ExposedReferenceResolver* resolver() const { return m_Director ? m_Resolver : nullptr; }
   bool isStarted() const { return m_Started; }
 
   // For the director.

@@ -9,8 +9,14 @@ namespace waystone {
 
 TimelinePlayback::TimelinePlayback(Director& director, const TimelineAsset& timeline)
     : m_Director(director), m_Graph(PlayableGraph::Create(&director, &director)) {
-  for (const TrackOutput& output : timeline.outputs()) {
-    if (!output.source->isMutedInTimeline()) BuildTrack(output.source, director.sceneObject());
+  try {
+    for (const TrackOutput& output : timeline.outputs()) {
+      if (!output.source->isMutedInTimeline()) BuildTrack(output.source, director.sceneObject());
+    }
+  } catch (...) {
+    // What the tracks before the faulty one made still hears that it goes.
+    m_Graph->Destroy();
+    throw;
   }
   for (TrackSlot& track : m_Tracks)
     Rebind(track.track->name(), director.GetBinding(track.track->name()).Get());

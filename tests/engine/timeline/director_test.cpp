@@ -79,6 +79,13 @@ struct RecordingTrack : TrackAsset {
   }
 };
 
+/// Makes a mixer with no inputs for its clips.
+struct BrokenTrack : TrackAsset {
+  Playable CreateTrackMixer(PlayableGraph& graph, SceneObject&, int) override {
+    return graph.AddPlayable(nullptr);
+  }
+};
+
 /// Wakes, and notes whether its object's director had played by then.
 struct Waker : Component {
   void OnWake() override { s_Trace.push_back("wake " + name()); }
@@ -92,6 +99,7 @@ BINDINGS(DirectorTest) {
   registry.Class<NotingClip, ClipAsset>("Fixture.NotingClip")
       .Field("settings", &NotingClip::settings, Stored);
   registry.Class<RecordingTrack, TrackAsset>("Fixture.RecordingTrack");
+  registry.Class<BrokenTrack, TrackAsset>("Fixture.BrokenTrack");
   registry.Class<Waker, Component>("Fixture.Waker");
 }
 
@@ -294,6 +302,37 @@ TEST(Director, APlayableAddedUnconnectedGetsOnlyItsCreateAndDestroyCalls) {
     if (call.starts_with("loose")) calls.push_back(call);
   }
   EXPECT_THAT(calls, ElementsAre("loose create", "loose destroy"));
+}
+
+TEST(Director, ATrackWhoseMixerLacksInputsFailsThePlayAndWhatWasMadeIsDestroyed) {
+  test::Harness harness;
+  Stage stage;
+  AddRecordingTrack(*stage.timeline, "t")->AddClip(Clip("a"), 0, 1);
+  const Ref<BrokenTrack> broken = MakeAsset<BrokenTrack>();
+  broken->set_name("broken");
+  stage.timeline->AddTrack(broken);
+  broken->AddClip(Clip("b"), 0, 1);
+  EXPECT_THROW(stage.director.Play(), Error);
+  EXPECT_THAT(TakeTrace(), ElementsAre("t create", "a create", "a destroy", "t destroy"));
+  EXPECT_EQ(stage.director.state(), DirectorState::Stopped);
+  EXPECT_EQ(stage.director.playableGraph(), nullptr);
+}
+
+TEST(Director, AGraphKeptPastItsDirectorResolvesNothing) {
+  test::Harness harness;
+  std::shared_ptr<PlayableGraph> kept;
+  {
+    Stage stage;
+    AddRecordingTrack(*stage.timeline, "t")->AddClip(Clip("a"), 0, 1);
+    stage.director.SetReferenceValue("self", &stage.director.sceneObject());
+    stage.director.Play();
+    kept = stage.director.playableGraph();
+    EXPECT_NE(kept->resolver(), nullptr);
+    stage.director.sceneObject().DestroyImmediate();
+  }
+  test::RunFrames(1);
+  EXPECT_EQ(kept->resolver(), nullptr);
+  EXPECT_FALSE(ExposedReference{"self"}.Resolve<SceneObject>(kept->resolver()));
 }
 
 TEST(Director, MutingCountsFromTheNextBuildAndTheDurationLeavesMutedTracksOut) {
