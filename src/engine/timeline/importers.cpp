@@ -72,7 +72,7 @@ class TimelineReader {
     const Ref<ClipAsset> clipAsset = ReadClipAsset(asset.value_or(Json::object()), track, place + ".asset");
     TimelineClip& clip = track.AddClip(clipAsset, 0, 0);
     At(place, [&] { ReadRecord(fields, clip, m_Options); });
-    const bool sound = std::isfinite(clip.start) && std::isfinite(clip.duration) && clip.start >= 0 &&
+    const bool sound = std::isfinite(clip.start) && std::isfinite(clip.end()) && clip.start >= 0 &&
                        clip.duration >= 0 && clip.easeInDuration >= 0 && clip.easeOutDuration >= 0 &&
                        clip.easeInDuration + clip.easeOutDuration <= clip.duration;
     if (!sound) {
@@ -122,7 +122,8 @@ class TimelineReader {
     try {
       read();
     } catch (const nlohmann::json::exception& error) {
-      throw Error("{0}: {1}", place, error.what());
+      const std::string_view message = error.what();
+      throw Error("{0}: {1}", place, message.substr(message.find("] ") + 2));  // without the library's number
     } catch (const Error& error) {
       throw Error("{0}: {1}", place, error.what());
     }

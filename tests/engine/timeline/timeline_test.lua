@@ -24,6 +24,8 @@ local content = Test.content {
   },
   ["bad.timeline"] = [[{ "tracks": [ { "type": "ControlTrack", "name": "c", "clips": [ { "start": -1 } ] } ] }]],
   ["unknown.timeline"] = [[{ "tracks": [ { "type": "GroupTrack", "name": "g", "children": [ { "type": "Nothing" } ] } ] }]],
+  ["endless.timeline"] = [[{ "tracks": [ { "type": "ControlTrack", "name": "c", "clips": [ { "start": 1e308, "duration": 1e308 } ] } ] }]],
+  ["unnamed.timeline"] = [[{ "tracks": [ { "type": "ControlTrack", "name": 5 } ] }]],
 }
 
 do -- The asset: nested tracks, one output for each track that is no group, clips and markers.
@@ -45,6 +47,8 @@ Test.fails(function() Test.pack { ["story/broken.timeline"] = [[{ "tracks": [ {}
 -- A malformed file names the place.
 Test.fails(function() content:Load("bad.timeline") end, "tracks[0].clips[0]")
 Test.fails(function() content:Load("unknown.timeline") end, "tracks[0].children[0].type")
+Test.fails(function() content:Load("endless.timeline") end, "tracks[0].clips[0]: a clip needs")
+Test.fails(function() content:Load("unnamed.timeline") end, "tracks[0]: type must be string")
 
 do -- Played on activation out of the template: bindings by name, exposed references, markers, stop.
   local story = E.SceneObject.Instantiate(content:Load("story.tpl"))
