@@ -77,7 +77,12 @@ BENCHMARK(timeline) {
   float ours = 0;
   float plain = 0;
   const Ref<TimelineAsset> timeline = MakeAsset<TimelineAsset>();
-  std::vector<TimelineClip*> clips;
+  // The plain loop's own list: each clip with its curve, as a hand-written player would keep them.
+  struct PlainClip {
+    const TimelineClip* clip;
+    const AnimationCurve* curve;
+  };
+  std::vector<PlainClip> clips;
   for (int t = 0; t < c_Tracks; ++t) {
     const Ref<CurveTrack> track = MakeAsset<CurveTrack>();
     track->set_name("track" + std::to_string(t));
@@ -90,7 +95,7 @@ BENCHMARK(timeline) {
       TimelineClip& clip = track->AddClip(asset, 0, c_Length);
       clip.easeInDuration = 0.5 + c;
       clip.easeOutDuration = 0.25 * c;
-      clips.push_back(&clip);
+      clips.push_back({&clip, &asset->curve});
     }
   }
   Director& director = SceneObject::Create("director").AddComponent<Director>();
@@ -108,10 +113,10 @@ BENCHMARK(timeline) {
   const auto plainLoop = [&] {
     for (int frame = 0; frame < c_Frames; ++frame) {
       const double time = timeAt(frame);
-      for (const TimelineClip* clip : clips) {
-        const double local = time - clip->start;
-        const float value = static_cast<CurveClip&>(*clip->asset).curve.Evaluate(static_cast<float>(local));
-        plain += clip->WeightAt(local) * value;
+      for (const PlainClip& plainClip : clips) {
+        const double local = time - plainClip.clip->start;
+        const float value = plainClip.curve->Evaluate(static_cast<float>(local));
+        plain += plainClip.clip->WeightAt(local, true) * value;  // every clip here blends
       }
     }
   };
