@@ -129,8 +129,6 @@ void Director::Evaluate() {
 void Director::set_time(double time) {
   if (!std::isfinite(time)) throw Error("a director's time must be finite, not {0}", time);
   m_Time = std::max(0.0, time);
-  // The tracks after this one would pose at the time that was left.
-  if (m_Evaluating > 0 && m_Playback) m_Playback->Interrupt();
 }
 
 double Director::duration() const {

@@ -248,8 +248,8 @@ TEST(Director, AStopOrPauseFromInsideAMixerEndsTheGraphOnlyAfterTheEvaluation) {
   EXPECT_EQ(second->sights.size(), 15u);
   EXPECT_EQ(stops, 1);
 
-  // A jump from inside counts from the next frame, and the tracks after it are not posed at the
-  // time it left.
+  // A jump from inside counts from the next frame: the tracks after it finish this one at the time
+  // it left, so that a clip that holds the playhead by jumping within itself stops no other track.
   first->act = [](Director& director) {
     if (director.time() >= 0.9) director.set_time(0.1);
   };
@@ -259,7 +259,7 @@ TEST(Director, AStopOrPauseFromInsideAMixerEndsTheGraphOnlyAfterTheEvaluation) {
   test::RunSeconds(1);
   EXPECT_LT(stage.director.time(), 0.9);
   EXPECT_EQ(first->sights.size() - firstBefore, 30u);
-  EXPECT_EQ(second->sights.size() - secondBefore, 29u);
+  EXPECT_EQ(second->sights.size() - secondBefore, 30u);
 }
 
 TEST(Director, AClipThatPausesItsDirectorHoldsTheClipsAfterIt) {
