@@ -39,7 +39,7 @@ Playable PlayableGraph::AddPlayable(std::shared_ptr<PlayableBehaviour> behaviour
   if (inputCount < 0) throw Error("a playable cannot have {0} inputs", inputCount);
   if (!behaviour) behaviour = std::make_shared<PlayableBehaviour>();
   const int index = playableCount();
-  m_Nodes.push_back({std::move(behaviour), std::vector<Input>(inputCount)});
+  m_Nodes.push_back({.behaviour = std::move(behaviour), .inputs = std::vector<Input>(inputCount)});
   const Playable playable(*this, index);
   m_Nodes[index].behaviour->OnPlayableCreate(playable);
   return playable;

@@ -33,12 +33,13 @@ struct PlayableNode {
     int source = -1;
     float weight = 0;
   };
+  // What every evaluation reads comes first, to share a cache line.
   std::shared_ptr<PlayableBehaviour> behaviour;
-  std::vector<Input> inputs;
   double time = 0;
-  double duration = 0;
   PlayState state = PlayState::Paused;
   bool connected = false;
+  double duration = 0;
+  std::vector<Input> inputs;
 };
 
 /// A node of a graph: a value to copy freely, null by default. It goes null with its graph.

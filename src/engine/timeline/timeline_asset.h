@@ -38,6 +38,28 @@ class ClipAsset : public Asset {
   virtual ClipCaps clipCaps() const { return ClipCaps::Blending; }
 };
 
+/// When a clip plays and how it fades, in seconds, as one value.
+struct ClipTiming {
+  double start = 0;
+  double duration = 0;
+  double easeInDuration = 0;
+  double easeOutDuration = 0;
+
+  /// Its weight at a time counted from its start: 0 outside it; inside, 1, or with blending the
+  /// ramps of its eases.
+  float WeightAt(double localTime, bool blending) const {
+    if (localTime < 0 || localTime > duration) return 0;
+    return blending ? EasedWeight(localTime) : 1;
+  }
+  float EasedWeight(double localTime) const {
+    double weight = 1;
+    if (easeInDuration > 0 && localTime < easeInDuration) weight = localTime / easeInDuration;
+    if (easeOutDuration > 0 && duration - localTime < easeOutDuration)
+      weight = std::min(weight, (duration - localTime) / easeOutDuration);
+    return static_cast<float>(weight);
+  }
+};
+
 /// One clip of a track: when it plays, and what.
 class TimelineClip : public Asset {
  public:
@@ -50,25 +72,15 @@ class TimelineClip : public Asset {
   Ref<ClipAsset> asset;
 
   double end() const { return start + duration; }
+  ClipTiming timing() const { return {start, duration, easeInDuration, easeOutDuration}; }
   Handle<TrackAsset> track() const { return m_Track; }
   /// Its weight at a time counted from its start: 0 outside it, and with blending the ramps of its eases.
   float WeightAt(double localTime) const;
   /// The same, for a caller that knows whether its asset blends.
-  float WeightAt(double localTime, bool blending) const {
-    if (localTime < 0 || localTime > duration) return 0;
-    return blending ? EasedWeight(localTime) : 1;
-  }
+  float WeightAt(double localTime, bool blending) const { return timing().WeightAt(localTime, blending); }
 
  private:
   friend class TrackAsset;
-  float EasedWeight(double localTime) const {
-    double weight = 1;
-    if (easeInDuration > 0 && localTime < easeInDuration) weight = localTime / easeInDuration;
-    if (easeOutDuration > 0 && duration - localTime < easeOutDuration)
-      weight = std::min(weight, (duration - localTime) / easeOutDuration);
-    return static_cast<float>(weight);
-  }
-
   Handle<TrackAsset> m_Track;
 };
 

@@ -31,18 +31,26 @@ void TimelinePlayback::BuildTrack(const Ref<TrackAsset>& track, SceneObject& own
     throw Error("the track \"{0}\" made no mixer in its graph", track->name());
   if (mixer.inputCount() < count)
     throw Error("the mixer of the track \"{0}\" has fewer inputs than the track has clips", track->name());
-  TrackSlot slot{track, track->bindingType(), {}, mixer, {}};
   m_Graph->MarkConnected(mixer.m_Index);
-  for (int i = 0; i < count; ++i) {
-    const Ref<TimelineClip>& clip = track->clips()[i];
-    const Playable playable = track->CreateClipPlayable(*m_Graph, owner, *clip);
-    if (!playable.IsNull()) {
-      m_Graph->Connect(playable, mixer, i, 0);
-      m_Graph->m_Nodes[playable.m_Index].duration = clip->duration;
-    }
-    slot.clips.push_back({clip, playable, clip->asset && clip->asset->clipCaps() == ClipCaps::Blending});
-  }
+  TrackSlot slot{track,          track->bindingType(),      {}, mixer, mixer.m_Node->behaviour.get(),
+                 m_Clips.size(), static_cast<size_t>(count)};
+  for (int i = 0; i < count; ++i) m_Clips.push_back(BuildClip(track, mixer, i, owner));
   m_Tracks.push_back(std::move(slot));
+}
+
+TimelinePlayback::ClipSlot TimelinePlayback::BuildClip(const Ref<TrackAsset>& track, const Playable& mixer,
+                                                       int input, SceneObject& owner) {
+  TimelineClip& clip = *track->clips()[input];
+  ClipSlot slot{clip.timing(), nullptr, &mixer.m_Node->inputs[input].weight, {}};
+  if (!clip.asset || clip.asset->clipCaps() != ClipCaps::Blending)
+    slot.timing.easeInDuration = slot.timing.easeOutDuration = 0;
+  const Playable playable = track->CreateClipPlayable(*m_Graph, owner, clip);
+  if (playable.IsNull()) return slot;
+  m_Graph->Connect(playable, mixer, input, 0);
+  slot.node = playable.m_Node;
+  slot.node->duration = clip.duration;
+  slot.playable = playable;
+  return slot;
 }
 
 void TimelinePlayback::Rebind(std::string_view outputName, Object* object) {
@@ -82,30 +90,28 @@ void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool 
     EvaluateTrack(m_Tracks[i], time, deltaTime, atEnd, playing);
 }
 
-void TimelinePlayback::EvaluateTrack(TrackSlot& track, double time, double deltaTime, bool atEnd,
+void TimelinePlayback::EvaluateTrack(const TrackSlot& track, double time, double deltaTime, bool atEnd,
                                      bool playing) {
-  PlayableGraph& graph = *m_Graph;
   Object* const binding = track.binding.Get();
-  PlayableNode& mixer = *track.mixer.m_Node;
-  for (size_t i = 0; i < track.clips.size(); ++i) {
-    // Read for each clip: a clip before this one may have paused or stopped the director.
-    const PlayState inside = InsideState(playing);
-    const ClipSlot& slot = track.clips[i];
-    PlayableNode* const node = slot.playable.m_Node;
+  const ClipSlot* const clips = m_Clips.data() + track.firstClip;
+  // The clips' part of the frame is written out here, in one loop, as it runs for every clip.
+  for (const ClipSlot* slot = clips; slot != clips + track.clipCount; ++slot) {
+    PlayableNode* const node = slot->node;
     if (!node) continue;
-    const TimelineClip& clip = *slot.clip;
+    const ClipTiming& clip = slot->timing;
     const double local = time - clip.start;
     const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
-    const FrameInfo info{deltaTime, within ? clip.WeightAt(local, slot.blending) : 0,
-                         within ? inside : PlayState::Paused};
-    mixer.inputs[i].weight = info.weight;
+    // Read for each clip: a clip before this one may have paused or stopped the director.
+    const FrameInfo info{deltaTime, within ? clip.EasedWeight(local) : 0,
+                         within ? InsideState(playing) : PlayState::Paused};
+    *slot->weight = info.weight;
     node->time = std::min(std::max(local, 0.0), clip.duration);  // a script may make the duration negative
     if (node->state != info.effectivePlayState)
-      graph.SetState(slot.playable.m_Index, info.effectivePlayState, info);
-    if (within) Guarded([&] { node->behaviour->ProcessFrame(slot.playable, info, binding); });
+      m_Graph->SetState(slot->playable.m_Index, info.effectivePlayState, info);
+    if (within) Guarded([&] { node->behaviour->ProcessFrame(slot->playable, info, binding); });
   }
   const FrameInfo info{deltaTime, 1, InsideState(playing)};
-  Guarded([&] { mixer.behaviour->ProcessFrame(track.mixer, info, binding); });
+  Guarded([&] { track.mixerBehaviour->ProcessFrame(track.mixer, info, binding); });
 }
 
 PlayState TimelinePlayback::InsideState(bool playing) const {

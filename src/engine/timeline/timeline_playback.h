@@ -37,28 +37,37 @@ class TimelinePlayback {
   void Rebind(std::string_view outputName, Object* object);
 
  private:
-  // The playables are kept made, since making one counts a reference to the graph.
+  // What an evaluation reads is laid out flat and worked out at the build: the clips of every
+  // track in one array, in track order, each with its timing, its playable's node and its mixer
+  // input at hand. The playables are kept made, since making one counts a reference to the graph.
   struct ClipSlot {
-    Ref<TimelineClip> clip;
+    /// A clip that does not blend has no eases here, which weighs it 1 all through.
+    ClipTiming timing;
+    /// Null for a clip that made no playable.
+    PlayableNode* node = nullptr;
+    float* weight = nullptr;
     Playable playable;
-    bool blending = false;
   };
   struct TrackSlot {
     Ref<TrackAsset> track;
     const ClassInfo* bindingType = nullptr;
     Handle<Object> binding;
     Playable mixer;
-    std::vector<ClipSlot> clips;
+    PlayableBehaviour* mixerBehaviour = nullptr;
+    size_t firstClip = 0;
+    size_t clipCount = 0;
   };
 
   void BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner);
-  void EvaluateTrack(TrackSlot& track, double time, double deltaTime, bool atEnd, bool playing);
+  ClipSlot BuildClip(const Ref<TrackAsset>& track, const Playable& mixer, int input, SceneObject& owner);
+  void EvaluateTrack(const TrackSlot& track, double time, double deltaTime, bool atEnd, bool playing);
   /// What a clip that holds the playhead is: playing, or held once its director has paused or stopped.
   PlayState InsideState(bool playing) const;
 
   Director& m_Director;
   std::shared_ptr<PlayableGraph> m_Graph;
   std::vector<TrackSlot> m_Tracks;
+  std::vector<ClipSlot> m_Clips;
   bool m_Interrupted = false;
 };
 

@@ -365,6 +365,23 @@ TEST(Director, MutingCountsFromTheNextBuildAndTheDurationLeavesMutedTracksOut) {
   EXPECT_EQ(stage.timeline->outputs()[0].streamName, "inner");
 }
 
+TEST(Director, AClipsTimingCountsFromTheNextBuildLikeAMutedFlag) {
+  test::Harness harness;
+  Stage stage;
+  const Ref<RecordingTrack> track = AddRecordingTrack(*stage.timeline, "track");
+  TimelineClip& clip = track->AddClip(Clip("moved"), 0, 3);
+  stage.director.Play();
+  clip.start = 1;
+  test::RunFrames(2);
+  EXPECT_EQ(track->sights.back().weights, 1);
+
+  stage.director.Stop();
+  stage.director.Play();
+  test::RunFrames(2);
+  EXPECT_EQ(track->sights.back().weights, 0);
+  EXPECT_EQ(stage.director.duration(), 4);
+}
+
 TEST(Director, EndModesStopHoldOrLoop) {
   test::Harness harness;
   struct Case {
