@@ -83,15 +83,10 @@ void TimelinePlayback::Resume() {
   }
 }
 
-void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool playing) {
-  m_Interrupted = false;
-  // By index: a behaviour may add playables, but the tracks stay as built.
-  for (size_t i = 0; i < m_Tracks.size() && !m_Interrupted; ++i)
-    EvaluateTrack(m_Tracks[i], time, deltaTime, atEnd, playing);
-}
-
-void TimelinePlayback::EvaluateTrack(const TrackSlot& track, double time, double deltaTime, bool atEnd,
-                                     bool playing) {
+// Inlined into the loop over the tracks: it runs for every track in every frame.
+[[gnu::always_inline]] inline void TimelinePlayback::EvaluateTrack(const TrackSlot& track, double time,
+                                                                   double deltaTime, bool atEnd,
+                                                                   bool playing) {
   Object* const binding = track.binding.Get();
   const ClipSlot* const clips = m_Clips.data() + track.firstClip;
   // The clips' part of the frame is written out here, in one loop, as it runs for every clip.
@@ -112,6 +107,13 @@ void TimelinePlayback::EvaluateTrack(const TrackSlot& track, double time, double
   }
   const FrameInfo info{deltaTime, 1, InsideState(playing)};
   Guarded([&] { track.mixerBehaviour->ProcessFrame(track.mixer, info, binding); });
+}
+
+void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool playing) {
+  m_Interrupted = false;
+  // By index: a behaviour may add playables, but the tracks stay as built.
+  for (size_t i = 0; i < m_Tracks.size() && !m_Interrupted; ++i)
+    EvaluateTrack(m_Tracks[i], time, deltaTime, atEnd, playing);
 }
 
 PlayState TimelinePlayback::InsideState(bool playing) const {
