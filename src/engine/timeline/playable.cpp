@@ -7,7 +7,9 @@
 namespace waystone {
 
 Playable::Playable(PlayableGraph& graph, int index)
-    : m_Graph(&graph), m_Node(&graph.m_Nodes[index]), m_Life(graph.weak_from_this()), m_Index(index) {}
+    : m_Graph(&graph), m_Node(&graph.m_Nodes[index]), m_Life(graph.m_Life), m_Index(index) {
+  Hold();
+}
 
 void Playable::ThrowNull() { throw Error("the playable is null, or its graph is gone"); }
 
@@ -32,7 +34,10 @@ std::shared_ptr<PlayableGraph> PlayableGraph::Create(Handle<Director> director,
 PlayableGraph::PlayableGraph(Handle<Director> director, ExposedReferenceResolver* resolver)
     : m_Director(std::move(director)), m_Resolver(resolver) {}
 
-PlayableGraph::~PlayableGraph() = default;
+PlayableGraph::~PlayableGraph() {
+  m_Life->alive = false;
+  if (--m_Life->holders == 0) delete m_Life;
+}
 
 Playable PlayableGraph::AddPlayable(std::shared_ptr<PlayableBehaviour> behaviour, int inputCount) {
   if (m_Destroyed) throw Error("a playable cannot join a graph that is gone");

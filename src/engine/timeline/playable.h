@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/handle.h"
@@ -42,12 +43,43 @@ struct PlayableNode {
   std::vector<Input> inputs;
 };
 
+/// Whether a graph still lives: shared by the graph and every playable made of it, and freed by
+/// the last of them. Main thread only, so the count is a plain one, and a read of a playable in a
+/// frame costs two loads and a test that the compiler can lift out of a loop.
+struct PlayableGraphLife {
+  int holders = 1;
+  bool alive = true;
+};
+
 /// A node of a graph: a value to copy freely, null by default. It goes null with its graph.
 class Playable {
  public:
   Playable() = default;
+  Playable(const Playable& other)
+      : m_Graph(other.m_Graph), m_Node(other.m_Node), m_Life(other.m_Life), m_Index(other.m_Index) {
+    Hold();
+  }
+  Playable(Playable&& other) noexcept
+      : m_Graph(std::exchange(other.m_Graph, nullptr)),
+        m_Node(std::exchange(other.m_Node, nullptr)),
+        m_Life(std::exchange(other.m_Life, nullptr)),
+        m_Index(std::exchange(other.m_Index, -1)) {}
+  Playable& operator=(const Playable& other) {
+    if (this != &other) *this = Playable(other);
+    return *this;
+  }
+  Playable& operator=(Playable&& other) noexcept {
+    if (this == &other) return *this;
+    Release();
+    m_Graph = std::exchange(other.m_Graph, nullptr);
+    m_Node = std::exchange(other.m_Node, nullptr);
+    m_Life = std::exchange(other.m_Life, nullptr);
+    m_Index = std::exchange(other.m_Index, -1);
+    return *this;
+  }
+  ~Playable() { Release(); }
 
-  bool IsNull() const { return m_Node == nullptr || m_Life.expired(); }
+  bool IsNull() const { return m_Node == nullptr || !m_Life->alive; }
   bool IsValid() const { return !IsNull(); }
   /// Throws when null.
   PlayableGraph& graph() const;
@@ -89,11 +121,18 @@ class Playable {
     return *m_Node;
   }
   [[noreturn]] static void ThrowNull();
+  void Hold() const {
+    if (m_Life) ++m_Life->holders;
+  }
+  void Release() {
+    if (m_Life && --m_Life->holders == 0) delete m_Life;
+    m_Life = nullptr;
+  }
 
   PlayableGraph* m_Graph = nullptr;
   PlayableNode* m_Node = nullptr;
-  /// Only watches: copying a playable costs no more than a weak count.
-  std::weak_ptr<PlayableGraph> m_Life;
+  /// Only watches: copying a playable costs no more than a count. Set whenever `m_Node` is.
+  PlayableGraphLife* m_Life = nullptr;
   int m_Index = -1;
 };
 
@@ -168,6 +207,9 @@ class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
 
   PlayableGraph(Handle<Director> director, ExposedReferenceResolver* resolver);
   void MarkConnected(int index);
+
+  /// Released, and marked dead, when the graph goes.
+  PlayableGraphLife* m_Life = new PlayableGraphLife;
 
   // A deque keeps the nodes in place while callbacks add more.
   std::deque<Node> m_Nodes;
