@@ -89,8 +89,9 @@ void TimelinePlayback::Resume() {
                                                                    bool playing) {
   Object* const binding = track.binding.Get();
   const ClipSlot* const clips = m_Clips.data() + track.firstClip;
+  const ClipSlot* const end = clips + track.clipCount;
   // The clips' part of the frame is written out here, in one loop, as it runs for every clip.
-  for (const ClipSlot* slot = clips; slot != clips + track.clipCount; ++slot) {
+  for (const ClipSlot* slot = clips; slot != end; ++slot) {
     PlayableNode* const node = slot->node;
     if (!node) continue;
     const ClipTiming& clip = slot->timing;
