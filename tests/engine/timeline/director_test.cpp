@@ -335,6 +335,29 @@ TEST(Director, AGraphKeptPastItsDirectorResolvesNothing) {
   EXPECT_FALSE(ExposedReference{"self"}.Resolve<SceneObject>(kept->resolver()));
 }
 
+TEST(Director, APlayableKeptPastItsGraphReadsAsNullAndItsCopiesToo) {
+  test::Harness harness;
+  Stage stage;
+  AddRecordingTrack(*stage.timeline, "t")->AddClip(Clip("a"), 0, 1);
+  stage.director.Play();
+  Playable kept = stage.director.playableGraph()->GetPlayable(1);
+  Playable moved = kept;
+  const Playable copy = std::move(moved);
+  ASSERT_TRUE(copy.IsValid());
+  stage.director.Stop();
+  EXPECT_TRUE(kept.IsNull());
+  EXPECT_TRUE(copy.IsNull());
+  EXPECT_THROW(kept.time(), Error);
+  EXPECT_THROW(copy.GetInputWeight(0), Error);
+  // Copied and assigned after the graph is gone, it stays null; a fresh graph's playable is not.
+  moved = copy;
+  EXPECT_TRUE(moved.IsNull());
+  stage.director.Play();
+  kept = stage.director.playableGraph()->GetPlayable(1);
+  EXPECT_TRUE(kept.IsValid());
+  EXPECT_TRUE(moved.IsNull());
+}
+
 TEST(Director, MutingCountsFromTheNextBuildAndTheDurationLeavesMutedTracksOut) {
   test::Harness harness;
   Stage stage;
