@@ -41,14 +41,13 @@ void TimelinePlayback::BuildTrack(const Ref<TrackAsset>& track, SceneObject& own
 TimelinePlayback::ClipSlot TimelinePlayback::BuildClip(const Ref<TrackAsset>& track, const Playable& mixer,
                                                        int input, SceneObject& owner) {
   TimelineClip& clip = *track->clips()[input];
-  ClipSlot slot{clip.timing(), nullptr, &mixer.m_Node->inputs[input].weight, {}};
+  ClipSlot slot{clip.timing(), &mixer.m_Node->inputs[input].weight, {}};
   if (!clip.asset || clip.asset->clipCaps() != ClipCaps::Blending)
     slot.timing.easeInDuration = slot.timing.easeOutDuration = 0;
   const Playable playable = track->CreateClipPlayable(*m_Graph, owner, clip);
   if (playable.IsNull()) return slot;
   m_Graph->Connect(playable, mixer, input, 0);
-  slot.node = playable.m_Node;
-  slot.node->duration = clip.duration;
+  playable.m_Node->duration = clip.duration;
   slot.playable = playable;
   return slot;
 }
@@ -92,7 +91,7 @@ void TimelinePlayback::Resume() {
   const ClipSlot* const end = clips + track.clipCount;
   // The clips' part of the frame is written out here, in one loop, as it runs for every clip.
   for (const ClipSlot* slot = clips; slot != end; ++slot) {
-    PlayableNode* const node = slot->node;
+    PlayableNode* const node = slot->playable.m_Node;
     if (!node) continue;
     const ClipTiming& clip = slot->timing;
     const double local = time - clip.start;

@@ -43,9 +43,8 @@ class TimelinePlayback {
   struct ClipSlot {
     /// A clip that does not blend has no eases here, which weighs it 1 all through.
     ClipTiming timing;
-    /// Null for a clip that made no playable.
-    PlayableNode* node = nullptr;
     float* weight = nullptr;
+    /// Null for a clip that made no playable.
     Playable playable;
   };
   struct TrackSlot {
