@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/objects/activation.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
@@ -49,6 +50,7 @@ void Scene::Open() {
   s_Opened.emplace_back(this);
   // All are active before the first wakes, so that it can find the others.
   const std::vector<Transform*> roots = m_Roots;
+  const Activation::Pass pass;
   for (Transform* root : roots) root->sceneObject().PropagateActivity();
   for (Transform* root : roots) root->sceneObject().CatchUpTree();
 }

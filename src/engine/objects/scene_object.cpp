@@ -1,5 +1,6 @@
 #include "engine/objects/scene_object.h"
 
+#include "engine/objects/activation.h"
 #include "engine/objects/layers.h"
 #include "engine/objects/scene.h"
 
@@ -141,6 +142,7 @@ bool SceneObject::PropagateActivity() {
 }
 
 void SceneObject::CatchUpTree() {
+  const Activation::Pass pass;
   Snapshot(*this, true).ForEach([](Component& component) { component.CatchUp(); });
 }
 

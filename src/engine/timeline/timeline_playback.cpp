@@ -1,0 +1,128 @@
+#include "engine/timeline/timeline_playback.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/timeline/director.h"
+
+namespace waystone {
+
+TimelinePlayback::TimelinePlayback(Director& director, const TimelineAsset& timeline)
+    : m_Director(director), m_Graph(PlayableGraph::Create(&director, &director)) {
+  try {
+    for (const TrackOutput& output : timeline.outputs()) {
+      if (!output.source->isMutedInTimeline()) BuildTrack(output.source, director.sceneObject());
+    }
+  } catch (...) {
+    // What the tracks before the faulty one made still hears that it goes.
+    m_Graph->Destroy();
+    throw;
+  }
+  for (TrackSlot& track : m_Tracks)
+    Rebind(track.track->name(), director.GetBinding(track.track->name()).Get());
+}
+
+TimelinePlayback::~TimelinePlayback() { Destroy(); }
+
+void TimelinePlayback::BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner) {
+  const int count = static_cast<int>(track->clips().size());
+  const Playable mixer = track->CreateTrackMixer(*m_Graph, owner, count);
+  if (mixer.IsNull() || &mixer.graph() != m_Graph.get())
+    throw Error("the track \"{0}\" made no mixer in its graph", track->name());
+  if (mixer.inputCount() < count)
+    throw Error("the mixer of the track \"{0}\" has fewer inputs than the track has clips", track->name());
+  m_Graph->MarkConnected(mixer.m_Index);
+  TrackSlot slot{track,          track->bindingType(),      {}, mixer, mixer.m_Node->behaviour.get(),
+                 m_Clips.size(), static_cast<size_t>(count)};
+  for (int i = 0; i < count; ++i) m_Clips.push_back(BuildClip(track, mixer, i, owner));
+  m_Tracks.push_back(std::move(slot));
+}
+
+TimelinePlayback::ClipSlot TimelinePlayback::BuildClip(const Ref<TrackAsset>& track, const Playable& mixer,
+                                                       int input, SceneObject& owner) {
+  TimelineClip& clip = *track->clips()[input];
+  ClipSlot slot{clip.timing(), &mixer.m_Node->inputs[input].weight, {}};
+  if (!clip.asset || clip.asset->clipCaps() != ClipCaps::Blending)
+    slot.timing.easeInDuration = slot.timing.easeOutDuration = 0;
+  const Playable playable = track->CreateClipPlayable(*m_Graph, owner, clip);
+  if (playable.IsNull()) return slot;
+  m_Graph->Connect(playable, mixer, input, 0);
+  playable.m_Node->duration = clip.duration;
+  slot.playable = playable;
+  return slot;
+}
+
+void TimelinePlayback::Rebind(std::string_view outputName, Object* object) {
+  for (TrackSlot& track : m_Tracks) {
+    if (track.track->name() != outputName) continue;
+    track.binding = track.bindingType ? ObjectAs(object, *track.bindingType) : nullptr;
+  }
+}
+
+void TimelinePlayback::Start(bool playing) {
+  m_Graph->Start();
+  if (!playing) return;
+  for (const TrackSlot& track : m_Tracks) m_Graph->SetState(track.mixer.m_Index, PlayState::Playing, {});
+}
+
+void TimelinePlayback::Hold() {
+  const FrameInfo info{.effectivePlayState = PlayState::Held};
+  for (int i = 0; i < m_Graph->playableCount(); ++i) {
+    if (m_Graph->m_Nodes[i].state == PlayState::Playing) m_Graph->SetState(i, PlayState::Held, info);
+  }
+}
+
+void TimelinePlayback::Resume() {
+  for (const TrackSlot& track : m_Tracks) {
+    if (m_Graph->m_Nodes[track.mixer.m_Index].state != PlayState::Playing)
+      m_Graph->SetState(track.mixer.m_Index, PlayState::Playing, {});
+  }
+  for (int i = 0; i < m_Graph->playableCount(); ++i) {
+    if (m_Graph->m_Nodes[i].state == PlayState::Held) m_Graph->SetState(i, PlayState::Playing, {});
+  }
+}
+
+// Inlined into the loop over the tracks: it runs for every track in every frame.
+[[gnu::always_inline]] inline void TimelinePlayback::EvaluateTrack(const TrackSlot& track, double time,
+                                                                   double deltaTime, bool atEnd,
+                                                                   bool playing) {
+  Object* const binding = track.binding.Get();
+  const ClipSlot* const clips = m_Clips.data() + track.firstClip;
+  const ClipSlot* const end = clips + track.clipCount;
+  // The clips' part of the frame is written out here, in one loop, as it runs for every clip.
+  for (const ClipSlot* slot = clips; slot != end; ++slot) {
+    PlayableNode* const node = slot->playable.m_Node;
+    if (!node) continue;
+    const ClipTiming& clip = slot->timing;
+    const double local = time - clip.start;
+    const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
+    // Read for each clip: a clip before this one may have paused or stopped the director.
+    const FrameInfo info{deltaTime, within ? clip.EasedWeight(local) : 0,
+                         within ? InsideState(playing) : PlayState::Paused};
+    *slot->weight = info.weight;
+    node->time = std::min(std::max(local, 0.0), clip.duration);  // a script may make the duration negative
+    if (node->state != info.effectivePlayState)
+      m_Graph->SetState(slot->playable.m_Index, info.effectivePlayState, info);
+    if (within) Guarded([&] { node->behaviour->ProcessFrame(slot->playable, info, binding); });
+  }
+  const FrameInfo info{deltaTime, 1, InsideState(playing)};
+  Guarded([&] { track.mixerBehaviour->ProcessFrame(track.mixer, info, binding); });
+}
+
+void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool playing) {
+  m_Interrupted = false;
+  // By index: a behaviour may add playables, but the tracks stay as built.
+  for (size_t i = 0; i < m_Tracks.size() && !m_Interrupted; ++i)
+    EvaluateTrack(m_Tracks[i], time, deltaTime, atEnd, playing);
+}
+
+PlayState TimelinePlayback::InsideState(bool playing) const {
+  return playing && m_Director.state() == DirectorState::Playing ? PlayState::Playing : PlayState::Held;
+}
+
+void TimelinePlayback::Destroy() {
+  m_Interrupted = true;
+  m_Graph->Destroy();
+}
+
+}  // namespace waystone
