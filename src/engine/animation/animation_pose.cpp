@@ -17,6 +17,15 @@ const ClassInfo* ComponentClass(const std::string& name) {
 
 Instance InstanceOf(Object& object) { return {&object.type(), static_cast<void*>(&object)}; }
 
+/// Fixed widths let the compiler keep the numbers in registers.
+template <size_t Width>
+void Accumulate(float* sum, float* weights, const std::array<float, 4>& numbers, float side, float weight) {
+  for (size_t k = 0; k < Width; ++k) {
+    sum[k] += numbers[k] * side;
+    weights[k] += weight;
+  }
+}
+
 }  // namespace
 
 AnimationPose::~AnimationPose() = default;
@@ -113,7 +122,8 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
     }
   }
   target.first = m_Sums.size();
-  m_Sums.resize(m_Sums.size() + AnimationTrack::WidthOf(track.target));
+  target.width = static_cast<size_t>(AnimationTrack::WidthOf(track.target));
+  m_Sums.resize(m_Sums.size() + target.width);
   m_Weights.resize(m_Sums.size());
   m_Targets.push_back(std::move(target));
   m_Keys.push_back({track.target, track.path, track.type, track.property});
@@ -124,22 +134,32 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
   if (!(weight > 0) || !std::isfinite(time)) return;
   const Binding& binding = BindingOf(clip);
   const float at = wraps ? clip.WrapTime(time) : time;
+  const AnimationTrack* tracks = clip.tracks().data();
   std::array<float, 4> numbers{};
   for (size_t i = 0; i < binding.targets.size(); ++i) {
     if (binding.targets[i] < 0) continue;
-    const AnimationTrack& track = clip.tracks()[i];
+    const AnimationTrack& track = tracks[i];
     Target& target = m_Targets[static_cast<size_t>(binding.targets[i])];
-    track.Sample(at, std::span(numbers).first(static_cast<size_t>(track.width)));
-    float* sum = &m_Sums[target.first + static_cast<size_t>(track.first)];
-    float* weights = &m_Weights[target.first + static_cast<size_t>(track.first)];
+    const size_t width = static_cast<size_t>(track.width);
+    track.Sample(at, std::span(numbers.data(), width));
+    const size_t offset = target.first + static_cast<size_t>(track.first);
+    float* sum = &m_Sums[offset];
+    float* weights = &m_Weights[offset];
     // Quaternions q and -q are one rotation: blend those of one hemisphere.
-    if (track.target == TrackTarget::LocalRotation && track.width == 4 &&
-        sum[0] * numbers[0] + sum[1] * numbers[1] + sum[2] * numbers[2] + sum[3] * numbers[3] < 0) {
-      for (float& number : numbers) number = -number;
-    }
-    for (size_t k = 0; k < static_cast<size_t>(track.width); ++k) {
-      sum[k] += numbers[k] * weight;
-      weights[k] += weight;
+    const float side =
+        width == 4 && track.target == TrackTarget::LocalRotation &&
+                sum[0] * numbers[0] + sum[1] * numbers[1] + sum[2] * numbers[2] + sum[3] * numbers[3] < 0
+            ? -weight
+            : weight;
+    switch (width) {
+      case 4:
+        Accumulate<4>(sum, weights, numbers, side, weight);
+        break;
+      case 3:
+        Accumulate<3>(sum, weights, numbers, side, weight);
+        break;
+      default:
+        for (size_t k = 0; k < width; ++k) Accumulate<1>(sum + k, weights + k, {numbers[k]}, side, weight);
     }
     target.isTouched = true;
   }
@@ -148,25 +168,28 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
 void AnimationPose::Apply() {
   for (Target& target : m_Targets) {
     if (!std::exchange(target.isTouched, false)) continue;
-    if (target.object) Write(target);
-    const size_t width = static_cast<size_t>(AnimationTrack::WidthOf(target.kind));
-    std::fill_n(m_Sums.begin() + static_cast<ptrdiff_t>(target.first), width, 0.0f);
-    std::fill_n(m_Weights.begin() + static_cast<ptrdiff_t>(target.first), width, 0.0f);
+    if (Object* object = target.object.Get()) Write(target, *object);
+    for (size_t k = target.first; k < target.first + target.width; ++k) m_Sums[k] = m_Weights[k] = 0;
   }
 }
 
-void AnimationPose::Write(Target& target) {
-  const size_t width = static_cast<size_t>(AnimationTrack::WidthOf(target.kind));
+std::array<float, 4> AnimationPose::Blended(const Target& target, Object& object) const {
+  const size_t width = target.width;
   const float* sums = &m_Sums[target.first];
   const float* weights = &m_Weights[target.first];
+  std::array<float, 4> v{};
+  // Clips that weigh 1 together, as most poses are, leave nothing of the rest or the present value.
+  if (std::all_of(weights, weights + width, [](float weight) { return weight >= 1; })) {
+    for (size_t k = 0; k < width; ++k) v[k] = sums[k] / weights[k];
+    return v;
+  }
   std::array<float, 4> rest = target.rest;
   if (target.kind == TrackTarget::LocalRotation &&
       sums[0] * rest[0] + sums[1] * rest[1] + sums[2] * rest[2] + sums[3] * rest[3] < 0) {
     for (float& number : rest) number = -number;
   }
   // A number that no clip keyed keeps its present value.
-  Transform* node =
-      target.kind <= TrackTarget::LocalEulerAngles ? static_cast<Transform*>(target.object.Get()) : nullptr;
+  Transform* node = target.kind <= TrackTarget::LocalEulerAngles ? static_cast<Transform*>(&object) : nullptr;
   std::array<float, 4> now{};
   if (node && std::find(weights, weights + width, 0.0f) != weights + width) {
     now = target.kind == TrackTarget::LocalPosition   ? Numbers(node->localPosition())
@@ -174,24 +197,28 @@ void AnimationPose::Write(Target& target) {
           : target.kind == TrackTarget::LocalScale    ? Numbers(node->localScale())
                                                       : Numbers(node->localEulerAngles());
   }
-  std::array<float, 4> v{};
   for (size_t k = 0; k < width; ++k) {
     const float weight = weights[k];
     v[k] = weight == 0 ? now[k] : weight >= 1 ? sums[k] / weight : sums[k] + rest[k] * (1 - weight);
   }
+  return v;
+}
+
+void AnimationPose::Write(Target& target, Object& object) {
+  const std::array<float, 4> v = Blended(target, object);
   switch (target.kind) {
     case TrackTarget::LocalPosition:
-      return node->set_localPosition({v[0], v[1], v[2]});
+      return static_cast<Transform&>(object).set_localPosition({v[0], v[1], v[2]});
     case TrackTarget::LocalRotation:
-      return node->set_localRotation(Quaternion(v[0], v[1], v[2], v[3]));
+      return static_cast<Transform&>(object).set_localRotation(Quaternion(v[0], v[1], v[2], v[3]));
     case TrackTarget::LocalScale:
-      return node->set_localScale({v[0], v[1], v[2]});
+      return static_cast<Transform&>(object).set_localScale({v[0], v[1], v[2]});
     case TrackTarget::LocalEulerAngles:
-      return node->set_localEulerAngles({v[0], v[1], v[2]});
+      return static_cast<Transform&>(object).set_localEulerAngles({v[0], v[1], v[2]});
     case TrackTarget::Active:
-      return static_cast<SceneObject*>(target.object.Get())->SetActive(v[0] > 0.5f);
+      return static_cast<SceneObject&>(object).SetActive(v[0] > 0.5f);
     case TrackTarget::Member: {
-      Object& component = *target.object.Get();
+      Object& component = object;
       if (target.member->isField) {
         *static_cast<float*>(target.member->AddressIn(InstanceOf(component))) = v[0];
       } else {
@@ -200,7 +227,7 @@ void AnimationPose::Write(Target& target) {
       return;
     }
     case TrackTarget::Material: {
-      auto& renderer = static_cast<Renderer&>(*target.object.Get());
+      auto& renderer = static_cast<Renderer&>(object);
       renderer.GetPropertyBlock(m_Block);
       m_Block.SetFloat(*target.shaderProperty, v[0]);
       return renderer.SetPropertyBlock(&m_Block);

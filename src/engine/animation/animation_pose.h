@@ -56,8 +56,9 @@ class AnimationPose {
     Handle<Object> object;
     const Member* member = nullptr;
     std::optional<PropertyId> shaderProperty;
-    /// Where its numbers begin in the sums.
+    /// Where its numbers begin in the sums, and how many it has.
     size_t first = 0;
+    size_t width = 1;
     std::array<float, 4> rest{};
     bool isTouched = false;
   };
@@ -71,7 +72,9 @@ class AnimationPose {
   const Binding& BindingOf(const AnimationClip& clip);
   int TargetOf(const AnimationTrack& track);
   Handle<Transform> FindPath(const std::string& path) const;
-  void Write(Target& target);
+  /// What the clips of this pose make of the target's numbers.
+  std::array<float, 4> Blended(const Target& target, Object& object) const;
+  void Write(Target& target, Object& object);
 
   Handle<Transform> m_Root;
   std::vector<Binding> m_Bindings;

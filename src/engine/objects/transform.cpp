@@ -60,24 +60,28 @@ void Transform::set_rotation(const Quaternion& rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-  const WorldPose& pose = world();
-  return {Dot(pose.matrix.columns[0].xyz(), right()), Dot(pose.matrix.columns[1].xyz(), up()),
-          Dot(pose.matrix.columns[2].xyz(), forward())};
+  const Matrix4x4& matrix = localToWorldMatrix();
+  return {Dot(matrix.columns[0].xyz(), right()), Dot(matrix.columns[1].xyz(), up()),
+          Dot(matrix.columns[2].xyz(), forward())};
 }
 
-const Transform::WorldPose& Transform::ComputeWorld() const {
-  m_World = {Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale), m_LocalRotation};
-  if (m_Parent) {
-    const WorldPose& above = m_Parent->world();
-    m_World = {above.matrix * m_World.matrix, above.rotation * m_World.rotation};
-  }
-  m_WorldIsStale = false;
-  return m_World;
+const Matrix4x4& Transform::ComputeMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+  m_Matrix = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+  m_MatrixIsStale = false;
+  return m_Matrix;
 }
 
-// Everything below a stale transform is stale already.
+Quaternion Transform::ComputeRotation() const {
+  m_Rotation = m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+  m_RotationIsStale = false;
+  return m_Rotation;
+}
+
+// Everything below a stale transform is stale already. Watchers hear of it once the pose was read.
 void Transform::MarkStale() {
-  if (std::exchange(m_WorldIsStale, true)) return;
+  const bool matrixWasStale = std::exchange(m_MatrixIsStale, true);
+  if (std::exchange(m_RotationIsStale, true) && matrixWasStale) return;
   for (Component* component : sceneObject().components()) {
     if (component->m_WatchesTransform && component->m_Awake) component->OnTransformChanged();
   }

@@ -29,7 +29,7 @@ class Transform : public Component {
 
   Vector3 position() const { return localToWorldMatrix().columns[3].xyz(); }
   void set_position(Vector3 position);
-  Quaternion rotation() const { return world().rotation; }
+  Quaternion rotation() const { return m_RotationIsStale ? ComputeRotation() : m_Rotation; }
   void set_rotation(const Quaternion& rotation);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void set_eulerAngles(Vector3 angles) { set_rotation(Quaternion::Euler(angles)); }
@@ -41,7 +41,7 @@ class Transform : public Component {
   Vector3 forward() const { return rotation() * Vector3::forward; }
   void set_forward(Vector3 direction) { set_rotation(Quaternion::LookRotation(direction)); }
 
-  const Matrix4x4& localToWorldMatrix() const { return world().matrix; }
+  const Matrix4x4& localToWorldMatrix() const { return m_MatrixIsStale ? ComputeMatrix() : m_Matrix; }
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint(point); }
   Vector3 TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
@@ -97,8 +97,10 @@ class Transform : public Component {
 
   Transform() = default;
 
-  const WorldPose& world() const { return m_WorldIsStale ? ComputeWorld() : m_World; }
-  const WorldPose& ComputeWorld() const;
+  WorldPose world() const { return {localToWorldMatrix(), rotation()}; }
+  // The matrix and the rotation go stale together and are each composed when first read.
+  const Matrix4x4& ComputeMatrix() const;
+  Quaternion ComputeRotation() const;
   void MoveLocally(Vector3 position);
   void MarkStale();
   std::vector<Transform*>& siblings() const;
@@ -112,8 +114,10 @@ class Transform : public Component {
   Vector3 m_LocalPosition;
   Quaternion m_LocalRotation;
   Vector3 m_LocalScale = Vector3::one;
-  mutable WorldPose m_World;
-  mutable bool m_WorldIsStale = true;
+  mutable Matrix4x4 m_Matrix;
+  mutable Quaternion m_Rotation;
+  mutable bool m_MatrixIsStale = true;
+  mutable bool m_RotationIsStale = true;
   bool m_IsRect = false;
 };
 

@@ -17,18 +17,31 @@ class BonePalette final : public Texture {
     m_Rows.resize(static_cast<size_t>(m_Height) * c_Width);
     m_IsStale = true;
   }
-  /// The top three rows of a * b, both affine, whose fourth row is (0, 0, 0, 1).
-  void SetProduct(size_t bone, const Matrix4x4& a, const Matrix4x4& b) {
-    Vector4* row = &m_Rows[bone * c_Width];
-    const std::array<Vector4, 4>& c = a.columns;
-    const auto times = [&](const Vector4& column) {
-      return Vector4(c[0] * column.x + c[1] * column.y + c[2] * column.z + c[3] * column.w);
+  /// The top three rows of a * b * c, where b is affine: its fourth row is (0, 0, 0, 1), which the
+  /// product skips as it would only add zeros, and a * b is then affine too.
+  void SetProduct(size_t bone, const Matrix4x4& a, const Matrix4x4& b, const Matrix4x4& c) {
+    const std::array<Vector4, 4>& left = a.columns;
+    const auto linear = [&](const Vector4& column) {
+      return left[0] * column.x + left[1] * column.y + left[2] * column.z;
     };
-    const Vector4 x = times(b.columns[0]), y = times(b.columns[1]), z = times(b.columns[2]),
-                  w = times(b.columns[3]);
+    const std::array<Vector4, 4> ab{linear(b.columns[0]), linear(b.columns[1]), linear(b.columns[2]),
+                                    linear(b.columns[3]) + left[3]};
+    const auto times = [&](const Vector4& column) {
+      return ab[0] * column.x + ab[1] * column.y + ab[2] * column.z + ab[3] * column.w;
+    };
+    const Vector4 x = times(c.columns[0]), y = times(c.columns[1]), z = times(c.columns[2]),
+                  w = times(c.columns[3]);
+    Vector4* row = &m_Rows[bone * c_Width];
     row[0] = {x.x, y.x, z.x, w.x};
     row[1] = {x.y, y.y, z.y, w.y};
     row[2] = {x.z, y.z, z.z, w.z};
+  }
+  /// The identity.
+  void SetBindPose(size_t bone) {
+    Vector4* row = &m_Rows[bone * c_Width];
+    row[0] = {1, 0, 0, 0};
+    row[1] = {0, 1, 0, 0};
+    row[2] = {0, 0, 1, 0};
   }
   Matrix4x4 Get(size_t bone) const {
     const Vector4* row = &m_Rows[bone * c_Width];
@@ -119,23 +132,22 @@ void SkinnedMeshRenderer::UpdateBoneMatrices() {
   m_GatheredFrame = Time::frameCount();
   const std::span<const Matrix4x4> bindposes =
       sharedMesh ? sharedMesh->bindposes() : std::span<const Matrix4x4>();
-  m_Palette->Resize(bindposes.size());
+  BonePalette& palette = *m_Palette;
+  palette.Resize(bindposes.size());
   // Most renderers stand still in their skeleton: their inverse is kept.
   if (const Matrix4x4& toWorld = transform().localToWorldMatrix(); toWorld != m_ObjectToWorld) {
     m_ObjectToWorld = toWorld;
     m_WorldToObject = toWorld.inverse();
   }
-  static const Matrix4x4 c_Identity;
   const size_t bound = std::min(bindposes.size(), bones.size());
   for (size_t i = 0; i < bound; ++i) {
-    const Transform* bone = bones[i].Get();
-    if (bone) {
-      m_Palette->SetProduct(i, m_WorldToObject * bone->localToWorldMatrix(), bindposes[i]);
+    if (const Transform* bone = bones[i].Get()) {
+      palette.SetProduct(i, m_WorldToObject, bone->localToWorldMatrix(), bindposes[i]);
     } else {
-      m_Palette->SetProduct(i, c_Identity, c_Identity);
+      palette.SetBindPose(i);
     }
   }
-  for (size_t i = bound; i < bindposes.size(); ++i) m_Palette->SetProduct(i, c_Identity, c_Identity);
+  for (size_t i = bound; i < bindposes.size(); ++i) palette.SetBindPose(i);
   m_Skinning.SetFloat(BoneCountId(), static_cast<float>(bindposes.size()));
 }
 
