@@ -170,7 +170,78 @@ void SetField(lua_State* L, const Member& field) {
   Assign(L, 3, field.type(), field.AddressIn(instance));
 }
 
+constexpr size_t c_MostDirectArguments = 8;
+
+/// The live object at `index`, when it is an instance of the type; else null.
+void* ReadInstanceWord(lua_State* L, int index, const TypeInfo& type) {
+  const Box* box = Box::At(L, index);
+  if (!box || box->form != Box::Form::Object) return nullptr;
+  if (box->info != *type.classSlot && !box->info->IsA(type.classInfo())) return nullptr;
+  return static_cast<const ObjectBox*>(box)->handle.object();
+}
+
+/// False, having read part of it maybe, where the value is not plainly of the type. Tested in the
+/// order of how common the kinds are, which branches better than a table of cases.
+bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
+  if (type.kind == Kind::Signed) {
+    if (!lua_isinteger(L, index)) return false;
+    word.integer = lua_tointeger(L, index);
+    return type.size >= sizeof(int64_t) ||
+           static_cast<uint64_t>((word.integer >> (type.size * 8 - 1)) + 1) <= 1;
+  }
+  if (type.kind == Kind::Float || type.kind == Kind::Double) {
+    if (lua_type(L, index) != LUA_TNUMBER) return false;
+    word.number = lua_tonumber(L, index);
+    return true;
+  }
+  if (type.kind == Kind::Bool) {
+    if (lua_type(L, index) != LUA_TBOOLEAN) return false;
+    word.boolean = lua_toboolean(L, index);
+    return true;
+  }
+  return type.kind == Kind::Borrowed && (word.instance = ReadInstanceWord(L, index, type));
+}
+
+int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
+  if (!type) return 0;
+  if (type->kind == Kind::Signed) {
+    lua_pushinteger(L, word.integer);
+  } else if (type->kind == Kind::Bool) {
+    lua_pushboolean(L, word.boolean);
+  } else {
+    lua_pushnumber(L, word.number);
+  }
+  return 1;
+}
+
 }  // namespace
+
+bool HasDirectForm(const Member& method) {
+  if (method.overloads.size() != 1) return false;
+  const Overload& overload = method.overloads.front();
+  return overload.direct && overload.minArguments == overload.maxArguments &&
+         overload.parameters.size() <= c_MostDirectArguments;
+}
+
+int CallDirectMethod(lua_State* L) {
+  const Member& method = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const Overload& overload = method.overloads.front();
+  const int count = lua_gettop(L);
+  std::array<Word, c_MostDirectArguments> arguments;
+  const Parameter* parameters = overload.parameters.data();
+  bool plain = count == std::ssize(overload.parameters);
+  int index = 1;
+  if (plain && overload.takesInstance) {
+    plain = (arguments[0].instance = ReadInstanceWord(L, 1, *parameters[0].type));
+    ++index;
+  }
+  for (; plain && index <= count; ++index)
+    plain = ReadWord(L, index, *parameters[index - 1].type, arguments[index - 1]);
+  if (!plain) return InvokeMethod(L, method);
+  Word result;
+  Naming(method, [&] { return overload.direct(overload, arguments.data(), &result), 0; });
+  return PushWord(L, overload.result, result);
+}
 
 int InvokeMethod(lua_State* L, const Member& method) {
   return Naming(method, [&] {
