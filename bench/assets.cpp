@@ -34,7 +34,9 @@ std::vector<LoadHandle> LoadAll(const std::vector<std::string>& names) {
   std::vector<LoadHandle> handles;
   handles.reserve(names.size());
   for (const std::string& name : names) handles.push_back(AssetUtility::LoadAsset(name));
-  while (!handles.back()->isCompleting()) test::RunFrames();
+  // Between frames the main thread sleeps, as it would at a frame rate, rather than spinning on the
+  // workers as the stepped clock lets it.
+  test::RunUntil([&] { return handles.back()->isCompleting(); });
   return handles;
 }
 
@@ -76,42 +78,43 @@ class PlainReader {
   std::vector<zip_t*> m_Archives;
 };
 
-// Not through Compare: between rounds the assets have to be dropped, which is not loading.
+/// The CPU time of every thread, ours against reading the same entries on one.
 void MeasureLoading(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   const PlainReader reader(folder);
-  double ours = 1e300, reference = 1e300;
-  for (int round = 0; round <= (bench::IsBrief() ? 1 : 40); ++round) {
-    std::vector<Handle<Object>> assets;
-    const double seconds = bench::SecondsOf([&] { assets = TakeAll(names); }, bench::Clock::Processor);
-    if (round > 0) ours = std::min(ours, seconds);  // the first also opens the bundles
+  std::vector<Handle<Object>> assets;
+  const auto drop = [&] {
     for (const Handle<Object>& asset : assets) {
       AssetUtility::DestroyAsset(asset);
       asset->DestroyImmediate();
     }
+    assets.clear();
     test::RunFrames();
-    reference = std::min(reference, bench::SecondsOf([&] { reader.Read(names); }, bench::Clock::Processor));
-  }
-  const double toMicroseconds = 1e6 / c_SmallAssets;
-  bench::ReportRatio("assets: load a small asset", ours * toMicroseconds, reference * toMicroseconds, "us",
-                     2);
+  };
+  bench::Compare(
+      "assets: load a small asset", c_SmallAssets, [&] { assets = TakeAll(names); },
+      [&] { reader.Read(names); }, 2,
+      {.clock = bench::Clock::Processor, .prepare = drop, .minimum = bench::IsBrief() ? 1 : 20});
+  drop();
 }
 
-void MeasureIdling(const std::vector<std::string>& names) {
-  constexpr int c_Frames = 100;
-  TakeAll(names);
-  std::vector<XAssetBundle> records;
-  for (const auto& [name, record] : AssetBundleManager::Instance()->XAssetBundleMap())
-    records.push_back(*record);
-  const auto scan = [&] {
-    for (int frame = 0; frame < c_Frames; ++frame) {
-      bench::Keep(records);
-      bench::Keep(std::ranges::find_if(records, [](const XAssetBundle& record) {
-        return record.RawReferenceCount <= 0 && !record.IsAssetLoading && record.DestoryTime != -1;
-      }));
-    }
-  };
-  bench::Compare("assets: idle frame", c_Frames, [] { test::RunFrames(c_Frames); }, scan, 3);
-  bench::ExpectNoAllocation("assets: idle frame", [] { test::RunFrames(c_Frames); });
+constexpr int c_IdleFrames = 100;
+const auto c_Idle = [] { test::RunFrames(c_IdleFrames); };
+
+/// Frames of an engine that holds no assets.
+std::vector<double> IdleWithoutAssets() {
+  std::vector<double> rounds;
+  for (int round = 0; round < (bench::IsBrief() ? 1 : 100); ++round)
+    rounds.push_back(bench::SecondsOf(c_Idle));
+  return rounds;
+}
+
+void MeasureIdling(const std::vector<std::string>& names, const std::vector<double>& withoutAssets) {
+  const std::vector<Handle<Object>> assets = TakeAll(names);
+  std::vector<double> rounds;
+  for (size_t round = 0; round < withoutAssets.size(); ++round) rounds.push_back(bench::SecondsOf(c_Idle));
+  bench::ReportRatio(Format("assets: idle frame, {0} held, to none", assets.size()), rounds, withoutAssets,
+                     c_IdleFrames, 1.2);
+  bench::ExpectNoAllocation("assets: idle frame", c_Idle);
 }
 
 BENCHMARK(assets) {
@@ -122,9 +125,10 @@ BENCHMARK(assets) {
     files[FolderOf(asset) + "/" + names.emplace_back(NameOf(asset))] = TableOf(asset);
   }
   AssetManager::LogEnabled = false;
+  const std::vector<double> withoutAssets = IdleWithoutAssets();
   const std::filesystem::path folder = test::InstallContent(files);
   MeasureLoading(folder, {names.begin(), names.begin() + c_SmallAssets});
-  MeasureIdling(names);
+  MeasureIdling(names, withoutAssets);
 }
 
 }  // namespace
