@@ -4,6 +4,7 @@
 #include "assets/asset_utility.h"
 #include "assets/download/asset_download_manager.h"
 #include "assets/policy/game_loader_options.h"
+#include "boot/save_folder_lock.h"
 #include "boot/screens/boot_update_screen.h"
 #include "boot/screens/default_alert_gui.h"
 #include "boot/screens/default_loader_gui.h"
@@ -15,6 +16,7 @@
 #include "core/config/xconfig.h"
 #include "core/logging/xlogger.h"
 #include "core/lua/lua_environment.h"
+#include "engine/device/device.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
 #include "engine/tween/tweens.h"
@@ -44,6 +46,10 @@ void Launcher::OnStart() {
   XLogger::INFO("Behaviour 游戏启动！！！");
   sceneObject().MakePersistent();
   ConfigureEngine();
+  if (!SaveFolderLock::Take(Device::saveFolder)) {
+    return void(StartRoutine(
+        StopStart(Format("Another client is running on the save folder {0}", Device::saveFolder))));
+  }
   if (!XConfig::ReadConfigAtFile())
     return void(StartRoutine(StopStart("default.xcfg is missing or malformed")));
   ConnectPlatform();

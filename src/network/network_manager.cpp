@@ -78,10 +78,9 @@ void NetworkManager::OnMessageInvoke(int state, int sendId) {
                   : state == c_ErrorState ? &m_ErrorActions
                                           : nullptr;
   if (!actions || !actions->contains(sendId)) return onMessageInvoke(state, sendId);
+  // Only this action goes: the other still waits for an answer of its own state.
   const Action action = std::move(actions->at(sendId));
-  // The request is answered: its other action would otherwise hold a script function for good.
-  m_NormalActions.erase(sendId);
-  m_ErrorActions.erase(sendId);
+  actions->erase(sendId);
   action();
 }
 

@@ -1,9 +1,13 @@
 #include "boot/launcher.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "assets/cache/asset_cache.h"
+#include "boot/save_folder_lock.h"
 #include "boot/screens/boot_update_screen.h"
 #include "boot/screens/default_alert_gui.h"
 #include "boot/screens/default_loader_gui.h"
@@ -116,6 +120,25 @@ TEST_F(StartUp, ABrokenScriptEndsInAnAlertAndExitCodeOne) {
   Tap(*alert.sureBtn);
   test::RunFrames(2);
   EXPECT_EQ(Frame::quitRequest(), 1);
+}
+
+TEST_F(StartUp, ASecondClientOnTheSameSaveFolderSaysSoAndStops) {
+  // As the first client holds it.
+  const std::string lock = Device::saveFolder + "/" + SaveFolderLock::c_FileName;
+  const int first = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
+  Start();
+  const DefaultAlertGUI& alert = AwaitAlert();
+  EXPECT_THAT(alert.contentText->text(), testing::HasSubstr("Another client is running on the save folder"));
+  Tap(*alert.sureBtn);
+  test::RunFrames(2);
+  EXPECT_EQ(Frame::quitRequest(), 1);
+  EXPECT_EQ(versionRequests(), 0);
+  EXPECT_FALSE(SaveFolderLock::Take(Device::saveFolder));
+
+  close(first);
+  EXPECT_TRUE(SaveFolderLock::Take(Device::saveFolder));
+  EXPECT_TRUE(SaveFolderLock::Take(Device::saveFolder));
 }
 
 TEST_F(StartUp, AVersionReplyThatMakesNoSenseIsAFailedAttempt) {

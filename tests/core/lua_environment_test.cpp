@@ -28,17 +28,32 @@ TEST(LuaEnvironment, DisposingIsRefusedWhileTheHostHoldsAFunction) {
   EXPECT_FALSE(LuaEnvironment::LuaEnv());
 }
 
-TEST(LuaEnvironment, QuittingIsSilentWhateverTheScriptsLeft) {
+/// Leaves a timer and a component's callback holding functions of the scripts, and quits.
+void QuitHolding(const std::string& script) {
   AddHost();
   LuaEnvironment::DoString(R"(
     Host.TimerManager.AddTimer(function() end)
     Host.Engine.SceneObject("a"):AddComponent(Host.XFPSListener).onLowFrame = function() end
     state = Host.LuaEnvironment.LuaEnv
   )");
+  LuaEnvironment::DoString(script);
   test::Logs().clear();
   Frame::Shutdown();
-  EXPECT_TRUE(test::Logs().empty());
+}
+
+TEST(LuaEnvironment, QuittingDisposesTheStateAndTellsWhichFunctionsTheHostStillHolds) {
+  QuitHolding("");
+  EXPECT_EQ(test::CountLogs("holds the Lua function at luaenvrdostring:2"), 1);
+  EXPECT_EQ(test::CountLogs("holds the Lua function at luaenvrdostring:3"), 1);
+  EXPECT_EQ(test::CountLogs("cannot be disposed: the host still holds 2 of its functions"), 1);
   EXPECT_FALSE(LuaEnvironment::LuaEnv());
+}
+
+TEST(LuaEnvironment, ASpoiltDumpDoesNotHideWhyTheStateWasKept) {
+  QuitHolding(
+      "package.loaded['host.util'] = { print_held_functions = function() error 'the dump broke' end }");
+  EXPECT_EQ(test::CountLogs("the dump broke"), 1);
+  EXPECT_EQ(test::CountLogs("cannot be disposed: the host still holds 2 of its functions"), 1);
 }
 
 }  // namespace

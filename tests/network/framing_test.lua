@@ -24,6 +24,9 @@ for _, case in ipairs {
   { bytes = Frame("\9\4\1x") .. Frame(messages[1]), piece = 1000, heard = "a" },
   -- A handler that reads too little or fails does not derail the next message.
   { bytes = Frame(Push("\0junk") .. Push("\xFF\xFF\xFF\xFF\x7F") .. messages[1]), piece = 1000, heard = " a" },
+  -- The payload of a silent or unknown state is skipped whole, so it cannot pose as a push.
+  { bytes = Frame(Response(8, 4, Push(Text("x"))) .. Response(9, 5, Push(Text("y"))) .. messages[1]), piece = 1000,
+    heard = "a" },
 } do
   heard = {}
   local client = wire.connect(server)
@@ -43,7 +46,10 @@ for _, case in ipairs {
   { bytes = string.pack("<Bi", 0, -1),           error = "the body length -1" },
   { bytes = string.pack("<Bi", 0, 1042433),      error = "数组过大 1048784" },
   { bytes = string.pack("<Bi", 0, 0x7FFFFFFF),   error = "数组过大" },
-  { bytes = Frame(Push("") .. "\6\1\0\0\0\0\4"), error = "" },
+  -- A message shorter than its head would read its fields out of the next one.
+  { bytes = Frame(Push("") .. "\6\1\0\0\0\0\4"), error = "a response of 6 bytes is shorter than its head of 11" },
+  { bytes = Frame("\5\1\7\0\0\0\0" .. Push(Text("a"))), error = "a response of 5 bytes is shorter" },
+  { bytes = Frame("\0" .. Push(Text("a"))), error = "a message has no type: its size is 0" },
   { bytes = Frame(Response(1, 0, "\xFF\xFF\xFF\xFF\x7F")), error = "outside a buffer" },
   { bytes = Frame("abcdef"):sub(1, 8), drop = false, error = "Socket接受数据异常" },
   { bytes = "", drop = true, error = "reset by peer" },
@@ -66,3 +72,15 @@ local errors = Test.logged("ERROR")
 server:Send(wire.connect(server), Frame(messages[1]:rep(2)):rep(2))
 Test.wait(function() return server.clientCount == 0 end)
 assert(#heard == 1 and Test.logged("ERROR") == errors)
+
+-- An answer runs the action that waits for its state and leaves the other for a later answer.
+heard = {}
+manager.onMessage = function() end
+manager.onMessageInvoke = function(state, id) table.insert(heard, "script " .. state .. " " .. id) end
+local client = wire.connect(server)
+local id = stream.messageSendId
+manager:NetworkInvoke("I", "twice", function() table.insert(heard, "normal") end,
+  function() table.insert(heard, "error") end)
+server:Send(client, Frame(Response(id, 0, "") .. Response(id, 0, "") .. Response(id, 2, "") .. Response(id, 2, "")))
+Test.wait(function() return #heard == 4 end)
+assert(table.concat(heard, ", ") == ("normal, script 0 %d, error, script 2 %d"):format(id, id), table.concat(heard, ", "))

@@ -40,7 +40,9 @@ class WebApi : public testing::Test {
     XConfig::ReadConfigAtFile();
     lua.DoString(R"(Web = Host.WebSCRequest
                     function reply(text) outcome = text end
-                    function fail(kind, request) outcome, kept = "error " .. kind, request end)");
+                    function fail(kind, request)
+                      outcome, kept, status = "error " .. kind, request, request.responseCode
+                    end)");
   }
 
   std::string Run(const std::string& call) {
@@ -106,8 +108,11 @@ TEST_F(WebApi, FailuresGoToTheErrorCallback) {
   EXPECT_EQ(Run("NGet({}, 'a', 'corrupt', reply, fail, 0)"), "error 0");
   EXPECT_EQ(Run("NGet({}, 'a', 'empty', reply, fail, 0)"), "");
   EXPECT_EQ(Run("NGet({}, 'a', 'missing', reply, fail, 0)"), "error 0");
+  // It is released after the call, and what a script kept of it can no longer be read.
+  EXPECT_EQ(lua.globals().Get<int>("status"), 404);
   test::RunFrames(5);
-  lua.DoString("assert(kept.responseCode == 404)");
+  lua.DoString(R"(local ok, message = pcall(function() return kept.responseCode end)
+                  assert(not ok and message:find("has been released"), message))");
 
   const int before = Time::frameCount();
   EXPECT_EQ(Run("QeGet({}, 'a', 'slow', reply, fail, 300)"), "error 1");

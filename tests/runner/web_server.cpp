@@ -38,7 +38,8 @@ BINDINGS(TestWebServer) {
       .Value("Stall", Fault::Stall)
       .Value("Drop", Fault::Drop)
       .Value("Corrupt", Fault::Corrupt)
-      .Value("Error500", Fault::Error500);
+      .Value("Error500", Fault::Error500)
+      .Value("Endless", Fault::Endless);
 
   registry.Class<WebServer::Reply>("Test.WebServer.Reply")
       .Field("body", &WebServer::Reply::body, Stored)

@@ -11,3 +11,15 @@ test -s "$2/last.png"
 status=0
 "${client[@]}" --package "$2/content" || status=$?
 test $status = 1
+
+# A second client on the same save folder says so and stops; the first goes on to the end.
+"$1" --headless --save "$2/save" --frames 150 --package "$2/package" > "$2/first" &
+first=$!
+while flock -n "$2/save/client.lock" true; do
+  kill -0 $first
+  sleep 0.05
+done
+"${client[@]}" --package "$2/package" > "$2/second" 2>&1 || true
+grep -q 'the start has stopped: Another client is running on the save folder' "$2/second"
+wait $first
+grep -q 'php成功返回地址' "$2/first"

@@ -134,10 +134,11 @@ class WebServer::Site {
 
   void Send(std::shared_ptr<std::istream> body, size_t size, Fault fault, int releasesBefore,
             httplib::Response& response) {
-    if (size == 0) return;
-    const size_t half = size / 2;
     const std::string type = response.has_header("Content-Type") ? response.get_header_value("Content-Type")
                                                                  : "application/octet-stream";
+    if (fault == Fault::Endless) return SendEndless(std::move(body), type, response);
+    if (size == 0) return;
+    const size_t half = size / 2;
     response.headers.erase("Content-Type");
     response.set_content_provider(size, type, [=, this](size_t offset, size_t, httplib::DataSink& sink) {
       if (offset == half && fault == Fault::Drop) return false;
@@ -146,6 +147,15 @@ class WebServer::Site {
       body->read(piece.data(), std::ssize(piece));
       if (offset == 0 && fault == Fault::Corrupt) piece[0] ^= 1;
       return sink.write(piece.data(), piece.size());
+    });
+  }
+
+  void SendEndless(std::shared_ptr<std::istream> body, const std::string& type, httplib::Response& response) {
+    response.headers.erase("Content-Type");
+    response.set_chunked_content_provider(type, [=, this](size_t, httplib::DataSink& sink) {
+      std::string piece(c_PieceSize, '\0');
+      body->read(piece.data(), std::ssize(piece));  // past the end the piece stays zeros
+      return !m_Stopping && sink.write(piece.data(), piece.size());
     });
   }
 

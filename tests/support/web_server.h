@@ -23,6 +23,7 @@ class WebServer {
     Drop,     // sends half of the body, and closes the line
     Corrupt,  // changes the first byte
     Error500,
+    Endless,  // sends the body, then zeros for as long as the client takes them, with no length
   };
 
   struct Request {

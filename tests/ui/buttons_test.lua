@@ -41,11 +41,14 @@ do -- A click that comes too soon is dropped, and the group may refuse a selecti
   assert(a.selectedSceneObject.transform.localScale == E.Vector3.zero)
 end
 
-do -- A button that leaves is no longer deselected by its old group.
+do -- Writing the group does not take the button out of its earlier one, which still deselects it.
   b.group = nil
+  assert(b.group == nil and b.isSelected)
   a.isSelected = true
-  assert(b.isSelected and group:ActiveToggles().Count == 1)
-  Test.fails(function() group:NotifyToggleOn(b) end, "XButton B is not part of XButtonGroup")
+  assert(not b.isSelected and group:ActiveToggles().Count == 1)
+  group:NotifyToggleOn(b)
+  assert(not a.isSelected)
+  Test.fails(function() group:NotifyToggleOn(nil) end, "is not part of XButtonGroup")
   a:ClearEvent()
   heard:take()
   screen.tap(a)

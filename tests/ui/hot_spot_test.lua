@@ -37,9 +37,14 @@ end
 XHotSpot.SetHotSpotActive("M/S", true)
 assert(shown(first) == nil and shown(second) == nil and shown(third) == 2 and Test.logged("script fault") == 1)
 
--- A recycled dot shows the count of its new path.
+-- A dot rebound to a node in the same state is not refreshed: it keeps the count of its old path
+-- until the new one changes.
 XHotSpot.SetHotSpotActive("N/A", true)
 third.hotName = "N"
+assert(shown(third) == 2)
+XHotSpot.SetHotSpotActive("N/A", false)
+assert(shown(third) == nil)
+XHotSpot.SetHotSpotActive("N/A", true)
 assert(shown(third) == 1)
 XHotSpot.DefaultHotSpotMap()
 assert(shown(third) == nil and not XHotSpot.IsShowing("M"))

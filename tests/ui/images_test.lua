@@ -28,6 +28,18 @@ local function show(name)
   Test.wait(function() return image.sprite end)
 end
 
+do -- A name or an address that was never set, or has been cleared, reads nil.
+  local fresh = E.SceneObject("fresh"):AddComponent(XGUI.XImage)
+  assert(fresh.spriteAssetName == nil and fresh.imageUrl == nil)
+  fresh.imageUrl = ""
+  assert(fresh.imageUrl == nil)
+  fresh.spriteAssetName = "red.png"
+  fresh:ClearSprite()
+  assert(fresh.spriteAssetName == nil)
+  fresh.spriteAssetName = ""
+  assert(fresh.spriteAssetName == nil)
+end
+
 do -- Only the last name shows, and holds a reference.
   Test.near(screen.color(image), Color.black)
   image.onComplete = heard:as("complete")
@@ -76,7 +88,10 @@ do -- From the web.
   image.imageUrl = server.url .. "/face.png"
   Test.wait(function() return image.sprite end)
   Test.near(screen.color(image), Color.blue)
-  assert(image.sprite.name == "ximage www texture")
+  assert(image.sprite.name == "ximage www texture" and image.imageUrl == server.url .. "/face.png")
+  image.spriteAssetName = "green.png"
+  image:SetError()
+  assert(image.spriteAssetName == nil)
 end
 
 do -- It can be clipped through a canvas that sorts by itself.

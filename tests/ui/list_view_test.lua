@@ -184,6 +184,14 @@ do -- A scroll waits for the new count; a finish callback may set the next; edge
   assert(scroll.DownArrow.activeSelf and not list.transform:Find("Up").sceneObject.activeSelf)
 end
 
+do -- A smooth scroll's step is the one that screens were tuned with.
+  local list, scroll = open {}
+  fill(list, 20)
+  scroll:ScrollToPosition(V(0, 100), 0.1)
+  Test.frames(1)
+  Test.near(list.content.anchoredPosition.y, 14.514, 0.002)
+end
+
 do -- A template by name is loaded, and a reload that fails keeps it.
   Test.install { ["gui/row.tpl"] = { size = { 100, 40 } } }
   local list = E.SceneObject("Loaded"):AddComponent(XGUI.XListView)

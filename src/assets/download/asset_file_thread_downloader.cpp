@@ -47,7 +47,10 @@ void AssetFileThreadDownloader::InitResetWebRequest() {
   }
   m_XWebClient = Pool<XWebFileClient>::Get();
   m_XWebClient->Reset();
-  m_XWebClient->DownloadFileAsync(m_WebUrl, m_WebUrl2, TempDownloadPath(), m_DownloadPath, m_Md5, m_Version);
+  // The list gives 0 for a file that it does not hold.
+  const int listed = totalByteSize();
+  m_XWebClient->DownloadFileAsync(m_WebUrl, m_WebUrl2, TempDownloadPath(), m_DownloadPath, m_Md5, m_Version,
+                                  listed > 0 ? listed : XWebFileClient::s_MaxUnlistedBytes);
 }
 
 void AssetFileThreadDownloader::DoLoadingUpdate() {

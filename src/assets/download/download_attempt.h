@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,9 +29,10 @@ class DownloadAttempt {
     bool isInPlace = false;
   };
 
-  /// A temporary file that cannot be made ends it at once, with a transfer error.
+  /// A temporary file that cannot be made ends it at once, with a transfer error. A body longer than
+  /// `maxBytes` ends it with a transfer error too, before the byte that passes it is written.
   static std::shared_ptr<DownloadAttempt> Start(std::string url, const std::filesystem::path& temporary,
-                                                std::filesystem::path final);
+                                                std::filesystem::path final, int64_t maxBytes);
 
   Transfer& transfer() { return m_Transfer; }
   Stage stage() const { return m_Stage; }
@@ -40,7 +42,7 @@ class DownloadAttempt {
   const Outcome& outcome() const { return m_Outcome; }
 
  private:
-  void Fetch(const std::string& url);
+  void Fetch(const std::string& url, int64_t maxBytes);
   void Check(const std::filesystem::path& final);
 
   std::optional<OpenFile> m_File;

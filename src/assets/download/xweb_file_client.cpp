@@ -23,8 +23,10 @@ void XWebFileClient::Reset() {
 }
 
 void XWebFileClient::DownloadFileAsync(std::string url, std::string url2, std::string saveTempPath,
-                                       std::string savePath, std::string md5, std::string version) {
+                                       std::string savePath, std::string md5, std::string version,
+                                       int64_t maxBytes) {
   Dispose();
+  m_MaxBytes = maxBytes;
   weburl = std::move(url);
   weburl2 = std::move(url2);
   localTempSavePath = std::move(saveTempPath);
@@ -45,12 +47,12 @@ void XWebFileClient::InitWebClient() {
   donwloadUrl = donwloadUrl == weburlver && !weburlver2.empty() ? weburlver2 : weburlver;
   timeoutTag = {};
   m_Stopwatch = std::chrono::steady_clock::now();
-  m_WebClient = DownloadAttempt::Start(donwloadUrl, localTempSavePath, localSavePath);
+  m_WebClient = DownloadAttempt::Start(donwloadUrl, localTempSavePath, localSavePath, m_MaxBytes);
 }
 
 void XWebFileClient::ReDownload() {
   DownloadFileAsync(weburl, weburl2, localTempSavePath, localSavePath, md5Test,
-                    weburl2.empty() ? UpdateUtility::AddressTimeStamp() : version);
+                    weburl2.empty() ? UpdateUtility::AddressTimeStamp() : version, m_MaxBytes);
 }
 
 void XWebFileClient::Update() {

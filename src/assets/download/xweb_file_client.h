@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,9 +27,14 @@ class XWebFileClient {
 
   /// Renews the retry budgets, for a new download.
   void Reset();
-  /// `url2`, `md5` and `version` may be empty; without an MD5 nothing is checked.
+  /// Where the bodies of files whose size no list gives are cut off: far beyond any real file list or
+  /// manifest.
+  static inline int64_t s_MaxUnlistedBytes = int64_t{256} << 20;
+
+  /// `url2`, `md5` and `version` may be empty; without an MD5 nothing is checked. A body longer than
+  /// `maxBytes` fails as a transfer error.
   void DownloadFileAsync(std::string url, std::string url2, std::string saveTempPath, std::string savePath,
-                         std::string md5, std::string version);
+                         std::string md5, std::string version, int64_t maxBytes);
   /// Once a frame.
   void Update();
   /// Starts the next attempt of the same download.
@@ -77,6 +83,7 @@ class XWebFileClient {
   std::string localSavePath;
   std::string localTempSavePath;
   std::string md5Test;
+  int64_t m_MaxBytes = 0;
 
   int md5ErrRepairCount = 0;
   int defErrRepairCount = 0;

@@ -1,11 +1,25 @@
 #include "boot/update/file_classification.h"
 
+#include <optional>
+
 #include "assets/download/resource_folder.h"
 #include "core/utility/xutility.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
 
 namespace waystone {
+namespace {
+
+/// Nothing for a file that cannot be read: it is then as good as missing, and fetched again.
+std::optional<std::string> ContentMd5(const std::string& path) {
+  try {
+    return Md5::OfFile(path);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 struct FileClassification::Candidate {
   const FileStruct& file;
@@ -52,11 +66,11 @@ bool FileClassification::IsPresent(Candidate& candidate) const {
 bool FileClassification::IsIntact(const Candidate& candidate) {
   const FileStruct& file = candidate.file;
   if (!file.isCode() || !candidate.exists) return true;
-  const std::string md5 = Md5::OfFile(candidate.localPath);
+  const std::optional<std::string> md5 = ContentMd5(candidate.localPath);
   if (md5 == file.md5) return true;
-  logLines.push_back(
-      Format("LaunchCheck  LUA                 -> name={0}  fmd5={1} asset.md5 = {2} asset.options = {3}",
-             file.path, md5, file.md5, file.optionNames()));
+  logLines.push_back(Format(
+      "LaunchCheck  {4}                 -> name={0}  fmd5={1} asset.md5 = {2} asset.options = {3}", file.path,
+      md5.value_or("null"), file.md5, file.optionNames(), file.Has(XAssetsFiles::LUA) ? "LUA" : "DLL"));
   return false;
 }
 
@@ -78,7 +92,7 @@ void FileClassification::LogMissing(const Candidate& candidate) {
 bool FileClassification::DropStaleCopy(const Candidate& candidate) const {
   const FileStruct& file = candidate.file;
   if (file.Has(XAssetsFiles::LUA)) return true;  // the old scripts stay until the new ones are there
-  if (file.Has(XAssetsFiles::LAUNCHDOWNLOAD) && Md5::OfFile(candidate.localPath) == file.md5) return false;
+  if (file.Has(XAssetsFiles::LAUNCHDOWNLOAD) && ContentMd5(candidate.localPath) == file.md5) return false;
   if (ResourceFolder::Holds(candidate.localPath)) std::filesystem::remove(candidate.localPath);
   return true;
 }

@@ -123,7 +123,8 @@ AssetFileDownloadQueue& LaunchUpdate::AddQueue() {
 }
 
 void LaunchUpdate::ShowDownloadProgress(const AssetFileDownloadQueue& queue, int64_t shownBytes) {
-  const float done = Fraction(shownBytes, queue.bytesTotal());
+  // Files listed with no size have nothing to show yet.
+  const float done = queue.bytesTotal() > 0 ? Fraction(shownBytes, queue.bytesTotal()) : 0;
   SetProgress(ProgressType::Downloading, done,
               Text(UpdateText::Downloading, XUtility::FormatBytes(queue.downloadSpeed()),
                    ShownSize(shownBytes), ShownSize(queue.bytesTotal()), done * c_Percent));

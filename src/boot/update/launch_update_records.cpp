@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cctype>
+
 #include "assets/download/stall_watch.h"
 #include "assets/download/xweb_file_client.h"
 #include "assets/loading/asset_loader_options.h"
+#include "assets/policy/xasset_manifest.h"
 #include "boot/update/launch_update.h"
 #include "boot/update/update_utility.h"
 #include "core/config/asset_define.h"
@@ -8,6 +12,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/content/bundle.h"
 #include "engine/web/web_request.h"
 
 namespace waystone {
@@ -21,6 +26,12 @@ constexpr float c_VersionBar = 0.1f;
 constexpr float c_FileListBar = 0.3f;
 constexpr float c_ManifestBar = 0.4f;
 constexpr float c_BarShare = 0.1f;
+/// A real record is a few hundred bytes; it is read into memory.
+constexpr int64_t c_MaxVersionBytes = 1 << 20;
+// A record or list that does not decode goes into the log and the alert cut to this many characters.
+constexpr int c_ShownLength = 200;
+
+std::string Shown(const std::string& text) { return Utf16Substring(text, 0, c_ShownLength); }
 
 std::string SavedPath(const std::string& name) { return AssetDefine::ExternalSDCardsPath() + name; }
 std::string BuildinPath(const std::string& name) { return AssetDefine::BuildinAssetPath() + name; }
@@ -39,6 +50,29 @@ bool SavedFileDiffers(const std::string& name, std::string_view key, const std::
   Guarded([&] { md5 = Md5::OfFile(SavedPath(name)); });
   if (md5 != serverMd5) LaunchUpdate::RecordLogger(Format("{0}: {1} -> {2}", key, md5, serverMd5));
   return md5 != serverMd5;
+}
+
+void CheckMd5Field(std::string_view name, const std::string& value) {
+  constexpr size_t c_Md5Digits = 32;
+  const bool isMd5 = value.size() == c_Md5Digits && std::ranges::all_of(value, [](char c) {
+                       return std::isxdigit(static_cast<unsigned char>(c));
+                     });
+  if (!isMd5) throw Error("{0} is \"{1}\", not 32 hexadecimal digits", name, Shown(value));
+}
+
+/// Empty when the file holds a manifest whose tables make sense.
+std::string ManifestError(const std::string& path) {
+  const Handle<Bundle> bundle = Bundle::OpenFile(path);
+  if (!bundle) return "it is no bundle";
+  const std::vector<std::string> names = bundle->assetNames();
+  std::string error;
+  try {
+    if (!bundle->Load<XAssetManifest>(names.empty() ? "" : names.front())) error = "it holds no manifest";
+  } catch (const std::exception& exception) {
+    error = exception.what();
+  }
+  bundle->Unload(true);
+  return error;
 }
 
 bool IsSameRelease(const XVersionFile& a, const XVersionFile& b) {
@@ -72,7 +106,7 @@ LaunchUpdate::Version LaunchUpdate::ReadSavedVersion() {
   } catch (const Error& error) {
     XLogger::INFO_Format(
         "LaunchUpdate::CheckVersion() sdcard version decode error ! path={0} error={1} data={2}", path,
-        error.what(), *text);
+        error.what(), Shown(*text));
     UpdateUtility::ShowTextTip(Text(UpdateText::LocalVersionBroken));
     return nullptr;
   }
@@ -95,7 +129,7 @@ LaunchUpdate::Version LaunchUpdate::ReadBuildinVersion() {
     UpdateUtility::ShowTextTip(Text(UpdateText::BuiltInVersionBroken));
     XLogger::INFO_Format(
         "LaunchUpdate::CheckVersion() buildin version decode error! path={0} error={1} data={2}", path,
-        error.what(), *text);
+        error.what(), Shown(*text));
     return nullptr;
   }
 }
@@ -105,7 +139,9 @@ Routine LaunchUpdate::CheckRemoteVersionRoutine() {
   const std::string url =
       AssetDefine::RemoteDownloadUrl + c_VersionFileName + "?v=" + UpdateUtility::AddressTimeStamp();
   RecordLogger(Format("CheckRemoteVersionRoutine. remoteVerUrl: {0}", url));
-  const auto request = WebRequest::Get(url)->Send();
+  const auto request = WebRequest::Get(url);
+  request->set_maxBytes(c_MaxVersionBytes);
+  request->Send();
   for (StallWatch stall; !request->isDone();) {
     if (stall.Step(request->downloadedBytes()) >= static_cast<float>(XWebFileClient::TIME_OUT_VALUE))
       request->Abort();
@@ -116,6 +152,7 @@ Routine LaunchUpdate::CheckRemoteVersionRoutine() {
   }
   if (!request->error().empty()) {
     m_ErrorCode = ErrorCode::RemoteVerDownloaderError;
+    m_ErrorStr = Format("status={0} error={1}", request->responseCode(), request->error());
     XLogger::ERROR_Format(
         "LaunchUpdate::CheckRemoteVersionRoutine() remote version download error ! remoteVerUrl={0} "
         "error={1} url={2}",
@@ -137,6 +174,7 @@ void LaunchUpdate::ForgetRemoteFiles() {
 void LaunchUpdate::DecodeRemoteVersion(const std::string& url, const std::string& text) {
   if (text.empty()) {
     m_ErrorCode = ErrorCode::RemoteVerDecodeError;
+    m_ErrorStr = c_EmptyContent;
     XLogger::ERROR_Format(
         "LaunchUpdate::CheckRemoteVersionRoutine() remote version content is Empty ! path={0} error={1} "
         "url={2}",
@@ -144,12 +182,17 @@ void LaunchUpdate::DecodeRemoteVersion(const std::string& url, const std::string
     return;
   }
   try {
-    m_RemoteVersion = UpdateUtility::DeVersion(text, url);
+    const Version version = UpdateUtility::DeVersion(text, url);
+    // Without them the lists that follow could not be checked.
+    CheckMd5Field("p_files_md5", version->p_files_md5);
+    CheckMd5Field("p_manifest_md5", version->p_manifest_md5);
+    m_RemoteVersion = version;
   } catch (const Error& error) {
     m_ErrorCode = ErrorCode::RemoteVerDecodeError;
+    m_ErrorStr = error.what();
     XLogger::INFO_Format(
         "LaunchUpdate::CheckRemoteVersionRoutine() remote version decode error! path={0} error={1} data={2}",
-        url, error.what(), text);
+        url, error.what(), Shown(text));
   }
 }
 
@@ -253,12 +296,10 @@ void LaunchUpdate::DecodeRemoteFiles(const std::string& url) {
   try {
     XAssetsFiles::s_CurrentAssets = m_RemoteFiles = UpdateUtility::DeFileList(*text);
   } catch (const Error& error) {
-    // The text goes into an alert, and a list runs to megabytes.
-    constexpr int c_ShownLength = 200;
     Fail(ErrorCode::RemoteFileListDecodeError,
          Format("LaunchUpdate::CheckRemoteAssetFilesRoutine() remote assetFiles decode error! path={0} "
                 "error={1} data={2}",
-                url, error.what(), Utf16Substring(*text, 0, c_ShownLength)));
+                url, error.what(), Shown(*text)));
   }
 }
 
@@ -266,7 +307,16 @@ Routine LaunchUpdate::CheckDownloadMainfest() {
   const auto downloader = AssetFileThreadDownloader::Get(
       c_ManifestFileName, "", m_RemoteVersion->p_manifest_md5, m_RemoteVersion->p_files_md5, 0, 0);
   co_await AwaitIndexFile(downloader, c_ManifestBar);
-  if (downloader->Error().empty()) co_return;
+  if (downloader->Error().empty()) {
+    // Taken as it is, it would stop the start later, at an alert that names another cause.
+    const std::string error = ManifestError(downloader->DownloadPath());
+    if (!error.empty()) {
+      Fail(ErrorCode::ManifestDownloaderError,
+           Format("LaunchUpdate::CheckDownloadMainfest() manifest error ! path={0} error={1}",
+                  downloader->DownloadPath(), error));
+    }
+    co_return;
+  }
   Fail(downloader->state() == AssetDownloader::State::ErrorMd5 ? ErrorCode::ManifestMD5Error
                                                                : ErrorCode::ManifestDownloaderError,
        Format("LaunchUpdate::CheckDownloadMainfest() downloader err ! path={0} error={1}",

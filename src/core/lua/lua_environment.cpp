@@ -55,7 +55,10 @@ void LuaEnvironment::DisposeLuaEnv() {
     m_LuaEnv->Dispose();
     m_LuaEnv.reset();
   } catch (const Error& error) {
-    m_LuaEnv->DoString("(" + RequireUtilityModule() + ").print_held_functions()", "DisposeLuaEnv");
+    // The scripts may have spoilt the dump; the warning still says why the state lives on.
+    Guarded([] {
+      m_LuaEnv->DoString("(" + RequireUtilityModule() + ").print_held_functions()", "DisposeLuaEnv");
+    });
     XLogger::WARNING(error.what());
   }
 }
@@ -82,7 +85,8 @@ void LuaEnvironment::OnDestroy() {
   onSyncScriptLoad = nullptr;
   HostLuaInterface::UnAllInterface();
   // At shutdown the components that go after this one still call their scripts.
-  if (Frame::isPlaying()) DisposeLuaEnv();
+  if (Frame::isPlaying()) return DisposeLuaEnv();
+  Frame::onStopping().Add(&DisposeLuaEnv);
 }
 
 std::optional<std::vector<LuaValue>> LuaEnvironment::DoString(std::string_view code) {

@@ -1,6 +1,7 @@
 #include "engine/web/web_request.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/byte_order_mark.h"
 #include "engine/base/error.h"
@@ -39,9 +40,12 @@ void WebRequest::SetRequestHeader(const std::string& name, std::string value) {
 std::shared_ptr<WebRequest> WebRequest::Send() {
   if (m_Exchange) throw Error("the request was sent before");
   m_Exchange = std::make_shared<Exchange>();
-  ThreadPool::Run([exchange = m_Exchange, request = m_Request] {
-    exchange->result =
-        exchange->transfer.Run(request, [&](std::string_view piece) { exchange->body += piece; });
+  ThreadPool::Run([exchange = m_Exchange, request = m_Request, maxBytes = m_MaxBytes] {
+    exchange->result = exchange->transfer.Run(request, [&](std::string_view piece) {
+      if (maxBytes > 0 && std::cmp_greater(exchange->body.size() + piece.size(), maxBytes))
+        throw Error("the answer is longer than {0} bytes", maxBytes);
+      exchange->body += piece;
+    });
     exchange->done = true;
   });
   return InFlight().emplace_back(shared_from_this());
@@ -51,6 +55,17 @@ void WebRequest::Abort() {
   if (m_Exchange) m_Exchange->transfer.Cancel();
 }
 
+void WebRequest::Release() {
+  Abort();
+  m_IsReleased = true;
+  m_Body = std::string();
+}
+
+const Transfer::Result& WebRequest::Held() const {
+  if (m_IsReleased) throw Error("the web request for {0} has been released", m_Request.url);
+  return m_Result;
+}
+
 float WebRequest::progress() const {
   if (isDone()) return 1;
   return m_Exchange ? m_Exchange->transfer.progress() : 0;
@@ -58,7 +73,7 @@ float WebRequest::progress() const {
 
 int64_t WebRequest::downloadedBytes() const { return m_Exchange ? m_Exchange->transfer.receivedBytes() : 0; }
 
-std::string WebRequest::text() const { return std::string(WithoutByteOrderMark(m_Body)); }
+std::string WebRequest::text() const { return std::string(WithoutByteOrderMark(bytes())); }
 
 std::vector<std::shared_ptr<WebRequest>>& WebRequest::InFlight() {
   static std::vector<std::shared_ptr<WebRequest>> requests = [] {
@@ -85,7 +100,7 @@ bool WebRequest::TakeResult() {
   }
   if (!m_Exchange->done) return false;
   m_Result = std::move(m_Exchange->result);
-  m_Body = std::move(m_Exchange->body);
+  if (!m_IsReleased) m_Body = std::move(m_Exchange->body);
   return true;
 }
 

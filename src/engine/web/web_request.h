@@ -26,25 +26,31 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   /// Seconds for the whole exchange, by the machine's clock. 0 waits for ever.
   float timeout() const { return m_Request.timeoutSeconds; }
   void set_timeout(float seconds) { m_Request.timeoutSeconds = seconds; }
+  /// An answer longer than this fails as soon as it passes it. 0 takes any length.
+  int64_t maxBytes() const { return m_MaxBytes; }
+  void set_maxBytes(int64_t bytes) { m_MaxBytes = bytes; }
 
   /// Returns the request, to be awaited. Throws when it was sent before.
   std::shared_ptr<WebRequest> Send();
   /// Ends a request in flight at the next frame, with an error.
   void Abort();
+  /// Aborts it when in flight and lets go of its answer: from then on reading the answer throws.
+  void Release();
+  bool isReleased() const { return m_IsReleased; }
 
   const std::string& url() const { return m_Request.url; }
   float progress() const override;
   int64_t downloadedBytes() const;
 
-  // Once it is done.
-  int responseCode() const { return m_Result.status; }
+  // Once it is done, and until it is released.
+  int responseCode() const { return Held().status; }
   /// Empty on success.
-  const std::string& error() const { return m_Result.error; }
+  const std::string& error() const { return Held().error; }
   /// The server answered with a status of 400 or more. Its body is kept.
-  bool isHttpError() const { return m_Result.isHttpError; }
+  bool isHttpError() const { return Held().isHttpError; }
   bool isNetworkError() const { return !error().empty() && !isHttpError(); }
-  const std::string& contentType() const { return m_Result.contentType; }
-  const std::string& bytes() const { return m_Body; }
+  const std::string& contentType() const { return Held().contentType; }
+  const std::string& bytes() const { return Held(), m_Body; }
   /// The bytes without a leading byte-order mark.
   std::string text() const;
 
@@ -55,8 +61,12 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   static void FinishDue();
   /// False while the worker is at it.
   bool TakeResult();
+  /// Throws once it is released.
+  const Transfer::Result& Held() const;
 
   Transfer::Request m_Request;
+  int64_t m_MaxBytes = 0;
+  bool m_IsReleased = false;
   std::shared_ptr<Exchange> m_Exchange;
   Transfer::Result m_Result;
   std::string m_Body;

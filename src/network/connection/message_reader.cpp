@@ -16,6 +16,9 @@ constexpr uint8_t c_ErrorState = 2;
 constexpr uint8_t c_SilentState = 4;
 constexpr int c_SkippedInResponse = 5;
 constexpr int c_SkippedInPush = 2;
+constexpr int c_TypeWidth = 1;
+/// Type, send id, state and the skipped bytes.
+constexpr int c_ResponseHead = c_TypeWidth + 4 + 1 + c_SkippedInResponse;
 
 }  // namespace
 
@@ -97,8 +100,12 @@ bool MessageReader::OnMessage(int frameEnd) {
     stream.set_readpos(start);
     return false;
   }
+  // Read on, a message too short for its head would take its fields from the next one.
+  if (size < c_TypeWidth) throw Error("a message has no type: its size is {0}", size);
 
   const uint8_t type = stream.ReadUint8();
+  if (type == c_ResponseType && size < c_ResponseHead)
+    throw Error("a response of {0} bytes is shorter than its head of {1}", size, c_ResponseHead);
   if (type == c_PushType) {
     OnPush(message, frameEnd);
   } else if (type == c_ResponseType) {
@@ -154,8 +161,10 @@ void MessageReader::OnResponse(const Message& message, int frameEnd) {
   const int sendId = m_MsgId = stream.ReadInt32();
   const uint8_t state = stream.ReadUint8();
   stream.set_readpos(stream.readpos() + c_SkippedInResponse);
-  if (state == c_SilentState) return;
   if (state != c_NormalState && state != c_ErrorState) {
+    // Its payload is nobody's to read: taken as messages, it could pose as pushes.
+    stream.set_readpos(message.end());
+    if (state == c_SilentState) return;
     return XLogger::ERROR_Format("MessageReader::OnMessages() 序列化处理消息回调状态不存在 state={0} ",
                                  state);
   }

@@ -13,8 +13,11 @@ NetworkSender::NetworkSender(std::shared_ptr<Socket> socket, std::shared_ptr<Con
 
 bool NetworkSender::Send(std::span<const uint8_t> frame) {
   if (frame.empty()) return true;
+  // Once a frame is lost, what follows it would reach the server out of step.
+  if (m_Overflowed) return false;
   const size_t free = m_Buffer.size() - (_wpos - _spos);
   if (frame.size() >= free) {
+    m_Overflowed = true;
     m_Event->Dispatch(NetworkEventType::__DISCONNECTEINTERNAL);
     return false;
   }

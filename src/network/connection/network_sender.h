@@ -17,7 +17,7 @@ class NetworkSender : public std::enable_shared_from_this<NetworkSender> {
  public:
   NetworkSender(std::shared_ptr<Socket> socket, std::shared_ptr<ConnectionEvents> events, int ringLength);
 
-  /// A frame that does not fit ends the connection, and gives false.
+  /// A frame that does not fit ends the connection, and gives false, as does every later one.
   bool Send(std::span<const uint8_t> frame);
 
  private:
@@ -34,6 +34,8 @@ class NetworkSender : public std::enable_shared_from_this<NetworkSender> {
   std::atomic<uint64_t> _spos = 0;
   /// Stays set after a failure, so that nothing more is sent.
   std::atomic<bool> _sending = false;
+  /// Main thread only.
+  bool m_Overflowed = false;
 };
 
 }  // namespace waystone

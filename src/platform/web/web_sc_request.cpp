@@ -24,6 +24,17 @@ std::string InItsCharset(const WebRequest& request) {
                             : ConvertCharset(request.bytes(), charset, "UTF-8").value_or(request.text());
 }
 
+class ReleasedAtEnd {
+ public:
+  explicit ReleasedAtEnd(std::shared_ptr<WebRequest> request) : m_Request(std::move(request)) {}
+  ReleasedAtEnd(const ReleasedAtEnd&) = delete;
+  ReleasedAtEnd& operator=(const ReleasedAtEnd&) = delete;
+  ~ReleasedAtEnd() { m_Request->Release(); }
+
+ private:
+  std::shared_ptr<WebRequest> m_Request;
+};
+
 }  // namespace
 
 std::string WebSCRequest::GetPhpUrl(Text portType, Text portName) {
@@ -103,6 +114,8 @@ void WebSCRequest::Start(Exchange exchange) {
 
 // By the machine's clock, as the server's patience is.
 Routine WebSCRequest::DefaultRequestRoutine(Exchange exchange) {
+  // However the routine ends: a script that kept the request from onError then gets an error, not stale data.
+  const ReleasedAtEnd released{exchange.request};
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(exchange.timeoutMs);
   WebRequest& request = *exchange.request->Send();

@@ -2,8 +2,10 @@
 
 #include "assets/download/asset_download_manager.h"
 #include "assets/download/asset_file_download_queue.h"
+#include "assets/download/asset_file_thread_downloader.h"
 #include "assets/download/xweb_file_client.h"
 #include "assets/policy/game_loader_options.h"
+#include "assets/version/version_records.h"
 #include "core/config/asset_define.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
@@ -154,6 +156,33 @@ TEST_F(Download, ClearsItsWayInsideTheResourceFolderOnly) {
   EXPECT_EQ(Finish(Ask("../../outside")), State::Error);
   EXPECT_EQ(ReadFile(outside / "a"), "precious");
   EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), 1);
+}
+
+TEST_F(Download, ABodyThatRunsPastItsListedSizeOrTheCapFailsBeforeItFillsTheDisk) {
+  XAssetsFiles::s_CurrentAssets = UpdateUtility::DeFileList(
+      Format(R"({{ "p_AllFiles": [{{ "path": "listed", "md5": "{0}", "size": {1} }}] }})",
+             Md5::Of(BodyOf("listed")), BodyOf("listed").size()));
+  XWebFileClient::s_MaxUnlistedBytes = 3 << 20;
+  const struct {
+    std::shared_ptr<AssetDownloader> downloader;
+    std::string error;
+  } cases[] = {
+      {(Offer("listed", Fault::Endless), Ask("listed")),
+       Format("more than the {0} bytes expected", BodyOf("listed").size())},
+      {(Offer("files", Fault::Endless), AssetFileThreadDownloader::Get("files", "", "", "", 0, 0)),
+       "more than the 3145728 bytes expected"},
+  };
+  for (const auto& [downloader, error] : cases) {
+    EXPECT_EQ(Finish(downloader), State::Error);
+    EXPECT_THAT(downloader->Error(), HasSubstr(error));
+  }
+  EXPECT_THAT(server.paths(), UnorderedElementsAre("/listed", "/spare/listed", "/files", "/spare/files"));
+  EXPECT_FALSE(fs::exists(Saved("listed.temp")) || fs::exists(Saved("files.temp")));
+  EXPECT_FALSE(fs::exists(Saved("listed")) || fs::exists(Saved("files")));
+
+  Offer("listed");
+  EXPECT_EQ(Finish(Ask("listed")), State::Done);
+  EXPECT_EQ(ReadFile(Saved("listed")), BodyOf("listed"));
 }
 
 TEST_F(Download, TheManagerAdmitsOneAFrameByPriorityUpToItsLimit) {

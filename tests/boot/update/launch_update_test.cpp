@@ -88,9 +88,11 @@ TEST_F(HotUpdate, EveryFailureEndsInTheRetryAlertAndTheRetrySucceeds) {
     Fault fault;
     std::string error;
   } cases[] = {
-      {"/version.txt", Fault::Error500, "RemoteVerDownloaderError\n<"},
-      {"/version.txt", Fault::Stall, "RemoteVerDownloaderError"},
-      {"/version.txt", Fault::Corrupt, "RemoteVerDecodeError"},
+      {"/version.txt", Fault::Error500, "RemoteVerDownloaderError\nstatus=500 error="},
+      {"/version.txt", Fault::Stall, "RemoteVerDownloaderError\nstatus=0 error=Request aborted"},
+      {"/version.txt", Fault::Endless,
+       "RemoteVerDownloaderError\nstatus=200 error=the answer is longer than"},
+      {"/version.txt", Fault::Corrupt, "RemoteVerDecodeError\n"},
       {"/files", Fault::Corrupt, "RemoteFileListDownloaderError"},
       {"/xassetmanifest", Fault::Corrupt, "ManifestMD5Error"},
       {"/xassetmanifest", Fault::Drop, "ManifestDownloaderError"},
@@ -116,6 +118,75 @@ TEST_F(HotUpdate, EveryFailureEndsInTheRetryAlertAndTheRetrySucceeds) {
     ExpectPublishedRelease();
     ForgetDownloads();
   }
+}
+
+TEST_F(HotUpdate, AVersionRecordWithoutTheMd5sOfItsListsIsRefusedWithItsCause) {
+  const std::string record = ReadFile(published / "version.txt");
+  auto withoutManifest = FromJson<XVersionFile>(record);
+  withoutManifest.p_manifest_md5 = "not a digest";
+  const std::string unreadable = "{" + std::string(5000, 'x');
+  const struct {
+    std::string body;
+    std::string error;
+  } cases[] = {
+      {"{}", "RemoteVerDecodeError\np_files_md5 is \"\", not 32 hexadecimal digits"},
+      {R"({"p_files_md5": "", "p_manifest_md5": ""})", "p_files_md5 is \"\""},
+      {ToJson(withoutManifest), "p_manifest_md5 is \"not a digest\""},
+      {unreadable, "RemoteVerDecodeError\n"},
+  };
+  for (const auto& [body, error] : cases) {
+    SCOPED_TRACE(error);
+    server.Answer("/version.txt", {body});
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(screen->alert, HasSubstr(error));
+    EXPECT_THAT(server.paths(), Not(testing::Contains("/files")));
+    ExpectNothingCommitted();
+  }
+  // The record is logged cut, as the list is.
+  EXPECT_EQ(test::CountLogs("data={" + std::string(199, 'x')), 1);
+  EXPECT_EQ(test::CountLogs(std::string(200, 'x')), 0);
+
+  server.Answer("/version.txt", {record});
+  ASSERT_TRUE(Retry());
+  ExpectPublishedRelease();
+}
+
+TEST_F(HotUpdate, AManifestWhoseTablesDoNotHoldIsRefusedBeforeTheCommit) {
+  const auto publishManifest = [&](const std::string& tables) {
+    const std::string bundle = Archive::Write(
+        std::array{Archive::File{{"xassetmanifest.asset"}, R"({"XAssetManifest": {)" + tables + "}}"}});
+    ReplaceFile(published / "xassetmanifest", bundle);
+    auto version = FromJson<XVersionFile>(ReadFile(published / "version.txt"));
+    version.p_manifest_md5 = Md5::Of(bundle);
+    ReplaceFile(published / "version.txt", ToJson(version));
+  };
+  for (
+      const std::string tables : {
+          R"("m_AssetBundleNames": ["hud.asset"], "m_AssetBundleInfos": [{"m_AssetBundleDependencies": [7]}])",
+          R"("m_AssetBundleNames": ["hud.asset", "same.asset"], "m_AssetBundleInfos": [{}])",
+          R"("m_AssetBundleNames": ["../hud.asset"], "m_AssetBundleInfos": [{}])",
+      }) {
+    SCOPED_TRACE(tables);
+    publishManifest(tables);
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(screen->alert,
+                HasSubstr("ManifestDownloaderError\nLaunchUpdate::CheckDownloadMainfest() manifest error !"));
+    ExpectNothingCommitted();
+  }
+  Publish(2);
+  ASSERT_TRUE(Retry());
+  ExpectPublishedRelease();
+}
+
+TEST_F(HotUpdate, DownloadsListedWithNoBytesShowNoneDoneYet) {
+  EditList([](XAssetsFiles& files) {
+    for (XAssetsFiles::FileStruct& file : files.p_AllFiles) file.size = 0;
+  });
+  ASSERT_TRUE(Start());
+  const auto downloading = StartsWith("正在下载资源");
+  EXPECT_THAT(screen->descriptions, testing::Contains(AllOf(downloading, EndsWith("]0.00%"))));
+  EXPECT_THAT(screen->descriptions, Each(Not(AllOf(downloading, HasSubstr("]100")))));
+  ExpectPublishedRelease();
 }
 
 TEST_F(HotUpdate, TheSpareAddressCarriesTheUpdate) {
@@ -280,12 +351,17 @@ TEST(FileClassification, SortsEachEntryAndDeletesStaleCopies) {
       {"tagged", NONE, c_LaunchTag, false, {}, Launch, false},
       {"background code", DLL, -1, true, "stale", Background, false},
       {"link/behind", NONE, -1, false, "stale", Background, true},
+      {"unreadable script", LUA | LAUNCHDOWNLOAD, -1, true, {}, Launch, true},
+      {"unreadable code", DLL, -1, true, {}, Background, false},
   };
   FileClassification work;
   work.folder = AssetDefine::ExternalSDCardsPath();
   work.downloadTag = c_LaunchTag;
   fs::create_directory(work.folder);
   fs::create_symlink(Device::packageFolder, work.folder + "link");
+  // A file that even the superuser cannot read.
+  for (const char* unreadable : {"unreadable script", "unreadable code"})
+    fs::create_symlink("/proc/self/mem", work.folder + unreadable);
   const auto files = std::make_shared<XAssetsFiles>(), known = std::make_shared<XAssetsFiles>();
   for (const auto& each : cases) {
     files->p_AllFiles.push_back(
@@ -298,7 +374,14 @@ TEST(FileClassification, SortsEachEntryAndDeletesStaleCopies) {
   work.localFiles = work.buildinFiles = known;
   work.Run();
 
+  EXPECT_EQ(work.error, "");
   EXPECT_FALSE(work.launchHasDll);
+  EXPECT_THAT(work.logLines,
+              testing::Contains(StartsWith("LaunchCheck  LUA                 -> name=unreadable "
+                                           "script  fmd5=null")));
+  EXPECT_THAT(work.logLines,
+              testing::Contains(StartsWith("LaunchCheck  DLL                 -> name=unreadable "
+                                           "code  fmd5=null")));
   for (const auto& each : cases) {
     const auto holds = [&](const auto& list) {
       return std::ranges::count(list, each.path, &XAssetsFiles::FileStruct::path) > 0;

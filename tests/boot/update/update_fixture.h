@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "assets/policy/game_loader_options.h"
 #include "boot/update/launch_update.h"
 #include "boot/update/native_patch.h"
@@ -76,8 +78,12 @@ class UpdateFixture : public testing::Test {
 
   /// Adds an entry to the published list.
   void List(const XAssetsFiles::FileStruct& entry) const {
+    EditList([&](XAssetsFiles& files) { files.p_AllFiles.push_back(entry); });
+  }
+
+  void EditList(const std::function<void(XAssetsFiles&)>& edit) const {
     auto files = FromJson<XAssetsFiles>(*UpdateUtility::ReadBuildinAssetList(published / "files"));
-    files.p_AllFiles.push_back(entry);
+    edit(files);
     ReplaceFile(published / "files", Archive::Write(std::array{Archive::File{{"files.txt"}, ToJson(files)}}));
     auto version = FromJson<XVersionFile>(ReadFile(published / "version.txt"));
     version.p_files_md5 = Md5::OfFile(published / "files");

@@ -75,9 +75,9 @@ void XButton::SetSelected(bool value, bool sendCallback) {
   if (!isDestroyed()) PlayEffect(toggleTransition == ToggleTransition::None);
 }
 
+// Stored first, so that a selected button that joins does not deselect the others. The earlier group
+// keeps the button in its list, as screens have always seen.
 void XButton::set_group(Handle<XButtonGroup> group) {
-  if (m_Group) m_Group->UnregisterToggle(this);
-  // Stored first, so that a selected button that joins does not deselect the others.
   m_Group = group;
   SetToggleGroup(group, true);
   PlayEffect(true);
@@ -163,7 +163,7 @@ Handle<XImage> XButton::btnImage() const {
 
 std::optional<std::string> XButton::spriteAssetName() const {
   const Handle<XImage> image = btnImage();
-  return image ? std::optional(image->spriteAssetName()) : std::nullopt;
+  return image ? image->spriteAssetName() : std::nullopt;
 }
 
 void XButton::set_spriteAssetName(std::string name) {

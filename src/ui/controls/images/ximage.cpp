@@ -15,16 +15,16 @@ constexpr const char* c_WebPictureName = "ximage www texture";
 
 }  // namespace
 
-void XImage::set_spriteAssetName(std::string name) {
+void XImage::set_spriteAssetName(std::optional<std::string> name) {
   if (name == m_SpriteAssetName) return;
-  if (name.empty()) return ClearSprite();
+  if (!name || name->empty()) return ClearSprite();
   if (changeClearOld) ClearSprite();
   m_SpriteAssetName = std::move(name);
   Restart(LoadAsync());
 }
 
-void XImage::set_imageUrl(std::string url) {
-  if (url.empty() || url == m_ImageUrl) return;
+void XImage::set_imageUrl(std::optional<std::string> url) {
+  if (!url || url->empty() || url == m_ImageUrl) return;
   m_ImageUrl = std::move(url);
   Restart(DownLoaderAsync());
 }
@@ -41,7 +41,7 @@ Routine XImage::LoadAsync() {
     co_await NextFrame();
   m_LoadTag = false;
 
-  const std::string name = m_SpriteAssetName;
+  const std::string name = m_SpriteAssetName.value_or("");
   if (name.empty()) co_return;
   if (AssetCache::ContainsRawObject(name) && AssetCache::GetCacheRawObject(name).As<Sprite>())
     co_return ApplySprite(AssetCache::GetRawObject<Sprite>(name), true);
@@ -49,7 +49,7 @@ Routine XImage::LoadAsync() {
   const LoadHandle handle = AssetUtility::Contains(name) ? AssetUtility::LoadAsset<Sprite>(name) : nullptr;
   if (handle) co_await handle;
   if (m_SpriteAssetName != name) {
-    if (!m_SpriteAssetName.empty()) co_await LoadAsync();
+    if (m_SpriteAssetName) co_await LoadAsync();
   } else if (handle && handle->Error().empty() && handle->GetRawObject().As<Sprite>()) {
     ApplySprite(handle->GetRawObject<Sprite>(), true);
   } else {
@@ -59,7 +59,7 @@ Routine XImage::LoadAsync() {
 
 Routine XImage::DownLoaderAsync() {
   m_LoadTag = false;
-  const std::shared_ptr<WebRequest> request = WebRequest::Get(m_ImageUrl);
+  const std::shared_ptr<WebRequest> request = WebRequest::Get(m_ImageUrl.value_or(""));
   co_await request->Send();
   const Ref<Texture2D> texture = MakeAsset<Texture2D>(1, 1);
   if (!request->error().empty() || !texture->LoadImage(request->bytes())) co_return;
@@ -68,7 +68,7 @@ Routine XImage::DownLoaderAsync() {
 }
 
 void XImage::ApplySprite(Ref<Sprite> sprite, bool holdsReference) {
-  std::string name = m_SpriteAssetName;
+  std::optional<std::string> name = m_SpriteAssetName;
   ClearSprite();
   if (sprite) {
     m_SpriteAssetName = std::move(name);
@@ -95,7 +95,7 @@ void XImage::SetSpriteByIndex(int idx) {
 void XImage::SetError() {
   if (!m_ErrorSprite) return;
   SetSprite(m_ErrorSprite);
-  m_SpriteAssetName.clear();
+  m_SpriteAssetName.reset();
 }
 
 void XImage::ClearSprite() {
@@ -104,7 +104,7 @@ void XImage::ClearSprite() {
     set_sprite(nullptr);
     if (heldReference && AssetCache::ContainsRawObject(shown)) AssetUtility::DestroyAsset(shown);
   }
-  m_SpriteAssetName.clear();
+  m_SpriteAssetName.reset();
   if (isActiveAndEnabled()) ImageGraphic::set_color(s_DefulatColor);
 }
 
@@ -137,7 +137,7 @@ void XImage::OnPopulateMesh(VertexBuffer& mesh) {
 void XImage::OnEnable() {
   ImageGraphic::OnEnable();
   XUpdateClipParentEx();
-  if (!m_SpriteAssetName.empty()) StartRoutine(LoadAsync());
+  if (m_SpriteAssetName) StartRoutine(LoadAsync());
 }
 
 void XImage::OnStart() {

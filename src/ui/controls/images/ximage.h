@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/canvas/graphics/image_graphic.h"
 #include "engine/canvas/hits/polygon_collider.h"
 #include "engine/canvas/masks/rect_mask.h"
@@ -21,11 +24,13 @@ class XImage : public ImageGraphic {
   static constexpr Color s_DefulatColor{1, 1, 1, 0};
 
   /// A sprite that is in the cache shows at once. An inactive image loads when it is enabled.
-  const std::string& spriteAssetName() const { return m_SpriteAssetName; }
-  void set_spriteAssetName(std::string name);
+  /// Absent until a name is set, and again once the sprite is cleared or the error sprite shown.
+  const std::optional<std::string>& spriteAssetName() const { return m_SpriteAssetName; }
+  void set_spriteAssetName(std::optional<std::string> name);
   /// Only an active image downloads. A failure changes nothing.
-  const std::string& imageUrl() const { return m_ImageUrl; }
-  void set_imageUrl(std::string url);
+  /// Absent until an address is set.
+  const std::optional<std::string>& imageUrl() const { return m_ImageUrl; }
+  void set_imageUrl(std::optional<std::string> url);
 
   /// A hidden image draws nothing, but still takes hits.
   virtual bool visible() const { return m_Visible; }
@@ -92,8 +97,8 @@ class XImage : public ImageGraphic {
   /// Whether it took a reference of the asset cache with m_RawSprite.
   bool m_HoldsReference = false;
   Color m_CacheColor = Color::white;
-  std::string m_SpriteAssetName;
-  std::string m_ImageUrl;
+  std::optional<std::string> m_SpriteAssetName;
+  std::optional<std::string> m_ImageUrl;
   bool m_Visible = true;
   bool m_DefRaycastTarget = true;
 };

@@ -31,12 +31,10 @@ void XHotSpot::AddHotSpot() {
   const Node node = TakeNode(path);
   // s_OnChange may have bound it elsewhere.
   if (path != m_HotName || isDestroyed()) return;
-  if (std::ranges::count(node->targets, Handle<XHotSpot>(this)) == 0) node->targets.emplace_back(this);
-  if (std::exchange(m_HotActive, node->active) != node->active) {
-    OnHotChange(*node);
-  } else if (node->active && targetText) {
-    targetText->set_text(ToText(node->GetActiveChildCount()));
-  }
+  if (std::ranges::count(node->targets, Handle<XHotSpot>(this)) > 0) return;
+  node->targets.emplace_back(this);
+  // Only a change of state refreshes it: a dot rebound to a node in its own state keeps what it shows.
+  if (std::exchange(m_HotActive, node->active) != node->active) OnHotChange(*node);
 }
 
 void XHotSpot::RemoveHotSpot() {

@@ -1,5 +1,7 @@
 #include "ui/framework/lists/xscroll_rect.h"
 
+#include <algorithm>
+
 #include "engine/objects/time.h"
 #include "ui/controls/forms/form_controls.h"
 #include "ui/framework/views/widget_events.h"
@@ -57,6 +59,23 @@ void XScrollRect::ScrollValid(Vector2& position) const {
   position = {Clamp(position.x, -range.x, 0), Clamp(position.y, 0, range.y)};
 }
 
+// The critically damped step that screens were tuned with: its decay is a cubic in place of the
+// exponential, and it has no speed limit.
+Vector2 XScrollRect::DampTowardZero(Vector2 offset, Vector2& velocity, float smoothTime, float deltaTime) {
+  if (deltaTime <= 0) return offset;
+  const float frequency = 2 / std::max(c_ShortestSmoothTime, smoothTime);
+  const float x = frequency * deltaTime;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const Vector2 drift = (velocity + offset * frequency) * deltaTime;
+  const Vector2 next = (offset + drift) * decay;
+  if (Dot(offset, next) < 0) {
+    velocity = Vector2::zero;
+    return Vector2::zero;
+  }
+  velocity = (velocity - drift * frequency) * decay;
+  return next;
+}
+
 void XScrollRect::ScrollToPosition(Vector2 position, float smoothTime) {
   ScrollValid(position);
   if (!Vector3(position, smoothTime).isFinite()) throw Error("a scroll's target and time must be finite");
@@ -71,9 +90,7 @@ void XScrollRect::OnUpdate() {
   if (!m_ScrollToing || !content) return;
   const Vector2 position = content->anchoredPosition();
   if (position != m_ScrollTo + m_Remaining) m_Remaining = position - m_ScrollTo;
-  m_Remaining =
-      SmoothDamp(Vector3(m_Remaining), Vector3::zero, m_CVelocity, m_SmoothTime, Time::unscaledDeltaTime())
-          .xy();
+  m_Remaining = DampTowardZero(m_Remaining, m_CVelocity, m_SmoothTime, Time::unscaledDeltaTime());
   content->set_anchoredPosition(m_ScrollTo + m_Remaining);
   if (m_Remaining.magnitude() >= c_ArrivalDistance) return;
   StopMovement();

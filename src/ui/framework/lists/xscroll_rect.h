@@ -61,6 +61,7 @@ class XScrollRect : public ScrollRect {
   friend struct Bindings;
 
   static constexpr float c_PageSmoothTime = 0.1f;
+  static constexpr float c_ShortestSmoothTime = 0.0001f;
 
   static Routine DoToNextFrame(Action action);
   /// By how much the content's set size exceeds the view.
@@ -73,11 +74,13 @@ class XScrollRect : public ScrollRect {
   void VisibleArrow();
   void InitSilder();
   void UpdateSilder();
+  /// One smoothing step of an offset from the target; a step that would pass the target stops on it.
+  static Vector2 DampTowardZero(Vector2 offset, Vector2& velocity, float smoothTime, float deltaTime);
 
   bool m_ScrollToing = false;
   float m_SmoothTime = c_PageSmoothTime;
   Vector2 m_ScrollTo;
-  Vector3 m_CVelocity;
+  Vector2 m_CVelocity;
   /// From the target to the content. Far down a long list a position is too coarse for the last steps.
   Vector2 m_Remaining;
   Action m_onScrollFinishFunc;
