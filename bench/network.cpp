@@ -144,7 +144,12 @@ BENCHMARK(network) {
   const BareClient bare;
   bench::Compare("network: a push read by Lua", c_Pushes, ours, [&] { bare.Run(); }, 1.5);
   ours();
-  bench::ReportLimit("network: 100,000 pushes", static_cast<double>(allocations), "allocations", 0);
+  // Lua makes each string of 46 bytes anew, for the bare client as for us.
+  const int64_t before = bench::Allocations();
+  bare.Run();
+  const int64_t inLua = bench::Allocations() - before;
+  bench::ReportLimit("network: 100,000 pushes", static_cast<double>(allocations - inLua),
+                     Format("allocations beyond the {0} of Lua's strings", inLua), 0);
   manager.Reset();
 }
 

@@ -201,13 +201,16 @@ struct Argument<Itself<T>> {
   static T& Pass(Slot& slot) { return Cast<T>(slot.instance); }
 };
 
-/// A result that a Word holds.
+/// An argument that a Word holds.
 template <class T>
 concept PlainValue =
     std::is_same_v<T, bool> || std::is_floating_point_v<T> || (std::is_integral_v<T> && std::is_signed_v<T>);
-/// A slot that a Word holds.
+/// The slot of a parameter that a Word holds.
 template <class T>
 concept Plain = PlainValue<T> || (requires { T::c_Nullable; } && KindOf<T>() == Kind::Borrowed);
+/// A result that a Word holds.
+template <class T>
+concept PlainResult = PlainValue<T> || std::is_same_v<T, std::string_view>;
 
 template <class Slot>
 Slot FromWord(const Word& word) {
@@ -228,6 +231,8 @@ template <class T>
 void ToWord(T value, Word& word) {
   if constexpr (std::is_same_v<T, bool>) {
     word.boolean = value;
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    word.text = {value.data(), value.size()};
   } else if constexpr (std::is_integral_v<T>) {
     word.integer = value;
   } else {
@@ -260,7 +265,7 @@ struct Function {
   }
 
   static constexpr bool c_IsPlain = ((Plain<typename Argument<P>::Slot> && !Argument<P>::c_IsOut) && ...) &&
-                                    (std::is_void_v<R> || PlainValue<std::remove_cvref_t<R>>);
+                                    (std::is_void_v<R> || PlainResult<std::remove_cvref_t<R>>);
 
   static void Direct(const Overload& overload, const Word* arguments, Word* result) {
     F function;

@@ -208,6 +208,8 @@ int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
     lua_pushinteger(L, word.integer);
   } else if (type->kind == Kind::Bool) {
     lua_pushboolean(L, word.boolean);
+  } else if (type->kind == Kind::TextView) {
+    lua_pushlstring(L, word.text.data, word.text.size);
   } else {
     lua_pushnumber(L, word.number);
   }
