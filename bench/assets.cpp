@@ -8,6 +8,7 @@
 #include "assets/cache/asset_cache.h"
 #include "bench/bench.h"
 #include "engine/base/files.h"
+#include "engine/content/bundle.h"
 #include "tests/support/harness.h"
 
 namespace waystone {
@@ -97,6 +98,33 @@ void MeasureLoading(const std::filesystem::path& folder, const std::vector<std::
   drop();
 }
 
+constexpr int c_CatalogEntries = 1000;
+
+/// Opening reads the directory and indexes the names; the reference does the same through libzip.
+void MeasureOpening(const std::filesystem::path& path) {
+  Handle<Bundle> opened;
+  const auto close = [&] {
+    if (opened) opened->Unload(false);
+  };
+  const auto ours = [&] {
+    opened = Bundle::OpenFile(path);
+    if (!opened) throw Error("the catalog did not open");
+  };
+  const auto reference = [&] {
+    const std::string bytes = ReadFile(path).substr(c_BundleSignature.size());
+    zip_t* archive = zip_open_from_source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr),
+                                          ZIP_RDONLY, nullptr);
+    std::unordered_map<std::string, zip_int64_t> index;
+    for (zip_int64_t entry = 0; entry < zip_get_num_entries(archive, 0); ++entry)
+      index.emplace(ToLower(zip_get_name(archive, entry, 0)), entry);
+    if (std::ssize(index) != c_CatalogEntries) throw Error("the reference read {0} entries", index.size());
+    zip_discard(archive);
+  };
+  bench::Compare(Format("assets: open a bundle of {0} files", c_CatalogEntries), 1, ours, reference, 1.5,
+                 {.prepare = close});
+  close();
+}
+
 constexpr int c_IdleFrames = 100;
 const auto c_Idle = [] { test::RunFrames(c_IdleFrames); };
 
@@ -125,8 +153,10 @@ BENCHMARK(assets) {
     files[FolderOf(asset) + "/" + names.emplace_back(NameOf(asset))] = TableOf(asset);
   }
   AssetManager::LogEnabled = false;
+  for (int entry = 0; entry < c_CatalogEntries; ++entry) files[Format("catalog/entry{0}.txt", entry)] = "{}";
   const std::vector<double> withoutAssets = IdleWithoutAssets();
   const std::filesystem::path folder = test::InstallContent(files);
+  MeasureOpening(folder / "catalog.asset");
   MeasureLoading(folder, {names.begin(), names.begin() + c_SmallAssets});
   MeasureIdling(names, withoutAssets);
 }

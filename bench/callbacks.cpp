@@ -86,6 +86,11 @@ BENCHMARK(callbacks) {
   const int before = lua.memoryKilobytes();
   frames();
   bench::ReportLimit("callbacks: growth of the Lua heap", lua.memoryKilobytes() - before, "KB", 0);
+  lua.DoString("collectgarbage('restart') collectgarbage()");
+  const int heap = lua.memoryKilobytes();
+  frames();
+  lua.DoString("collectgarbage()");
+  bench::ReportLimit("callbacks: Lua heap kept after the frames", lua.memoryKilobytes() - heap, "KB", 0);
 }
 
 }  // namespace waystone

@@ -111,6 +111,11 @@ BENCHMARK(list) {
       "list: fling 100,000 rows to 100, drawn", 2 * c_FlingFrames, [&] { many.Fling(); },
       [&] { few.Fling(); }, 1.2);
   bench::ReportLimit("list: after warm-up", many.instances() - warm, "instances made", 0);
+  lua.DoString("collectgarbage()");
+  const int heap = lua.memoryKilobytes();
+  many.Fling();
+  lua.DoString("collectgarbage()");
+  bench::ReportLimit("list: Lua heap kept after a fling", lua.memoryKilobytes() - heap, "KB", 0);
 }
 
 }  // namespace waystone

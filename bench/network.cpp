@@ -150,6 +150,11 @@ BENCHMARK(network) {
   const int64_t inLua = bench::Allocations() - before;
   bench::ReportLimit("network: 100,000 pushes", static_cast<double>(allocations - inLua),
                      Format("allocations beyond the {0} of Lua's strings", inLua), 0);
+  lua.DoString("collectgarbage()");
+  const int heap = lua.memoryKilobytes();
+  ours();
+  lua.DoString("collectgarbage()");
+  bench::ReportLimit("network: Lua heap kept after 100,000 pushes", lua.memoryKilobytes() - heap, "KB", 0);
   manager.Reset();
 }
 

@@ -32,7 +32,10 @@ struct Table {
 Table MakeTable(int entries) {
   Table table{"2.14.7", {}};
   for (int row = 0; row < entries; ++row) {
-    table.entries.push_back({row * 7919LL, Format("item_{0:x}", row * 31), row * 0.25, row % 3 == 0,
+    table.entries.push_back({row * 7919LL,
+                             Format("item_{0:x}", row * 31),
+                             row * 0.25,
+                             row % 3 == 0,
                              {row % 7, row % 11, row % 13},
                              {{"attack", row % 97}, {"defence", row % 89}}});
   }
@@ -92,14 +95,15 @@ BENCHMARK(records) {
   const int entries = bench::IsBrief() ? 1'000 : 20'000;
   const Table table = MakeTable(entries);
   const std::string text = ToJson(table);
-  if (FromJson<Table>(text).entries.size() != table.entries.size() || ReadByHand(text).entries.size() != table.entries.size())
+  if (FromJson<Table>(text).entries.size() != table.entries.size() ||
+      ReadByHand(text).entries.size() != table.entries.size())
     throw Error("the table did not come back whole");
   bench::Compare(
       Format("records: read a JSON table of {0} rows", entries), entries,
       [&] { bench::Keep(FromJson<Table>(text)); }, [&] { bench::Keep(ReadByHand(text)); }, 1.5);
   bench::Compare(
-      Format("records: write a JSON table of {0} rows", entries), entries, [&] { bench::Keep(ToJson(table)); },
-      [&] { bench::Keep(WriteByHand(table)); }, 1.5);
+      Format("records: write a JSON table of {0} rows", entries), entries,
+      [&] { bench::Keep(ToJson(table)); }, [&] { bench::Keep(WriteByHand(table)); }, 1.5);
 }
 
 }  // namespace waystone
