@@ -259,6 +259,16 @@ int CallMethod(lua_State* L) {
 }
 
 int GetProperty(lua_State* L, const Member& property) {
+  const Overload& getter = property.getter;
+  if (getter.direct) {
+    std::array<Word, 1> instance{};
+    if (!getter.takesInstance ||
+        (instance[0].instance = ReadInstanceWord(L, 1, *getter.parameters[0].type))) {
+      Word result;
+      Naming(property, [&] { return getter.direct(getter, instance.data(), &result), 0; });
+      return PushWord(L, getter.result, result);
+    }
+  }
   return Naming(property, [&] {
     LuaCall call(L, property.getter.maxArguments);
     call.property = &property;
