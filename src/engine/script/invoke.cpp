@@ -180,26 +180,43 @@ void* ReadInstanceWord(lua_State* L, int index, const TypeInfo& type) {
   return static_cast<const ObjectBox*>(box)->handle.object();
 }
 
-/// False, having read part of it maybe, where the value is not plainly of the type. Tested in the
-/// order of how common the kinds are, which branches better than a table of cases.
-bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
-  if (type.kind == Kind::Signed) {
+/// False, having read part of it maybe, where the value is not plainly of the type, which is of
+/// the kind K.
+template <Kind K>
+bool ReadWordOf(lua_State* L, int index, const TypeInfo& type, Word& word) {
+  if constexpr (K == Kind::Signed) {
     if (!lua_isinteger(L, index)) return false;
     word.integer = lua_tointeger(L, index);
     return type.size >= sizeof(int64_t) ||
            static_cast<uint64_t>((word.integer >> (type.size * 8 - 1)) + 1) <= 1;
-  }
-  if (type.kind == Kind::Float || type.kind == Kind::Double) {
+  } else if constexpr (K == Kind::Float || K == Kind::Double) {
     if (lua_type(L, index) != LUA_TNUMBER) return false;
     word.number = lua_tonumber(L, index);
     return true;
-  }
-  if (type.kind == Kind::Bool) {
+  } else if constexpr (K == Kind::Bool) {
     if (lua_type(L, index) != LUA_TBOOLEAN) return false;
     word.boolean = lua_toboolean(L, index);
     return true;
+  } else {
+    static_assert(K == Kind::Borrowed);
+    return (word.instance = ReadInstanceWord(L, index, type));
   }
-  return type.kind == Kind::Borrowed && (word.instance = ReadInstanceWord(L, index, type));
+}
+
+bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
+  switch (type.kind) {
+    case Kind::Signed:
+      return ReadWordOf<Kind::Signed>(L, index, type, word);
+    case Kind::Float:
+    case Kind::Double:
+      return ReadWordOf<Kind::Double>(L, index, type, word);
+    case Kind::Bool:
+      return ReadWordOf<Kind::Bool>(L, index, type, word);
+    case Kind::Borrowed:
+      return ReadWordOf<Kind::Borrowed>(L, index, type, word);
+    default:
+      return false;
+  }
 }
 
 int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
@@ -216,15 +233,6 @@ int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
   return 1;
 }
 
-}  // namespace
-
-bool HasDirectForm(const Member& method) {
-  if (method.overloads.size() != 1) return false;
-  const Overload& overload = method.overloads.front();
-  return overload.direct && overload.minArguments == overload.maxArguments &&
-         overload.parameters.size() <= c_MostDirectArguments;
-}
-
 int CallDirectMethod(lua_State* L) {
   const Member& method = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
   const Overload& overload = method.overloads.front();
@@ -232,17 +240,64 @@ int CallDirectMethod(lua_State* L) {
   std::array<Word, c_MostDirectArguments> arguments;
   const Parameter* parameters = overload.parameters.data();
   bool plain = count == std::ssize(overload.parameters);
-  int index = 1;
-  if (plain && overload.takesInstance) {
-    plain = (arguments[0].instance = ReadInstanceWord(L, 1, *parameters[0].type));
-    ++index;
-  }
-  for (; plain && index <= count; ++index)
+  for (int index = 1; plain && index <= count; ++index)
     plain = ReadWord(L, index, *parameters[index - 1].type, arguments[index - 1]);
   if (!plain) return InvokeMethod(L, method);
   Word result;
   Naming(method, [&] { return overload.direct(overload, arguments.data(), &result), 0; });
   return PushWord(L, overload.result, result);
+}
+
+/// CallDirectMethod for one order of kinds, known when it is compiled: it reads each argument with
+/// no loop and no test of its kind.
+template <Kind... Kinds>
+int CallShapedMethod(lua_State* L) {
+  const Member& method = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const Overload& overload = method.overloads.front();
+  std::array<Word, sizeof...(Kinds) + 1> arguments;
+  const bool plain = lua_gettop(L) == sizeof...(Kinds) && [&]<size_t... I>(std::index_sequence<I...>) {
+    return (ReadWordOf<Kinds>(L, I + 1, *overload.parameters[I].type, arguments[I]) && ...);
+  }(std::index_sequence_for<decltype(Kinds)...>());
+  if (!plain) return InvokeMethod(L, method);
+  Word result;
+  Naming(method, [&] { return overload.direct(overload, arguments.data(), &result), 0; });
+  return PushWord(L, overload.result, result);
+}
+
+/// The commonest orders of kinds, the instance first where there is one.
+template <Kind... Kinds>
+constexpr std::pair<std::array<Kind, sizeof...(Kinds)>, lua_CFunction> Shape() {
+  return {{Kinds...}, Border<CallShapedMethod<Kinds...>>};
+}
+constexpr auto c_Shapes = std::tuple{
+    Shape<>(),
+    Shape<Kind::Signed>(),
+    Shape<Kind::Borrowed>(),
+    Shape<Kind::Borrowed, Kind::Signed>(),
+    Shape<Kind::Borrowed, Kind::Float>(),
+    Shape<Kind::Borrowed, Kind::Bool>(),
+    Shape<Kind::Borrowed, Kind::Borrowed>(),
+    Shape<Kind::Borrowed, Kind::Signed, Kind::Signed>(),
+    Shape<Kind::Borrowed, Kind::Float, Kind::Float>(),
+};
+
+}  // namespace
+
+lua_CFunction DirectFormOf(const Member& method) {
+  if (method.overloads.size() != 1) return nullptr;
+  const Overload& overload = method.overloads.front();
+  if (!overload.direct || overload.minArguments != overload.maxArguments ||
+      overload.parameters.size() > c_MostDirectArguments)
+    return nullptr;
+  std::vector<Kind> kinds;
+  for (const Parameter& parameter : overload.parameters) kinds.push_back(parameter.type->kind);
+  lua_CFunction shaped = nullptr;
+  std::apply(
+      [&](const auto&... shapes) {
+        ((shaped = !shaped && std::ranges::equal(shapes.first, kinds) ? shapes.second : shaped), ...);
+      },
+      c_Shapes);
+  return shaped ? shaped : Border<CallDirectMethod>;
 }
 
 int InvokeMethod(lua_State* L, const Member& method) {
