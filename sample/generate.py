@@ -15,6 +15,12 @@ def solid(mesh, material, position, scale, rotation=(0, 0, 0)):
             "MeshRenderer": {"sharedMesh": mesh, "sharedMaterials": [material]}}
 
 
+def obstacle(thing):
+    """Walkers go round it: the navigation mesh leaves it out."""
+    thing["NavMeshArea"] = {"area": "Not Walkable"}
+    return thing
+
+
 def places(count, nearest, farthest):
     """Points on dry land, in a ring round the stone."""
     while count:
@@ -28,7 +34,7 @@ def places(count, nearest, farthest):
 def plants():
     for x, z in places(44, 15, 34):
         size = random.uniform(2.6, 4.2)
-        yield solid("Cylinder", "bark.mat", [x, 1.2, z], [0.45, 1.2, 0.45])
+        yield obstacle(solid("Cylinder", "bark.mat", [x, 1.2, z], [0.45, 1.2, 0.45]))
         yield solid("Sphere", "leaves.mat", [x, 1.8 + size / 2, z], [size, size * 1.1, size])
     for x, z in places(130, 5.4, 15):
         for turn in range(0, 360, 120):

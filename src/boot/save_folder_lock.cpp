@@ -9,7 +9,6 @@
 #include <map>
 
 #include "core/logging/xlogger.h"
-#include "engine/base/error.h"
 
 namespace waystone {
 
@@ -19,12 +18,12 @@ bool SaveFolderLock::Take(const std::string& folder) {
   if (s_Held.contains(folder)) return true;
   const std::string path = folder + "/" + c_FileName;
   const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (file < 0) throw Error("cannot open {0}: {1}", path, std::strerror(errno));
-  if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+  if (file < 0 || flock(file, LOCK_EX | LOCK_NB) != 0) {
     const int cause = errno;
-    close(file);
+    if (file >= 0) close(file);
     if (cause == EWOULDBLOCK) return false;
-    // A file system without locks should not keep the game from starting.
+    // A file system without locks, or a lock file that cannot be made, should not keep the game from
+    // starting: it did not before there was a lock.
     XLogger::WARNING_Format("SaveFolderLock: {0} cannot be locked: {1}", path, std::strerror(cause));
     return true;
   }

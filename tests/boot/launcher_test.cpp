@@ -141,6 +141,13 @@ TEST_F(StartUp, ASecondClientOnTheSameSaveFolderSaysSoAndStops) {
   EXPECT_TRUE(SaveFolderLock::Take(Device::saveFolder));
 }
 
+TEST_F(StartUp, ASaveFolderWhoseLockCannotBeMadeStillStarts) {
+  std::filesystem::create_directory(Device::saveFolder + "/" + SaveFolderLock::c_FileName);
+  Start();
+  EXPECT_TRUE(ReachesMain());
+  EXPECT_EQ(test::CountLogs("cannot be locked"), 1);
+}
+
 TEST_F(StartUp, AVersionReplyThatMakesNoSenseIsAFailedAttempt) {
   server.Answer("/sd/extend", {"<html>"});
   Start();

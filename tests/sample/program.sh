@@ -15,7 +15,9 @@ test $status = 1
 # A second client on the same save folder says so and stops; the first goes on to the end.
 "$1" --headless --save "$2/save" --frames 150 --package "$2/package" > "$2/first" &
 first=$!
-while flock -n "$2/save/client.lock" true; do
+# Watched without being taken: a probe that took the lock could make the first client find it held.
+lock=$2/save/client.lock
+until [[ -e $lock ]] && grep -q "FLOCK .* $first [0-9a-f]*:[0-9a-f]*:$(stat -c %i "$lock") " /proc/locks; do
   kill -0 $first
   sleep 0.05
 done

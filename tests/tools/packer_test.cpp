@@ -63,6 +63,16 @@ TEST(Packer, KeepsAnUnchangedBundleAndRemovesAStaleOne) {
   EXPECT_FALSE(FileExists(out / "c.asset"));
 }
 
+constexpr const char* c_MarkedScene =
+    R"({ "objects": [{ "NavMeshArea": {}, "BoxCollider": { "size": [10, 1, 10] } }] })";
+
+TEST(Packer, PutsTheNavigationMeshOfAMarkedSceneInTheScenesBundle) {
+  const fs::path out = test::PackContent(Files{{"a/x.scene", c_MarkedScene}, {"a/y.scene", "{}"}});
+  EXPECT_TRUE(Bundle::OpenFile(out / "a/x.scene.asset")->Contains("x.navmesh"));
+  EXPECT_FALSE(Bundle::OpenFile(out / "a/y.scene.asset")->Contains("y.navmesh"));
+  EXPECT_THAT(RecordIn(out / "xassetmanifest").dump(), HasSubstr("\"x.navmesh\""));
+}
+
 TEST(Packer, NamesTheFaultyFileAndWritesNothing) {
   test::OpenContent(Files{{"elsewhere.tpl", "{}"}});
   const std::pair<Files, const char*> cases[] = {
@@ -71,7 +81,11 @@ TEST(Packer, NamesTheFaultyFileAndWritesNothing) {
       {{{"a/x.txt", ""}, {"b/X.txt", ""}}, "b/X.txt: the name X.txt is taken by a/x.txt"},
       {{{"scripts/a.b.lua", ""}, {"scripts/a/b.lua", ""}}, "the name a.b.txt is taken"},
       {{{"a/x.png.settings", "{}"}}, "a/x.png.settings"},
-      {{{"pack.json", R"({ "bundles": { "a": { "tag": 300 } } })"}}, "pack.json: tag: expected"}};
+      {{{"pack.json", R"({ "bundles": { "a": { "tag": 300 } } })"}}, "pack.json: tag: expected"},
+      {{{"a/x.scene", c_MarkedScene}, {"b/x.navmesh", ""}},
+       "a/x.scene: the name x.navmesh is taken by b/x.navmesh"},
+      {{{"a/x.scene", R"({ "objects": [{ "name": "Rock", "NavMeshArea": { "area": "Lava" } }] })"}},
+       "x.scene: Rock: there is no navigation area \"Lava\""}};
   for (const auto& [files, message] : cases) {
     EXPECT_THAT([&] { test::PackContent(files, "out"); }, testing::ThrowsMessage<Error>(HasSubstr(message)));
     EXPECT_FALSE(fs::exists(test::ScratchFolder() / "out"));

@@ -3,6 +3,7 @@
 #include "engine/base/files.h"
 #include "engine/content/bundle.h"
 #include "engine/content/resources.h"
+#include "engine/navigation/nav_mesh_builder.h"
 #include "tools/packer/pack_settings.h"
 
 namespace waystone {
@@ -114,8 +115,9 @@ class Planner {
     use(*bundle);
   }
 
-  void NoteReferences(Bundle& all, ContentPlan::File& file, ContentPlan::PlannedBundle& bundle) const {
-    file.entry.references = all.CheckFile(file.entry.name);
+  void NoteReferences(Bundle& all, ContentPlan::File& file, ContentPlan::PlannedBundle& bundle) {
+    file.entry.references =
+        all.CheckFile(file.entry.name, [&](Scene& scene) { BakeNavigation(scene, file, bundle); });
     for (const std::string& reference : file.entry.references) {
       if (const auto found = m_AssetNames.find(ToLower(reference)); found != m_AssetNames.end()) {
         bundle.dependencies.insert(BundleNameOf(found->second));
@@ -123,6 +125,20 @@ class Planner {
         throw Error("{0}: there is no asset named \"{1}\"", file.entry.name, reference);
       }
     }
+  }
+
+  /// A scene that marks ground gets its navigation mesh beside it.
+  void BakeNavigation(Scene& scene, const ContentPlan::File& file, ContentPlan::PlannedBundle& bundle) {
+    std::optional<std::string> mesh;
+    try {
+      mesh = NavMeshBuilder::BakeScene(scene);
+    } catch (const Error& error) {
+      throw Error("{0}: {1}", file.entry.name, error.what());
+    }
+    if (!mesh) return;
+    const std::string name = Format("{0}.navmesh", StemOf(file.entry.name));
+    Claim(m_AssetNames, name, file.path.lexically_relative(m_Source));
+    bundle.made.push_back({{name}, std::move(*mesh)});
   }
 
   void AddIndirectDependencies(const std::string& name, ContentPlan::PlannedBundle& bundle) {

@@ -21,6 +21,8 @@ struct ContentPlan {
 
   struct PlannedBundle {
     std::vector<File> files;
+    /// What the packer made for it, such as a scene's navigation mesh.
+    std::vector<Archive::File> made;
     /// Direct and indirect.
     std::set<std::string> dependencies;
   };

@@ -88,7 +88,9 @@ class PackageWriter {
   }
 
   void WriteBundle(const std::string& name, const ContentPlan::PlannedBundle& bundle) {
-    const std::string bytes = Archive::Write(ReadFiles(bundle.files));
+    std::vector<Archive::File> files = ReadFiles(bundle.files);
+    files.insert(files.end(), bundle.made.begin(), bundle.made.end());
+    const std::string bytes = Archive::Write(files);
     WriteListed(name, bytes, XAssetsFiles::NONE);
     m_Crcs[name] = Archive::CrcOfBundle(bytes);
   }
@@ -105,6 +107,10 @@ class PackageWriter {
       for (const ContentPlan::File& file : bundle.files) {
         if (!file.isAsset()) continue;
         assetNames.push_back(file.entry.name);
+        assetIds.push_back(ids.at(name));
+      }
+      for (const Archive::File& made : bundle.made) {
+        assetNames.push_back(made.name);
         assetIds.push_back(ids.at(name));
       }
     }

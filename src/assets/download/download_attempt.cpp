@@ -58,9 +58,19 @@ void DownloadAttempt::Check(const fs::path& final) {
   m_Stage = Stage::Checking;
   try {
     m_File->Flush();
-    m_Outcome.isInPlace = FileExists(final) && MD5Utility::FileMd5(final) == m_Outcome.md5;
+    m_Outcome.isInPlace = HoldsAlready(final);
   } catch (const std::exception& exception) {
     m_Outcome.checkError = exception.what();
+  }
+}
+
+// A copy that cannot be read is no copy: the download goes over it.
+bool DownloadAttempt::HoldsAlready(const fs::path& final) const {
+  if (!FileExists(final)) return false;
+  try {
+    return MD5Utility::FileMd5(final) == m_Outcome.md5;
+  } catch (const Error&) {
+    return false;
   }
 }
 

@@ -44,6 +44,7 @@ class DownloadAttempt {
  private:
   void Fetch(const std::string& url, int64_t maxBytes);
   void Check(const std::filesystem::path& final);
+  bool HoldsAlready(const std::filesystem::path& final) const;
 
   std::optional<OpenFile> m_File;
   Transfer m_Transfer;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 
 #include "assets/download/stall_watch.h"
 #include "assets/download/xweb_file_client.h"
@@ -73,6 +75,17 @@ std::string ManifestError(const std::string& path) {
   }
   bundle->Unload(true);
   return error;
+}
+
+/// So that the release in place keeps the manifest that goes with its list.
+void PutBack(const std::string& path, const std::optional<std::string>& previous) {
+  try {
+    if (previous) return ReplaceFile(path, *previous);
+    std::filesystem::remove(path);
+  } catch (const std::exception& exception) {
+    XLogger::ERROR_Format("LaunchUpdate::CheckDownloadMainfest() cannot put back {0}: {1}", path,
+                          exception.what());
+  }
 }
 
 bool IsSameRelease(const XVersionFile& a, const XVersionFile& b) {
@@ -306,11 +319,14 @@ void LaunchUpdate::DecodeRemoteFiles(const std::string& url) {
 Routine LaunchUpdate::CheckDownloadMainfest() {
   const auto downloader = AssetFileThreadDownloader::Get(
       c_ManifestFileName, "", m_RemoteVersion->p_manifest_md5, m_RemoteVersion->p_files_md5, 0, 0);
+  // The download replaces it in place once its MD5 matches, before its tables are seen.
+  const std::optional<std::string> previous = TryReadFile(downloader->DownloadPath());
   co_await AwaitIndexFile(downloader, c_ManifestBar);
   if (downloader->Error().empty()) {
     // Taken as it is, it would stop the start later, at an alert that names another cause.
     const std::string error = ManifestError(downloader->DownloadPath());
     if (!error.empty()) {
+      PutBack(downloader->DownloadPath(), previous);
       Fail(ErrorCode::ManifestDownloaderError,
            Format("LaunchUpdate::CheckDownloadMainfest() manifest error ! path={0} error={1}",
                   downloader->DownloadPath(), error));

@@ -67,7 +67,8 @@ BINDINGS(Content) {
               Defaults(LoadSceneMode::Single))
       .Static("UnloadAsync", &SceneLoader::UnloadAsync)
       .Static("Find", &SceneLoader::Find)
-      .StaticProperty("onSceneLoaded", &SceneLoader::onSceneLoaded);
+      .StaticProperty("onSceneLoaded", &SceneLoader::onSceneLoaded)
+      .StaticProperty("onSceneImported", &SceneLoader::onSceneImported);
 }
 
 }  // namespace waystone

@@ -18,6 +18,7 @@ namespace waystone {
 
 class AssetRequest;
 class BundleRequest;
+class Scene;
 
 /// An open set of assets. It stays open, and keeps what was loaded from it, until it is unloaded;
 /// then handles to it are empty. Its assets may refer to those of any other open bundle.
@@ -63,7 +64,9 @@ class Bundle final : public Asset {
   void DestroyImmediate() override { Unload(false); }
 
   /// For the packer: imports a file, a scene too, and gives the names of the files it refers to.
-  std::vector<std::string> CheckFile(std::string_view fileName);
+  /// `inspectScene` sees a scene's objects before they are destroyed again.
+  std::vector<std::string> CheckFile(std::string_view fileName,
+                                     const std::function<void(Scene&)>& inspectScene = {});
 
  private:
   friend class AssetRequest;

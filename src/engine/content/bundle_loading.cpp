@@ -1,4 +1,5 @@
 #include "engine/content/bundle.h"
+#include "engine/objects/scene.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
@@ -209,10 +210,14 @@ void AssetRequest::Finish() {
   m_Asset = m_Bundle->Load(m_Name, *m_Type);
 }
 
-std::vector<std::string> Bundle::CheckFile(std::string_view fileName) {
+std::vector<std::string> Bundle::CheckFile(std::string_view fileName,
+                                           const std::function<void(Scene&)>& inspectScene) {
   File& file = *At(Find(fileName), 0);
   if (file.isScene) {
-    RunImporter(file)->DestroyImmediate();
+    const Ref<Object> scene = RunImporter(file);
+    const auto destroy = [](Object* object) { object->DestroyImmediate(); };
+    const std::unique_ptr<Object, decltype(destroy)> ending(scene.Get(), destroy);
+    if (inspectScene) inspectScene(*scene.As<Scene>());
   } else if (!file.main) {
     ImportAsset(file);
   }

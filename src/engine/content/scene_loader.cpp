@@ -45,6 +45,7 @@ void SceneRequest::Finish() {
   while (m_Mode == LoadSceneMode::Single && !Scene::opened().empty())
     Scene::opened().back()->DestroyImmediate();
   if (m_Mode == LoadSceneMode::Additive) Scene::active();  // settles on the old one
+  SceneLoader::onSceneImported().InvokeGuarded(m_Scene, m_Bundle);
   m_Scene->Open();
   SceneLoader::onSceneLoaded().InvokeGuarded(m_Scene, m_Mode);
 }
@@ -78,6 +79,11 @@ Handle<Scene> SceneLoader::Find(std::string_view name) {
 
 Event<Handle<Scene>, LoadSceneMode>& SceneLoader::onSceneLoaded() {
   static Event<Handle<Scene>, LoadSceneMode> event;
+  return event;
+}
+
+Event<Handle<Scene>, Handle<Bundle>>& SceneLoader::onSceneImported() {
+  static Event<Handle<Scene>, Handle<Bundle>> event;
   return event;
 }
 

@@ -46,6 +46,9 @@ class SceneLoader {
 
   /// Fires after the scene's objects have woken and before they start.
   static Event<Handle<Scene>, LoadSceneMode>& onSceneLoaded();
+  /// Fires when a scene's objects are made and before they wake, with the bundle that held it: where
+  /// a higher layer sets up what the packer put beside the scene, such as its navigation mesh.
+  static Event<Handle<Scene>, Handle<Bundle>>& onSceneImported();
 };
 
 }  // namespace waystone

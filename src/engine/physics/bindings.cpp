@@ -1,3 +1,4 @@
+#include "engine/physics/character_controller.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/describe.h"
@@ -7,7 +8,10 @@ namespace waystone {
 BINDINGS(Collision) {
   registry.Class<Collider, Component>("Engine.Collider")
       .Field("isTrigger", &Collider::isTrigger, Stored)
-      .Property("bounds", &Collider::bounds);
+      .Property("bounds", &Collider::bounds)
+      .Field("onTriggerEnter", &Collider::onTriggerEnter)
+      .Field("onTriggerStay", &Collider::onTriggerStay)
+      .Field("onTriggerExit", &Collider::onTriggerExit);
 
   registry.Class<PrimitiveCollider, Collider>("Engine.PrimitiveCollider")
       .Property("center", &PrimitiveCollider::center, &PrimitiveCollider::set_center, Stored);
@@ -26,6 +30,33 @@ BINDINGS(Collision) {
   registry.Class<MeshCollider, Collider>("Engine.MeshCollider")
       .Property("sharedMesh", &MeshCollider::sharedMesh, &MeshCollider::set_sharedMesh, Stored);
 
+  registry.Enum<CollisionFlags>("Engine.CollisionFlags")
+      .Value("None", CollisionFlags::None)
+      .Value("Sides", CollisionFlags::Sides)
+      .Value("Above", CollisionFlags::Above)
+      .Value("Below", CollisionFlags::Below);
+
+  registry.Value<ControllerColliderHit>("Engine.ControllerColliderHit")
+      .Field("controller", &ControllerColliderHit::controller, ReadOnly)
+      .Field("collider", &ControllerColliderHit::collider, ReadOnly)
+      .Field("point", &ControllerColliderHit::point, ReadOnly)
+      .Field("normal", &ControllerColliderHit::normal, ReadOnly)
+      .Field("moveDirection", &ControllerColliderHit::moveDirection, ReadOnly)
+      .Field("moveLength", &ControllerColliderHit::moveLength, ReadOnly);
+
+  registry.Class<CharacterController, Collider>("Engine.CharacterController")
+      .Property("center", &CharacterController::center, &CharacterController::set_center, Stored)
+      .Property("radius", &CharacterController::radius, &CharacterController::set_radius, Stored)
+      .Property("height", &CharacterController::height, &CharacterController::set_height, Stored)
+      .Field("skinWidth", &CharacterController::skinWidth, Stored)
+      .Field("slopeLimit", &CharacterController::slopeLimit, Stored)
+      .Field("stepOffset", &CharacterController::stepOffset, Stored)
+      .Field("minMoveDistance", &CharacterController::minMoveDistance, Stored)
+      .Property("collisionFlags", &CharacterController::collisionFlags)
+      .Property("isGrounded", &CharacterController::isGrounded)
+      .Field("onControllerColliderHit", &CharacterController::onControllerColliderHit)
+      .Method("Move", &CharacterController::Move);
+
   registry.Value<RaycastHit>("Engine.RaycastHit")
       .Field("collider", &RaycastHit::collider, ReadOnly)
       .Field("point", &RaycastHit::point, ReadOnly)
@@ -41,7 +72,14 @@ BINDINGS(Collision) {
       .Static("SphereCastAll", &Physics::SphereCastAll, anywhere)
       .Static("BoxCast", &Physics::BoxCast, unturnedAnywhere)
       .Static("BoxCastAll", &Physics::BoxCastAll, unturnedAnywhere)
-      .Static("OverlapBox", &Physics::OverlapBox, Defaults(Quaternion::identity, Physics::c_AllLayers, true));
+      .Static("CapsuleCast", &Physics::CapsuleCast, anywhere)
+      .Static("CapsuleCastAll", &Physics::CapsuleCastAll, anywhere)
+      .Static("OverlapBox", &Physics::OverlapBox, Defaults(Quaternion::identity, Physics::c_AllLayers, true))
+      .Static("OverlapSphere", &Physics::OverlapSphere, Defaults(Physics::c_AllLayers, true))
+      .Static("OverlapCapsule", &Physics::OverlapCapsule, Defaults(Physics::c_AllLayers, true))
+      .Static("IgnoreLayerCollision", &Physics::IgnoreLayerCollision, Defaults(true))
+      .Static("GetIgnoreLayerCollision", &Physics::GetIgnoreLayerCollision)
+      .Static("GetLayerCollisionMask", &Physics::GetLayerCollisionMask);
 }
 
 }  // namespace waystone

@@ -5,8 +5,6 @@
 namespace waystone::physics {
 namespace {
 
-/// The library rounds edges by its margin; this one is too small to notice.
-constexpr float c_Margin = 1e-4f;
 constexpr float c_SmallestMeasure = 2 * c_Margin;
 
 struct World {
@@ -26,24 +24,29 @@ World& TheWorld() {
   return *world;
 }
 
-float Measure(float value) {
+}  // namespace
+
+float MeasureOf(float value) {
   return std::abs(value) > c_SmallestMeasure ? std::min(std::abs(value), c_WorldReach) : c_SmallestMeasure;
 }
 
-}  // namespace
+BoxShape::BoxShape(Vector3 halfExtents)
+    : btBoxShape(btVector3(MeasureOf(halfExtents.x), MeasureOf(halfExtents.y), MeasureOf(halfExtents.z))) {
+  setMargin(c_Margin);
+}
 
 Shape Shape::Box(Vector3 halfExtents) {
   auto box = std::make_unique<btBoxShape>(
-      btVector3(Measure(halfExtents.x), Measure(halfExtents.y), Measure(halfExtents.z)));
+      btVector3(MeasureOf(halfExtents.x), MeasureOf(halfExtents.y), MeasureOf(halfExtents.z)));
   box->setMargin(c_Margin);
   return {.shape = std::move(box)};
 }
 
-Shape Shape::Sphere(float radius) { return {.shape = std::make_unique<btSphereShape>(Measure(radius))}; }
+Shape Shape::Sphere(float radius) { return {.shape = std::make_unique<btSphereShape>(MeasureOf(radius))}; }
 
 Shape Shape::Capsule(float radius, float height, int axis) {
-  radius = Measure(radius);
-  const float straight = std::max(0.0f, Measure(height) - 2 * radius);
+  radius = MeasureOf(radius);
+  const float straight = std::max(0.0f, MeasureOf(height) - 2 * radius);
   if (axis == 0) return {.shape = std::make_unique<btCapsuleShapeX>(radius, straight)};
   if (axis == 2) return {.shape = std::make_unique<btCapsuleShapeZ>(radius, straight)};
   return {.shape = std::make_unique<btCapsuleShape>(radius, straight)};
@@ -63,6 +66,7 @@ Shape Shape::Triangles(std::span<const Vector3> vertices, std::span<const uint32
 }
 
 Body::Body(Collider& collider) : m_Collider(collider) {
+  WatchTriggers();
   m_Object.setUserPointer(&collider);
   MarkMoved();
 }
@@ -111,7 +115,8 @@ void Body::CatchUp() {
 
   const Vector3 center = transform.TransformPoint(m_Collider.localCenter());
   if (!m_Shape.shape || !IsInReach(center)) return Leave();
-  m_Object.setWorldTransform(ToBullet(center, transform.rotation()));
+  m_Object.setWorldTransform(
+      ToBullet(center, m_Collider.staysUpright() ? Quaternion::identity : transform.rotation()));
   btCollisionWorld& world = TheWorld().world;
   m_Object.getBroadphaseHandle() ? world.updateSingleAabb(&m_Object) : world.addCollisionObject(&m_Object);
   m_Object.getBroadphaseHandle()->m_collisionFilterGroup = Bit(m_Collider.sceneObject().layer());

@@ -21,7 +21,25 @@ inline btTransform ToBullet(Vector3 position, const Quaternion& rotation) {
 /// False for NaN too.
 inline bool IsInReach(Vector3 point) { return point.magnitude() < c_WorldReach; }
 
+/// The library rounds edges by its margin; this one is too small to notice.
+inline constexpr float c_Margin = 1e-4f;
+
 /// Measures count without their sign, and are brought into the range that the library can work with.
+float MeasureOf(float value);
+
+/// The forms in which a query's shape is made where it is used, so that it allocates nothing.
+struct BoxShape : btBoxShape {
+  explicit BoxShape(Vector3 halfExtents);
+};
+struct SphereShape : btSphereShape {
+  explicit SphereShape(float radius) : btSphereShape(MeasureOf(radius)) {}
+};
+/// Along y, with the centres of its ends `straight` apart.
+struct CapsuleShape : btCapsuleShape {
+  CapsuleShape(float radius, float straight)
+      : btCapsuleShape(MeasureOf(radius), straight > 0 ? std::min(straight, c_WorldReach) : 0) {}
+};
+
 struct Shape {
   static Shape Box(Vector3 halfExtents);
   static Shape Sphere(float radius);
@@ -34,6 +52,9 @@ struct Shape {
   std::unique_ptr<btTriangleMesh> triangles;
   std::unique_ptr<btCollisionShape> shape;
 };
+
+/// Starts the pass that tells triggers what they touch.
+void WatchTriggers();
 
 /// An enabled collider's place in the collision world. Changes are only noted; the world catches up
 /// before the next query.

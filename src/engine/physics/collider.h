@@ -11,8 +11,23 @@ class Body;
 struct Shape;
 }  // namespace physics
 
+class Collider;
+
+/// A component gets the comings and goings at the triggers of its object, and of the triggers that its
+/// object's colliders pass, by deriving from this. `other` is empty when it was destroyed.
+struct TriggerHandler {
+  virtual void OnTriggerEnter(Handle<Collider> other) = 0;
+  virtual void OnTriggerStay(Handle<Collider> other) = 0;
+  virtual void OnTriggerExit(Handle<Collider> other) = 0;
+};
+
 /// A shape that the queries of Physics can meet, while it is active and enabled, on its object's
 /// layer. It follows its transform. Nothing is simulated: there are no rigid bodies.
+///
+/// A trigger notes, once a frame before the updates, which colliders it touches, unless the layer
+/// collision matrix keeps their layers apart or they share its object. Then both it and the other get
+/// an enter for a pair that began, a stay for one that lasts and an exit for one that ended, also by
+/// being disabled or destroyed: first the collider's event, then the handlers of its object.
 class Collider : public Component {
  public:
   ~Collider() override;
@@ -22,6 +37,10 @@ class Collider : public Component {
 
   /// Marks a volume rather than an obstacle. Queries can be told to pass through it.
   bool isTrigger = false;
+
+  Event<Handle<Collider>> onTriggerEnter;
+  Event<Handle<Collider>> onTriggerStay;
+  Event<Handle<Collider>> onTriggerExit;
 
  protected:
   Collider();
@@ -42,6 +61,8 @@ class Collider : public Component {
   /// With the object's scale in the world worked in.
   virtual physics::Shape MakeShape(Vector3 scale) const = 0;
   virtual Vector3 localCenter() const { return Vector3::zero; }
+  /// Turns with its object, unless it stands upright whatever the object does.
+  virtual bool staysUpright() const { return false; }
   void OnTransformChanged() override;
   void InvalidateShape();
 

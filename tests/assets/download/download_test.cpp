@@ -185,6 +185,15 @@ TEST_F(Download, ABodyThatRunsPastItsListedSizeOrTheCapFailsBeforeItFillsTheDisk
   EXPECT_EQ(ReadFile(Saved("listed")), BodyOf("listed"));
 }
 
+TEST_F(Download, ACopyThatCannotBeReadIsDownloadedOver) {
+  Offer("unreadable");
+  fs::create_directories(Saved("unreadable").parent_path());
+  // A file that even the superuser cannot read.
+  fs::create_symlink("/proc/self/mem", Saved("unreadable"));
+  EXPECT_EQ(Finish(Ask("unreadable")), State::Done);
+  EXPECT_EQ(ReadFile(Saved("unreadable")), BodyOf("unreadable"));
+}
+
 TEST_F(Download, TheManagerAdmitsOneAFrameByPriorityUpToItsLimit) {
   const std::pair<std::string, int> requests[] = {
       {"low", -2}, {"01/font", -2}, {"high", 999}, {"mid", 5}, {"last", -2}};

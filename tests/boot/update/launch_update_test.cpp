@@ -172,10 +172,18 @@ TEST_F(HotUpdate, AManifestWhoseTablesDoNotHoldIsRefusedBeforeTheCommit) {
     EXPECT_THAT(screen->alert,
                 HasSubstr("ManifestDownloaderError\nLaunchUpdate::CheckDownloadMainfest() manifest error !"));
     ExpectNothingCommitted();
+    EXPECT_FALSE(FileExists(Saved("xassetmanifest")));
   }
   Publish(2);
   ASSERT_TRUE(Retry());
   ExpectPublishedRelease();
+
+  // An installed release keeps the manifest that goes with its list.
+  const std::string installed = ReadFile(Saved("xassetmanifest"));
+  Publish(3);
+  publishManifest(R"("m_AssetBundleNames": ["../hud.asset"], "m_AssetBundleInfos": [{}])");
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(ReadFile(Saved("xassetmanifest")), installed);
 }
 
 TEST_F(HotUpdate, DownloadsListedWithNoBytesShowNoneDoneYet) {

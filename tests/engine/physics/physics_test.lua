@@ -75,3 +75,24 @@ for _, case in ipairs {
   end
   collider.enabled = false
 end
+
+-- A capsule between the centres of its ends; spheres and capsules that overlap; triggers count when asked.
+local near = place("near", Engine.BoxCollider, 300)
+local beyond = place("beyond", Engine.SphereCollider, 306)
+beyond.isTrigger = true
+local left, right = Vector3(-1, 0, 295), Vector3(1, 0, 295)
+Test.near(Physics.CapsuleCast(left, right, 0.5, Vector3.forward).distance, 4, 0.01)
+assert(names(Physics.CapsuleCastAll(left, right, 0.5, Vector3.forward, 20)) == "near 4.0, beyond 10.0")
+assert(names(Physics.CapsuleCastAll(left, right, 0.5, Vector3.forward, 20, -1, false)) == "near 4.0")
+assert(Physics.CapsuleCast(Vector3(2, 0, 295), Vector3(3, 0, 295), 0.4, Vector3.forward) == nil)
+for _, case in ipairs {
+  { name = "a sphere over both", count = 2, shape = function(t) return Physics.OverlapSphere(Vector3(0, 0, 303), 3, -1, t) end },
+  { name = "a sphere, not triggers", count = 1, triggers = false, shape = function(t) return Physics.OverlapSphere(Vector3(0, 0, 303), 3, -1, t) end },
+  { name = "a capsule in the gap", count = 0, shape = function(t) return Physics.OverlapCapsule(Vector3(0, 0, 301), Vector3(0, 0, 304), 0.2, -1, t) end },
+  { name = "a capsule into the sphere", count = 1, shape = function(t) return Physics.OverlapCapsule(Vector3(0, 0, 301), Vector3(0, 0, 305.4), 0.2, -1, t) end },
+  { name = "a turned capsule", count = 1, shape = function(t) return Physics.OverlapCapsule(Vector3(-3, 0, 300), Vector3(3, 0, 300), 0.1, -1, t) end },
+} do
+  local triggers = case.triggers
+  if triggers == nil then triggers = true end
+  assert(case.shape(triggers).Count == case.count, case.name)
+end

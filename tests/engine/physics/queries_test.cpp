@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.h"
+
+namespace waystone {
+namespace {
+
+BoxCollider& BoxAt(float z) {
+  BoxCollider& box = SceneObject::Create(Format("box {0}", static_cast<int>(z))).AddComponent<BoxCollider>();
+  box.transform().set_position({0, 0, z});
+  return box;
+}
+
+TEST(PhysicsQueries, AFixedRoomKeepsTheNearestHitsInOrder) {
+  for (const float z : {9.0f, 3.0f, 12.0f, 6.0f}) BoxAt(z);
+  const Ray ahead({0, 0, 0}, Vector3::forward);
+  std::array<RaycastHit, 2> room;
+  ASSERT_EQ(Physics::RaycastNonAlloc(ahead, room), 2);
+  EXPECT_NEAR(room[0].distance, 2.5f, 1e-3f);
+  EXPECT_NEAR(room[1].distance, 5.5f, 1e-3f);
+  ASSERT_EQ(Physics::SphereCastNonAlloc(ahead, 0.25f, room, 7), 2);
+  EXPECT_NEAR(room[0].distance, 2.25f, 1e-3f);
+  EXPECT_EQ(Physics::RaycastNonAlloc(ahead, std::span<RaycastHit>()), 0);
+
+  std::array<Handle<Collider>, 1> touching;
+  EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 7.5f}, 2, touching), 1);
+  EXPECT_EQ(Physics::OverlapCapsuleNonAlloc({0, 0, 3}, {0, 0, 12}, 0.1f, touching), 1);
+}
+
+TEST(PhysicsQueries, ASweepPassesThroughWhatItStartsInButAllHitsReportIt) {
+  BoxAt(0).set_size({2, 2, 2});
+  BoxAt(5);
+  const Ray ahead({0, 0, 0}, Vector3::forward);
+  EXPECT_EQ(Physics::CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.3f, Vector3::forward)->collider->name(),
+            "box 5");
+  const std::vector<RaycastHit> all =
+      Physics::CapsuleCastAll({0, -0.5f, 0}, {0, 0.5f, 0}, 0.3f, Vector3::forward);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].distance, 0);
+  EXPECT_NEAR(all[1].distance, 4.2f, 1e-3f);
+
+  // Resting on the box, it stops at once.
+  const std::optional<RaycastHit> resting = Physics::SphereCast(Ray({0, 1.5f, 0}, Vector3::down), 0.5f);
+  ASSERT_TRUE(resting);
+  EXPECT_EQ(resting->collider->name(), "box 0");
+  EXPECT_NEAR(resting->distance, 0, 1e-3f);
+}
+
+TEST(PhysicsQueries, TheLayerMatrixIsSymmetricAndRefusesUnknownLayers) {
+  Physics::IgnoreLayerCollision(3, 7);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(7, 3));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 3));
+  EXPECT_EQ(Physics::GetLayerCollisionMask(3), ~Bit(7));
+  Physics::IgnoreLayerCollision(7, 3, false);
+  EXPECT_EQ(Physics::GetLayerCollisionMask(3), Physics::c_AllLayers);
+  EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), Error);
+  EXPECT_THROW(Physics::GetIgnoreLayerCollision(0, -1), Error);
+}
+
+}  // namespace
+}  // namespace waystone
