@@ -156,7 +156,7 @@ union Word {
   int64_t integer;
   double number;
   void* instance;
-  /// A result only, which lives as long as a std::string_view that a function returns would.
+  /// Lives as long as a std::string_view that is passed or returned would.
   struct {
     const char* data;
     size_t size;
@@ -182,9 +182,10 @@ class Overload {
   }
 
   void (*thunk)(const Overload&, Call&) = nullptr;
-  /// Set when every parameter is a bool, a signed integer, a float, a double or a borrowed instance,
-  /// and the result is one of the four, a std::string_view or none: the function is then called with no Call,
-  /// every argument checked and converted already, one Word a parameter. An integer must fit its type.
+  /// Set when every parameter is a bool, a signed integer, a float, a double, a std::string_view
+  /// or a borrowed instance, and the result is one of those but the instance, or none: the function
+  /// is then called with no Call, every argument checked and converted already, one Word a
+  /// parameter. An integer must fit its type.
   void (*direct)(const Overload&, const Word* arguments, Word* result) = nullptr;
   std::array<uintptr_t, 2> function{};
   std::span<const Parameter> parameters;

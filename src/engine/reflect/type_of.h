@@ -205,12 +205,12 @@ struct Argument<Itself<T>> {
 template <class T>
 concept PlainValue =
     std::is_same_v<T, bool> || std::is_floating_point_v<T> || (std::is_integral_v<T> && std::is_signed_v<T>);
-/// The slot of a parameter that a Word holds.
-template <class T>
-concept Plain = PlainValue<T> || (requires { T::c_Nullable; } && KindOf<T>() == Kind::Borrowed);
 /// A result that a Word holds.
 template <class T>
 concept PlainResult = PlainValue<T> || std::is_same_v<T, std::string_view>;
+/// The slot of a parameter that a Word holds.
+template <class T>
+concept Plain = PlainResult<T> || (requires { T::c_Nullable; } && KindOf<T>() == Kind::Borrowed);
 
 template <class Slot>
 Slot FromWord(const Word& word) {
@@ -220,6 +220,8 @@ Slot FromWord(const Word& word) {
     return static_cast<Slot>(word.integer);
   } else if constexpr (std::is_floating_point_v<Slot>) {
     return static_cast<Slot>(word.number);
+  } else if constexpr (std::is_same_v<Slot, std::string_view>) {
+    return {word.text.data, word.text.size};
   } else {
     Slot slot;
     slot.instance = word.instance;

@@ -197,6 +197,10 @@ bool ReadWordOf(lua_State* L, int index, const TypeInfo& type, Word& word) {
     if (lua_type(L, index) != LUA_TBOOLEAN) return false;
     word.boolean = lua_toboolean(L, index);
     return true;
+  } else if constexpr (K == Kind::TextView) {
+    if (lua_type(L, index) != LUA_TSTRING) return false;
+    word.text.data = lua_tolstring(L, index, &word.text.size);
+    return true;
   } else {
     static_assert(K == Kind::Borrowed);
     return (word.instance = ReadInstanceWord(L, index, type));
@@ -212,6 +216,8 @@ bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
       return ReadWordOf<Kind::Double>(L, index, type, word);
     case Kind::Bool:
       return ReadWordOf<Kind::Bool>(L, index, type, word);
+    case Kind::TextView:
+      return ReadWordOf<Kind::TextView>(L, index, type, word);
     case Kind::Borrowed:
       return ReadWordOf<Kind::Borrowed>(L, index, type, word);
     default:
@@ -272,10 +278,12 @@ constexpr std::pair<std::array<Kind, sizeof...(Kinds)>, lua_CFunction> Shape() {
 constexpr auto c_Shapes = std::tuple{
     Shape<>(),
     Shape<Kind::Signed>(),
+    Shape<Kind::TextView>(),
     Shape<Kind::Borrowed>(),
     Shape<Kind::Borrowed, Kind::Signed>(),
     Shape<Kind::Borrowed, Kind::Float>(),
     Shape<Kind::Borrowed, Kind::Bool>(),
+    Shape<Kind::Borrowed, Kind::TextView>(),
     Shape<Kind::Borrowed, Kind::Borrowed>(),
     Shape<Kind::Borrowed, Kind::Signed, Kind::Signed>(),
     Shape<Kind::Borrowed, Kind::Float, Kind::Float>(),

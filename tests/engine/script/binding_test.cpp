@@ -46,6 +46,7 @@ struct Chest : Tagged, Component {
     return count * each * (packed ? 0.5 : 1);
   }
   int64_t Outweighs(const Chest& other) const { return coins - other.coins; }
+  static int64_t Count(std::string_view text) { return std::ssize(text); }
 
   static inline std::shared_ptr<Animal> pet;
   int64_t coins = 0;
@@ -94,7 +95,8 @@ BINDINGS(BindingTest) {
       .Static("Pick", Taking<const std::string&, bool>(&Chest::Pick), Defaults(true))
       .Method("Measure", &Chest::Measure)
       .Method("Weigh", &Chest::Weigh)
-      .Method("Outweighs", &Chest::Outweighs);
+      .Method("Outweighs", &Chest::Outweighs)
+      .Static("Count", &Chest::Count);
 }
 
 namespace {
@@ -161,6 +163,7 @@ TEST_F(Binding, APlainMethodChecksWhatItIsGivenAsAnyOther) {
   lua.DoString(R"(
     assert(chest:Weigh(4, 2.5, true) == 5 and chest:Weigh(4.0, 2, false) == 8 and chest:Weigh(4, 1, nil) == 4)
     assert(chest:Outweighs(other) == 3 and other:Outweighs(chest) == -3)
+    assert(Chest.Count("h\u{e9}llo") == 6 and Chest.Count(12) == 2 and Chest.Count(nil) == 0)
   )");
   for (const auto& [code, part] : std::initializer_list<std::pair<std::string_view, std::string>>{
            {"chest:Weigh(128, 1, true)", "Chest.Weigh: argument 1: 128 is out of range"},
@@ -170,6 +173,7 @@ TEST_F(Binding, APlainMethodChecksWhatItIsGivenAsAnyOther) {
             "expected the arguments (integer, number, boolean), got (number 4, number 1)"},
            {"chest.Weigh(4, 1, true)", "call a method with ':'"},
            {"chest:Outweighs(Vector3())", "argument 1: expected Chest"},
+           {"Chest.Count({})", "argument 1: expected string, got table"},
        }) {
     ExpectError(code, part);
   }
