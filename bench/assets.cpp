@@ -8,6 +8,7 @@
 #include "assets/cache/asset_cache.h"
 #include "bench/bench.h"
 #include "engine/base/files.h"
+#include "engine/content/bundle.h"
 #include "tests/support/harness.h"
 
 namespace waystone {
@@ -34,7 +35,9 @@ std::vector<LoadHandle> LoadAll(const std::vector<std::string>& names) {
   std::vector<LoadHandle> handles;
   handles.reserve(names.size());
   for (const std::string& name : names) handles.push_back(AssetUtility::LoadAsset(name));
-  while (!handles.back()->isCompleting()) test::RunFrames();
+  // Between frames the main thread sleeps, as it would at a frame rate, rather than spinning on the
+  // workers as the stepped clock lets it.
+  test::RunUntil([&] { return handles.back()->isCompleting(); });
   return handles;
 }
 
@@ -76,42 +79,70 @@ class PlainReader {
   std::vector<zip_t*> m_Archives;
 };
 
-// Not through Compare: between rounds the assets have to be dropped, which is not loading.
+/// The CPU time of every thread, ours against reading the same entries on one.
 void MeasureLoading(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   const PlainReader reader(folder);
-  double ours = 1e300, reference = 1e300;
-  for (int round = 0; round <= (bench::IsBrief() ? 1 : 40); ++round) {
-    std::vector<Handle<Object>> assets;
-    const double seconds = bench::SecondsOf([&] { assets = TakeAll(names); }, bench::Clock::Processor);
-    if (round > 0) ours = std::min(ours, seconds);  // the first also opens the bundles
+  std::vector<Handle<Object>> assets;
+  const auto drop = [&] {
     for (const Handle<Object>& asset : assets) {
       AssetUtility::DestroyAsset(asset);
       asset->DestroyImmediate();
     }
+    assets.clear();
     test::RunFrames();
-    reference = std::min(reference, bench::SecondsOf([&] { reader.Read(names); }, bench::Clock::Processor));
-  }
-  const double toMicroseconds = 1e6 / c_SmallAssets;
-  bench::ReportRatio("assets: load a small asset", ours * toMicroseconds, reference * toMicroseconds, "us",
-                     2);
+  };
+  bench::Compare(
+      "assets: load a small asset", c_SmallAssets, [&] { assets = TakeAll(names); },
+      [&] { reader.Read(names); }, 2,
+      {.clock = bench::Clock::Processor, .prepare = drop, .minimum = bench::IsBrief() ? 1 : 20});
+  drop();
 }
 
-void MeasureIdling(const std::vector<std::string>& names) {
-  constexpr int c_Frames = 100;
-  TakeAll(names);
-  std::vector<XAssetBundle> records;
-  for (const auto& [name, record] : AssetBundleManager::Instance()->XAssetBundleMap())
-    records.push_back(*record);
-  const auto scan = [&] {
-    for (int frame = 0; frame < c_Frames; ++frame) {
-      bench::Keep(records);
-      bench::Keep(std::ranges::find_if(records, [](const XAssetBundle& record) {
-        return record.RawReferenceCount <= 0 && !record.IsAssetLoading && record.DestoryTime != -1;
-      }));
-    }
+constexpr int c_CatalogEntries = 1000;
+
+/// Opening reads the directory and indexes the names; the reference does the same through libzip.
+void MeasureOpening(const std::filesystem::path& path) {
+  Handle<Bundle> opened;
+  const auto close = [&] {
+    if (opened) opened->Unload(false);
   };
-  bench::Compare("assets: idle frame", c_Frames, [] { test::RunFrames(c_Frames); }, scan, 3);
-  bench::ExpectNoAllocation("assets: idle frame", [] { test::RunFrames(c_Frames); });
+  const auto ours = [&] {
+    opened = Bundle::OpenFile(path);
+    if (!opened) throw Error("the catalog did not open");
+  };
+  const auto reference = [&] {
+    const std::string bytes = ReadFile(path).substr(c_BundleSignature.size());
+    zip_t* archive = zip_open_from_source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr),
+                                          ZIP_RDONLY, nullptr);
+    std::unordered_map<std::string, zip_int64_t> index;
+    for (zip_int64_t entry = 0; entry < zip_get_num_entries(archive, 0); ++entry)
+      index.emplace(ToLower(zip_get_name(archive, entry, 0)), entry);
+    if (std::ssize(index) != c_CatalogEntries) throw Error("the reference read {0} entries", index.size());
+    zip_discard(archive);
+  };
+  bench::Compare(Format("assets: open a bundle of {0} files", c_CatalogEntries), 1, ours, reference, 1.5,
+                 {.prepare = close});
+  close();
+}
+
+constexpr int c_IdleFrames = 100;
+const auto c_Idle = [] { test::RunFrames(c_IdleFrames); };
+
+/// Frames of an engine that holds no assets.
+std::vector<double> IdleWithoutAssets() {
+  std::vector<double> rounds;
+  for (int round = 0; round < (bench::IsBrief() ? 1 : 100); ++round)
+    rounds.push_back(bench::SecondsOf(c_Idle));
+  return rounds;
+}
+
+void MeasureIdling(const std::vector<std::string>& names, const std::vector<double>& withoutAssets) {
+  const std::vector<Handle<Object>> assets = TakeAll(names);
+  std::vector<double> rounds;
+  for (size_t round = 0; round < withoutAssets.size(); ++round) rounds.push_back(bench::SecondsOf(c_Idle));
+  bench::ReportRatio(Format("assets: idle frame, {0} held, to none", assets.size()), rounds, withoutAssets,
+                     c_IdleFrames, 1.2);
+  bench::ExpectNoAllocation("assets: idle frame", c_Idle);
 }
 
 BENCHMARK(assets) {
@@ -122,9 +153,12 @@ BENCHMARK(assets) {
     files[FolderOf(asset) + "/" + names.emplace_back(NameOf(asset))] = TableOf(asset);
   }
   AssetManager::LogEnabled = false;
+  for (int entry = 0; entry < c_CatalogEntries; ++entry) files[Format("catalog/entry{0}.txt", entry)] = "{}";
+  const std::vector<double> withoutAssets = IdleWithoutAssets();
   const std::filesystem::path folder = test::InstallContent(files);
+  MeasureOpening(folder / "catalog.asset");
   MeasureLoading(folder, {names.begin(), names.begin() + c_SmallAssets});
-  MeasureIdling(names);
+  MeasureIdling(names, withoutAssets);
 }
 
 }  // namespace

@@ -1,25 +1,58 @@
 #include "bench/bench.h"
 
+#include <link.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
-#include <new>
+#include <vector>
 
 #include "engine/base/format.h"
 #include "tests/support/harness.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define WAYSTONE_BENCH_SANITIZED 1
+#endif
+#endif
+
 namespace waystone::bench {
 namespace {
 
-constexpr int c_MinRounds = 3;
 constexpr double c_SecondsForRounds = 1.5;
 
-thread_local int64_t t_Allocations = 0;
+/// The libraries that allocate on every call by their nature, by a part of their file names.
+constexpr std::array<std::pair<const char*, const char*>, 9> c_Allocating{{
+    {"_dri.so", "the GL driver"},
+    {"libgallium", "the GL driver"},
+    {"libLLVM", "the GL driver"},
+    {"libEGL", "the GL driver"},
+    {"libGLES", "the GL driver"},
+    {"libglapi", "the GL driver"},
+    {"libcurl", "libcurl"},
+    {"libssl", "libcurl"},
+    {"libnghttp", "libcurl"},
+}};
+
+/// Where the code of one such library lies.
+struct Span {
+  uintptr_t begin, end;
+  int library;
+};
+
+std::atomic<int64_t> s_Allocations = 0;
+std::array<std::atomic<int64_t>, c_Allocating.size()> s_ByLibrary{};
+std::array<Span, 64> s_Spans{};
+std::atomic<int> s_SpanCount = 0;
+
 bool s_Brief = false;
 bool s_Missed = false;
 
@@ -54,16 +87,62 @@ bool RunInChild(void (*run)()) {
   return status == 0;
 }
 
+std::pair<double, const char*> UnitFor(double seconds) {
+  return seconds < 1e-5 ? std::pair(1e9, "ns") : seconds < 1e-2 ? std::pair(1e6, "us") : std::pair(1e3, "ms");
+}
+
+/// The middle half of the ratios of the rounds, each round's ours against its reference.
+std::pair<double, double> SpreadOf(std::span<const double> ours, std::span<const double> reference) {
+  std::vector<double> ratios;
+  for (size_t round = 0; round < std::min(ours.size(), reference.size()); ++round)
+    ratios.push_back(ours[round] / reference[round]);
+  std::ranges::sort(ratios);
+  return {ratios[ratios.size() / 4], ratios[(ratios.size() * 3) / 4]};
+}
+
+/// Finds the libraries of c_Allocating among those loaded now. A driver is loaded late, with the
+/// first context, so this runs again before every count.
+void FindAllocatingLibraries() {
+  s_SpanCount = 0;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        for (size_t library = 0; library < c_Allocating.size(); ++library) {
+          if (!info->dlpi_name || !std::strstr(info->dlpi_name, c_Allocating[library].first)) continue;
+          for (int header = 0; header < info->dlpi_phnum; ++header) {
+            const ElfW(Phdr)& segment = info->dlpi_phdr[header];
+            if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || s_SpanCount == s_Spans.size())
+              continue;
+            const uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+            s_Spans[s_SpanCount] = {begin, begin + segment.p_memsz, static_cast<int>(library)};
+            ++s_SpanCount;
+          }
+        }
+        return 0;
+      },
+      nullptr);
+}
+
+/// What each of the allocating libraries allocated so far. Itself allocates nothing.
+std::array<int64_t, c_Allocating.size()> LibraryAllocations() {
+  std::array<int64_t, c_Allocating.size()> counts{};
+  for (size_t library = 0; library < c_Allocating.size(); ++library)
+    counts[library] = s_ByLibrary[library].load(std::memory_order_relaxed);
+  return counts;
+}
+
 }  // namespace
 
 bool Enlist(std::string_view name, void (*run)()) { return Benchmarks().emplace(name, run).second; }
-int64_t Allocations() { return t_Allocations; }
+int64_t Allocations() { return s_Allocations.load(std::memory_order_relaxed); }
 bool IsBrief() { return s_Brief; }
 
 double SecondsOf(const Work& work, Clock clock) {
-  const auto now = [clock] {
+  const clockid_t id = clock == Clock::Wall        ? CLOCK_MONOTONIC
+                       : clock == Clock::Processor ? CLOCK_PROCESS_CPUTIME_ID
+                                                   : CLOCK_THREAD_CPUTIME_ID;
+  const auto now = [id] {
     timespec time{};
-    clock_gettime(clock == Clock::Wall ? CLOCK_MONOTONIC : CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(id, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
   };
   const double start = now();
@@ -72,24 +151,43 @@ double SecondsOf(const Work& work, Clock clock) {
 }
 
 void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
-             Clock clock) {
-  double best = 1e300, bestReference = 1e300, spent = 0;
-  for (int round = 0; s_Brief ? round < 1 : round < c_MinRounds || spent < c_SecondsForRounds; ++round) {
-    const double seconds = SecondsOf(ours, clock), referenceSeconds = SecondsOf(reference, clock);
-    best = std::min(best, seconds);
-    bestReference = std::min(bestReference, referenceSeconds);
-    spent += seconds + referenceSeconds;
+             const Rounds& rounds) {
+  std::vector<double> oursSeconds, referenceSeconds;
+  const auto timed = [&](const Work& work) {
+    if (rounds.prepare) rounds.prepare();
+    return SecondsOf(work, rounds.clock);
+  };
+  for (double spent = 0; s_Brief ? oursSeconds.empty()
+                                 : std::ssize(oursSeconds) < rounds.minimum || spent < c_SecondsForRounds;) {
+    oursSeconds.push_back(timed(ours));
+    referenceSeconds.push_back(timed(reference));
+    spent += oursSeconds.back() + referenceSeconds.back();
   }
-  const double each = best / static_cast<double>(operations);
-  const auto [scale, unit] = each < 1e-5   ? std::pair(1e9, "ns")
-                             : each < 1e-2 ? std::pair(1e6, "us")
-                                           : std::pair(1e3, "ms");
-  ReportRatio(name, each * scale, bestReference / static_cast<double>(operations) * scale, unit, bar);
+  ReportRatio(name, oursSeconds, referenceSeconds, operations, bar);
+}
+
+void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
+             Clock clock) {
+  Compare(name, operations, ours, reference, bar, Rounds{.clock = clock});
+}
+
+void ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
+                 int64_t operations, double bar) {
+  const double each = std::ranges::min(ours) / static_cast<double>(operations);
+  const double referenceEach = std::ranges::min(reference) / static_cast<double>(operations);
+  const auto [scale, unit] = UnitFor(each);
+  const auto [low, high] = SpreadOf(ours, reference);
+  Print(
+      Format(
+          "{0,-44}{1,10:f1} {2,-3} reference{3,10:f1} {2,-3} ratio{4,6:f2}  rounds {5:f2}-{6:f2} of {7,-4} "
+          "bar {8}",
+          name, each * scale, unit, referenceEach * scale, each / referenceEach, low, high, ours.size(), bar),
+      each <= referenceEach * bar);
 }
 
 void ReportRatio(std::string_view name, double figure, double reference, std::string_view unit, double bar) {
-  Print(Format("{0,-44}{1,10:f1} {2,-3} reference{3,10:f1} {2,-3} ratio{4,6:f2}  bar {5}", name, figure, unit,
-               reference, figure / reference, bar),
+  Print(Format("{0,-44}{1,10:f1} {2,-3} reference{3,10:f1} {2,-3} ratio{4,6:f2}  {5,-22} bar {6}", name,
+               figure, unit, reference, figure / reference, "one round", bar),
         figure <= reference * bar);
 }
 
@@ -98,21 +196,103 @@ void ReportLimit(std::string_view name, double figure, std::string_view unit, do
 }
 
 void ExpectNoAllocation(std::string_view name, const Work& work) {
+#ifdef WAYSTONE_BENCH_SANITIZED
   work();
+  std::printf("%-44s  allocations are not counted under a sanitizer\n", std::string(name).c_str());
+#else
+  work();
+  FindAllocatingLibraries();
+  const auto libraryBefore = LibraryAllocations();
   const int64_t before = Allocations();
   work();
-  ReportLimit(name, static_cast<double>(Allocations() - before), "allocations", 0);
+  int64_t ours = Allocations() - before;
+  const auto libraryAfter = LibraryAllocations();
+  std::map<std::string_view, int64_t> inLibraries;
+  for (size_t library = 0; library < c_Allocating.size(); ++library)
+    inLibraries[c_Allocating[library].second] += libraryAfter[library] - libraryBefore[library];
+  std::string inherent;
+  for (const auto& [library, made] : inLibraries) {
+    if (made == 0) continue;
+    ours -= made;
+    inherent += Format(", and {0} in {1}", made, library);
+  }
+  ReportLimit(name, static_cast<double>(ours), "allocations" + inherent, 0);
+#endif
 }
 
 }  // namespace waystone::bench
 
-void* operator new(size_t size) {
-  ++waystone::bench::t_Allocations;
-  if (void* memory = std::malloc(std::max<size_t>(size, 1))) return memory;
-  throw std::bad_alloc();
+#ifndef WAYSTONE_BENCH_SANITIZED
+// Every allocation of the process passes here, whoever makes it: operator new and Lua's allocator
+// end in these, and so do those of the libraries. They count and hand on to the C library's own.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* memory, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void* __libc_valloc(size_t size);
+void* __libc_pvalloc(size_t size);
+void __libc_free(void* memory);
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+namespace {
+
+[[gnu::always_inline]] inline void CountOne(const void* caller) {
+  using namespace waystone::bench;
+  s_Allocations.fetch_add(1, std::memory_order_relaxed);
+  const auto address = reinterpret_cast<uintptr_t>(caller);
+  const int spans = s_SpanCount.load(std::memory_order_relaxed);
+  for (int span = 0; span < spans; ++span) {
+    if (address - s_Spans[span].begin < s_Spans[span].end - s_Spans[span].begin) {
+      s_ByLibrary[s_Spans[span].library].fetch_add(1, std::memory_order_relaxed);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" {
+void* malloc(size_t size) {
+  CountOne(__builtin_return_address(0));
+  return __libc_malloc(size);
+}
+void* calloc(size_t count, size_t size) {
+  CountOne(__builtin_return_address(0));
+  return __libc_calloc(count, size);
+}
+// Shrinking in place counts too: the caller cannot tell, and Lua's allocator does it all the time.
+void* realloc(void* memory, size_t size) {
+  if (size != 0) CountOne(__builtin_return_address(0));
+  return __libc_realloc(memory, size);
+}
+void free(void* memory) { __libc_free(memory); }
+void* memalign(size_t alignment, size_t size) {
+  CountOne(__builtin_return_address(0));
+  return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(size_t alignment, size_t size) {
+  CountOne(__builtin_return_address(0));
+  return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** memory, size_t alignment, size_t size) {
+  if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
+  CountOne(__builtin_return_address(0));
+  void* allocated = __libc_memalign(alignment, size);
+  if (!allocated) return ENOMEM;
+  *memory = allocated;
+  return 0;
+}
+void* valloc(size_t size) {
+  CountOne(__builtin_return_address(0));
+  return __libc_valloc(size);
+}
+void* pvalloc(size_t size) {
+  CountOne(__builtin_return_address(0));
+  return __libc_pvalloc(size);
+}
+}
+#endif
 
 int main(int argc, char** argv) {
   using namespace waystone::bench;

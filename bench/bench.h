@@ -2,9 +2,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 /// Defines a benchmark that `./dev bench name` runs, in a process of its own with a test harness.
+///
+///     BENCHMARK(timers) {
+///       bench::Compare("timers: a pass", c_Passes, ours, reference, 3);
+///       bench::ExpectNoAllocation("timers: a pass", ours);
+///     }
+///
+/// Every row prints its figure, the reference's, the ratio and, for timed rows, the spread of the
+/// ratio over the rounds, so that a reader sees when the machine was noisy.
 #define BENCHMARK(name)                                                                  \
   static void Bench_##name();                                                            \
   static const bool c_Enlisted_##name = ::waystone::bench::Enlist(#name, &Bench_##name); \
@@ -13,21 +22,45 @@
 namespace waystone::bench {
 
 using Work = std::function<void()>;
-enum class Clock { Wall, Processor };
+enum class Clock {
+  Wall,
+  /// The CPU time of every thread of the process.
+  Processor,
+  /// The CPU time of the calling thread.
+  Thread,
+};
 
-/// Times `ours` against `reference`, in turns and keeping the best of each, and reports the time of
-/// one of the `operations` that a call does. The bar is on the ratio.
+/// How Compare takes its rounds.
+struct Rounds {
+  Clock clock = Clock::Wall;
+  /// Runs, untimed, before each timed call of either side: to drop what the last call made.
+  Work prepare;
+  /// At least so many rounds, and more until both sides have taken 1.5 seconds together.
+  int minimum = 3;
+};
+
+/// Times `ours` against `reference` in turns, and reports the time of one of the `operations` that
+/// a call does, from the best round of each. The bar is on that ratio.
+void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
+             const Rounds& rounds);
 void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
              Clock clock = Clock::Wall);
-/// For a figure that the benchmark measured itself.
+/// For times that the benchmark took itself, a round each: seconds for `operations` operations.
+void ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
+                 int64_t operations, double bar);
+/// For a figure that the benchmark measured itself, once.
 void ReportRatio(std::string_view name, double figure, double reference, std::string_view unit, double bar);
 /// For a count or a size with a bar of its own.
 void ReportLimit(std::string_view name, double figure, std::string_view unit, double limit);
-/// Reports how often `work` calls operator new on this thread, after one call to warm up. The bar is 0.
+
+/// Reports how many allocations `work` makes, by any thread, after one call to warm up. The bar is
+/// 0. What the GL driver or libcurl allocate themselves, which they do on every call, is shown apart
+/// on the line and has no bar.
 void ExpectNoAllocation(std::string_view name, const Work& work);
 
 double SecondsOf(const Work& work, Clock clock = Clock::Wall);
-/// Calls of operator new on this thread so far.
+/// Allocations so far, by every thread: malloc, calloc, realloc, aligned and plain operator new, and
+/// so Lua's allocator too. A benchmark that counts a path itself takes the difference.
 int64_t Allocations();
 /// True when the run only shows that the benchmarks work: they may then take smaller sizes.
 bool IsBrief();

@@ -18,32 +18,60 @@ struct Counter : Component {
   int64_t total = 0;
 };
 
-/// The same method, bound by hand in the usual way.
+/// The same class, bound by hand as a careful programmer would: its methods in a table, its fields
+/// served by a C `__index` that looks there first, and the instance checked against the metatable
+/// that every function holds as an upvalue, with no lookup by name.
 class HandWritten {
  public:
   explicit HandWritten(Counter& counter) {
     luaL_dostring(L, c_CallLoop);
+    luaL_dostring(L, c_ReadLoop);
     *static_cast<Counter**>(lua_newuserdata(L, sizeof &counter)) = &counter;
-    luaL_newmetatable(L, "Counter");
-    lua_pushvalue(L, -1);
-    lua_setfield(L, -2, "__index");
-    lua_pushcfunction(L, Add);
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_pushvalue(L, -2);
+    lua_pushcclosure(L, Add, 1);
     lua_setfield(L, -2, "Add");
+    lua_pushvalue(L, -2);
+    lua_pushcclosure(L, Index, 2);  // the methods and the metatable
+    lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
   }
   ~HandWritten() { lua_close(L); }
 
-  void Run() const {
-    lua_pushvalue(L, 1);
-    lua_pushvalue(L, 2);
+  void Call() const { Run(1); }
+  void Read() const { Run(2); }
+
+ private:
+  /// The loop at `loop` over the counter.
+  void Run(int loop) const {
+    lua_pushvalue(L, loop);
+    lua_pushvalue(L, 3);
     lua_pushinteger(L, c_Calls);
     lua_call(L, 2, 0);
   }
 
- private:
+  /// The metatable is upvalue `metatable`.
+  static Counter& Self(lua_State* L, int metatable) {
+    void* box = lua_touserdata(L, 1);
+    const bool isCounter = box && lua_getmetatable(L, 1) && lua_rawequal(L, -1, lua_upvalueindex(metatable));
+    if (!isCounter) luaL_argerror(L, 1, "expected a Counter");
+    lua_pop(L, 1);
+    return **static_cast<Counter**>(box);
+  }
+
+  static int Index(lua_State* L) {
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
+    size_t length = 0;
+    const char* key = lua_tolstring(L, 2, &length);
+    if (!key || std::string_view(key, length) != "total") return luaL_error(L, "Counter has no member");
+    lua_pushinteger(L, Self(L, 2).total);
+    return 1;
+  }
+
   static int Add(lua_State* L) {
-    Counter* counter = *static_cast<Counter**>(luaL_checkudata(L, 1, "Counter"));
-    lua_pushinteger(L, counter->Add(static_cast<int>(luaL_checkinteger(L, 2))));
+    lua_pushinteger(L, Self(L, 1).Add(static_cast<int>(luaL_checkinteger(L, 2))));
     return 1;
   }
 
@@ -66,8 +94,8 @@ BENCHMARK(binding) {
   const auto call = [&] { calls.Call(counter, c_Calls); };
   const auto read = [&] { reads.Call(counter, c_Calls); };
 
-  bench::Compare("binding: method call", c_Calls, call, [&] { handWritten.Run(); }, 1.2);
-  bench::Compare("binding: property read", c_Calls, read, [&] { handWritten.Run(); }, 1.0);
+  bench::Compare("binding: method call", c_Calls, call, [&] { handWritten.Call(); }, 1.0);
+  bench::Compare("binding: property read", c_Calls, read, [&] { handWritten.Read(); }, 1.0);
   bench::ExpectNoAllocation("binding: calls and reads", [&] { call(), read(); });
 
   lua.DoString("collectgarbage('stop')");

@@ -31,14 +31,14 @@ struct Ticking : Component {
 
 BENCHMARK(frame) {
   const auto frames = [] { test::RunFrames(c_Frames); };
-  const auto bestOf = [&] {
-    double best = 1e300;
-    for (int round = 0; round < 200; ++round) best = std::min(best, bench::SecondsOf(frames));
-    return best / c_Frames * 1e9;
+  const auto rounds = [&] {
+    std::vector<double> seconds;
+    for (int round = 0; round < 200; ++round) seconds.push_back(bench::SecondsOf(frames));
+    return seconds;
   };
-  const double empty = bestOf();
+  const std::vector<double> empty = rounds();
   AddMany<Idler>();
-  bench::ReportRatio("frame: 10,000 without callbacks, to none", bestOf(), empty, "ns", 1.2);
+  bench::ReportRatio("frame: 10,000 without callbacks, to none", rounds(), empty, c_Frames, 1.2);
 
   const std::vector<Ticking*> components = AddMany<Ticking>();
   const auto plainLoop = [&] {

@@ -1,7 +1,10 @@
+#include <ctime>
+
 #include "bench/bench.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/masks/rect_mask.h"
 #include "engine/canvas/text/text.h"
+#include "engine/objects/frame.h"
 #include "engine/script/lua_state.h"
 #include "tests/support/harness.h"
 #include "ui/framework/lists/xlist_view.h"
@@ -62,6 +65,32 @@ class Rows {
   Handle<XListView> m_List;
 };
 
+/// The main thread's CPU time in the rendering phase, where the software rasteriser works, so that
+/// the frame's own work can be told from it.
+class RenderingClock {
+ public:
+  RenderingClock() {
+    Frame::On(Phase::Culling).Add([this] { m_From = Now(); });
+    Frame::On(Phase::Rendering).Add([this] { m_Spent += Now() - m_From; });
+  }
+
+  /// The CPU time of `work` outside the rendering phase.
+  double EngineSecondsOf(const bench::Work& work) {
+    const double rendering = m_Spent;
+    return bench::SecondsOf(work, bench::Clock::Thread) - (m_Spent - rendering);
+  }
+
+ private:
+  static double Now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  }
+
+  double m_From = 0;
+  double m_Spent = 0;
+};
+
 }  // namespace
 
 BENCHMARK(list) {
@@ -70,10 +99,23 @@ BENCHMARK(list) {
   Rows many(bind, 100'000);
   Rows few(bind, 100);
   const int warm = many.instances();
+  RenderingClock clock;
+  std::vector<double> manyRounds, fewRounds;
+  for (int round = 0; round < (bench::IsBrief() ? 1 : 60); ++round) {
+    manyRounds.push_back(clock.EngineSecondsOf([&] { many.Fling(); }));
+    fewRounds.push_back(clock.EngineSecondsOf([&] { few.Fling(); }));
+  }
+  bench::ReportRatio("list: fling 100,000 rows to 100, undrawn", manyRounds, fewRounds, 2 * c_FlingFrames,
+                     1.2);
   bench::Compare(
-      "list: a frame of flinging 100,000 rows against 100", 2 * c_FlingFrames, [&] { many.Fling(); },
+      "list: fling 100,000 rows to 100, drawn", 2 * c_FlingFrames, [&] { many.Fling(); },
       [&] { few.Fling(); }, 1.2);
   bench::ReportLimit("list: after warm-up", many.instances() - warm, "instances made", 0);
+  lua.DoString("collectgarbage()");
+  const int heap = lua.memoryKilobytes();
+  many.Fling();
+  lua.DoString("collectgarbage()");
+  bench::ReportLimit("list: Lua heap kept after a fling", lua.memoryKilobytes() - heap, "KB", 0);
 }
 
 }  // namespace waystone

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -17,6 +18,180 @@ namespace waystone {
 namespace {
 
 constexpr int c_Pushes = 100'000;
+/// A frame's worth, well inside the send ring, and the frames of a round.
+constexpr int c_RequestsAFrame = 100;
+constexpr int c_RequestFrames = 50;
+constexpr int c_Requests = c_RequestsAFrame * c_RequestFrames;
+
+/// Writes a request of two arguments, as a game's call would.
+constexpr const char* c_Caller = R"(
+  local WriteInt, WriteString, Invoke, manager = ...
+  return function(count)
+    for i = 1, count do
+      WriteInt(i)
+      WriteString("potion of healing")
+      Invoke(manager, "IBag", "use")
+    end
+  end)";
+
+/// Takes everything that its one client sends, and counts it.
+class Sink {
+ public:
+  Sink() {
+    socklen_t size = sizeof address;
+    if (bind(m_Listener, generic(), size) || listen(m_Listener, 1) ||
+        getsockname(m_Listener, generic(), &size))
+      throw Error("cannot listen");
+    m_Thread = std::jthread([this] { Serve(accept(m_Listener, nullptr, nullptr)); });
+  }
+  ~Sink() {
+    shutdown(m_Listener, SHUT_RDWR);
+    close(m_Listener);
+  }
+
+  sockaddr* generic() { return reinterpret_cast<sockaddr*>(&address); }
+  int64_t received() const { return m_Received; }
+
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+
+ private:
+  void Serve(int client) {
+    char buffer[65536];
+    for (ssize_t got; (got = recv(client, buffer, sizeof buffer, 0)) > 0;) m_Received += got;
+    close(client);
+  }
+
+  int m_Listener = socket(AF_INET, SOCK_STREAM, 0);
+  std::atomic<int64_t> m_Received = 0;
+  std::jthread m_Thread;
+};
+
+/// Hand-written C functions that write the same request, frame and mask it, and send a frame's
+/// requests at once, as the ring lets ours; each frame's arrive before the next, as ours do.
+class BareSender {
+ public:
+  explicit BareSender(Sink& sink) : m_Sink(sink) {
+    if (connect(m_Socket, sink.generic(), sizeof sink.address) != 0) throw Error("cannot connect");
+    luaL_loadstring(L, c_Caller);
+    lua_pushcfunction(L, WriteInt);
+    lua_pushcfunction(L, WriteString);
+    lua_pushcfunction(L, Invoke);
+    lua_pushnil(L);
+    lua_call(L, 4, 1);
+  }
+  ~BareSender() {
+    close(m_Socket);
+    lua_close(L);
+  }
+
+  /// The bytes sent.
+  int64_t Run() const {
+    const int64_t start = m_Sink.received();
+    int64_t total = 0;
+    for (int frame = 0; frame < c_RequestFrames; ++frame) {
+      lua_pushvalue(L, 1);
+      lua_pushinteger(L, c_RequestsAFrame);
+      lua_call(L, 1, 0);
+      for (size_t sent = 0; sent < s_Out.size();) {
+        const ssize_t count = send(m_Socket, s_Out.data() + sent, s_Out.size() - sent, 0);
+        if (count <= 0) throw Error("the bare sender cannot send");
+        sent += count;
+      }
+      total += std::ssize(std::exchange(s_Out, {}));
+      while (m_Sink.received() < start + total) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    return total;
+  }
+
+ private:
+  template <class T>
+  static void Put(std::string& to, T value) {
+    to.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  static void PutText(std::string& to, std::string_view text) {
+    to += static_cast<char>(text.size());
+    to += text;
+  }
+  static int WriteInt(lua_State* L) {
+    Put(s_Arguments, static_cast<int32_t>(luaL_checkinteger(L, 1)));
+    return 0;
+  }
+  static int WriteString(lua_State* L) {
+    size_t size = 0;
+    const char* text = luaL_checklstring(L, 1, &size);
+    PutText(s_Arguments, {text, size});
+    return 0;
+  }
+  static int Invoke(lua_State* L) {
+    std::string body;
+    body += '\0';
+    Put(body, s_SendId++);
+    body += '\1';
+    PutText(body, luaL_checkstring(L, 2));
+    PutText(body, luaL_checkstring(L, 3));
+    Put(body, int32_t{0});
+    body += '\0';
+    body += s_Arguments;
+    s_Arguments.clear();
+    std::string masked = "\x11\x22\x33";
+    masked += static_cast<char>(body.size());
+    masked += body;
+    for (size_t i = 3; i < masked.size(); ++i) masked[i] = static_cast<char>(masked[i] ^ masked[i % 3]);
+    s_Out += '\x12';
+    Put(s_Out, static_cast<int32_t>(masked.size()));
+    s_Out += masked;
+    return 0;
+  }
+
+  static inline std::string s_Arguments, s_Out;
+  static inline int32_t s_SendId = 0;
+  const Sink& m_Sink;
+  int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+  lua_State* L = luaL_newstate();
+};
+
+/// The CPU of every thread until the sink has what was sent.
+void MeasureRequests(LuaState& lua) {
+  Sink sink;
+  NetworkManager& manager = *NetworkManager::Instance();
+  manager.ConnectLogin("127.0.0.1", ntohs(sink.address.sin_port));
+  test::RunUntil([&] { return manager.activeNetworkInterface()->Valid(); });
+  lua.DoString("Host.Engine.Time.timeScale = 0  -- no heartbeat");
+  lua.globals().Set("caller", c_Caller);
+  const LuaValue send = lua.DoString(R"(
+    local S = Host.Network.LuaSerialization
+    local manager = Host.Network.NetworkManager.Instance
+    return load(caller)(S.WriteInt, S.WriteString, manager.NetworkInvoke, manager))")
+                            .front();
+  // The worker sends a frame's requests before the next frame, as it has the time to at a frame rate.
+  const auto awaitSink = [](const Sink& to, int64_t bytes) {
+    while (to.received() < bytes) std::this_thread::sleep_for(std::chrono::microseconds(20));
+  };
+  const int64_t before = sink.received();
+  send.Call(c_RequestsAFrame);
+  test::RunUntil([] { return false; }, 0.3);
+  const int64_t aFrame = sink.received() - before;
+  if (aFrame == 0) throw Error("nothing was sent");
+  const auto ours = [&] {
+    const int64_t start = sink.received();
+    for (int frame = 0; frame < c_RequestFrames; ++frame) {
+      send.Call(c_RequestsAFrame);
+      test::RunFrames();
+      awaitSink(sink, start + aFrame * (frame + 1));
+    }
+  };
+  Sink bareSink;
+  const BareSender bare(bareSink);
+  bench::Compare(
+      "network: sending a request", c_Requests, ours,
+      [&] {
+        const int64_t start = bareSink.received();
+        const int64_t sent = bare.Run();
+        awaitSink(bareSink, start + sent);
+      },
+      1.5, bench::Clock::Processor);
+  manager.Reset();
+}
 
 /// Reads a push of 64 bytes, as a game's handler would.
 constexpr const char* c_Handler = R"(
@@ -117,6 +292,7 @@ class BareClient {
 
 BENCHMARK(network) {
   LuaState lua;
+  MeasureRequests(lua);
   lua.globals().Set("handler", c_Handler);
   lua.DoString(R"(
     local S = Host.Network.LuaSerialization
@@ -144,7 +320,17 @@ BENCHMARK(network) {
   const BareClient bare;
   bench::Compare("network: a push read by Lua", c_Pushes, ours, [&] { bare.Run(); }, 1.5);
   ours();
-  bench::ReportLimit("network: 100,000 pushes", static_cast<double>(allocations), "allocations", 0);
+  // Lua makes each string of 46 bytes anew, for the bare client as for us.
+  const int64_t before = bench::Allocations();
+  bare.Run();
+  const int64_t inLua = bench::Allocations() - before;
+  bench::ReportLimit("network: 100,000 pushes", static_cast<double>(allocations - inLua),
+                     Format("allocations beyond the {0} of Lua's strings", inLua), 0);
+  lua.DoString("collectgarbage()");
+  const int heap = lua.memoryKilobytes();
+  ours();
+  lua.DoString("collectgarbage()");
+  bench::ReportLimit("network: Lua heap kept after 100,000 pushes", lua.memoryKilobytes() - heap, "KB", 0);
   manager.Reset();
 }
 

@@ -118,8 +118,22 @@ void Bundle::IndexFiles() {
   }
 }
 
+namespace {
+char Lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+size_t Bundle::CaseBlind::operator()(std::string_view name) const {
+  uint64_t hash = 0xCBF2'9CE4'8422'2325;  // FNV-1a
+  for (const char c : name) hash = (hash ^ static_cast<uint8_t>(Lowered(c))) * 0x100'0000'01B3;
+  return hash;
+}
+
+bool Bundle::CaseBlind::operator()(std::string_view a, std::string_view b) const {
+  return std::ranges::equal(a, b, [](char x, char y) { return Lowered(x) == Lowered(y); });
+}
+
 std::span<Bundle::File* const> Bundle::Find(std::string_view name) const {
-  const auto found = m_Index.find(ToLower(name.substr(0, name.find('#'))));
+  const auto found = m_Index.find(name.substr(0, name.find('#')));
   return found == m_Index.end() ? std::span<File* const>() : found->second;
 }
 

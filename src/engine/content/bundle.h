@@ -115,10 +115,17 @@ class Bundle final : public Asset {
   Jobs DecodeAhead(std::string_view name);
   std::shared_ptr<Decoding> StartDecoding(File& file);
 
+  /// Hashes and compares a name as if it were lower-cased, so that a lookup copies nothing.
+  struct CaseBlind {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+
   std::shared_ptr<const Archive> m_Archive;
   std::vector<File> m_Files;
   /// By name, and by name without extension, in lower case.
-  std::unordered_map<std::string, std::vector<File*>> m_Index;
+  std::unordered_map<std::string, std::vector<File*>, CaseBlind, CaseBlind> m_Index;
   /// What is left of files that were imported a second time.
   std::vector<Ref<Object>> m_Superseded;
   bool m_IsSceneBundle = false;

@@ -150,6 +150,19 @@ class Call {
   ~Call() = default;
 };
 
+/// One argument or result of a plain call, already converted: see Overload::direct.
+union Word {
+  bool boolean;
+  int64_t integer;
+  double number;
+  void* instance;
+  /// Lives as long as a std::string_view that is passed or returned would.
+  struct {
+    const char* data;
+    size_t size;
+  } text;
+};
+
 struct Parameter {
   const TypeInfo* type;
   /// Not passed in; its value follows the result.
@@ -169,6 +182,11 @@ class Overload {
   }
 
   void (*thunk)(const Overload&, Call&) = nullptr;
+  /// Set when every parameter is a bool, a signed integer, a float, a double, a std::string_view
+  /// or a borrowed instance, and the result is one of those but the instance, or none: the function
+  /// is then called with no Call, every argument checked and converted already, one Word a
+  /// parameter. An integer must fit its type.
+  void (*direct)(const Overload&, const Word* arguments, Word* result) = nullptr;
   std::array<uintptr_t, 2> function{};
   std::span<const Parameter> parameters;
   /// Null without a result, or with several.

@@ -201,6 +201,47 @@ struct Argument<Itself<T>> {
   static T& Pass(Slot& slot) { return Cast<T>(slot.instance); }
 };
 
+/// An argument that a Word holds.
+template <class T>
+concept PlainValue =
+    std::is_same_v<T, bool> || std::is_floating_point_v<T> || (std::is_integral_v<T> && std::is_signed_v<T>);
+/// A result that a Word holds.
+template <class T>
+concept PlainResult = PlainValue<T> || std::is_same_v<T, std::string_view>;
+/// The slot of a parameter that a Word holds.
+template <class T>
+concept Plain = PlainResult<T> || (requires { T::c_Nullable; } && KindOf<T>() == Kind::Borrowed);
+
+template <class Slot>
+Slot FromWord(const Word& word) {
+  if constexpr (std::is_same_v<Slot, bool>) {
+    return word.boolean;
+  } else if constexpr (std::is_integral_v<Slot>) {
+    return static_cast<Slot>(word.integer);
+  } else if constexpr (std::is_floating_point_v<Slot>) {
+    return static_cast<Slot>(word.number);
+  } else if constexpr (std::is_same_v<Slot, std::string_view>) {
+    return {word.text.data, word.text.size};
+  } else {
+    Slot slot;
+    slot.instance = word.instance;
+    return slot;
+  }
+}
+
+template <class T>
+void ToWord(T value, Word& word) {
+  if constexpr (std::is_same_v<T, bool>) {
+    word.boolean = value;
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    word.text = {value.data(), value.size()};
+  } else if constexpr (std::is_integral_v<T>) {
+    word.integer = value;
+  } else {
+    word.number = value;
+  }
+}
+
 template <class F, class R, class... P>
 struct Function {
   static constexpr std::array<Parameter, sizeof...(P)> c_Parameters{
@@ -225,11 +266,29 @@ struct Function {
     }
   }
 
+  static constexpr bool c_IsPlain = ((Plain<typename Argument<P>::Slot> && !Argument<P>::c_IsOut) && ...) &&
+                                    (std::is_void_v<R> || PlainResult<std::remove_cvref_t<R>>);
+
+  static void Direct(const Overload& overload, const Word* arguments, Word* result) {
+    F function;
+    std::memcpy(&function, overload.function.data(), sizeof function);
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      std::tuple<typename Argument<P>::Slot...> slots{FromWord<typename Argument<P>::Slot>(arguments[I])...};
+      if constexpr (std::is_void_v<R>) {
+        std::invoke(function, Argument<P>::Pass(std::get<I>(slots))...);
+      } else {
+        ToWord<std::remove_cvref_t<R>>(std::invoke(function, Argument<P>::Pass(std::get<I>(slots))...),
+                                       *result);
+      }
+    }(std::index_sequence_for<P...>());
+  }
+
   template <class... D>
   static Overload Make(F function, bool takesInstance, const D&... defaults) {
     static_assert(sizeof...(D) <= sizeof...(P), "more defaults than parameters");
     Overload overload;
     overload.thunk = &Thunk;
+    if constexpr (c_IsPlain) overload.direct = &Direct;
     std::memcpy(overload.function.data(), &function, sizeof function);
     overload.parameters = c_Parameters;
     overload.result = ResultType<R>();

@@ -170,7 +170,143 @@ void SetField(lua_State* L, const Member& field) {
   Assign(L, 3, field.type(), field.AddressIn(instance));
 }
 
+constexpr size_t c_MostDirectArguments = 8;
+
+/// The live object at `index`, when it is an instance of the type; else null.
+void* ReadInstanceWord(lua_State* L, int index, const TypeInfo& type) {
+  const Box* box = Box::At(L, index);
+  if (!box || box->form != Box::Form::Object) return nullptr;
+  if (box->info != *type.classSlot && !box->info->IsA(type.classInfo())) return nullptr;
+  return static_cast<const ObjectBox*>(box)->handle.object();
+}
+
+/// False, having read part of it maybe, where the value is not plainly of the type, which is of
+/// the kind K.
+template <Kind K>
+bool ReadWordOf(lua_State* L, int index, const TypeInfo& type, Word& word) {
+  if constexpr (K == Kind::Signed) {
+    if (!lua_isinteger(L, index)) return false;
+    word.integer = lua_tointeger(L, index);
+    return type.size >= sizeof(int64_t) ||
+           static_cast<uint64_t>((word.integer >> (type.size * 8 - 1)) + 1) <= 1;
+  } else if constexpr (K == Kind::Float || K == Kind::Double) {
+    if (lua_type(L, index) != LUA_TNUMBER) return false;
+    word.number = lua_tonumber(L, index);
+    return true;
+  } else if constexpr (K == Kind::Bool) {
+    if (lua_type(L, index) != LUA_TBOOLEAN) return false;
+    word.boolean = lua_toboolean(L, index);
+    return true;
+  } else if constexpr (K == Kind::TextView) {
+    if (lua_type(L, index) != LUA_TSTRING) return false;
+    word.text.data = lua_tolstring(L, index, &word.text.size);
+    return true;
+  } else {
+    static_assert(K == Kind::Borrowed);
+    return (word.instance = ReadInstanceWord(L, index, type));
+  }
+}
+
+bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
+  switch (type.kind) {
+    case Kind::Signed:
+      return ReadWordOf<Kind::Signed>(L, index, type, word);
+    case Kind::Float:
+    case Kind::Double:
+      return ReadWordOf<Kind::Double>(L, index, type, word);
+    case Kind::Bool:
+      return ReadWordOf<Kind::Bool>(L, index, type, word);
+    case Kind::TextView:
+      return ReadWordOf<Kind::TextView>(L, index, type, word);
+    case Kind::Borrowed:
+      return ReadWordOf<Kind::Borrowed>(L, index, type, word);
+    default:
+      return false;
+  }
+}
+
+int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
+  if (!type) return 0;
+  if (type->kind == Kind::Signed) {
+    lua_pushinteger(L, word.integer);
+  } else if (type->kind == Kind::Bool) {
+    lua_pushboolean(L, word.boolean);
+  } else if (type->kind == Kind::TextView) {
+    lua_pushlstring(L, word.text.data, word.text.size);
+  } else {
+    lua_pushnumber(L, word.number);
+  }
+  return 1;
+}
+
+int CallDirectMethod(lua_State* L) {
+  const Member& method = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const Overload& overload = method.overloads.front();
+  const int count = lua_gettop(L);
+  std::array<Word, c_MostDirectArguments> arguments;
+  const Parameter* parameters = overload.parameters.data();
+  bool plain = count == std::ssize(overload.parameters);
+  for (int index = 1; plain && index <= count; ++index)
+    plain = ReadWord(L, index, *parameters[index - 1].type, arguments[index - 1]);
+  if (!plain) return InvokeMethod(L, method);
+  Word result;
+  Naming(method, [&] { return overload.direct(overload, arguments.data(), &result), 0; });
+  return PushWord(L, overload.result, result);
+}
+
+/// CallDirectMethod for one order of kinds, known when it is compiled: it reads each argument with
+/// no loop and no test of its kind.
+template <Kind... Kinds>
+int CallShapedMethod(lua_State* L) {
+  const Member& method = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const Overload& overload = method.overloads.front();
+  std::array<Word, sizeof...(Kinds) + 1> arguments;
+  const bool plain = lua_gettop(L) == sizeof...(Kinds) && [&]<size_t... I>(std::index_sequence<I...>) {
+    return (ReadWordOf<Kinds>(L, I + 1, *overload.parameters[I].type, arguments[I]) && ...);
+  }(std::index_sequence_for<decltype(Kinds)...>());
+  if (!plain) return InvokeMethod(L, method);
+  Word result;
+  Naming(method, [&] { return overload.direct(overload, arguments.data(), &result), 0; });
+  return PushWord(L, overload.result, result);
+}
+
+/// The commonest orders of kinds, the instance first where there is one.
+template <Kind... Kinds>
+constexpr std::pair<std::array<Kind, sizeof...(Kinds)>, lua_CFunction> Shape() {
+  return {{Kinds...}, Border<CallShapedMethod<Kinds...>>};
+}
+constexpr auto c_Shapes = std::tuple{
+    Shape<>(),
+    Shape<Kind::Signed>(),
+    Shape<Kind::TextView>(),
+    Shape<Kind::Borrowed>(),
+    Shape<Kind::Borrowed, Kind::Signed>(),
+    Shape<Kind::Borrowed, Kind::Float>(),
+    Shape<Kind::Borrowed, Kind::Bool>(),
+    Shape<Kind::Borrowed, Kind::TextView>(),
+    Shape<Kind::Borrowed, Kind::Borrowed>(),
+    Shape<Kind::Borrowed, Kind::Signed, Kind::Signed>(),
+    Shape<Kind::Borrowed, Kind::Float, Kind::Float>(),
+};
+
 }  // namespace
+
+lua_CFunction DirectFormOf(const Member& method) {
+  if (method.overloads.size() != 1) return nullptr;
+  const Overload& overload = method.overloads.front();
+  if (!overload.direct || overload.minArguments != overload.maxArguments ||
+      overload.parameters.size() > c_MostDirectArguments)
+    return nullptr;
+  std::vector<Kind> kinds;
+  for (const Parameter& parameter : overload.parameters) kinds.push_back(parameter.type->kind);
+  lua_CFunction shaped = nullptr;
+  std::apply(
+      [&](const auto&... shapes) {
+        ((shaped = !shaped && std::ranges::equal(shapes.first, kinds) ? shapes.second : shaped), ...);
+      },
+      c_Shapes);
+  return shaped ? shaped : Border<CallDirectMethod>;
+}
 
 int InvokeMethod(lua_State* L, const Member& method) {
   return Naming(method, [&] {
@@ -186,6 +322,16 @@ int CallMethod(lua_State* L) {
 }
 
 int GetProperty(lua_State* L, const Member& property) {
+  const Overload& getter = property.getter;
+  if (getter.direct) {
+    std::array<Word, 1> instance{};
+    if (!getter.takesInstance ||
+        (instance[0].instance = ReadInstanceWord(L, 1, *getter.parameters[0].type))) {
+      Word result;
+      Naming(property, [&] { return getter.direct(getter, instance.data(), &result), 0; });
+      return PushWord(L, getter.result, result);
+    }
+  }
   return Naming(property, [&] {
     LuaCall call(L, property.getter.maxArguments);
     call.property = &property;

@@ -10,6 +10,10 @@ namespace waystone::lua {
 int InvokeMethod(lua_State* L, const Member& method);
 /// The C function for a method, which is its upvalue.
 int CallMethod(lua_State* L);
+/// For a method of one overload that has a direct form, a C function that stands for CallMethod:
+/// it reads plain arguments straight into words, and takes the general road for anything else, so
+/// that it behaves the same. Null for any other method.
+lua_CFunction DirectFormOf(const Member& method);
 /// The instance, unless the member is static, is at index 1.
 int GetProperty(lua_State* L, const Member& property);
 /// The same, and the value at index 3.

@@ -109,11 +109,12 @@ void LuaValue::CallWith(std::span<const TypedValue> arguments, TypedValue result
   lua_State* L = StateOf(*this);
   const int count = static_cast<int>(arguments.size());
   const lua::StackGuard guard(L, count + LUA_MINSTACK);
+  lua::PushErrorHandler(L);
   lua::PushValue(L, *this);
   for (const TypedValue& argument : arguments) lua::Push(L, *argument.type, argument.address);
-  lua::CallProtected(L, count, result.type ? 1 : 0);
+  lua::CallHandled(L, count, result.type ? 1 : 0);
   try {
-    if (result.type) lua::Read(L, guard.top() + 1, *result.type, result.address);
+    if (result.type) lua::Read(L, guard.top() + 2, *result.type, result.address);
   } catch (const Error& error) {
     throw Error("the result of a Lua function: {0}", error.what());
   }

@@ -19,7 +19,9 @@ Box& Self(lua_State* L) {
 
 void PushMember(lua_State* L, const Member& member) {
   lua_pushlightuserdata(L, const_cast<Member*>(&member));
-  if (member.isMethod()) lua_pushcclosure(L, Border<CallMethod>, 1);
+  if (!member.isMethod()) return;
+  const lua_CFunction direct = DirectFormOf(member);
+  lua_pushcclosure(L, direct ? direct : Border<CallMethod>, 1);
 }
 
 void AddNestedTypes(lua_State* L, const ClassInfo& outer) {

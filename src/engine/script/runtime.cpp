@@ -63,17 +63,23 @@ StackGuard::StackGuard(lua_State* L, int room) : m_State(L), m_Top(lua_gettop(L)
   if (!lua_checkstack(L, room)) throw Error("the Lua stack is full");
 }
 
-void CallProtected(lua_State* L, int arguments, int results) {
-  const int handler = lua_gettop(L) - arguments;
-  lua_pushcfunction(L, AddTraceback);
-  lua_insert(L, handler);
+void PushErrorHandler(lua_State* L) { lua_pushcfunction(L, AddTraceback); }
+
+void CallHandled(lua_State* L, int arguments, int results) {
   int& depth = Runtime::Of(L).callDepth;
   ++depth;
-  const int status = lua_pcall(L, arguments, results, handler);
+  const int status = lua_pcall(L, arguments, results, -arguments - 2);
   --depth;
-  lua_remove(L, handler);
   if (status != LUA_OK)
     throw ScriptError(std::string(lua_isstring(L, -1) ? ToText(L, -1) : "unknown Lua error"));
+}
+
+void CallProtected(lua_State* L, int arguments, int results) {
+  const int handler = lua_gettop(L) - arguments;
+  PushErrorHandler(L);
+  lua_insert(L, handler);
+  CallHandled(L, arguments, results);
+  lua_remove(L, handler);
 }
 
 void Protect(lua_State* L, const std::function<void()>& body) {

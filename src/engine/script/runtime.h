@@ -75,6 +75,10 @@ class StackGuard {
 
 /// From the host into Lua: like lua_call, but a Lua error is thrown as a ScriptError.
 void CallProtected(lua_State* L, int arguments, int results);
+/// The same for a caller that pushed the error handler itself, below the function: it saves moving
+/// the handler under the arguments and out again. The handler is left where it was.
+void PushErrorHandler(lua_State* L);
+void CallHandled(lua_State* L, int arguments, int results);
 /// Runs host code that may raise Lua errors, on a stack of its own.
 void Protect(lua_State* L, const std::function<void()>& body);
 

@@ -1,6 +1,7 @@
 #include "network/serialization/byte_stream.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace waystone {
 namespace {
@@ -23,6 +24,17 @@ void CheckRange(int64_t offset, int64_t size, const Bytes& bytes) {
   }
 }
 
+/// Most texts are, and this is quicker to tell than whether they are valid UTF-8.
+bool IsAscii(std::string_view text) {
+  constexpr uint64_t c_HighBits = 0x8080'8080'8080'8080;
+  size_t at = 0;
+  for (uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if (word & c_HighBits) return false;
+  }
+  return std::ranges::all_of(text.substr(at), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 ByteStream::ByteStream(int capacity) : m_Buffer(CheckedCapacity(capacity)) {}
@@ -32,7 +44,7 @@ int ByteStream::CheckedPosition(int position) const {
   return position;
 }
 
-const uint8_t* ByteStream::Consume(int size) {
+const uint8_t* ByteStream::ConsumeOutside(int size) {
   const int start = m_Readpos;
   // The position advances even when the read fails.
   m_Readpos = Saturate(int64_t{start} + std::max(size, 0));
@@ -62,7 +74,7 @@ int ByteStream::WidthOfSize(uint8_t first) { return first == c_LongSizeMarker ? 
 std::string_view ByteStream::ReadString() {
   const int size = ReadSize();
   const std::string_view text = AsText({Consume(size), static_cast<size_t>(size)});
-  return IsValidUtf8(text) ? text : m_Repaired = ValidUtf8(text);
+  return IsAscii(text) || IsValidUtf8(text) ? text : m_Repaired = ValidUtf8(text);
 }
 
 void ByteStream::WriteSize(int size) {

@@ -96,7 +96,14 @@ class ByteStream {
   }
 
   /// Advances the read position over `size` bytes and returns where they lie.
-  const uint8_t* Consume(int size);
+  const uint8_t* Consume(int size) {
+    const int start = m_Readpos;
+    if (size < 0 || start < 0 || int64_t{start} + size > std::ssize(m_Buffer)) return ConsumeOutside(size);
+    m_Readpos = start + size;
+    return m_Buffer.data() + start;
+  }
+  /// Consume for bytes that do not all lie in the buffer: it throws.
+  [[gnu::noinline]] const uint8_t* ConsumeOutside(int size);
   /// Makes room for `size` bytes, advances the write position and returns where they go.
   uint8_t* Produce(int size);
   /// Keeps only what lies before the write position.

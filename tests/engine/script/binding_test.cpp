@@ -41,6 +41,12 @@ struct Chest : Tagged, Component {
     unit = "cm";
     return true;
   }
+  double Weigh(int8_t count, float each, bool packed) const {
+    if (count < 0) throw Error("a negative count");
+    return count * each * (packed ? 0.5 : 1);
+  }
+  int64_t Outweighs(const Chest& other) const { return coins - other.coins; }
+  static int64_t Count(std::string_view text) { return std::ssize(text); }
 
   static inline std::shared_ptr<Animal> pet;
   int64_t coins = 0;
@@ -87,7 +93,10 @@ BINDINGS(BindingTest) {
       .Static("Pick", Taking<int>(&Chest::Pick))
       .Static("Pick", Taking<float>(&Chest::Pick))
       .Static("Pick", Taking<const std::string&, bool>(&Chest::Pick), Defaults(true))
-      .Method("Measure", &Chest::Measure);
+      .Method("Measure", &Chest::Measure)
+      .Method("Weigh", &Chest::Weigh)
+      .Method("Outweighs", &Chest::Outweighs)
+      .Static("Count", &Chest::Count);
 }
 
 namespace {
@@ -143,6 +152,33 @@ TEST_F(Binding, MistakesNameClassMemberAndArgument) {
               "at [2]: Item has no field for the key string \"nmae\"");
   ExpectError("local t = {} t.t = t chest.data = t", "nested deeper");
   EXPECT_TRUE(chest.items.empty());
+}
+
+// Plain arguments take a short road, and everything else the general one: either answers alike.
+TEST_F(Binding, APlainMethodChecksWhatItIsGivenAsAnyOther) {
+  Chest& other = SceneObject::Create("other").AddComponent<Chest>();
+  chest.coins = 5;
+  other.coins = 2;
+  lua.globals().Set("other", other);
+  lua.DoString(R"(
+    assert(chest:Weigh(4, 2.5, true) == 5 and chest:Weigh(4.0, 2, false) == 8 and chest:Weigh(4, 1, nil) == 4)
+    assert(chest:Outweighs(other) == 3 and other:Outweighs(chest) == -3)
+    assert(Chest.Count("h\u{e9}llo") == 6 and Chest.Count(12) == 2 and Chest.Count(nil) == 0)
+  )");
+  for (const auto& [code, part] : std::initializer_list<std::pair<std::string_view, std::string>>{
+           {"chest:Weigh(128, 1, true)", "Chest.Weigh: argument 1: 128 is out of range"},
+           {"chest:Weigh(-1, 1, true)", "Chest.Weigh: a negative count"},
+           {"chest:Weigh('4', 1, true)", "argument 1: expected integer, got string"},
+           {"chest:Weigh(4, 1)",
+            "expected the arguments (integer, number, boolean), got (number 4, number 1)"},
+           {"chest.Weigh(4, 1, true)", "call a method with ':'"},
+           {"chest:Outweighs(Vector3())", "argument 1: expected Chest"},
+           {"Chest.Count({})", "argument 1: expected string, got table"},
+       }) {
+    ExpectError(code, part);
+  }
+  other.DestroyImmediate();
+  ExpectError("chest:Outweighs(other)", "destroyed");
 }
 
 TEST_F(Binding, ContainersAreLiveViewsThatCannotDangle) {
