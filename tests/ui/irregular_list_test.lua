@@ -77,6 +77,11 @@ do -- Only items in view have instances, parked by template and reused; a scroll
   h = heard:take()
   assert(not h:find("r") and not h:find("+") and h:find("post0"), h)
   assert(view.content.childCount == 8)
+  -- The items passed before the refresh are shown again too, with no scroll to wake the list.
+  for i = 0, 6 do
+    local render = view.listItems[i].render
+    assert(render and render.sceneObject.activeSelf and render.transform.localPosition.y == view.listItems[i].pos.y, i)
+  end
 end
 
 do -- An item that names no template is logged and left empty.
