@@ -36,7 +36,9 @@ do -- Templates are named from 1; rectangles follow the layout, with no gap afte
   local view = open { ySpace = 10, xSpace = 10 }
   view:SetFormat("1,2,1")
   assert(view.templateIndexs[0] == 0 and view.templateIndexs[1] == 1 and view.templateIndexs[2] == 0)
-  Test.fails(function() view:SetFormat("1,x") end, "is not a whole number")
+  Test.fails(function() view:SetFormat("1,x") end, "XIrregularView.SetFormat: \"x\" is not a whole number")
+  local _, message = pcall(view.SetFormat, view, "2,y")
+  assert(select(2, message:gsub("SetFormat", "")) == 1, message)
   view:SetFormat("")
   assert(view.templateIndexs.Count == 3)
   for _, case in ipairs {

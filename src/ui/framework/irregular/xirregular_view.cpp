@@ -82,7 +82,7 @@ void XIrregularView::SetFormat(std::string_view str) {
   std::vector<int> indexes;
   for (const std::string& part : Split(str, ',')) {
     const std::optional<int> number = ParseInt(Trim(part));
-    if (!number) throw Error("XIrregularView.SetFormat: \"{0}\" is not a whole number", part);
+    if (!number) throw Error("\"{0}\" is not a whole number", part);
     indexes.push_back(*number - 1);
   }
   templateIndexs = std::move(indexes);
