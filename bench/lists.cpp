@@ -39,7 +39,7 @@ constexpr std::string_view c_Script = R"(
   end
 )";
 
-/// A cell of six graphics: a frame, five pictures and a label.
+/// A cell of six graphics: a frame, four pictures and a label.
 SceneObject& MakeCell(Transform& parent) {
   auto& frame = SceneObject::Create("Cell", &parent).AddComponent<ImageGraphic>();
   frame.rectTransform().set_sizeDelta(c_CellSize);
@@ -88,9 +88,13 @@ class Grid {
 
   void Fling() {
     m_Screen->SetActive(true);
+    // The speed is given again each frame: left alone, the fling would come to rest within a few dozen
+    // frames, and the frames after it would measure drawing alone.
     for (const float direction : {1.0f, -1.0f}) {
-      m_Scroll->velocity = {0, direction * c_FlingSpeed};
-      test::RunFrames(c_FlingFrames);
+      for (int frame = 0; frame < c_FlingFrames; ++frame) {
+        m_Scroll->velocity = {0, direction * c_FlingSpeed};
+        test::RunFrames(1);
+      }
     }
     m_Screen->SetActive(false);
   }

@@ -36,7 +36,9 @@ do -- Templates are named from 1; rectangles follow the layout, with no gap afte
   local view = open { ySpace = 10, xSpace = 10 }
   view:SetFormat("1,2,1")
   assert(view.templateIndexs[0] == 0 and view.templateIndexs[1] == 1 and view.templateIndexs[2] == 0)
-  Test.fails(function() view:SetFormat("1,x") end, "is not a whole number")
+  Test.fails(function() view:SetFormat("1,x") end, "XIrregularView.SetFormat: \"x\" is not a whole number")
+  local _, message = pcall(view.SetFormat, view, "2,y")
+  assert(select(2, message:gsub("SetFormat", "")) == 1, message)
   view:SetFormat("")
   assert(view.templateIndexs.Count == 3)
   for _, case in ipairs {
@@ -77,6 +79,11 @@ do -- Only items in view have instances, parked by template and reused; a scroll
   h = heard:take()
   assert(not h:find("r") and not h:find("+") and h:find("post0"), h)
   assert(view.content.childCount == 8)
+  -- The items passed before the refresh are shown again too, with no scroll to wake the list.
+  for i = 0, 6 do
+    local render = view.listItems[i].render
+    assert(render and render.sceneObject.activeSelf and render.transform.localPosition.y == view.listItems[i].pos.y, i)
+  end
 end
 
 do -- An item that names no template is logged and left empty.

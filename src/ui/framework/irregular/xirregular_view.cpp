@@ -82,7 +82,7 @@ void XIrregularView::SetFormat(std::string_view str) {
   std::vector<int> indexes;
   for (const std::string& part : Split(str, ',')) {
     const std::optional<int> number = ParseInt(Trim(part));
-    if (!number) throw Error("XIrregularView.SetFormat: \"{0}\" is not a whole number", part);
+    if (!number) throw Error("\"{0}\" is not a whole number", part);
     indexes.push_back(*number - 1);
   }
   templateIndexs = std::move(indexes);
@@ -201,6 +201,8 @@ void XIrregularView::DisplayPass() {
   const int axis = scrollsSideways() ? 0 : 1;
   const float moved = at[axis] - curScrollPos[axis];
   curScrollPos = at;
+  // Cleared first: a listener that refreshes the list asks for the pass again, for the items already passed.
+  m_Recalculate = false;
   const bool forward = axis == 0 ? moved <= 0 : moved >= 0;
   // Counted again each time: a listener may refresh the list.
   const auto count = [&] { return std::min(Count(m_listItems), m_totalCount); };
@@ -209,7 +211,6 @@ void XIrregularView::DisplayPass() {
   } else {
     for (int index = count() - 1; index >= 0; index = std::min(index - 1, count() - 1)) UpdateItem(index);
   }
-  m_Recalculate = false;
   FireGuarded(onUpdatePost, 0);
 }
 
