@@ -5,6 +5,9 @@
 # hold that path too, so ccache goes by the ".sum" file beside it.
 get_directory_property(options COMPILE_OPTIONS)
 separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+if(CMAKE_CXX_COMPILER_TARGET)
+  list(PREPEND flags --target=${CMAKE_CXX_COMPILER_TARGET})
+endif()
 configure_file(cmake/precompiled.h precompiled.pch.sum COPYONLY)
 add_custom_command(
   OUTPUT precompiled.pch

@@ -7,6 +7,8 @@ import struct
 import sys
 import wave
 
+import figure
+
 POND_X, POND_Z, POND_RADIUS = 9, 6, 4.5
 
 
@@ -59,3 +61,4 @@ content = pathlib.Path(sys.argv[1])
 random.seed(7)
 (content / "meadow/plants.tpl").write_text(json.dumps({"children": list(plants())}))
 write_music(content / "sound/round.wav")
+figure.write_figure(content / "figure")

@@ -34,8 +34,34 @@ layout(location = 4) in vec3 aNormal;
 invariant gl_Position;
 
 // Shaders take the vertex from these two, so that skinning has one place to go.
+#ifdef SKINNED
+layout(location = 5) in uvec4 aBoneIndices;
+layout(location = 6) in vec4 aBoneWeights;
+
+uniform highp sampler2D _BonePalette;  // a row for each bone: the top three rows of its matrix
+uniform float _BoneCount;
+
+mat4 PaletteEntry(uint bone) {
+  int row = min(int(bone), int(_BoneCount) - 1);
+  return transpose(mat4(texelFetch(_BonePalette, ivec2(0, row), 0), texelFetch(_BonePalette, ivec2(1, row), 0),
+                        texelFetch(_BonePalette, ivec2(2, row), 0), vec4(0.0, 0.0, 0.0, 1.0)));
+}
+
+// Weights that add up to nothing leave the vertex as it was bound.
+mat4 SkinMatrix() {
+  float total = dot(aBoneWeights, vec4(1.0));
+  if (total <= 0.0 || _BoneCount < 1.0) return mat4(1.0);
+  mat4 sum = PaletteEntry(aBoneIndices.x) * aBoneWeights.x + PaletteEntry(aBoneIndices.y) * aBoneWeights.y +
+             PaletteEntry(aBoneIndices.z) * aBoneWeights.z + PaletteEntry(aBoneIndices.w) * aBoneWeights.w;
+  return sum * (1.0 / total);
+}
+
+vec3 ObjectPosition() { return (SkinMatrix() * vec4(aPosition, 1.0)).xyz; }
+vec3 ObjectNormal() { return mat3(SkinMatrix()) * aNormal; }
+#else
 vec3 ObjectPosition() { return aPosition; }
 vec3 ObjectNormal() { return aNormal; }
+#endif
 
 vec3 RelativePosition() { return (_Model * vec4(ObjectPosition(), 1.0)).xyz; }
 vec4 RelativeToClip(vec3 relative) { return _ViewProjection * vec4(relative, 1.0); }

@@ -58,20 +58,23 @@ local content = {
 }
 Test.pack(content)
 
-do -- The staged start.
+do -- The staged start. Only a development build runs the developer's "x.lua" first.
+  local first = Test.developmentBuild and "x" or "none"
+  steps = "none"
   Files.WriteText(saved .. "x.lua", "steps = 'x' error('in x')")
   Files.WriteText(saved .. "require.log", "stale")
   Host.LuaLoader.recordRequire = true
   local host = Test.restartLuaHost(true)
   host:LuaMain()
-  Test.wait(function() return steps == "x start" end)
-  assert(host.initProgress == 1 and Test.logged("launcher:1: in x") == 1 and Host.SportLibrary.sl:GetCurve(12))
+  Test.wait(function() return steps == first .. " start" end)
+  assert(Test.logged("launcher:1: in x") == (Test.developmentBuild and 1 or 0))
+  assert(host.initProgress == 1 and Host.SportLibrary.sl:GetCurve(12))
   local startUp = require "game.require"
   startUp.progress, startUp.progressText = 1, "ready"
   Test.frames()
-  assert(host.initProgress == 2 and host.initProgressText == "ready" and steps == "x start")
+  assert(host.initProgress == 2 and host.initProgressText == "ready" and steps == first .. " start")
   Test.frames()
-  assert(host.initProgress == 10 and steps == "x start main")
+  assert(host.initProgress == 10 and steps == first .. " start main")
 
   assert(Host.HostLuaInterface.GetLanguage(7) == "⊙")
   function get_lan(id) return "text " .. id end
@@ -114,7 +117,8 @@ do -- With local code the folder serves all; what was preloaded is served once.
   assert(require "game.Shop" == "second" and luaCodeExist "game.Loose")
 end
 
-do -- A developer's bundle goes first. Its "tempcode" is too short to open, and its main module fails.
+do -- A developer's bundle goes first, in a development build only. Its "tempcode" is too short to
+   -- open, and its main module fails; what players get looks for the modules in the folder instead.
   local folder = Test.pack({
     ["scripts/tempcode.lua"] = "abc",
     ["scripts/game/main.lua"] = "error('bad main')",
@@ -124,7 +128,8 @@ do -- A developer's bundle goes first. Its "tempcode" is too short to open, and 
   local host = Test.restartLuaHost(false)
   host:LuaMain()
   waitForStart(host)
-  assert(host.initProgress == 2 and host.initError:find("game.main:1: bad main"))
+  local failure = Test.developmentBuild and "game.main:1: bad main" or "module 'game.main' not found"
+  assert(host.initProgress == 2 and host.initError:find(failure, 1, true), host.initError)
 
   host.isLaunchMainLua = false
   host:LuaMain()

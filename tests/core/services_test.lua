@@ -44,7 +44,9 @@ do -- A configuration that is missing or malformed is reported; a good one is re
   plugs:InitCrashReporter()
   reportException("name", "message", "stack")
   local report = io.popen("cat " .. save .. "/crash_reports/*"):read("a")
-  assert(report:find("application: t\n.*name: message\nstack"), report)
+  -- A development build reports under the development id, what players get under the Android one.
+  local application = Test.developmentBuild and "t" or "a"
+  assert(report:find("application: " .. application .. "\n.*name: message\nstack"), report)
 end
 
 do -- Files.

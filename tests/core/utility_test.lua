@@ -61,11 +61,16 @@ assert(Base.ToLuaTable({ user = { id = 7 } }).user.id == 7 and Base.ToLuaTable(n
 
 Test.fails(function() Strings.AnalysisToArray("]a[") end, "out of range")
 Test.fails(function() XUtility.IsCompareVersion("1.beta") end, "not a number")
-Test.fails(function() XUtility.LoadAssembly("libm.so.6") end, "cannot load")
+-- Loading code is a developer's aid: what players get loads nothing, even a library that exists.
 for line in io.lines("/proc/self/maps") do
   local library = line:match("/%S*/libm%.so%S*$")
-  assert(not library or XUtility.LoadAssembly(library).location == library)
+  if library and Test.developmentBuild then
+    assert(XUtility.LoadAssembly(library).location == library)
+  elseif library then
+    assert(XUtility.LoadAssembly(library) == nil)
+  end
 end
+if Test.developmentBuild then Test.fails(function() XUtility.LoadAssembly("libm.so.6") end, "cannot load") end
 
 E.Device.reachability = E.Reachability.Carrier
 assert(XUtility.IsNetworkValid() and XUtility.IsNetwork4G() and not XUtility.IsNetworkWifi())

@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "engine/base/build_kind.h"
 #include "engine/base/vector.h"
 #include "engine/objects/time.h"
 #include "engine/reflect/describe.h"
@@ -12,9 +15,11 @@ bool IsTruthy(const LuaValue& value) { return value.isBoolean() ? value.As<bool>
 
 void WaitFor(const Callback<LuaValue()>& predicate, double realSeconds) {
   if (!test::RunUntil([&] { return IsTruthy(predicate()); }, realSeconds)) {
-    throw Error("still waiting after {0} s", realSeconds);
+    throw Error("still waiting after {0} s", realSeconds * test::TimeScale());
   }
 }
+
+bool IsEmulated() { return std::getenv("WAYSTONE_TEST_EMULATOR") != nullptr; }
 
 std::string AllLogs() {
   std::string text;
@@ -53,7 +58,9 @@ BINDINGS(Test) {
       .Static("logged", &test::CountLogs)
       .Static("fails", &ExpectError)
       .Static("near", Taking<float, float, float>(&ExpectNear), Defaults(1e-3f))
-      .Static("near", Taking<Vector3, Vector3, float>(&ExpectNear), Defaults(1e-3f));
+      .Static("near", Taking<Vector3, Vector3, float>(&ExpectNear), Defaults(1e-3f))
+      .StaticProperty("developmentBuild", [] { return c_DevelopmentBuild; })
+      .StaticProperty("emulated", &IsEmulated);
 }
 
 }  // namespace waystone

@@ -57,11 +57,24 @@ void RunFrames(int count) {
 
 void RunSeconds(float seconds) { RunFrames(RoundToInt(static_cast<float>(seconds / c_FrameSeconds))); }
 
+double TimeScale() {
+  static const double scale = [] {
+    const char* text = std::getenv("WAYSTONE_TEST_TIME_SCALE");
+    if (!text || !*text) return 1.0;
+    const std::optional<float> value = ParseFloat(text);
+    if (!value || !(*value >= 1))
+      throw Error("WAYSTONE_TEST_TIME_SCALE is {0}, not a number of 1 or more", text);
+    return static_cast<double>(*value);
+  }();
+  return scale;
+}
+
 bool RunUntil(const std::function<bool()>& done, double realSeconds) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
+  const double limit = realSeconds * TimeScale();
   while (!done()) {
-    if (std::chrono::duration<double>(Clock::now() - start).count() > realSeconds) return false;
+    if (std::chrono::duration<double>(Clock::now() - start).count() > limit) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Frame::Step();
   }

@@ -29,8 +29,11 @@ std::filesystem::path SourceFolder();
 
 void RunFrames(int count = 1);
 void RunSeconds(float seconds);
+/// How many times longer than its limits a test may wait by the machine's clock: 1 but where the
+/// build says the machine is slow (WAYSTONE_TEST_TIME_SCALE), as under emulation.
+double TimeScale();
 /// Runs frames until `done`, giving other threads time between them. False after `realSeconds` of
-/// the machine's clock.
+/// the machine's clock, times TimeScale().
 bool RunUntil(const std::function<bool()>& done, double realSeconds = 30);
 
 struct LogLine {

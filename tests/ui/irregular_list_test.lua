@@ -87,4 +87,6 @@ do -- An item that names no template is logged and left empty.
   Test.frames(2)
   assert(Test.logged("names template 5, which does not exist") == 1 and view.listItems[1].render == nil)
   assert(view.listItems[2].render ~= nil and view.listItems[2].pos == V(0, -50))
+  view.totalCount = 1 << 21
+  Test.fails(function() view:ForceRefresh() end, "items are more than the 1048576 that it lays out")
 end

@@ -226,3 +226,19 @@ do -- A menu with red dots switches pages loaded from bundles, and gives them ba
   assert(Test.references("bag.tpl") == 0 and Test.references("mail.tpl") == 0 and Test.references("quest.tpl") == 0)
   XHotSpot.DefaultHotSpotMap()
 end
+
+do -- A bare menu makes its template, viewport and content.
+  local object = E.SceneObject("Bare", screen.layer)
+  object:AddComponent(E.RectTransform).sizeDelta = E.Vector2(600, 100)
+  local view = object:AddComponent(XGUI.XListTreeView)
+  view:ForceCountLayer()
+  local tweens = 0
+  view.onItemPlayTween = function() tweens = tweens + 1 end
+  Test.frames(1)
+  view:SetData(json(node("", { node("One"), node("Two") })))
+  Test.frames(3)
+  assert(object.transform:Find("ViewPort/Content") == view.m_content and view.templates.Count == 1)
+  assert(view:GetTreeItem("1").fPosition == E.Vector2(0, -20) and view.m_content.sizeDelta == E.Vector2(200, 40))
+  assert(view:GetTreeItem("0").button ~= nil and tweens >= 1)
+  E.Object.DestroyImmediate(object)
+end

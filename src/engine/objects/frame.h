@@ -14,8 +14,10 @@ enum class Phase {
   Update,
   Routines,
   Tweens,
+  Animation,  // animators pose what they drive
   LateUpdate,
-  Layout,  // canvases lay out and rebuild their meshes
+  Constraints,  // constraints and secondary motion follow the pose, parents before children
+  Layout,       // canvases lay out and rebuild their meshes
   Culling,
   Rendering,
   EndOfFrame,

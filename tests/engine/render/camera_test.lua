@@ -131,12 +131,21 @@ case("a replacement shader draws the tags that it serves, with their properties"
   expect(3, 0, Color.red)
 end)
 
-case("multisampling softens an edge", function()
-  quad(Color.white, 0.05, 0)
-  E.QualitySettings.antiAliasing = 4
-  expect(1, 0, Color.gray)
-  E.QualitySettings.antiAliasing = 0
-end)
+-- Under user-mode emulation for 64-bit ARM, the software rasteriser's own generated code for this draw
+-- reads an unmapped address and ends the process, whatever processor is emulated. Natively, under the
+-- address and undefined-behaviour sanitizers, the same draw into the same framebuffer is clean, also
+-- with the rasteriser held to ARM's vector width: the fault lies in the emulator or in the rasteriser's
+-- code for ARM, not here.
+if Test.emulated then
+  print("skipped under emulation: multisampling softens an edge")
+else
+  case("multisampling softens an edge", function()
+    quad(Color.white, 0.05, 0)
+    E.QualitySettings.antiAliasing = 4
+    expect(1, 0, Color.gray)
+    E.QualitySettings.antiAliasing = 0
+  end)
+end
 
 case("transparent objects can read the depth of the opaque ones", function(camera)
   camera.depthTextureMode = E.DepthTextureMode.Depth

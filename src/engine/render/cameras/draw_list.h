@@ -20,6 +20,9 @@ struct Draw {
   Material* material = nullptr;
   /// Laid over the material's properties, also those that give blend and stencil states.
   const MaterialPropertyBlock* properties = nullptr;
+  /// The bones that bend the mesh, for every pass and also for the projectors' draws; the shader
+  /// then sees SKINNED defined. Null for a rigid mesh.
+  const MaterialPropertyBlock* skinning = nullptr;
   Matrix4x4 toWorld;
   /// Decides which light shines on it.
   int layer = 0;

@@ -123,7 +123,8 @@ void Painter::Paint(const Draw& draw, Override override) {
 }
 
 void Painter::PaintPass(const Draw& draw, Shader* shader, int pass, Override override) {
-  const Setup setup{draw.material, draw.properties, LightOn(draw.layer), shader, pass, override};
+  const Setup setup{draw.material, draw.properties, draw.skinning, LightOn(draw.layer), shader,
+                    pass,          override};
   if (setup != m_Setup) Prepare(setup);
   if (m_Program) Issue(draw);
 }
@@ -141,15 +142,16 @@ void Painter::Prepare(const Setup& setup) {
   m_Setup = setup;
   Shader* shader = setup.shader;
   int pass = setup.pass;
-  m_Program = shader ? shader->Program(pass, setup.material->keywords()) : nullptr;
+  const bool isSkinned = setup.skinning != nullptr;
+  m_Program = shader ? shader->Program(pass, setup.material->keywords(), isSkinned) : nullptr;
   if (!m_Program) {
     shader = Material::Shared("Hidden/Error").shader().Get();
     pass = 0;
-    m_Program = shader->Program(pass, {});
+    m_Program = shader->Program(pass, {}, isSkinned);
     if (!m_Program) return;
   }
-  const PropertyChain properties{{setup.properties, setup.material, &shader->defaults(), setup.light,
-                                  &ViewUniforms(), &Shader::globals()}};
+  const PropertyChain properties{{setup.skinning, setup.properties, setup.material, &shader->defaults(),
+                                  setup.light, &ViewUniforms(), &Shader::globals()}};
   // The state comes last: making a render texture for a sampler changes it.
   m_Program->Use(properties);
   gl::Apply(StateOf(*shader, pass, properties, setup.override));

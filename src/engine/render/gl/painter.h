@@ -35,6 +35,7 @@ class Painter {
   struct Setup {
     const Material* material = nullptr;
     const MaterialPropertyBlock* properties = nullptr;
+    const MaterialPropertyBlock* skinning = nullptr;
     const MaterialPropertyBlock* light = nullptr;
     Shader* shader = nullptr;
     int pass = 0;

@@ -9,7 +9,7 @@ namespace waystone {
 struct PropertyChain {
   const MaterialPropertyBlock::Value* Find(PropertyId name) const;
 
-  std::array<const MaterialPropertyBlock*, 6> blocks{};
+  std::array<const MaterialPropertyBlock*, 7> blocks{};
 };
 
 /// One compiled variant of a pass. Only for the renderer itself.

@@ -15,6 +15,16 @@ void DescribeAttribute(ClassBuilder<Mesh>& builder, std::string_view name) {
 }  // namespace
 
 BINDINGS(Meshes) {
+  registry.Value<BoneWeight>("Engine.BoneWeight")
+      .Field("boneIndex0", &BoneWeight::boneIndex0, Stored)
+      .Field("boneIndex1", &BoneWeight::boneIndex1, Stored)
+      .Field("boneIndex2", &BoneWeight::boneIndex2, Stored)
+      .Field("boneIndex3", &BoneWeight::boneIndex3, Stored)
+      .Field("weight0", &BoneWeight::weight0, Stored)
+      .Field("weight1", &BoneWeight::weight1, Stored)
+      .Field("weight2", &BoneWeight::weight2, Stored)
+      .Field("weight3", &BoneWeight::weight3, Stored);
+
   ClassBuilder<Mesh> mesh = registry.Class<Mesh, Asset>("Engine.Mesh");
   mesh.Factory([] { return MakeAsset<Mesh>(); })
       .Property("vertices", &Mesh::vertices,
@@ -25,6 +35,12 @@ BINDINGS(Meshes) {
       .Property("bounds", [](Mesh& self) { return self.bounds(); })
       .Property("vertexCount", &Mesh::vertexCount)
       .Property("subMeshCount", &Mesh::subMeshCount)
+      .Property(
+          "boneWeights",
+          [](Mesh& self) { return std::vector(self.boneWeights().begin(), self.boneWeights().end()); },
+          [](Mesh& self, const std::vector<BoneWeight>& weights) { self.SetBoneWeights(weights); })
+      .Property("bindposes", &Mesh::bindposes, &Mesh::set_bindposes)
+      .Property("isSkinned", &Mesh::isSkinned)
       .Method("Clone", &Mesh::Clone)
       .Method("Clear", &Mesh::Clear)
       .Method("RecalculateNormals", &Mesh::RecalculateNormals);

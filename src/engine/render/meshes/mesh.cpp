@@ -24,22 +24,48 @@ void Upload(GLenum target, const GlObject& buffer, const std::vector<T>& data, b
                isFirst ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
 }
 
+// After those of Vertex.
+constexpr GLuint c_BoneIndexAttribute = 5;
+constexpr GLuint c_BoneWeightAttribute = 6;
+
 }  // namespace
+
+void BoneWeight::Set(int k, uint16_t index, float weight) {
+  (k == 0 ? boneIndex0 : k == 1 ? boneIndex1 : k == 2 ? boneIndex2 : boneIndex3) = index;
+  (k == 0 ? weight0 : k == 1 ? weight1 : k == 2 ? weight2 : weight3) = weight;
+}
 
 Ref<Mesh> Mesh::Clone() const {
   Ref<Mesh> copy = MakeAsset<Mesh>();
   copy->set_name(name());
   copy->SetVertexData(m_Vertices);
   copy->SetIndices(m_Indices, m_SubMeshes);
+  copy->SetBoneWeights(m_BoneWeights);
+  copy->set_bindposes(m_Bindposes);
   return copy;
 }
 
 void Mesh::Clear() {
   SetVertexData({});
   SetIndices({});
+  SetBoneWeights({});
+  m_Bindposes.clear();
+}
+
+void Mesh::SetBoneWeights(std::span<const BoneWeight> weights) {
+  if (!weights.empty() && weights.size() != m_Vertices.size())
+    throw Error("{0} bone weights for {1} vertices", weights.size(), vertexCount());
+  for (const BoneWeight& each : weights) {
+    for (int k = 0; k < BoneWeight::c_Count; ++k) {
+      if (!std::isfinite(each.weight(k))) throw Error("a bone weight is not finite");
+    }
+  }
+  m_BoneWeights.assign(weights.begin(), weights.end());
+  m_SkinIsStale = true;
 }
 
 void Mesh::SetVertexData(std::span<const Vertex> vertices) {
+  m_SkinIsStale |= vertices.size() != m_Vertices.size();
   m_Vertices.assign(vertices.begin(), vertices.end());
   OnVerticesChanged();
 }
@@ -51,6 +77,7 @@ void Mesh::ReplaceVertexData(int first, std::span<const Vertex> vertices) {
 }
 
 void Mesh::set_vertices(std::span<const Vector3> positions) {
+  m_SkinIsStale |= positions.size() != m_Vertices.size();
   m_Vertices.resize(positions.size());
   SetAttribute(&Vertex::position, positions);
 }
@@ -103,6 +130,24 @@ void Mesh::Bind() {
   if (std::exchange(m_VerticesAreStale, false)) Upload(GL_ARRAY_BUFFER, m_VertexBuffer, m_Vertices, isFirst);
   if (std::exchange(m_IndicesAreStale, false))
     Upload(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer, m_Indices, isFirst);
+  if (std::exchange(m_SkinIsStale, false)) BindSkin();
+}
+
+// Weights that do not match the vertices are not handed over, so no vertex reads past them.
+void Mesh::BindSkin() {
+  if (!hasSkin()) {
+    glDisableVertexAttribArray(c_BoneIndexAttribute);
+    glDisableVertexAttribArray(c_BoneWeightAttribute);
+    return;
+  }
+  if (!m_SkinBuffer) m_SkinBuffer = GlObject(GlObject::Kind::Buffer);
+  Upload(GL_ARRAY_BUFFER, m_SkinBuffer, m_BoneWeights, false);
+  glEnableVertexAttribArray(c_BoneIndexAttribute);
+  glVertexAttribIPointer(c_BoneIndexAttribute, 4, GL_UNSIGNED_SHORT, sizeof(BoneWeight),
+                         reinterpret_cast<const void*>(offsetof(BoneWeight, boneIndex0)));
+  glEnableVertexAttribArray(c_BoneWeightAttribute);
+  glVertexAttribPointer(c_BoneWeightAttribute, 4, GL_FLOAT, false, sizeof(BoneWeight),
+                        reinterpret_cast<const void*>(offsetof(BoneWeight, weight0)));
 }
 
 void Mesh::CreateBuffers() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/matrix.h"
 #include "engine/objects/asset.h"
 #include "engine/render/gl/gl_object.h"
 
@@ -17,6 +19,22 @@ struct Vertex {
   Vector2 uv;
   Vector2 uv2;
   Vector3 normal = Vector3::back;
+};
+
+/// The bones that move a vertex, up to four, by their place in the mesh's bind poses. Weights that
+/// add up to nothing leave the vertex where it is.
+struct BoneWeight {
+  static constexpr int c_Count = 4;
+
+  uint16_t index(int k) const {
+    return k == 0 ? boneIndex0 : k == 1 ? boneIndex1 : k == 2 ? boneIndex2 : boneIndex3;
+  }
+  float weight(int k) const { return k == 0 ? weight0 : k == 1 ? weight1 : k == 2 ? weight2 : weight3; }
+  void Set(int k, uint16_t index, float weight);
+
+  // Shaders see the indices as attribute 5 and the weights as attribute 6.
+  uint16_t boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+  float weight0 = 0, weight1 = 0, weight2 = 0, weight3 = 0;
 };
 
 /// The run of a mesh's indices that one material draws.
@@ -42,6 +60,15 @@ class Mesh final : public Asset {
   void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {});
   std::span<const SubMesh> subMeshes() const { return m_SubMeshes; }
 
+  /// One for each vertex, or none. A skinned renderer bends the mesh by them.
+  std::span<const BoneWeight> boneWeights() const { return m_BoneWeights; }
+  void SetBoneWeights(std::span<const BoneWeight> weights);
+  /// From the mesh to each bone's space, as the bones stood when it was bound to them.
+  const std::vector<Matrix4x4>& bindposes() const { return m_Bindposes; }
+  void set_bindposes(std::vector<Matrix4x4> poses) { m_Bindposes = std::move(poses); }
+  /// Whether it has a weight for every vertex and a bone to weigh by.
+  bool isSkinned() const { return !m_Bindposes.empty() && hasSkin(); }
+
   int vertexCount() const { return Count(m_Vertices); }
   int subMeshCount() const { return Count(m_SubMeshes); }
   /// Round its vertices.
@@ -62,19 +89,25 @@ class Mesh final : public Asset {
 
  private:
   void CreateBuffers();
+  void BindSkin();
+  bool hasSkin() const { return !m_BoneWeights.empty() && m_BoneWeights.size() == m_Vertices.size(); }
   void OnVerticesChanged() { m_VerticesAreStale = m_BoundsAreStale = true; }
 
   std::vector<Vertex> m_Vertices;
   std::vector<uint32_t> m_Indices;
   std::vector<SubMesh> m_SubMeshes;
+  std::vector<BoneWeight> m_BoneWeights;
+  std::vector<Matrix4x4> m_Bindposes;
   uint32_t m_HighestIndex = 0;
   mutable Bounds m_Bounds;
   mutable bool m_BoundsAreStale = false;
   bool m_VerticesAreStale = true;
   bool m_IndicesAreStale = true;
+  bool m_SkinIsStale = false;
   GlObject m_VertexArray;
   GlObject m_VertexBuffer;
   GlObject m_IndexBuffer;
+  GlObject m_SkinBuffer;
 };
 
 template <class T>

@@ -43,6 +43,20 @@ Color ToDisplayed(Vector4 linear) {
 }
 
 Vector3 Mirrored(Vector3 v) { return {-v.x, v.y, v.z}; }
+Vector4 MirroredTurn(Vector4 q) { return {q.x, -q.y, -q.z, q.w}; }
+
+/// The same map, seen in the mirrored space: S M S, where S turns x round.
+Matrix4x4 Mirrored(Matrix4x4 m) {
+  for (size_t column = 0; column < 4; ++column) {
+    Vector4& c = m.columns[column];
+    if (column == 0) {
+      c = {c.x, -c.y, -c.z, -c.w};
+    } else {
+      c.x = -c.x;
+    }
+  }
+  return m;
+}
 Vector2 FromTop(Vector4 uv) { return {uv.x, 1 - uv.y}; }
 
 std::span<const uint8_t> BytesOfView(const tinygltf::Model& model, int index) {
@@ -73,7 +87,21 @@ class Elements {
   }
 
   size_t count() const { return m_Accessor.count; }
+  int components() const { return m_Components; }
   uint32_t IndexAt(size_t element) const { return Truncate<uint32_t>(Read(element, 0).first); }
+
+  /// The sixteen numbers of a MAT4, column by column.
+  Matrix4x4 MatrixAt(size_t element) const {
+    if (m_Components != 16) throw Error("accessor of {0} components holds no matrices", m_Components);
+    Matrix4x4 matrix;
+    for (size_t column = 0; column < 4; ++column) {
+      const auto at = [&](int row) {
+        return static_cast<float>(Read(element, Truncate<int>(column) * 4 + row).first);
+      };
+      matrix.columns[column] = {at(0), at(1), at(2), at(3)};
+    }
+    return matrix;
+  }
 
   /// Missing components are those of (0, 0, 0, 1).
   Vector4 operator[](size_t element) const {
@@ -131,7 +159,8 @@ std::string NameOr(const std::string& name, std::string_view kind, size_t index)
 
 class Converter {
  public:
-  explicit Converter(const tinygltf::Model& model) : m_Model(model), m_IsPlaced(model.nodes.size()) {}
+  explicit Converter(const tinygltf::Model& model)
+      : m_Model(model), m_IsPlaced(model.nodes.size()), m_PlaceOf(model.nodes.size(), -1) {}
 
   ModelData Convert() {
     for (const tinygltf::Material& material : m_Model.materials) AddMaterial(material);
@@ -140,6 +169,9 @@ class Converter {
       for (const int root : At(m_Model.scenes, std::max(m_Model.defaultScene, 0)).nodes)
         AddNode(root, std::nullopt, 0);
     }
+    for (const tinygltf::Skin& skin : m_Model.skins) AddSkin(skin);
+    for (ModelData::Node& node : m_Data.nodes) CheckSkin(node);
+    for (const tinygltf::Animation& animation : m_Model.animations) AddAnimation(animation);
     return std::move(m_Data);
   }
 
@@ -223,6 +255,115 @@ class Converter {
     read("TEXCOORD_1", [](Vertex& vertex, Vector4 value) { vertex.uv2 = FromTop(value); });
     mesh.hasNormals &=
         read("NORMAL", [](Vertex& vertex, Vector4 value) { vertex.normal = Mirrored(value.xyz()); });
+    AddBoneWeights(mesh, primitive, first, count);
+  }
+
+  /// A primitive without joints, beside one with them, is bound to bone 0 with no weight.
+  void AddBoneWeights(ModelData::Mesh& mesh, const tinygltf::Primitive& primitive, size_t first,
+                      size_t count) {
+    const auto joints = primitive.attributes.find("JOINTS_0"),
+               weights = primitive.attributes.find("WEIGHTS_0");
+    const bool has = joints != primitive.attributes.end() && weights != primitive.attributes.end();
+    if (!has && mesh.boneWeights.empty()) return;
+    mesh.boneWeights.resize(mesh.vertices.size());
+    if (!has) return;
+    const Elements bones(m_Model, joints->second), amounts(m_Model, weights->second);
+    if (bones.count() != count || amounts.count() != count)
+      throw Error("{0}: the joints or weights do not match the positions", mesh.name);
+    for (size_t i = 0; i < count; ++i) {
+      const Vector4 index = bones[i], weight = amounts[i];
+      BoneWeight& target = mesh.boneWeights[first + i];
+      const std::array<float, 4> indices{index.x, index.y, index.z, index.w},
+          amount{weight.x, weight.y, weight.z, weight.w};
+      for (int k = 0; k < BoneWeight::c_Count; ++k) {
+        if (!(indices[k] >= 0 && indices[k] <= UINT16_MAX))
+          throw Error("{0}: joint {1} is out of range", mesh.name, indices[k]);
+        target.Set(k, static_cast<uint16_t>(indices[k]),
+                   std::isfinite(amount[k]) ? std::max(amount[k], 0.0f) : 0);
+      }
+    }
+  }
+
+  void AddSkin(const tinygltf::Skin& source) {
+    ModelData::Skin& skin = m_Data.skins.emplace_back();
+    skin.name = NameOr(source.name, "skin", m_Data.skins.size() - 1);
+    if (source.joints.empty()) throw Error("{0} has no joints", skin.name);
+    for (const int joint : source.joints) skin.joints.push_back(PlaceOf(joint));
+    skin.root = source.skeleton >= 0 ? PlaceOf(source.skeleton) : skin.joints[0];
+    const std::optional<Elements> matrices =
+        source.inverseBindMatrices < 0 ? std::nullopt
+                                       : std::optional(Elements(m_Model, source.inverseBindMatrices));
+    if (matrices && matrices->count() < skin.joints.size())
+      throw Error("{0} has fewer bind matrices than joints", skin.name);
+    for (size_t joint = 0; joint < skin.joints.size(); ++joint)
+      skin.bindposes.push_back(matrices ? Mirrored(matrices->MatrixAt(joint)) : Matrix4x4());
+  }
+
+  /// A skinned mesh reaches no bind pose past the end of its skin's.
+  void CheckSkin(const ModelData::Node& node) const {
+    if (!node.skin || !node.mesh) return;
+    const size_t joints = m_Data.skins[*node.skin].joints.size();
+    for (const BoneWeight& weight : m_Data.meshes[*node.mesh].boneWeights) {
+      for (int k = 0; k < BoneWeight::c_Count; ++k) {
+        if (weight.index(k) >= joints && weight.weight(k) > 0)
+          throw Error("{0}: joint {1} lies past the {2} of its skin", node.name, weight.index(k), joints);
+      }
+    }
+  }
+
+  int PlaceOf(int node) const {
+    CheckIndex(node, Count(m_PlaceOf));
+    if (m_PlaceOf[node] < 0) throw Error("node {0} is not in the scene", node);
+    return m_PlaceOf[node];
+  }
+
+  void AddAnimation(const tinygltf::Animation& source) {
+    ModelData::Animation& animation = m_Data.animations.emplace_back();
+    animation.name = NameOr(source.name, "animation", m_Data.animations.size() - 1);
+    animation.extras = source.extras_json_string;
+    for (const tinygltf::AnimationChannel& channel : source.channels) {
+      if (channel.target_path == "weights") continue;  // morph targets are not supported
+      AddChannel(animation, channel, At(source.samplers, channel.sampler));
+    }
+  }
+
+  void AddChannel(ModelData::Animation& animation, const tinygltf::AnimationChannel& source,
+                  const tinygltf::AnimationSampler& sampler) {
+    using Channel = ModelData::Channel;
+    Channel& channel = animation.channels.emplace_back();
+    channel.node = PlaceOf(source.target_node);
+    const std::string& path = source.target_path;
+    if (path != "translation" && path != "rotation" && path != "scale")
+      throw Error("{0}: a channel animates \"{1}\"", animation.name, path);
+    channel.property = path == "translation" ? Channel::Property::Position
+                       : path == "rotation"  ? Channel::Property::Rotation
+                                             : Channel::Property::Scale;
+    channel.interpolation = sampler.interpolation == "STEP"          ? Channel::Interpolation::Step
+                            : sampler.interpolation == "CUBICSPLINE" ? Channel::Interpolation::CubicSpline
+                                                                     : Channel::Interpolation::Linear;
+    const Elements times(m_Model, sampler.input), values(m_Model, sampler.output);
+    const size_t perKey = channel.interpolation == Channel::Interpolation::CubicSpline ? 3 : 1;
+    if (values.count() != Spend(times.count()) * perKey)
+      throw Error("{0}: a channel has {1} values for {2} keys", animation.name, values.count(),
+                  times.count());
+    for (size_t key = 0; key < times.count(); ++key) {
+      const float time = times[key].x;
+      if (!std::isfinite(time) || (key > 0 && !(time > channel.times.back())))
+        throw Error("{0}: the times of a channel do not rise", animation.name);
+      channel.times.push_back(time);
+    }
+    const bool isTurn = channel.property == Channel::Property::Rotation;
+    for (size_t i = 0; i < values.count(); ++i) {
+      const Vector4 value = values[i];
+      if (isTurn) {
+        const Vector4 turn = MirroredTurn(value);
+        channel.values.insert(channel.values.end(), {turn.x, turn.y, turn.z, turn.w});
+      } else {
+        const Vector3 v =
+            channel.property == Channel::Property::Position ? Mirrored(value.xyz()) : value.xyz();
+        channel.values.insert(channel.values.end(), {v.x, v.y, v.z});
+      }
+    }
   }
 
   void AddTriangles(ModelData::Mesh& mesh, const tinygltf::Primitive& primitive, size_t firstVertex) {
@@ -247,8 +388,9 @@ class Converter {
     if (depth > c_MaxDepth) throw Error("nodes are nested more than {0} deep", c_MaxDepth);
     m_IsPlaced[index] = true;
     const int place = Count(m_Data.nodes);
-    m_Data.nodes.push_back(
-        {NameOr(source.name, "node", index), parent, IndexInto(m_Data.meshes, source.mesh)});
+    m_PlaceOf[index] = place;
+    m_Data.nodes.push_back({NameOr(source.name, "node", index), parent, IndexInto(m_Data.meshes, source.mesh),
+                            source.mesh >= 0 ? IndexInto(m_Model.skins, source.skin) : std::nullopt});
     SetPose(m_Data.nodes.back(), source);
     for (const int child : source.children) AddNode(child, place, depth + 1);
   }
@@ -257,6 +399,7 @@ class Converter {
   ModelData m_Data;
   std::map<int, int> m_TextureOf;
   std::vector<bool> m_IsPlaced;
+  std::vector<int> m_PlaceOf;
   size_t m_Elements = 0;
 };
 
@@ -280,6 +423,7 @@ ModelData ModelData::FromGlb(std::string_view file) {
   tinygltf::TinyGLTF reader;
   reader.SetImageLoader(&KeepPictureFile, nullptr);
   reader.SetFsCallbacks({});
+  reader.SetStoreOriginalJSONForExtrasAndExtensions(true);
   tinygltf::Model model;
   std::string error, warning;
   if (!reader.LoadBinaryFromMemory(&model, &error, &warning, AsBytes(file).data(),

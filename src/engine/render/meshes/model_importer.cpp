@@ -1,10 +1,20 @@
 #include "engine/content/importer.h"
 #include "engine/objects/scene.h"
 #include "engine/render/meshes/model_data.h"
+#include "engine/render/meshes/model_extension.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 
 namespace waystone {
 namespace {
+
+std::vector<ModelExtension::Build>& Extensions() {
+  static std::vector<ModelExtension::Build> extensions;
+  return extensions;
+}
+
+/// Animated limbs reach further than they do in the bind pose.
+constexpr float c_BoundsMargin = 1.5f;
 
 void MakeBlended(Material& material) {
   material.SetInt("_SrcBlend", static_cast<int>(BlendMode::SrcAlpha));
@@ -36,6 +46,8 @@ class ModelBuilder {
     for (const ModelData::Node& node : m_Model.nodes) {
       m_Nodes.emplace_back(MakeNode(node, node.parent ? *m_Nodes[*node.parent] : root.transform()));
     }
+    for (size_t node = 0; node < m_Model.nodes.size(); ++node) AddRenderer(node);
+    ModelExtension::BuildAll(m_Model, m_Import, m_Nodes);
     return root;
   }
 
@@ -73,6 +85,7 @@ class ModelBuilder {
     mesh->SetVertexData(source.vertices);
     mesh->SetIndices(source.indices, source.subMeshes);
     if (!source.hasNormals) mesh->RecalculateNormals();
+    mesh->SetBoneWeights(source.boneWeights);
     return mesh;
   }
 
@@ -81,18 +94,49 @@ class ModelBuilder {
     object.transform().set_localPosition(node.position);
     object.transform().set_localRotation(node.rotation);
     object.transform().set_localScale(node.scale);
-    if (node.mesh) AddRenderer(object, *node.mesh);
     return object.transform();
   }
 
-  void AddRenderer(SceneObject& object, int mesh) {
+  /// Once every node is there, for the bones of a skin.
+  void AddRenderer(size_t place) {
+    const ModelData::Node& node = m_Model.nodes[place];
+    if (!node.mesh) return;
     std::vector<Ref<Material>> materials;
-    for (const std::optional<int> material : m_Model.meshes[mesh].materials) {
+    for (const std::optional<int> material : m_Model.meshes[*node.mesh].materials) {
       materials.push_back(material ? m_Materials[*material] : nullptr);
     }
+    SceneObject& object = m_Nodes[place]->sceneObject();
+    if (node.skin && !m_Model.meshes[*node.mesh].boneWeights.empty()) {
+      AddSkinnedRenderer(object, *node.mesh, m_Model.skins[*node.skin])
+          .set_sharedMaterials(std::move(materials));
+      return;
+    }
     auto& renderer = object.AddComponent<MeshRenderer>();
-    renderer.sharedMesh = m_Meshes[mesh];
+    renderer.sharedMesh = m_Meshes[*node.mesh];
     renderer.set_sharedMaterials(std::move(materials));
+  }
+
+  /// A mesh that two skins bend gets a copy for the second.
+  SkinnedMeshRenderer& AddSkinnedRenderer(SceneObject& object, int meshIndex, const ModelData::Skin& skin) {
+    Ref<Mesh> mesh = m_Meshes[meshIndex];
+    if (!mesh->bindposes().empty() && mesh->bindposes() != skin.bindposes) {
+      mesh = mesh->Clone();
+      m_Import.AddPart(Format("{0} ({1})", mesh->name(), skin.name), mesh);
+    }
+    mesh->set_bindposes(skin.bindposes);
+    auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
+    renderer.sharedMesh = mesh;
+    for (const int joint : skin.joints) renderer.bones.push_back(m_Nodes[joint]);
+    renderer.rootBone = m_Nodes[skin.root];
+    // The root bone's bind pose takes the mesh's box into its space.
+    const auto root = std::ranges::find(skin.joints, skin.root);
+    const Matrix4x4 toRoot = root == skin.joints.end() ? m_Nodes[skin.root]->worldToLocalMatrix() *
+                                                             object.transform().localToWorldMatrix()
+                                                       : skin.bindposes[root - skin.joints.begin()];
+    Bounds box = mesh->bounds().Transformed(toRoot);
+    box.extents *= c_BoundsMargin;
+    renderer.set_localBounds(box);
+    return renderer;
   }
 
   const ModelData& m_Model;
@@ -112,4 +156,11 @@ FinishImport DecodeModel(ContentFile file) {
 const Importer c_Models({".glb"}, &DecodeModel);
 
 }  // namespace
+
+ModelExtension::ModelExtension(Build build) { Extensions().push_back(build); }
+
+void ModelExtension::BuildAll(const ModelData& model, Import& import,
+                              std::span<const Handle<Transform>> nodes) {
+  for (const Build build : Extensions()) build(model, import, nodes);
+}
 }  // namespace waystone

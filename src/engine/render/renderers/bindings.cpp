@@ -2,6 +2,7 @@
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/projector.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
 
 namespace waystone {
@@ -32,6 +33,15 @@ BINDINGS(Renderers) {
   registry.Class<MeshRenderer, Renderer>("Engine.MeshRenderer")
       .Field("sharedMesh", &MeshRenderer::sharedMesh, Stored)
       .Property("mesh", &MeshRenderer::mesh, &MeshRenderer::set_mesh);
+
+  registry.Class<SkinnedMeshRenderer, Renderer>("Engine.SkinnedMeshRenderer")
+      .Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh, Stored)
+      .Property("mesh", &SkinnedMeshRenderer::mesh, &SkinnedMeshRenderer::set_mesh)
+      .Field("bones", &SkinnedMeshRenderer::bones, Stored)
+      .Field("rootBone", &SkinnedMeshRenderer::rootBone, Stored)
+      .Property("localBounds", &SkinnedMeshRenderer::localBounds, &SkinnedMeshRenderer::set_localBounds,
+                Stored)
+      .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh);
 
   registry.Class<SpriteRenderer, Renderer>("Engine.SpriteRenderer")
       .Field("sprite", &SpriteRenderer::sprite, Stored)

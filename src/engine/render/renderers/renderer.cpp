@@ -71,7 +71,11 @@ void Renderer::CollectDraws(DrawList& list) {
   if (!mesh) return;
   m_LastDrawnFrame = Time::frameCount();
 
-  Draw draw{.mesh = mesh, .toWorld = meshToWorld(), .layer = layer, .maskInteraction = maskInteraction};
+  Draw draw{.mesh = mesh,
+            .skinning = skinning(),
+            .toWorld = meshToWorld(),
+            .layer = layer,
+            .maskInteraction = maskInteraction};
   for (int slot = 0; slot < std::max(Count(m_Materials), mesh->subMeshCount()); ++slot) {
     Material* material = slot < Count(m_Materials) ? m_Materials[slot].Get() : nullptr;
     draw.subMesh = std::min(slot, mesh->subMeshCount() - 1);

@@ -49,6 +49,8 @@ class Renderer : public Component, public Drawable {
   virtual Material& defaultMaterial() const;
   /// What is laid over the material of a slot, or null.
   virtual const MaterialPropertyBlock* PropertiesOf(int slot);
+  /// The bones that bend the mesh that PrepareMesh gave, or null for a rigid one.
+  virtual const MaterialPropertyBlock* skinning() const { return nullptr; }
 
  private:
   void CollectDraws(DrawList& list) final;

@@ -92,18 +92,19 @@ bool Shader::isSupported() {
   return true;
 }
 
-ShaderProgram* Shader::Program(int pass, const KeywordSet& keywords) {
+ShaderProgram* Shader::Program(int pass, const KeywordSet& keywords, bool isSkinned) {
   uint32_t bits = 0;
   for (int index = 0; index < Count(m_Keywords); ++index) {
     if (keywords.Contains(m_Keywords[index]) || IsKeywordEnabled(m_Keywords[index])) bits |= Bit(index);
   }
-  const auto [entry, isNew] = m_Programs.try_emplace({pass, level(), bits});
-  if (isNew) entry->second = Compile(pass, bits);
+  const auto [entry, isNew] = m_Programs.try_emplace({pass, level(), bits, isSkinned});
+  if (isNew) entry->second = Compile(pass, bits, isSkinned);
   return entry->second.get();
 }
 
-std::unique_ptr<ShaderProgram> Shader::Compile(int pass, uint32_t keywordBits) const {
+std::unique_ptr<ShaderProgram> Shader::Compile(int pass, uint32_t keywordBits, bool isSkinned) const {
   std::string defines = Format("#define LOD {0}\n", level());
+  if (isSkinned) defines += "#define SKINNED\n";
   for (int index = 0; index < Count(m_Keywords); ++index) {
     if (keywordBits & Bit(index)) defines += Format("#define {0}\n", m_Source.keywords[index]);
   }

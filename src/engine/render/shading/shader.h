@@ -43,8 +43,9 @@ class Shader final : public Asset {
 
   // For the renderer.
   bool DrawsPass(int pass) const { return m_Source.passes[pass].minimumLevel <= level(); }
-  /// The variant for these keywords and the global ones; null when it does not compile.
-  ShaderProgram* Program(int pass, const KeywordSet& keywords);
+  /// The variant for these keywords and the global ones, and with SKINNED defined for a mesh that
+  /// bones bend; null when it does not compile.
+  ShaderProgram* Program(int pass, const KeywordSet& keywords, bool isSkinned = false);
   std::span<const std::pair<RenderState::Setting, PropertyId>> drivenSettings(int pass) const {
     return m_DrivenSettings[pass];
   }
@@ -52,11 +53,11 @@ class Shader final : public Asset {
   int maximumLOD = INT32_MAX;
 
  private:
-  /// Pass, level of detail, and a bit for each keyword.
-  using Variant = std::tuple<int, int, uint32_t>;
+  /// Pass, level of detail, a bit for each keyword, and skinning.
+  using Variant = std::tuple<int, int, uint32_t, bool>;
 
   static KeywordSet& globalKeywords();
-  std::unique_ptr<ShaderProgram> Compile(int pass, uint32_t keywordBits) const;
+  std::unique_ptr<ShaderProgram> Compile(int pass, uint32_t keywordBits, bool isSkinned) const;
 
   ShaderSource m_Source;
   MaterialPropertyBlock m_Defaults;

@@ -98,6 +98,8 @@ void XIrregularView::ForceRefresh() {
 }
 
 void XIrregularView::CalcContentSize() {
+  if (m_totalCount > c_MaxItems)
+    throw Error("XIrregularView: {0} items are more than the {1} that it lays out", m_totalCount, c_MaxItems);
   m_listItems.clear();
   ParkShown();
   const Vector2 size = LayOut();

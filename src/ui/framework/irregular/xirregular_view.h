@@ -102,6 +102,8 @@ class XIrregularView : public XView {
   friend struct Bindings;
 
   static constexpr Vector3 c_PushedPos{9999, 9999, 0};
+  /// Each item has a rectangle of its own, so a count is bounded.
+  static constexpr int c_MaxItems = 1 << 20;
 
   bool scrollsSideways() const;
   Transform& itemParent() const;

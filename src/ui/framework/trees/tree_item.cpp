@@ -111,7 +111,7 @@ std::shared_ptr<TreeItemInfo> TreeItem::NextFirstInfo(std::shared_ptr<TreeItemIn
 
 // Kept alive through the call, which may take the record back.
 void TreeItem::OnClick() {
-  const std::shared_ptr<TreeItem> self = shared_from_this();
+  const std::shared_ptr<TreeItem> self = weak_from_this().lock();
   if (onClick) onClick(self);
 }
 

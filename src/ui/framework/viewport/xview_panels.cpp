@@ -6,14 +6,8 @@
 #include "ui/framework/views/widget_events.h"
 
 namespace waystone {
-namespace {
-
-using PanelMapPool = Pool<XViewPanels::PanelMap, true>;
-
-}  // namespace
-
 bool XViewPanels::AddPanel(const std::string& name, const std::string& assetName, Handle<Transform> parent) {
-  if (!m_Panels) m_Panels = PanelMapPool::Get();
+  if (!m_Panels) m_Panels = s_Pool().Get();
   if (m_Panels->contains(name)) {
     Log::Error(Format("XViewPanels.AddPanel  重复增加面板 name={0} assetName={1} parent={2}", name, assetName,
                       parent ? parent->name() : "null"));
@@ -68,7 +62,7 @@ void XViewPanels::Clear() {
 
 void XViewPanels::OnDestroy() {
   Clear();
-  if (m_Panels) PanelMapPool::Release(std::exchange(m_Panels, nullptr));
+  if (m_Panels) s_Pool().Release(std::exchange(m_Panels, nullptr));
   DropEvents(onPanelInit);
 }
 

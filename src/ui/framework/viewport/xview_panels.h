@@ -3,6 +3,7 @@
 #include <map>
 
 #include "assets/loading/asset_internal_loader.h"
+#include "core/collections/object_pool.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
@@ -21,6 +22,8 @@ class XViewPanels : public Component {
   };
   using Panel = std::shared_ptr<PanelInfo>;
   using PanelMap = std::map<std::string, Panel, std::less<>>;
+  /// Shared by all of them; a map comes back empty.
+  static ObjectPool<PanelMap>& s_Pool() { return Pool<PanelMap, true>::pool(); }
 
   /// Registers a panel, loading nothing yet; false, with a logged error, for a name already there.
   bool AddPanel(const std::string& name, const std::string& assetName, Handle<Transform> parent);

@@ -13,12 +13,6 @@
 #include "ui/framework/views/widget_events.h"
 
 namespace waystone {
-namespace {
-
-using ViewMapPool = Pool<XViewport::ViewMap, true>;
-
-}  // namespace
-
 RectTransform& XViewport::ViewportInfo::rectTransform() {
   if (!m_RectTransform) m_RectTransform = m_SceneObject->GetOrAddComponent<RectTransform>();
   return *m_RectTransform;
@@ -30,7 +24,7 @@ CanvasGroup& XViewport::ViewportInfo::canvasGroup() {
 }
 
 XViewport::ViewMap& XViewport::views() {
-  if (!m_Views) m_Views = ViewMapPool::Get();
+  if (!m_Views) m_Views = s_Pool().Get();
   return *m_Views;
 }
 
@@ -167,7 +161,7 @@ void XViewport::OnDestroy() {
   StopAllRoutines();
   if (const std::shared_ptr<ViewMap> held = std::exchange(m_Views, nullptr)) {
     for (const auto& [name, info] : *held) Release(info->m_SceneObject);
-    ViewMapPool::Release(held);
+    s_Pool().Release(held);
   }
   DropEvents(onChange);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/collections/object_pool.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
@@ -34,6 +35,8 @@ class XViewport : public Component {
   };
   using Info = std::shared_ptr<ViewportInfo>;
   using ViewMap = std::map<std::string, Info, std::less<>>;
+  /// Shared by all of them; a map comes back empty.
+  static ObjectPool<ViewMap>& s_Pool() { return Pool<ViewMap, true>::pool(); }
 
   const std::string& activeView() const { return m_ActiveView; }
   /// Shows that view, loading it first when it has no instance; a load for another is abandoned.

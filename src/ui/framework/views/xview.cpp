@@ -44,6 +44,11 @@ void XView::ClearEvent() {
   FireGuarded(listeners);
 }
 
+void XView::ReleaseScriptReferences() {
+  m_InjectLuaTable = nullptr;
+  DropEvents(onDestroy);
+}
+
 void XView::OnDestroy() {
   m_InjectLuaTable = nullptr;
   ClearEvent();

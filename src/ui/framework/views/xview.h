@@ -43,6 +43,9 @@ class XView : public Component, public XIEvent {
  protected:
   void OnStart() override {}
   void OnDestroy() override;
+  /// For a view whose end fires no `onDestroy`: lets go of the script's table and of the event's
+  /// listeners, without calling them.
+  void ReleaseScriptReferences();
 
  private:
   template <class>

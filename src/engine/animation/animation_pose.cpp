@@ -1,0 +1,211 @@
+#include "engine/animation/animation_pose.h"
+
+#include "engine/reflect/registry.h"
+#include "engine/render/renderers/renderer.h"
+
+namespace waystone {
+
+namespace {
+
+std::array<float, 4> Numbers(Vector3 v) { return {v.x, v.y, v.z, 0}; }
+std::array<float, 4> Numbers(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+
+const ClassInfo* ComponentClass(const std::string& name) {
+  const ClassInfo* type = Registry::Get().Find(name);
+  return type && type->IsA(ClassOf<Component>()) ? type : nullptr;
+}
+
+Instance InstanceOf(Object& object) { return {&object.type(), static_cast<void*>(&object)}; }
+
+}  // namespace
+
+AnimationPose::~AnimationPose() = default;
+
+void AnimationPose::Rebind() {
+  m_Bindings.clear();
+  m_Targets.clear();
+  m_Keys.clear();
+  m_Sums.clear();
+  m_Weights.clear();
+}
+
+const AnimationPose::Binding& AnimationPose::BindingOf(const AnimationClip& clip) {
+  for (Binding& binding : m_Bindings) {
+    if (binding.clip == Handle<AnimationClip>(const_cast<AnimationClip*>(&clip)) &&
+        binding.trackCount == clip.tracks().size())
+      return binding;
+  }
+  std::erase_if(m_Bindings, [&](const Binding& binding) {
+    return binding.clip == Handle<AnimationClip>(const_cast<AnimationClip*>(&clip)) || !binding.clip;
+  });
+  Binding& binding =
+      m_Bindings.emplace_back(Binding{const_cast<AnimationClip*>(&clip), clip.tracks().size(), {}});
+  for (const AnimationTrack& track : clip.tracks()) binding.targets.push_back(TargetOf(track));
+  return binding;
+}
+
+Handle<Transform> AnimationPose::FindPath(const std::string& path) const {
+  if (!m_Root) return nullptr;
+  if (Handle<Transform> found = m_Root->Find(path)) return found;
+  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+  const auto search = [&](const auto& self, const Transform& node) -> Handle<Transform> {
+    for (Transform* child : node.children()) {
+      if (child->name() == name) return child;
+      if (Handle<Transform> below = self(self, *child)) return below;
+    }
+    return nullptr;
+  };
+  return search(search, *m_Root);
+}
+
+int AnimationPose::TargetOf(const AnimationTrack& track) {
+  const bool isTransform = track.target != TrackTarget::Member && track.target != TrackTarget::Material;
+  for (size_t i = 0; i < m_Keys.size(); ++i) {
+    const Key& known = m_Keys[i];
+    if (known.kind == track.target && known.path == track.path &&
+        (isTransform || (known.type == track.type && known.property == track.property)))
+      return static_cast<int>(i);
+  }
+  const Handle<Transform> node = FindPath(track.path);
+  if (!node) return -1;
+  Target target{.kind = track.target};
+  switch (track.target) {
+    case TrackTarget::LocalPosition:
+      target.object = node, target.rest = Numbers(node->localPosition());
+      break;
+    case TrackTarget::LocalRotation:
+      target.object = node, target.rest = Numbers(node->localRotation());
+      break;
+    case TrackTarget::LocalScale:
+      target.object = node, target.rest = Numbers(node->localScale());
+      break;
+    case TrackTarget::LocalEulerAngles:
+      target.object = node, target.rest = Numbers(node->localEulerAngles());
+      break;
+    case TrackTarget::Active:
+      target.object = Handle<Object>(&node->sceneObject());
+      target.rest[0] = node->sceneObject().activeSelf() ? 1 : 0;
+      break;
+    case TrackTarget::Member: {
+      const ClassInfo* type = ComponentClass(track.type);
+      const Handle<Component> component = type ? node->sceneObject().GetComponent(*type) : nullptr;
+      const Member* member = type ? type->FindMember(track.property) : nullptr;
+      if (!component || !member || member->isMethod() || member->type().kind != Kind::Float ||
+          !member->isWritable())
+        return -1;
+      target.object = Handle<Object>(component.Get()), target.member = member;
+      member->Read(InstanceOf(*component),
+                   [&](const void* value) { target.rest[0] = *static_cast<const float*>(value); });
+      break;
+    }
+    case TrackTarget::Material: {
+      const ClassInfo* type = ComponentClass(track.type);
+      const Handle<Renderer> renderer =
+          type ? node->sceneObject().GetComponent(*type).As<Renderer>() : nullptr;
+      if (!renderer) return -1;
+      target.object = Handle<Object>(renderer.Get()), target.shaderProperty = PropertyId(track.property);
+      renderer->GetPropertyBlock(m_Block);
+      const Ref<Material> material = renderer->sharedMaterial();
+      target.rest[0] = m_Block.Find(*target.shaderProperty) ? m_Block.GetFloat(*target.shaderProperty)
+                       : material                           ? material->GetFloat(*target.shaderProperty)
+                                                            : 0;
+      break;
+    }
+  }
+  target.first = m_Sums.size();
+  m_Sums.resize(m_Sums.size() + AnimationTrack::WidthOf(track.target));
+  m_Weights.resize(m_Sums.size());
+  m_Targets.push_back(std::move(target));
+  m_Keys.push_back({track.target, track.path, track.type, track.property});
+  return Count(m_Targets) - 1;
+}
+
+void AnimationPose::Add(const AnimationClip& clip, float time, float weight, bool wraps) {
+  if (!(weight > 0) || !std::isfinite(time)) return;
+  const Binding& binding = BindingOf(clip);
+  const float at = wraps ? clip.WrapTime(time) : time;
+  std::array<float, 4> numbers{};
+  for (size_t i = 0; i < binding.targets.size(); ++i) {
+    if (binding.targets[i] < 0) continue;
+    const AnimationTrack& track = clip.tracks()[i];
+    Target& target = m_Targets[static_cast<size_t>(binding.targets[i])];
+    track.Sample(at, std::span(numbers).first(static_cast<size_t>(track.width)));
+    float* sum = &m_Sums[target.first + static_cast<size_t>(track.first)];
+    float* weights = &m_Weights[target.first + static_cast<size_t>(track.first)];
+    // Quaternions q and -q are one rotation: blend those of one hemisphere.
+    if (track.target == TrackTarget::LocalRotation && track.width == 4 &&
+        sum[0] * numbers[0] + sum[1] * numbers[1] + sum[2] * numbers[2] + sum[3] * numbers[3] < 0) {
+      for (float& number : numbers) number = -number;
+    }
+    for (size_t k = 0; k < static_cast<size_t>(track.width); ++k) {
+      sum[k] += numbers[k] * weight;
+      weights[k] += weight;
+    }
+    target.isTouched = true;
+  }
+}
+
+void AnimationPose::Apply() {
+  for (Target& target : m_Targets) {
+    if (!std::exchange(target.isTouched, false)) continue;
+    if (target.object) Write(target);
+    const size_t width = static_cast<size_t>(AnimationTrack::WidthOf(target.kind));
+    std::fill_n(m_Sums.begin() + static_cast<ptrdiff_t>(target.first), width, 0.0f);
+    std::fill_n(m_Weights.begin() + static_cast<ptrdiff_t>(target.first), width, 0.0f);
+  }
+}
+
+void AnimationPose::Write(Target& target) {
+  const size_t width = static_cast<size_t>(AnimationTrack::WidthOf(target.kind));
+  const float* sums = &m_Sums[target.first];
+  const float* weights = &m_Weights[target.first];
+  std::array<float, 4> rest = target.rest;
+  if (target.kind == TrackTarget::LocalRotation &&
+      sums[0] * rest[0] + sums[1] * rest[1] + sums[2] * rest[2] + sums[3] * rest[3] < 0) {
+    for (float& number : rest) number = -number;
+  }
+  // A number that no clip keyed keeps its present value.
+  Transform* node =
+      target.kind <= TrackTarget::LocalEulerAngles ? static_cast<Transform*>(target.object.Get()) : nullptr;
+  std::array<float, 4> now{};
+  if (node && std::find(weights, weights + width, 0.0f) != weights + width) {
+    now = target.kind == TrackTarget::LocalPosition   ? Numbers(node->localPosition())
+          : target.kind == TrackTarget::LocalRotation ? Numbers(node->localRotation())
+          : target.kind == TrackTarget::LocalScale    ? Numbers(node->localScale())
+                                                      : Numbers(node->localEulerAngles());
+  }
+  std::array<float, 4> v{};
+  for (size_t k = 0; k < width; ++k) {
+    const float weight = weights[k];
+    v[k] = weight == 0 ? now[k] : weight >= 1 ? sums[k] / weight : sums[k] + rest[k] * (1 - weight);
+  }
+  switch (target.kind) {
+    case TrackTarget::LocalPosition:
+      return node->set_localPosition({v[0], v[1], v[2]});
+    case TrackTarget::LocalRotation:
+      return node->set_localRotation(Quaternion(v[0], v[1], v[2], v[3]));
+    case TrackTarget::LocalScale:
+      return node->set_localScale({v[0], v[1], v[2]});
+    case TrackTarget::LocalEulerAngles:
+      return node->set_localEulerAngles({v[0], v[1], v[2]});
+    case TrackTarget::Active:
+      return static_cast<SceneObject*>(target.object.Get())->SetActive(v[0] > 0.5f);
+    case TrackTarget::Member: {
+      Object& component = *target.object.Get();
+      if (target.member->isField) {
+        *static_cast<float*>(target.member->AddressIn(InstanceOf(component))) = v[0];
+      } else {
+        target.member->Edit(InstanceOf(component), [&](void* value) { *static_cast<float*>(value) = v[0]; });
+      }
+      return;
+    }
+    case TrackTarget::Material: {
+      auto& renderer = static_cast<Renderer&>(*target.object.Get());
+      renderer.GetPropertyBlock(m_Block);
+      m_Block.SetFloat(*target.shaderProperty, v[0]);
+      return renderer.SetPropertyBlock(&m_Block);
+    }
+  }
+}
+
+}  // namespace waystone

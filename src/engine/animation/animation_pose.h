@@ -1,0 +1,86 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/objects/transform.h"
+#include "engine/render/shading/property_block.h"
+
+namespace waystone {
+
+class Member;
+
+/// Blends clips onto the objects below one root and writes the result: what the animator, the legacy
+/// animation and timeline tracks all pose with. A clip's tracks find their objects the first time
+/// the clip is added, by path below the root, or else by the last name of the path anywhere below
+/// it, which lets an animator on a root drive the bones of a model put under it later.
+///
+///     AnimationPose pose(root);
+///     pose.Add(walk, 0.4f, 0.7f);  // seconds into the clip, and a weight
+///     pose.Add(run, 0.2f, 0.3f);
+///     pose.Apply();
+///
+/// What the clips of one Apply weigh less than 1 keeps the rest of the value it had when it was
+/// found; what they do not key at all is not written. A destroyed object is skipped. Adding and
+/// applying never allocate once every clip has been seen. Main thread only.
+class AnimationPose {
+ public:
+  explicit AnimationPose(Transform& root) : m_Root(&root) {}
+  AnimationPose(const AnimationPose&) = delete;
+  ~AnimationPose();
+
+  /// `time` is in seconds from the clip's start, which the clip's wrap mode brings inside it unless
+  /// `wraps` is false. A weight of 0 adds nothing.
+  void Add(const AnimationClip& clip, float time, float weight, bool wraps = true);
+  /// Writes the blend and begins the next.
+  void Apply();
+  /// Forgets what was found; the next Add looks again and takes the values then as the rest pose.
+  void Rebind();
+
+  Handle<Transform> root() const { return m_Root; }
+  /// The objects that the clips seen so far found, each once.
+  int targetCount() const { return Count(m_Targets); }
+
+ private:
+  /// What a target was found by.
+  struct Key {
+    TrackTarget kind;
+    std::string path;
+    std::string type;
+    std::string property;
+  };
+  /// Kept apart from the keys, so that a pose walks only what it uses.
+  struct Target {
+    TrackTarget kind;
+    Handle<Object> object;
+    const Member* member = nullptr;
+    std::optional<PropertyId> shaderProperty;
+    /// Where its numbers begin in the sums.
+    size_t first = 0;
+    std::array<float, 4> rest{};
+    bool isTouched = false;
+  };
+  struct Binding {
+    Handle<AnimationClip> clip;
+    size_t trackCount;
+    /// For each track, its target, or -1 when the path found nothing.
+    std::vector<int> targets;
+  };
+
+  const Binding& BindingOf(const AnimationClip& clip);
+  int TargetOf(const AnimationTrack& track);
+  Handle<Transform> FindPath(const std::string& path) const;
+  void Write(Target& target);
+
+  Handle<Transform> m_Root;
+  std::vector<Binding> m_Bindings;
+  std::vector<Target> m_Targets;
+  std::vector<Key> m_Keys;
+  /// For each number of each target, the weighted sum and the weight.
+  std::vector<float> m_Sums;
+  std::vector<float> m_Weights;
+  MaterialPropertyBlock m_Block;
+};
+
+}  // namespace waystone

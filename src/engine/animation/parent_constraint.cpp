@@ -1,0 +1,125 @@
+#include "engine/animation/parent_constraint.h"
+
+#include "engine/animation/phases.h"
+
+namespace waystone {
+namespace {
+
+struct Enlisted {
+  Handle<ParentConstraint> constraint;
+  int depth = 0;
+};
+
+std::vector<Enlisted> s_Enabled;
+
+int DepthOf(const Transform& node) {
+  int depth = 0;
+  for (Handle<Transform> above = node.parent(); above; above = above->parent()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+void ParentConstraint::SolveAll() {
+  for (Enlisted& each : s_Enabled) each.depth = each.constraint ? DepthOf(each.constraint->transform()) : 0;
+  // Sorting in place allocates nothing; among equals the older goes first.
+  std::ranges::sort(s_Enabled, [](const Enlisted& a, const Enlisted& b) {
+    return std::pair(a.depth, a.constraint.instanceId()) < std::pair(b.depth, b.constraint.instanceId());
+  });
+  for (size_t i = 0; i < s_Enabled.size(); ++i) {
+    if (ParentConstraint* constraint = s_Enabled[i].constraint.Get()) Guarded([&] { constraint->Solve(); });
+  }
+  std::erase_if(s_Enabled, [](const Enlisted& each) { return !each.constraint; });
+}
+
+void ParentConstraint::OnEnable() {
+  HookAnimationPhases();
+  s_Enabled.push_back({this, 0});
+}
+
+void ParentConstraint::OnDisable() {
+  for (Enlisted& each : s_Enabled) {
+    if (each.constraint == this) each.constraint = nullptr;
+  }
+}
+
+void ParentConstraint::Fit() {
+  m_TranslationOffsets.resize(m_Sources.size());
+  m_RotationOffsets.resize(m_Sources.size());
+}
+
+int ParentConstraint::AddSource(const ConstraintSource& source) {
+  m_Sources.push_back(source);
+  Fit();
+  return Count(m_Sources) - 1;
+}
+
+void ParentConstraint::RemoveSource(int index) {
+  CheckIndex(index, Count(m_Sources));
+  m_Sources.erase(m_Sources.begin() + index);
+  m_TranslationOffsets.erase(m_TranslationOffsets.begin() + index);
+  m_RotationOffsets.erase(m_RotationOffsets.begin() + index);
+}
+
+void ParentConstraint::SetSource(int index, const ConstraintSource& source) { At(m_Sources, index) = source; }
+
+void ParentConstraint::SetSources(std::vector<ConstraintSource> sources) {
+  m_Sources = std::move(sources);
+  Fit();
+}
+
+void ParentConstraint::SetTranslationOffset(int index, Vector3 offset) {
+  if (!offset.isFinite()) throw Error("the offset {0} is not finite", offset);
+  At(m_TranslationOffsets, index) = offset;
+}
+
+void ParentConstraint::SetRotationOffset(int index, Vector3 offset) {
+  if (!offset.isFinite()) throw Error("the offset {0} is not finite", offset);
+  At(m_RotationOffsets, index) = offset;
+}
+
+void ParentConstraint::set_translationOffsets(std::vector<Vector3> offsets) {
+  m_TranslationOffsets = std::move(offsets);
+  Fit();
+}
+
+void ParentConstraint::set_rotationOffsets(std::vector<Vector3> offsets) {
+  m_RotationOffsets = std::move(offsets);
+  Fit();
+}
+
+void ParentConstraint::Solve() {
+  if (!constraintActive) return;
+  Fit();
+  Vector3 position;
+  Vector4 turn;
+  float total = 0;
+  for (size_t i = 0; i < m_Sources.size(); ++i) {
+    const Transform* source = m_Sources[i].sourceTransform.Get();
+    const float share = m_Sources[i].weight;
+    if (!source || !(share > 0)) continue;
+    const Quaternion rotation = source->rotation() * Quaternion::Euler(m_RotationOffsets[i]);
+    Vector4 q(rotation.x, rotation.y, rotation.z, rotation.w);
+    if (total > 0 && q.x * turn.x + q.y * turn.y + q.z * turn.z + q.w * turn.w < 0) q = -q;
+    position += source->TransformPoint(m_TranslationOffsets[i]) * share;
+    turn += q * share;
+    total += share;
+  }
+  Transform& self = transform();
+  const Handle<Transform> parent = self.parent();
+  const Vector3 restPosition = parent ? parent->TransformPoint(translationAtRest) : translationAtRest;
+  const Quaternion restRotation =
+      (parent ? parent->rotation() : Quaternion::identity) * Quaternion::Euler(rotationAtRest);
+  if (!(total > 0)) {
+    self.set_position(restPosition);
+    self.set_rotation(restRotation);
+    return;
+  }
+  const float share = std::clamp(weight, 0.0f, 1.0f);
+  const Vector4 mean = turn / total;
+  const Quaternion blended = Quaternion(mean.x, mean.y, mean.z, mean.w).normalized();
+  self.set_position(Lerp(restPosition, position / total, share));
+  self.set_rotation(share >= 1 ? blended : Slerp(restRotation, blended, share));
+}
+
+}  // namespace waystone

@@ -1,0 +1,178 @@
+#include "engine/render/renderers/skinned_mesh_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/objects/time.h"
+
+namespace waystone {
+
+/// The bones' matrices as shaders read them: a row of three texels for each, the matrix's top rows.
+class BonePalette final : public Texture {
+ public:
+  BonePalette() : Texture(c_Width, 1) {}
+
+  /// Room for `bones`, whose rows are then written one by one.
+  void Resize(size_t bones) {
+    m_Height = std::max(1, static_cast<int>(bones));
+    m_Rows.resize(static_cast<size_t>(m_Height) * c_Width);
+    m_IsStale = true;
+  }
+  /// The top three rows of a * b, both affine, whose fourth row is (0, 0, 0, 1).
+  void SetProduct(size_t bone, const Matrix4x4& a, const Matrix4x4& b) {
+    Vector4* row = &m_Rows[bone * c_Width];
+    const std::array<Vector4, 4>& c = a.columns;
+    const auto times = [&](const Vector4& column) {
+      return Vector4(c[0] * column.x + c[1] * column.y + c[2] * column.z + c[3] * column.w);
+    };
+    const Vector4 x = times(b.columns[0]), y = times(b.columns[1]), z = times(b.columns[2]),
+                  w = times(b.columns[3]);
+    row[0] = {x.x, y.x, z.x, w.x};
+    row[1] = {x.y, y.y, z.y, w.y};
+    row[2] = {x.z, y.z, z.z, w.z};
+  }
+  Matrix4x4 Get(size_t bone) const {
+    const Vector4* row = &m_Rows[bone * c_Width];
+    Matrix4x4 m;
+    m.columns = {{{row[0].x, row[1].x, row[2].x, 0},
+                  {row[0].y, row[1].y, row[2].y, 0},
+                  {row[0].z, row[1].z, row[2].z, 0},
+                  {row[0].w, row[1].w, row[2].w, 1}}};
+    return m;
+  }
+
+  Image ReadImage(PixelRect) override { throw Error("a bone palette holds no picture"); }
+
+ private:
+  static constexpr int c_Width = 3;
+
+  bool canBeFiltered() const override { return false; }
+
+  void BindCurrentContents() override {
+    const bool grows = !m_GlTexture || m_Height != m_UploadedHeight;
+    if (!m_GlTexture) CreateGlTexture();
+    glBindTexture(GL_TEXTURE_2D, m_GlTexture.name());
+    if (!std::exchange(m_IsStale, false)) return;
+    if (grows) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, c_Width, m_Height, 0, GL_RGBA, GL_FLOAT, m_Rows.data());
+      m_UploadedHeight = m_Height;
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, c_Width, m_Height, GL_RGBA, GL_FLOAT, m_Rows.data());
+    }
+  }
+
+  std::vector<Vector4> m_Rows{c_Width};
+  int m_UploadedHeight = 0;
+  bool m_IsStale = true;
+};
+
+namespace {
+
+const PropertyId& PaletteId() {
+  static const PropertyId id("_BonePalette");
+  return id;
+}
+
+const PropertyId& BoneCountId() {
+  static const PropertyId id("_BoneCount");
+  return id;
+}
+
+}  // namespace
+
+SkinnedMeshRenderer::SkinnedMeshRenderer() : m_Palette(MakeAsset<BonePalette>()) {
+  m_Palette->set_name("bone palette");
+  m_Skinning.SetTexture(PaletteId(), m_Palette);
+  m_Skinning.SetFloat(BoneCountId(), 0);
+}
+
+SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
+
+Ref<Mesh> SkinnedMeshRenderer::mesh() {
+  if (!sharedMesh || sharedMesh != m_OwnedMesh)
+    set_mesh(sharedMesh ? sharedMesh->Clone() : MakeAsset<Mesh>());
+  return sharedMesh;
+}
+
+void SkinnedMeshRenderer::set_mesh(Handle<Mesh> mesh) {
+  sharedMesh = mesh;
+  m_OwnedMesh = mesh;
+}
+
+Bounds SkinnedMeshRenderer::bounds() const {
+  const Transform& space = rootBone ? *rootBone : transform();
+  return m_LocalBounds.Transformed(space.localToWorldMatrix());
+}
+
+std::vector<Matrix4x4> SkinnedMeshRenderer::boneMatrices() {
+  GatherBones();
+  std::vector<Matrix4x4> matrices;
+  const size_t count = static_cast<size_t>(m_Skinning.GetFloat(BoneCountId()));
+  for (size_t bone = 0; bone < count; ++bone) matrices.push_back(m_Palette->Get(bone));
+  return matrices;
+}
+
+void SkinnedMeshRenderer::GatherBones() {
+  if (std::exchange(m_GatheredFrame, Time::frameCount()) != Time::frameCount()) UpdateBoneMatrices();
+}
+
+void SkinnedMeshRenderer::UpdateBoneMatrices() {
+  m_GatheredFrame = Time::frameCount();
+  const std::span<const Matrix4x4> bindposes =
+      sharedMesh ? sharedMesh->bindposes() : std::span<const Matrix4x4>();
+  m_Palette->Resize(bindposes.size());
+  // Most renderers stand still in their skeleton: their inverse is kept.
+  if (const Matrix4x4& toWorld = transform().localToWorldMatrix(); toWorld != m_ObjectToWorld) {
+    m_ObjectToWorld = toWorld;
+    m_WorldToObject = toWorld.inverse();
+  }
+  static const Matrix4x4 c_Identity;
+  const size_t bound = std::min(bindposes.size(), bones.size());
+  for (size_t i = 0; i < bound; ++i) {
+    const Transform* bone = bones[i].Get();
+    if (bone) {
+      m_Palette->SetProduct(i, m_WorldToObject * bone->localToWorldMatrix(), bindposes[i]);
+    } else {
+      m_Palette->SetProduct(i, c_Identity, c_Identity);
+    }
+  }
+  for (size_t i = bound; i < bindposes.size(); ++i) m_Palette->SetProduct(i, c_Identity, c_Identity);
+  m_Skinning.SetFloat(BoneCountId(), static_cast<float>(bindposes.size()));
+}
+
+Mesh* SkinnedMeshRenderer::PrepareMesh(const View&) {
+  if (!sharedMesh) return nullptr;
+  if (sharedMesh->isSkinned()) GatherBones();
+  return sharedMesh.Get();
+}
+
+const MaterialPropertyBlock* SkinnedMeshRenderer::skinning() const {
+  return sharedMesh && sharedMesh->isSkinned() ? &m_Skinning : nullptr;
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& into) {
+  if (!sharedMesh) return into.Clear();
+  std::vector<Vertex> vertices(sharedMesh->vertexData().begin(), sharedMesh->vertexData().end());
+  if (sharedMesh->isSkinned()) {
+    const std::vector<Matrix4x4> matrices = boneMatrices();
+    const std::span<const BoneWeight> weights = sharedMesh->boneWeights();
+    for (size_t v = 0; v < vertices.size(); ++v) {
+      Matrix4x4 sum;
+      sum.columns = {};
+      float total = 0;
+      for (int k = 0; k < BoneWeight::c_Count; ++k) {
+        const size_t bone = std::min<size_t>(weights[v].index(k), matrices.size() - 1);
+        for (size_t c = 0; c < 4; ++c) sum.columns[c] += matrices[bone].columns[c] * weights[v].weight(k);
+        total += weights[v].weight(k);
+      }
+      if (!(total > 0)) continue;
+      for (Vector4& column : sum.columns) column /= total;
+      vertices[v].position = sum.MultiplyPoint(vertices[v].position);
+      vertices[v].normal = sum.MultiplyVector(vertices[v].normal).normalized();
+    }
+  }
+  into.SetIndices({});
+  into.SetVertexData(vertices);
+  into.SetIndices(sharedMesh->indices(), sharedMesh->subMeshes());
+}
+
+}  // namespace waystone

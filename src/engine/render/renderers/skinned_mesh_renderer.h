@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/renderers/renderer.h"
+
+namespace waystone {
+
+class BonePalette;
+
+/// Draws a mesh that its bones bend, on the graphics device. Bone i moves the vertices that the
+/// mesh weighs by its bind pose i. A bone that is missing, destroyed or past the end of `bones`
+/// keeps the part of the mesh that it moves as it was bound; bone indices never reach past the
+/// mesh's bind poses. Everything can be assigned while it draws, and read from a template.
+///
+/// The bones' matrices are gathered once a frame, when a camera first sees it: 60 bones cost about
+/// as many matrix products. Main thread only.
+class SkinnedMeshRenderer final : public Renderer {
+ public:
+  SkinnedMeshRenderer();
+  ~SkinnedMeshRenderer() override;
+
+  /// Its own mesh: reading replaces a shared one by a copy.
+  Ref<Mesh> mesh();
+  void set_mesh(Handle<Mesh> mesh);
+
+  /// The box round the mesh in the space of `rootBone`, or of its own object without one. It follows
+  /// the root bone, and is what cameras cull by.
+  Bounds localBounds() const override { return m_LocalBounds; }
+  void set_localBounds(const Bounds& bounds) { m_LocalBounds = bounds; }
+  Bounds bounds() const override;
+
+  /// From the mesh's space to its object's, for each bind pose, as they are drawn in this frame.
+  std::vector<Matrix4x4> boneMatrices();
+  /// Gathers them now, as the first camera of a frame does.
+  void UpdateBoneMatrices();
+  /// Bends a copy of the mesh as the device would, into `into`, in its object's space.
+  void BakeMesh(Mesh& into);
+
+  Ref<Mesh> sharedMesh;
+  std::vector<Handle<Transform>> bones;
+  Handle<Transform> rootBone;
+
+ private:
+  Mesh* PrepareMesh(const View& view) override;
+  const MaterialPropertyBlock* skinning() const override;
+  /// Once a frame.
+  void GatherBones();
+
+  Handle<Mesh> m_OwnedMesh;
+  Bounds m_LocalBounds;
+  Matrix4x4 m_ObjectToWorld;
+  Matrix4x4 m_WorldToObject;
+  Ref<BonePalette> m_Palette;
+  MaterialPropertyBlock m_Skinning;
+  std::optional<int> m_GatheredFrame;
+};
+
+}  // namespace waystone
