@@ -123,8 +123,7 @@ void XFlexView::ParkInstances() {
   }
 }
 
-// Along each axis the fitter decides: a fit to the minimum measures the minimum, any other the
-// preferred size. Without a fitter both are preferred sizes, after one error in the log.
+// Without a fitter both are preferred sizes, after one error in the log.
 Vector2 XFlexView::GetPreferredSize(FlexItemRenderer& measure) const {
   const RectTransform& rect = *measure.transform();
   if (!measure.contentSizeFitter)
@@ -134,14 +133,18 @@ Vector2 XFlexView::GetPreferredSize(FlexItemRenderer& measure) const {
     static bool logged = false;
     if (!std::exchange(logged, true)) XLogger::ERROR("XFlexView: the template has no content size fitter");
   }
-  const auto along = [&](int axis) {
-    const ContentSizeFitter::FitMode mode = !fitter     ? ContentSizeFitter::FitMode::PreferredSize
-                                            : axis == 0 ? fitter->horizontalFit()
-                                                        : fitter->verticalFit();
-    return mode == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
-                                                       : LayoutUtility::GetPreferredSize(rect, axis);
-  };
-  return {along(0), along(1)};
+  return {HandleSelfFittingAlongAxis(fitter, rect, 0), HandleSelfFittingAlongAxis(fitter, rect, 1)};
+}
+
+// A fit to the minimum measures the minimum, any other the preferred size.
+float XFlexView::HandleSelfFittingAlongAxis(const ContentSizeFitter* fitter, const RectTransform& rect,
+                                            int axis) {
+  using FitMode = ContentSizeFitter::FitMode;
+  const FitMode mode = !fitter     ? FitMode::PreferredSize
+                       : axis == 0 ? fitter->horizontalFit()
+                                   : fitter->verticalFit();
+  return mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                  : LayoutUtility::GetPreferredSize(rect, axis);
 }
 
 void XFlexView::OnUpdate() {

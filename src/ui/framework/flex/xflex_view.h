@@ -99,6 +99,8 @@ class XFlexView : public XView {
   void CalcContentSize();
   void ParkInstances();
   Vector2 GetPreferredSize(FlexItemRenderer& measure) const;
+  static float HandleSelfFittingAlongAxis(const ContentSizeFitter* fitter, const RectTransform& rect,
+                                          int axis);
   void OnVisualization();
   void UpdateItem(int index);
   Renderer PopInstance(int index, Vector2 offset);
