@@ -117,6 +117,8 @@ do -- Missing parts are logged and skipped.
   view:ForceRefresh()
   local logs = Test.logs()
   assert(logs:find("no template to measure") and logs:find("Init has not run"), logs)
+  view.totalCount = 1 << 21
+  Test.fails(function() view:ForceRefresh() end, "more than the 1048576 that it measures")
 end
 
 do -- A chat of wrapped Chinese and Latin lines: heights differ, and no two lines overlap.

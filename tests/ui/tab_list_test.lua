@@ -43,6 +43,10 @@ do -- Tabs are built once, in column; later refreshes announce only those that e
   Test.frames(1)
   assert(heard:take() == "u u u" and view.itemList.Count == 3)
   Test.fails(function() view:OpenExpanded(3, 1) end, "no tab 3")
+  local crowded = open(5000)
+  crowded:ForceRefresh()
+  Test.frames(1)
+  assert(crowded.itemList.Count == 0 and Test.logged("XTabListView: 5000 tabs are more than the 4096 that it builds") == 1)
 end
 
 do -- Opening a middle tab slides the ones below by the list's height, then puts the list under it.

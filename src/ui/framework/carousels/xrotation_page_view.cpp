@@ -167,7 +167,7 @@ void XRotationPageView::EndDrag(float delta) {
 
 void XRotationPageView::ScrollToIndex(int index) {
   if (index == m_selectItemIndex) return;
-  const int diff = m_selectItemIndex - index;
+  const int64_t diff = int64_t{m_selectItemIndex} - index;
   int direction = diff >= 1 ? 1 : -1;
   if (std::abs(diff) >= 2) direction = -direction;
   m_selectItemIndex = index;

@@ -78,6 +78,8 @@ void XFlexView::Init() {
 
 void XFlexView::ForceRefresh() {
   if (totalCount <= 0) return;
+  if (totalCount > c_MaxItems)
+    throw Error("XFlexView: {0} items are more than the {1} that it measures", totalCount, c_MaxItems);
   if (!contentRenderer || !contentRenderer->sceneObject() || !content()) {
     XLogger::ERROR(
         "XFlexView.ForceRefresh: Init has not run, or there is no template or content to measure in");

@@ -58,6 +58,8 @@ class XFlexView : public XView {
  public:
   using Renderer = std::shared_ptr<FlexItemRenderer>;
 
+  static constexpr int c_MaxItems = 1 << 20;
+
   void Init();
   /// Measures all items now, and shows them with the next update.
   void ForceRefresh();

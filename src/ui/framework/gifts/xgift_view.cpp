@@ -31,7 +31,7 @@ void XGiftView::set_totalRow(int count) {
 }
 
 void XGiftView::CountLines() {
-  m_TotalLine = m_TotalRow > 0 ? (m_DataCount + m_TotalRow - 1) / m_TotalRow : 0;
+  m_TotalLine = m_TotalRow > 0 ? m_DataCount / m_TotalRow + (m_DataCount % m_TotalRow != 0 ? 1 : 0) : 0;
 }
 
 Vector2 XGiftView::itemSize() {
@@ -109,7 +109,7 @@ void XGiftView::PlayGiftAnimRecursion(int i) {
 Vector2 XGiftView::RevealPosition(int i) const {
   const int rows = m_TotalRow;
   const float w = m_Size.x, h = m_Size.y;
-  const int line = (i + rows) / rows;
+  const int line = i / rows + 1;
   const int column = (i + 1) % rows == 0 ? rows : (i + 1) % rows;
   const int n = m_DataCount % rows;
   const auto f = [](int value) { return static_cast<float>(value); };

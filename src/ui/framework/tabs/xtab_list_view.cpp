@@ -48,6 +48,8 @@ void XTabListView::RecalculateView() {
 
 void XTabListView::BuildTabs() {
   if (totalCount <= 0) return;
+  if (totalCount > c_MaxTabs)
+    throw Error("XTabListView: {0} tabs are more than the {1} that it builds", totalCount, c_MaxTabs);
   if (!m_templateItem || !m_templateItem->transform().asRect()) {
     XLogger::ERROR("XTabListView: there is no tab template to build the tabs from");
     return;

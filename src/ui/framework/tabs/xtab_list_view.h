@@ -37,6 +37,8 @@ class XTabListView : public XView {
   using Renderer = std::shared_ptr<XTabItemRenderer>;
 
   static constexpr float c_MoveDuration = 0.2f;
+  /// Each tab is an instance of its own.
+  static constexpr int c_MaxTabs = 1 << 12;
   /// Where the child list waits while no tab is open.
   static constexpr Vector2 c_ParkedListPos{5000, -5000};
 
