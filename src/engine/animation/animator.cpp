@@ -37,12 +37,13 @@ void Animator::UpdateAll() {
       const float seconds = animator->updateMode == AnimatorUpdateMode::UnscaledTime
                                 ? Time::unscaledDeltaTime()
                                 : Time::deltaTime();
-      if (!animator->m_IsInitialized) animator->Initialize();
+      if (!animator->IsBound()) animator->Initialize();
       if (!animator->m_IsInitialized) return;
       const bool isSeen = animator->cullingMode == AnimatorCullingMode::AlwaysAnimate || animator->IsSeen();
       if (!isSeen && animator->cullingMode == AnimatorCullingMode::CullCompletely) return;
       animator->Advance(seconds * animator->speed);
-      if (isSeen) animator->Pose();
+      // An event handler may have taken its controller away.
+      if (isSeen && animator->IsBound()) animator->Pose();
     });
   }
   std::erase(s_Enabled, nullptr);
@@ -81,6 +82,7 @@ void Animator::Rebind() {
 }
 
 void Animator::Initialize() {
+  m_IsInitialized = false;
   const AnimatorController* states = definition();
   if (!states || states->states.empty() || !sceneObject().activeInHierarchy()) return;
   if (!m_Pose) m_Pose = std::make_unique<AnimationPose>(transform());
@@ -101,15 +103,18 @@ void Animator::Initialize() {
   m_Renderers.clear();
   for (const Handle<Renderer>& renderer : sceneObject().GetComponentsInChildren<Renderer>(true))
     m_Renderers.push_back(renderer);
+  m_Bound = states;
   m_IsFresh = false;
   m_IsInitialized = true;
 }
 
+bool Animator::IsBound() const { return m_IsInitialized && m_Bound == definition(); }
+
 void Animator::Update(float seconds) {
-  if (!m_IsInitialized) Initialize();
+  if (!IsBound()) Initialize();
   if (!m_IsInitialized) return;
   Advance(seconds);
-  Pose();
+  if (IsBound()) Pose();
 }
 
 bool Animator::IsSeen() const {
@@ -135,8 +140,10 @@ void Animator::Advance(float seconds) {
   const float fade = m_FadeSeconds > 0 ? std::clamp(m_FadeElapsed / m_FadeSeconds, 0.0f, 1.0f) : 0;
   const Playing before = m_Current;
   AdvanceState(m_Current, seconds, 1 - fade);
+  if (!IsBound()) return;
   if (m_FadeSeconds > 0) {
     AdvanceState(m_Next, seconds, fade);
+    if (!IsBound()) return;
     m_FadeElapsed += std::abs(seconds);
     if (m_FadeElapsed >= m_FadeSeconds) {
       m_Current = m_Next;
@@ -157,10 +164,12 @@ void Animator::Advance(float seconds) {
         !Passes(before.time / length, m_Current.time / length, transition.exitTime, loops))
       continue;
     if (!Holds(transition)) continue;
+    // Taking it uses its triggers up; bools stay as they are.
     for (const AnimatorCondition& condition : transition.conditions) {
       const std::optional<size_t> index =
           ParameterIndex(condition.parameterHash, AnimatorControllerParameterType::Trigger);
-      if (index) m_Values[*index] = 0;
+      if (index && states.parameters[*index].type == AnimatorControllerParameterType::Trigger)
+        m_Values[*index] = 0;
     }
     const float fadeSeconds =
         transition.hasFixedDuration ? transition.duration : transition.duration * length;
@@ -195,7 +204,7 @@ bool Animator::Holds(const AnimatorStateTransition& transition) const {
   for (const AnimatorCondition& condition : transition.conditions) {
     const AnimatorController& states = *definition();
     const std::optional<int> index = states.FindParameter(condition.parameterHash);
-    if (!index) return false;
+    if (!index || static_cast<size_t>(*index) >= m_Values.size()) return false;
     const float value = m_Values[static_cast<size_t>(*index)];
     switch (condition.mode) {
       case AnimatorConditionMode::If:
@@ -246,7 +255,7 @@ void Animator::Pose() {
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-  if (!m_IsInitialized) Initialize();
+  if (!IsBound()) Initialize();
   const AnimatorController* states = definition();
   const std::optional<int> state = states && layer <= 0 ? states->FindState(stateHash) : std::nullopt;
   if (!state) return WarnOnce(stateHash, "state");
@@ -264,7 +273,7 @@ void Animator::PlayInFixedTime(int stateHash, int layer, float fixedTime) {
 }
 
 void Animator::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedOffset) {
-  if (!m_IsInitialized) Initialize();
+  if (!IsBound()) Initialize();
   const AnimatorController* states = definition();
   const std::optional<int> state = states && layer <= 0 ? states->FindState(stateHash) : std::nullopt;
   if (!state) return WarnOnce(stateHash, "state");
@@ -273,7 +282,7 @@ void Animator::CrossFade(int stateHash, float normalizedDuration, int layer, flo
 }
 
 void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, float fixedOffset) {
-  if (!m_IsInitialized) Initialize();
+  if (!IsBound()) Initialize();
   const AnimatorController* states = definition();
   const std::optional<int> state = states && layer <= 0 ? states->FindState(stateHash) : std::nullopt;
   if (!state) return WarnOnce(stateHash, "state");
@@ -310,7 +319,7 @@ float Animator::GetFloat(int hash) const {
 }
 
 void Animator::SetFloat(int hash, float value) {
-  if (!m_IsInitialized) Initialize();
+  if (!IsBound()) Initialize();
   const std::optional<size_t> index = ParameterIndex(hash, AnimatorControllerParameterType::Float);
   if (!index) return WarnOnce(hash, "float parameter");
   if (std::isfinite(value)) m_Values[*index] = value;
@@ -322,7 +331,7 @@ int Animator::GetInteger(int hash) const {
 }
 
 void Animator::SetInteger(int hash, int value) {
-  if (!m_IsInitialized) Initialize();
+  if (!IsBound()) Initialize();
   const std::optional<size_t> index = ParameterIndex(hash, AnimatorControllerParameterType::Int);
   if (!index) return WarnOnce(hash, "int parameter");
   m_Values[*index] = static_cast<float>(value);
@@ -334,14 +343,14 @@ bool Animator::GetBool(int hash) const {
 }
 
 void Animator::SetBool(int hash, bool value) {
-  if (!m_IsInitialized) Initialize();
+  if (!IsBound()) Initialize();
   const std::optional<size_t> index = ParameterIndex(hash, AnimatorControllerParameterType::Bool);
   if (!index) return WarnOnce(hash, "bool parameter");
   m_Values[*index] = value ? 1 : 0;
 }
 
 void Animator::SetTrigger(int hash) {
-  if (!m_IsInitialized) Initialize();
+  if (!IsBound()) Initialize();
   const std::optional<size_t> index = ParameterIndex(hash, AnimatorControllerParameterType::Trigger);
   if (!index) return WarnOnce(hash, "trigger");
   m_Values[*index] = 1;

@@ -50,7 +50,7 @@ class Animator final : public Component {
   Ref<RuntimeAnimatorController> runtimeAnimatorController() const { return m_Controller; }
   void set_runtimeAnimatorController(Ref<RuntimeAnimatorController> controller);
   /// It has a controller with states, and has found what the clips drive.
-  bool isInitialized() const { return m_IsInitialized; }
+  bool isInitialized() const { return IsBound(); }
   /// Finds what the clips drive again, as after a change below it.
   void Rebind();
   /// Advances by `seconds` of its own and poses, culled or not.
@@ -60,12 +60,19 @@ class Animator final : public Component {
     Play(StringToHash(state), layer, normalizedTime);
   }
   void Play(int stateHash, int layer = -1, float normalizedTime = -INFINITY);
+  void PlayInFixedTime(std::string_view state, int layer = -1, float fixedTime = -INFINITY) {
+    PlayInFixedTime(StringToHash(state), layer, fixedTime);
+  }
   void PlayInFixedTime(int stateHash, int layer = -1, float fixedTime = -INFINITY);
   void CrossFade(std::string_view state, float normalizedDuration, int layer = -1,
                  float normalizedOffset = -INFINITY) {
     CrossFade(StringToHash(state), normalizedDuration, layer, normalizedOffset);
   }
   void CrossFade(int stateHash, float normalizedDuration, int layer = -1, float normalizedOffset = -INFINITY);
+  void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
+                            float fixedOffset = -INFINITY) {
+    CrossFadeInFixedTime(StringToHash(state), seconds, layer, fixedOffset);
+  }
   void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1, float fixedOffset = -INFINITY);
   bool HasState(int layer, int stateHash) const;
 
@@ -112,6 +119,8 @@ class Animator final : public Component {
   void OnChildrenChanged() override { m_IsInitialized = false; }
 
   void Initialize();
+  /// Initialised, on the states that its controller has now: an override may have changed what it lies over.
+  bool IsBound() const;
   void Reset();
   void Advance(float seconds);
   void AdvanceState(Playing& playing, float seconds, float weight);
@@ -134,6 +143,7 @@ class Animator final : public Component {
   float m_FadeSeconds = 0;
   float m_FadeElapsed = 0;
   bool m_IsInitialized = false;
+  const AnimatorController* m_Bound = nullptr;
   bool m_IsFresh = true;
   std::vector<Handle<Renderer>> m_Renderers;
 };

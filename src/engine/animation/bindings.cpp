@@ -117,10 +117,15 @@ BINDINGS(Animation) {
       .Method("Update", &Animator::Update)
       .Method("Play", Taking<Name, int, float>(&Animator::Play), Defaults(-1, -INFINITY))
       .Method("Play", Taking<int, int, float>(&Animator::Play), Defaults(-1, -INFINITY))
-      .Method("PlayInFixedTime", &Animator::PlayInFixedTime, Defaults(-1, -INFINITY))
+      .Method("PlayInFixedTime", Taking<Name, int, float>(&Animator::PlayInFixedTime),
+              Defaults(-1, -INFINITY))
+      .Method("PlayInFixedTime", Taking<int, int, float>(&Animator::PlayInFixedTime), Defaults(-1, -INFINITY))
       .Method("CrossFade", Taking<Name, float, int, float>(&Animator::CrossFade), Defaults(-1, -INFINITY))
       .Method("CrossFade", Taking<int, float, int, float>(&Animator::CrossFade), Defaults(-1, -INFINITY))
-      .Method("CrossFadeInFixedTime", &Animator::CrossFadeInFixedTime, Defaults(-1, -INFINITY))
+      .Method("CrossFadeInFixedTime", Taking<Name, float, int, float>(&Animator::CrossFadeInFixedTime),
+              Defaults(-1, -INFINITY))
+      .Method("CrossFadeInFixedTime", Taking<int, float, int, float>(&Animator::CrossFadeInFixedTime),
+              Defaults(-1, -INFINITY))
       .Method("HasState", &Animator::HasState)
       .Method("GetFloat",
               [](Animator& self, Name name) { return self.GetFloat(Animator::StringToHash(name)); })

@@ -1,5 +1,7 @@
 #include "engine/animation/parent_constraint.h"
 
+#include <algorithm>
+
 #include "engine/animation/phases.h"
 
 namespace waystone {
@@ -7,24 +9,60 @@ namespace {
 
 struct Enlisted {
   Handle<ParentConstraint> constraint;
-  int depth = 0;
+  /// How many constraints lie before it in a chain of them, at most.
+  int rank = 0;
 };
 
 std::vector<Enlisted> s_Enabled;
+/// The constrained objects, by address, and where their constraint is in s_Enabled.
+std::vector<std::pair<const Transform*, size_t>> s_ByObject;
 
-int DepthOf(const Transform& node) {
-  int depth = 0;
-  for (Handle<Transform> above = node.parent(); above; above = above->parent()) ++depth;
-  return depth;
+/// One more than the highest rank of a constraint, other than `self`, on `node` or above it.
+int RankAbove(const Transform* node, size_t self) {
+  int rank = 0;
+  for (; node; node = node->parent().Get()) {
+    for (auto at = std::ranges::lower_bound(s_ByObject, std::pair(node, size_t{0}));
+         at != s_ByObject.end() && at->first == node; ++at) {
+      if (at->second != self) rank = std::max(rank, s_Enabled[at->second].rank + 1);
+    }
+  }
+  return rank;
+}
+
+/// Ranks every constraint after those that move its object from above, or move a source of it or
+/// what a source hangs from, so that a weapon pinned to the hand of a body that is itself pinned to
+/// a mount follows in the same frame. A loop of constraints stops ranking after a few rounds.
+void Rank() {
+  s_ByObject.clear();
+  for (size_t i = 0; i < s_Enabled.size(); ++i) {
+    s_Enabled[i].rank = 0;
+    if (const ParentConstraint* constraint = s_Enabled[i].constraint.Get())
+      s_ByObject.emplace_back(&constraint->transform(), i);
+  }
+  std::ranges::sort(s_ByObject);
+  constexpr int c_Rounds = 8;
+  for (int round = 0; round < c_Rounds; ++round) {
+    bool isChanged = false;
+    // In the order of the last frame, which mostly settles in one round.
+    for (size_t i = 0; i < s_Enabled.size(); ++i) {
+      const ParentConstraint* constraint = s_Enabled[i].constraint.Get();
+      if (!constraint) continue;
+      int rank = RankAbove(constraint->transform().parent().Get(), i);
+      for (const ConstraintSource& source : constraint->GetSources())
+        rank = std::max(rank, RankAbove(source.sourceTransform.Get(), i));
+      isChanged |= std::exchange(s_Enabled[i].rank, rank) != rank;
+    }
+    if (!isChanged) return;
+  }
 }
 
 }  // namespace
 
 void ParentConstraint::SolveAll() {
-  for (Enlisted& each : s_Enabled) each.depth = each.constraint ? DepthOf(each.constraint->transform()) : 0;
+  Rank();
   // Sorting in place allocates nothing; among equals the older goes first.
   std::ranges::sort(s_Enabled, [](const Enlisted& a, const Enlisted& b) {
-    return std::pair(a.depth, a.constraint.instanceId()) < std::pair(b.depth, b.constraint.instanceId());
+    return std::pair(a.rank, a.constraint.instanceId()) < std::pair(b.rank, b.constraint.instanceId());
   });
   for (size_t i = 0; i < s_Enabled.size(); ++i) {
     if (ParentConstraint* constraint = s_Enabled[i].constraint.Get()) Guarded([&] { constraint->Solve(); });

@@ -16,7 +16,10 @@ struct ConstraintSource {
 /// The scale is left alone.
 ///
 /// All constraints are solved in the constraint phase, after late update, so they follow what the
-/// animation and the scripts did in the same frame; parents go before their children. Main thread only.
+/// animation and the scripts did in the same frame. One goes after every constraint that moves its
+/// object from above, or moves a source of it or what that source hangs from: a weapon pinned to the
+/// hand of a body that is pinned to a mount follows both. Ranking costs a walk up from each source.
+/// Main thread only.
 class ParentConstraint final : public Component {
  public:
   /// Whether it moves its object. Switching it on keeps the offsets as they are.

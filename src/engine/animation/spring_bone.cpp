@@ -31,8 +31,11 @@ void SpringBone::Solve(float seconds) {
   if (length <= 0) return;
 
   const float step = std::min(seconds, c_LongestStep);
-  Vector3 next = m_Tip1 + (m_Tip1 - m_Tip0) * (1 - std::clamp(dragForce, 0.0f, 1.0f)) +
-                 (rest - m_Tip1) * std::clamp(stiffnessForce, 0.0f, 1.0f) + springForce * (step * step);
+  // While time stands still the tip does too, where the bone now reaches.
+  Vector3 next = !(step > 0) ? m_Tip1
+                             : m_Tip1 + (m_Tip1 - m_Tip0) * (1 - std::clamp(dragForce, 0.0f, 1.0f)) +
+                                   (rest - m_Tip1) * std::clamp(stiffnessForce, 0.0f, 1.0f) +
+                                   springForce * (step * step);
   next = origin + (next - origin).normalized() * length;
   // Pushing out of a collider and back to the bone's length can meet another: a few rounds settle it.
   constexpr int c_Rounds = 4;
@@ -47,7 +50,7 @@ void SpringBone::Solve(float seconds) {
       next = origin + (next - origin).normalized() * length;
     }
   }
-  m_Tip0 = m_Tip1;
+  if (step > 0) m_Tip0 = m_Tip1;
   m_Tip1 = next;
   const Quaternion turn = Quaternion::FromToRotation(rest - origin, next - origin);
   bone.set_rotation(turn * bone.rotation());

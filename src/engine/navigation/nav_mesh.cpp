@@ -94,20 +94,50 @@ struct Place {
   explicit operator bool() const { return instance != nullptr; }
 };
 
+/// The polygon nearest a point, among those in a box that need not be centred on it. Where the point
+/// stands over a polygon, within a climb of it, that one counts as nearest.
+class NearestTo final : public dtPolyQuery {
+ public:
+  NearestTo(const dtNavMeshQuery& query, Vector3 point) : m_Query(query), m_Point(point) {}
+
+  void process(const dtMeshTile* tile, dtPoly** /*polys*/, dtPolyRef* refs, int count) override {
+    for (int i = 0; i < count; ++i) {
+      Vector3 closest;
+      bool isOver = false;
+      if (dtStatusFailed(m_Query.closestPointOnPoly(refs[i], In(m_Point), In(closest), &isOver))) continue;
+      const float above = std::abs(m_Point.y - closest.y) - tile->header->walkableClimb;
+      const float score = isOver ? (above > 0 ? above * above : 0) : (m_Point - closest).sqrMagnitude();
+      if (score < m_Score) m_Score = score, polygon = refs[i], point = closest;
+    }
+  }
+
+  dtPolyRef polygon = 0;
+  Vector3 point;
+
+ private:
+  const dtNavMeshQuery& m_Query;
+  Vector3 m_Point;
+  float m_Score = FLT_MAX;
+};
+
 Place Locate(Vector3 source, Vector3 reach, const NavMeshQueryFilter& wanted) {
   Place best;
   if (!source.isFinite() || !reach.isFinite()) return best;
   for (const auto& instance : TheLoaded().instances) {
     if (!instance->isLive()) continue;
+    // The search visits every cell of its box, so the box is cut down to the mesh first: a wide reach
+    // would otherwise cost in proportion to its area.
+    const Bounds& mesh = instance->data->bounds();
+    const Vector3 low = Max(source - reach, mesh.min()), high = Min(source + reach, mesh.max());
+    if (!(low.x <= high.x && low.y <= high.y && low.z <= high.z)) continue;
     const dtQueryFilter filter = FilterFor(wanted, *instance->data);
-    dtPolyRef polygon = 0;
-    Vector3 point;
-    if (dtStatusFailed(
-            instance->query->findNearestPoly(In(source), In(reach), &filter, &polygon, In(point))) ||
-        polygon == 0)
+    const Vector3 middle = (low + high) / 2, half = (high - low) / 2;
+    NearestTo nearest(*instance->query, source);
+    if (dtStatusFailed(instance->query->queryPolygons(In(middle), In(half), &filter, &nearest)) ||
+        nearest.polygon == 0)
       continue;
-    const float distance = Distance(source, point);
-    if (distance < best.distance) best = {instance.get(), polygon, point, distance, filter};
+    const float distance = Distance(source, nearest.point);
+    if (distance < best.distance) best = {instance.get(), nearest.polygon, nearest.point, distance, filter};
   }
   return best;
 }

@@ -16,6 +16,8 @@ constexpr uint8_t c_Version = 1;
 constexpr size_t c_HeadSize = c_Signature.size() + 1 + sizeof(float) * NavMesh::c_AreaCount;
 /// Far beyond what one scene needs; a count above it is damage.
 constexpr int c_MostOfAnything = 1 << 22;
+/// Farther from the origin than any scene reaches.
+constexpr float c_Farthest = 1e8f;
 
 // The library reads its own layout in place, and the two kinds of machine it runs on agree on it.
 static_assert(std::endian::native == std::endian::little);
@@ -56,6 +58,7 @@ class TileCheck {
       throw Error("the mesh is not of a known kind");
     CheckCounts();
     Locate();
+    CheckPlaces();
     for (int i = 0; i < m_Header.polyCount; ++i) CheckPolygon(i);
     for (int i = 0; i < m_Header.bvNodeCount; ++i) CheckNode(i);
   }
@@ -79,13 +82,51 @@ class TileCheck {
   void Locate() {
     size_t offset = Align4(sizeof(dtMeshHeader));
     const auto skip = [&](int size) { return std::exchange(offset, offset + Align4(size)); };
-    skip(int{sizeof(float)} * 3 * m_Header.vertCount);
+    m_Vertices = skip(int{sizeof(float)} * 3 * m_Header.vertCount);
     m_Polygons = skip(int{sizeof(dtPoly)} * m_Header.polyCount);
     skip(int{sizeof(dtLink)} * m_Header.maxLinkCount);
     m_Details = skip(int{sizeof(dtPolyDetail)} * m_Header.detailMeshCount);
-    skip(int{sizeof(float)} * 3 * m_Header.detailVertCount);
+    m_DetailVertices = skip(int{sizeof(float)} * 3 * m_Header.detailVertCount);
     m_Triangles = skip(4 * m_Header.detailTriCount);
     m_Nodes = skip(int{sizeof(dtBVNode)} * m_Header.bvNodeCount);
+  }
+
+  /// A search adds up distances, and one point far out of the mesh's box makes them infinite, or not
+  /// numbers at all, which sends the library round in circles.
+  void CheckPlaces() const {
+    const Vector3 min(m_Header.bmin[0], m_Header.bmin[1], m_Header.bmin[2]);
+    const Vector3 max(m_Header.bmax[0], m_Header.bmax[1], m_Header.bmax[2]);
+    const auto inRange = [](Vector3 v) {
+      return v.isFinite() && std::abs(v.x) + std::abs(v.y) + std::abs(v.z) < c_Farthest;
+    };
+    if (!inRange(min) || !inRange(max) || !(min.x <= max.x && min.y <= max.y && min.z <= max.z))
+      throw Error("the mesh is damaged: its bounds are no box");
+    const Vector3 margin = Vector3::one + (max - min) / 100;
+    const auto check = [&](size_t offset, int count) {
+      for (int i = 0; i < count; ++i) {
+        const auto vertex = ReadAt<Vector3>(m_Tile, offset + i * sizeof(Vector3));
+        if (!(vertex.isFinite() && Max(vertex, min - margin) == vertex &&
+              Min(vertex, max + margin) == vertex))
+          throw Error("the mesh is damaged: a vertex lies outside its bounds");
+      }
+    };
+    check(m_Vertices, m_Header.vertCount);
+    check(m_DetailVertices, m_Header.detailVertCount);
+  }
+
+  /// Neighbours within the mesh share the edge, each naming the other, as a search that walks from one
+  /// polygon to the next relies on: otherwise it can go round for ever.
+  bool SharesEdge(const dtPoly& polygon, int index, int corner) const {
+    const int neighbour = polygon.neis[corner];
+    if (neighbour == 0 || (neighbour & DT_EXT_LINK)) return true;
+    const auto other = ReadAt<dtPoly>(m_Tile, m_Polygons + (neighbour - 1) * sizeof(dtPoly));
+    const int from = polygon.verts[corner], to = polygon.verts[(corner + 1) % polygon.vertCount];
+    const int corners = std::min<int>(other.vertCount, DT_VERTS_PER_POLYGON);
+    for (int k = 0; k < corners; ++k) {
+      if (other.neis[k] == index + 1 && other.verts[k] == to && other.verts[(k + 1) % corners] == from)
+        return true;
+    }
+    return false;
   }
 
   void CheckPolygon(int index) const {
@@ -100,17 +141,26 @@ class TileCheck {
           (!(neighbour & DT_EXT_LINK) && neighbour > m_Header.polyCount))
         throw Error("the mesh is damaged: polygon {0} points outside it", index);
     }
+    for (int corner = 0; corner < polygon.vertCount; ++corner) {
+      if (!SharesEdge(polygon, index, corner))
+        throw Error("the mesh is damaged: polygon {0} has a neighbour that is none", index);
+    }
     if (int64_t{detail.vertBase} + detail.vertCount > m_Header.detailVertCount ||
         int64_t{detail.triBase} + detail.triCount > m_Header.detailTriCount)
       throw Error("the mesh is damaged: the detail of polygon {0} points outside it", index);
+    // The nearest point beside a polygon lies on an edge of its detail that is part of its border, and
+    // the library takes one to be there.
+    bool bordered = false;
     for (int triangle = 0; triangle < detail.triCount; ++triangle) {
+      const size_t at = m_Triangles + (size_t{detail.triBase} + triangle) * 4;
       for (int corner = 0; corner < 3; ++corner) {
-        const auto vertex =
-            static_cast<uint8_t>(m_Tile[m_Triangles + (size_t{detail.triBase} + triangle) * 4 + corner]);
-        if (vertex >= polygon.vertCount + detail.vertCount)
+        if (static_cast<uint8_t>(m_Tile[at + corner]) >= polygon.vertCount + detail.vertCount)
           throw Error("the mesh is damaged: the detail of polygon {0} points outside it", index);
       }
+      const auto edges = static_cast<uint8_t>(m_Tile[at + 3]);
+      for (int edge = 0; edge < 3; ++edge) bordered |= ((edges >> (edge * 2)) & DT_DETAIL_EDGE_BOUNDARY) != 0;
     }
+    if (!bordered) throw Error("the mesh is damaged: the detail of polygon {0} has no border", index);
   }
 
   void CheckNode(int index) const {
@@ -121,7 +171,7 @@ class TileCheck {
 
   std::string_view m_Tile;
   dtMeshHeader m_Header{};
-  size_t m_Polygons = 0, m_Details = 0, m_Triangles = 0, m_Nodes = 0;
+  size_t m_Vertices = 0, m_Polygons = 0, m_Details = 0, m_DetailVertices = 0, m_Triangles = 0, m_Nodes = 0;
 };
 
 FinishImport DecodeNavMesh(ContentFile file) {

@@ -24,7 +24,7 @@ struct TriggerHandler {
 /// A shape that the queries of Physics can meet, while it is active and enabled, on its object's
 /// layer. It follows its transform. Nothing is simulated: there are no rigid bodies.
 ///
-/// A trigger notes, once a frame before the updates, which colliders it touches, unless the layer
+/// A trigger notes, at each fixed step before the updates, which colliders it touches, unless the layer
 /// collision matrix keeps their layers apart or they share its object. Then both it and the other get
 /// an enter for a pair that began, a stay for one that lasts and an exit for one that ended, also by
 /// being disabled or destroyed: first the collider's event, then the handlers of its object.

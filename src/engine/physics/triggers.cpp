@@ -1,8 +1,8 @@
 #include "engine/objects/frame.h"
 #include "engine/physics/queries.h"
 
-// Once a frame, before the updates, each trigger notes what it touches, and the pairs that began, lasted
-// and ended are told.
+// At each fixed step, before the updates, each trigger notes what it touches, and the pairs that began,
+// lasted and ended are told.
 namespace waystone::physics {
 namespace {
 

@@ -18,8 +18,10 @@ local content = Test.content {
     defaultState = "wave",
     states = { { name = "wave", clip = "wave.anim" }, { name = "rise", clip = "rise.anim" }, { name = "empty" } },
     transitions = { { from = "wave", to = "rise", duration = 0, conditions = { { parameter = "go" } } },
+                    { from = "empty", to = "wave", duration = 0, conditions = { { parameter = "ready" } } },
                     { from = "rise", to = "empty", hasExitTime = true, exitTime = 0.5, duration = 0 } },
   },
+  ["small.controller"] = { states = { { name = "rise", clip = "rise.anim" } } },
   ["armswap.overrideController"] = { controller = "arm.controller", overrides = { ["rise"] = "wave.anim" } },
 }
 
@@ -75,6 +77,9 @@ case("an animator plays its default state, and a trigger takes its transition on
   assert(arm.transform.localPosition.x > 10)
   Test.frames(2)
   assert(animator:GetCurrentAnimatorStateInfo(0):IsName("empty"), "half of rise leads on by exit time")
+  animator:SetBool("ready", true)
+  Test.frames(1)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("wave") and animator:GetBool("ready"), "a bool is not used up")
 end)
 
 case("parameters read back by name and hash, and come back to their defaults on re-activation", function()
@@ -106,6 +111,15 @@ case("a cross-fade passes through poses between the two clips", function()
   Test.frames(16)
   assert(not animator:IsInTransition(0) and animator:GetCurrentAnimatorStateInfo(0):IsName("rise"))
   assert(arm.transform.localPosition.y == 0)
+  -- In seconds, by name or hash.
+  animator:PlayInFixedTime("wave", 0, 0.5)
+  animator:Update(0)
+  assert(arm.transform.localPosition == Vector3(0, 1, 0))
+  animator:CrossFadeInFixedTime("rise", 0.2)
+  assert(animator:IsInTransition(0) and animator:GetNextAnimatorStateInfo(0):IsName("rise"))
+  animator:PlayInFixedTime(E.Animator.StringToHash("rise"), 0, 0.5)
+  animator:Update(0)
+  assert(arm.transform.localPosition == Vector3(15, 0, 0))
 end)
 
 case("an override controller swaps a clip for its own animator only", function()
@@ -134,6 +148,21 @@ case("an override controller swaps a clip for its own animator only", function()
   override:set_Item("rise", content:Load("wave.anim", E.AnimationClip))
 end)
 
+case("an animator stops, and starts again, as the controller below its override goes and changes", function()
+  local _, arm, animator = rig("arm.controller")
+  local override = E.AnimatorOverrideController(animator.runtimeAnimatorController)
+  animator.runtimeAnimatorController = override
+  animator:Play("empty")
+  Test.frames(1)
+  override.runtimeAnimatorController = nil
+  Test.frames(2)
+  assert(not animator.isInitialized)
+  override.runtimeAnimatorController = content:Load("small.controller")
+  Test.frames(2)
+  assert(animator.isInitialized and animator:GetCurrentAnimatorStateInfo(0):IsName("rise"))
+  assert(arm.transform.localPosition.x > 10)
+end)
+
 case("an animator on a root drives a model put below it, by bone name", function()
   local root, _, animator = rig("arm.controller")
   local model, bone = E.SceneObject("model"), E.SceneObject("Arm")
@@ -152,6 +181,11 @@ case("events fire as their time passes", function()
   animator.onAnimationEvent = function(event) fired[#fired + 1] = event.functionName end
   Test.frames(20)
   assert(#fired == 1 and fired[1] == "Half")
+  -- A handler may take the controller away.
+  animator:Play("wave", 0, 0)
+  animator.onAnimationEvent = function() animator.runtimeAnimatorController = nil end
+  Test.frames(20)
+  assert(not animator.isInitialized and Test.logged("null reference") == 0)
 end)
 
 for _, row in ipairs {

@@ -55,6 +55,26 @@ case("a constrained object follows its source after the animation moved it, in t
   assert(sword.transform.position == left, "an inactive constraint lets go")
 end)
 
+case("a constraint pinned to a bone of a constrained model follows it in the same frame", function()
+  -- Sibling models, the weapon made first: a rider's weapon on the hand, the rider on the seat.
+  local avatar = object("avatar")
+  local weapon, body, mount = object("weapon", avatar), object("body", avatar), object("mount", avatar)
+  local hand, seat = object("hand", body), object("seat", mount)
+  hand.transform.localPosition = Vector3(1, 0, 0)
+  constrain(weapon, { hand })
+  constrain(body, { seat })
+  for height = 1, 3 do
+    seat.transform.localPosition = Vector3(0, height, 0)
+    Test.frames(1)
+    Test.near(weapon.transform.position, Vector3(1, height, 0))
+  end
+  -- Two that pin each other still solve, in some order, every frame.
+  local a, b = object("a"), object("b")
+  constrain(a, { b })
+  constrain(b, { a })
+  Test.frames(2)
+end)
+
 case("sources blend by weight, and an empty source counts for nothing", function()
   local a, b = object("a"), object("b")
   a.transform.position, b.transform.position = Vector3(0, 0, 0), Vector3(4, 0, 0)
@@ -93,6 +113,12 @@ case("a spring bone swings behind a move, settles, and keeps out of a collider",
   root.transform.position = Vector3(1, 0, 0)
   Test.frames(1)
   assert(tip.transform.position.x < 0.95, "the tip lags behind " .. tostring(tip.transform.position))
+  -- Paused, it swings no further.
+  E.Time.timeScale = 0
+  local held = tip.transform.position
+  Test.frames(3)
+  E.Time.timeScale = 1
+  Test.near(tip.transform.position, held, 1e-4)
   Test.frames(120)
   Test.near(tip.transform.position, Vector3(1, -1, 0), 0.02)
 

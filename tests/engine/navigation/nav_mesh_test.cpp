@@ -1,4 +1,8 @@
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
 
 #include "engine/navigation/nav_mesh_builder.h"
 
@@ -13,8 +17,15 @@ NavMeshBuildSource Ground(float size, int area = NavMesh::c_Walkable) {
           .area = area};
 }
 
-std::string Baked() {
-  const Ref<NavMeshData> data = NavMeshBuilder::Build(std::array{Ground(10)}, {});
+/// Ground with a patch of another area and a block standing on it.
+std::vector<NavMeshBuildSource> Yard() {
+  NavMeshBuildSource block = Ground(2, NavMesh::c_NotWalkable);
+  for (Vector3& vertex : block.vertices) vertex.y += 1;
+  return {Ground(12), Ground(3, 3), block};
+}
+
+std::string Baked(std::span<const NavMeshBuildSource> sources = std::array{Ground(10)}) {
+  const Ref<NavMeshData> data = NavMeshBuilder::Build(sources, {});
   return NavMeshData::Encode(data->areaCosts(), data->mesh());
 }
 
@@ -58,6 +69,95 @@ TEST(NavMeshData, APolygonThatPointsOutsideTheMeshIsRefused) {
   }
 }
 
+/// Where the parts of a baked tile lie in the file, in the order the library lays them out.
+struct Layout {
+  explicit Layout(const std::string& bytes) { std::memcpy(&header, bytes.data() + tile, sizeof header); }
+
+  static size_t Align(size_t size) { return (size + 3) & ~size_t{3}; }
+  size_t vertices() const { return tile + Align(sizeof(dtMeshHeader)); }
+  size_t polygons() const { return vertices() + Align(12 * header.vertCount); }
+  size_t details() const {
+    return polygons() + Align(sizeof(dtPoly) * header.polyCount) +
+           Align(sizeof(dtLink) * header.maxLinkCount);
+  }
+  size_t triangles() const {
+    return details() + Align(sizeof(dtPolyDetail) * header.detailMeshCount) +
+           Align(12 * header.detailVertCount);
+  }
+
+  static constexpr size_t tile = 8 + 16 * sizeof(float);
+  dtMeshHeader header{};
+};
+
+TEST(NavMeshData, DamageThatWouldCrashOrStallASearchIsRefused) {
+  const std::string baked = Baked(Yard());
+  const Layout layout(baked);
+  ASSERT_GT(layout.header.polyCount, 1);
+  const auto polygon = [&](const std::string& bytes, int index) {
+    dtPoly poly;
+    std::memcpy(&poly, bytes.data() + layout.polygons() + index * sizeof(dtPoly), sizeof poly);
+    return poly;
+  };
+  for (const auto& [name, damage, expected] :
+       std::vector<std::tuple<std::string, std::function<void(std::string&)>, std::string>>{
+           {"a detail without a border edge",
+            [&](std::string& bytes) {
+              dtPolyDetail detail;
+              std::memcpy(&detail, bytes.data() + layout.details(), sizeof detail);
+              for (int i = 0; i < detail.triCount; ++i)
+                bytes[layout.triangles() + (detail.triBase + i) * 4 + 3] = 0;
+            },
+            "has no border"},
+           {"a vertex far out of the bounds",
+            [&](std::string& bytes) {
+              const float far = 3e38f;
+              std::memcpy(bytes.data() + layout.vertices() + sizeof(float), &far, sizeof far);
+            },
+            "outside its bounds"},
+           {"bounds that are no box",
+            [&](std::string& bytes) {
+              const float nan = std::nanf("");
+              std::memcpy(bytes.data() + layout.tile + offsetof(dtMeshHeader, bmax), &nan, sizeof nan);
+            },
+            "no box"},
+           {"a neighbour that does not name it back",
+            [&](std::string& bytes) {
+              for (int index = 0; index < layout.header.polyCount; ++index) {
+                dtPoly poly = polygon(bytes, index);
+                for (int corner = 0; corner < poly.vertCount; ++corner) {
+                  const int other = poly.neis[corner];
+                  if (other == 0 || (other & DT_EXT_LINK)) continue;
+                  // Point it at itself: a walk from it would never leave.
+                  poly.neis[corner] = static_cast<unsigned short>(index + 1);
+                  std::memcpy(bytes.data() + layout.polygons() + index * sizeof(dtPoly), &poly, sizeof poly);
+                  return;
+                }
+              }
+              FAIL() << "no polygon has a neighbour";
+            },
+            "neighbour that is none"},
+       }) {
+    std::string bytes = baked;
+    damage(bytes);
+    ASSERT_NE(bytes, baked) << name;
+    try {
+      NavMeshData::Decode(bytes);
+      ADD_FAILURE() << "accepted " << name;
+    } catch (const Error& error) {
+      EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << name << ": " << error.what();
+    }
+  }
+}
+
+TEST(NavMeshBuilder, TheSameGeometryBakesToTheSameBytes) {
+  const std::vector<NavMeshBuildSource> sources = Yard();
+  const NavMeshBuildSettings settings{.areaCosts = {{"Water", 4}, {"Jump", 3}}};
+  const Ref<NavMeshData> first = NavMeshBuilder::Build(sources, settings);
+  const Ref<NavMeshData> second = NavMeshBuilder::Build(sources, settings);
+  EXPECT_EQ(NavMeshData::Encode(first->areaCosts(), first->mesh()),
+            NavMeshData::Encode(second->areaCosts(), second->mesh()));
+}
+
 TEST(NavMeshBuilder, RefusesUnknownAreasUnsoundSettingsAndGroundThatCannotBeWalked) {
   EXPECT_THROW(NavMeshBuilder::Build({}, {}), Error);
   EXPECT_THROW(NavMeshBuilder::Build(std::array{Ground(10, NavMesh::c_NotWalkable)}, {}), Error);
@@ -85,6 +185,23 @@ TEST(NavMesh, AMeshAddedByHandServesUntilItIsRemoved) {
   EXPECT_FALSE(NavMesh::CalculatePath({-4, 0, -4}, {4, 0, 4}, NavMesh::c_AllAreas, path));
   EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
   EXPECT_TRUE(path.corners().empty());
+}
+
+TEST(NavMesh, AWideSampleCostsNoMoreThanTheMeshItCovers) {
+  const Ref<NavMeshData> data = NavMeshBuilder::Build(std::array{Ground(10)}, {});
+  const NavMeshDataInstance instance = NavMesh::AddNavMeshData(*data);
+  const auto start = std::chrono::steady_clock::now();
+  NavMeshHit hit;
+  ASSERT_TRUE(NavMesh::SamplePosition({1e6f, 3, 0}, hit, 1e9f, NavMesh::c_AllAreas));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_NEAR(hit.position.x, 4.6f, 0.25f);  // kept off the border by the walker's radius
+  EXPECT_NEAR(hit.distance, 1e6f - 4.6f, 1);
+  EXPECT_FALSE(NavMesh::SamplePosition({30, 0, 0}, hit, 20, NavMesh::c_AllAreas));
+  // Standing over the ground within a climb of it counts before a nearer point beside it.
+  ASSERT_TRUE(NavMesh::SamplePosition({0, 0.3f, 0}, hit, 1, NavMesh::c_AllAreas));
+  EXPECT_NEAR(hit.position.x, 0, 0.01f);
+  EXPECT_NEAR(hit.position.z, 0, 0.01f);
+  NavMesh::RemoveNavMeshData(instance);
 }
 
 }  // namespace
