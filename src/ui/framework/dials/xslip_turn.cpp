@@ -26,7 +26,7 @@ float XSlipTurn::discAngle() const { return _turn ? _turn->eulerAngles().z : 0; 
 
 int XSlipTurn::GetIndex() {
   const float angle = discAngle();
-  const int q = std::max(static_cast<int>(std::floor(angle / c_Step)), 0);
+  const int q = std::max(Truncate<int>(std::floor(angle / c_Step)), 0);
   const float r = std::fmod(angle, c_Step);
   const int index = r >= c_HalfStep ? q + 1 : q;
   pointIndex = index == c_CellCount ? 0 : index;
@@ -45,16 +45,16 @@ void XSlipTurn::OnStart() {
 }
 
 void XSlipTurn::OnUpdate() {
-  const int a = static_cast<int>(discAngle());
+  const int a = Truncate<int>(discAngle());
   _anglesUpdate = a;
-  if (std::abs(_angles - a) < c_ReportEvery) return;
+  if (std::abs(int64_t{_angles} - a) < c_ReportEvery) return;
   if (onEndTurn) onEndTurn(GetIndex(), _direction);
   _angles = a;
 }
 
 void XSlipTurn::OnBeginDrag(PointerEventData& /*event*/) {
   _input = _DragRangeValue = PointerHeight();
-  _angles = static_cast<int>(discAngle());
+  _angles = Truncate<int>(discAngle());
   _direction = 0;
 }
 
@@ -118,7 +118,8 @@ void XSlipTurn::OnCellClick(int cell) {
       break;
     case 4:
       if (canTurnUp())
-        Turn(maxValue == UpValue + 5 ? z + 45 : z + 90, maxValue == UpValue + 5 ? 0.25f : 0.5f, 1);
+        Turn(int64_t{maxValue} == int64_t{UpValue} + 5 ? z + 45 : z + 90,
+             int64_t{maxValue} == int64_t{UpValue} + 5 ? 0.25f : 0.5f, 1);
       break;
     default:
       break;

@@ -46,7 +46,7 @@ class XSlipTurn : public Component, public BeginDragHandler, public DragHandler,
   friend struct Bindings;
 
   float discAngle() const;
-  bool canTurnUp() const { return UpValue + 4 < maxValue; }
+  bool canTurnUp() const { return int64_t{UpValue} + 4 < maxValue; }
   void RotateByDrag(const PointerEventData& event);
   void Snap();
   void OnSnapped();
