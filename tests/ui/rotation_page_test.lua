@@ -59,11 +59,6 @@ do -- Turning: a drag to the right brings slot 2 to the front and reports it; Sc
   Test.drag(140, 320, 240, 320, 5)
   assert(heard[1] == 2, tostring(heard[1]))
   assert(view.m_itemPageList[2].index == 0 and #started == 3)
-  Test.seconds(0.1)
-  local card = view.m_itemPageList[2].item.transform
-  local before = card:GetSiblingIndex()
-  Test.seconds(0.15)
-  assert(card:GetSiblingIndex() ~= before or before == 2, "the draw order changes 0.2 s into the glide")
   Test.seconds(1)
   Test.drag(240, 320, 140, 320, 5)
   assert(heard[2] == 0 and view.m_itemPageList[0].index == 0, tostring(heard[2]))
@@ -74,6 +69,20 @@ do -- Turning: a drag to the right brings slot 2 to the front and reports it; Sc
     view:ScrollToIndex(case.to)
     assert((view.m_itemPageList[0].index - was) % 3 == case.step % 3, case.to)
   end
+  -- The new draw order applies 0.2 s into the glide, not at its end.
+  local function inOrder()
+    for i = 0, view.m_itemPageList.Count - 1 do
+      local page = view.m_itemPageList[i]
+      if page.item.transform:GetSiblingIndex() ~= view.m_itemPosList[page.index].Order then return false end
+    end
+    return true
+  end
+  Test.seconds(1.1)
+  view:ScrollToIndex(view.m_selectItemIndex + 1)
+  Test.seconds(0.1)
+  assert(not inOrder(), "the order changed at once")
+  Test.seconds(0.15)
+  assert(inOrder(), "the order has not changed 0.25 s in")
 end
 
 do -- The form of three: fixed slots, selections 1 to 3, and a call when three are there.
