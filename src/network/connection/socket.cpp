@@ -116,4 +116,12 @@ void Socket::Close() {
 
 std::string Socket::ToString() const { return Format("{0}:{1}", m_Address, m_Port); }
 
+std::optional<uint32_t> Socket::roundTripMicroseconds() const {
+  if (!m_Connected || m_Closed) return std::nullopt;
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (getsockopt(m_Descriptor, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return std::nullopt;
+  return info.tcpi_rtt;
+}
+
 }  // namespace waystone

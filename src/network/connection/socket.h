@@ -38,6 +38,9 @@ class Socket {
   bool isClosed() const { return m_Closed; }
   /// "address:port"
   std::string ToString() const;
+  /// The kernel's smoothed estimate of the round trip to the peer, in microseconds; none before a
+  /// connect or when the system does not say.
+  std::optional<uint32_t> roundTripMicroseconds() const;
 
  private:
   void SetOption(int level, int name, const auto& value) const;
