@@ -62,6 +62,15 @@ do -- With the connection gone, no answer comes: -1 after ten polls a second of 
   end
 end
 
+do -- The longest timeout a script can set still waits, rather than reporting at the first poll.
+  signal.Timeout = 2147483647
+  signal:StartPing()
+  Test.seconds(0.4)
+  local got = take()
+  assert(#got == 0 or got[1] >= 1, "an unanswered ping with the longest timeout reported " .. tostring(got[1]))
+  signal.Timeout = 1
+end
+
 do -- A cleaned ping reports nothing more; neither does one without a connection.
   signal:StartPing()
   signal:CleanPing()

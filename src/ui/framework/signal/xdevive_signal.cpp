@@ -25,8 +25,9 @@ void XDeviveSignal::StartPing() {
 // A ping that never answers is reported after timeout x 10 + 2 polls.
 Routine XDeviveSignal::PingRoutine(std::shared_ptr<ServerPing> ping, Callback<void(int)> callback,
                                    int timeout) {
-  const int limit = timeout * c_PollsPerSecond;
-  for (int polls = 0;; ++polls) {
+  // Widened, so that any timeout a script sets counts its polls without overflow.
+  const int64_t limit = int64_t{timeout} * c_PollsPerSecond;
+  for (int64_t polls = 0;; ++polls) {
     if (ping->isDone()) {
       callback(ping->time());
       co_await NextFrame();
