@@ -88,6 +88,28 @@ do -- A line length of 0 in mid-reveal ends it and takes the items back.
   assert(placed(view) == "" and not view.IsAnimationEnd)
 end
 
+do -- A line length of 0 set by a placing listener takes the item back for good: a later play shows every item.
+  local view = open()
+  view.totalRow = 2
+  view.dataCount = 3
+  local once = true
+  view.onUpdateRenderer:Add(function()
+    if once then once = false; view.totalRow = 0 end
+  end)
+  view:PlayGiftAnim()
+  Test.seconds(0.5)
+  assert(placed(view) == "", placed(view))
+  view.totalRow = 3
+  view:PlayGiftAnim()
+  Test.wait(function() return view.IsAnimationEnd end)
+  view:PlayGiftAnim()
+  Test.wait(function() return view.IsAnimationEnd end)
+  local at = {}
+  for spot in placed(view):gmatch("%S+") do at[#at + 1] = spot end
+  table.sort(at)
+  assert(table.concat(at, " ") == "0,0 128,0 256,0", placed(view))
+end
+
 do -- After the reveal, items scrolled out are taken back, and made again once when they return.
   local view = open()
   view.totalRow = 5

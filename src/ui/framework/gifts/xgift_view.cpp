@@ -129,7 +129,13 @@ XGiftView::Item XGiftView::CreateItemRenderer(int index, Vector2 position) {
   if (item->transform()) m_RenderHigt = item->transform()->sizeDelta().y;
   FireGuarded(onUpdateRenderer, item);
   FireGuarded(onUpdateRendererLua, item->instanceID());
-  if (item->sceneObject()) m_ListItems.try_emplace(index, item);
+  if (!item->sceneObject()) return item;
+  const bool entered = m_ListItems.try_emplace(index, item).second;
+  // A listener may have emptied the view meanwhile: the item is taken back like the others were.
+  if (entered && (m_TotalRow == 0 || m_DataCount == 0)) {
+    Recycle(index);
+    return nullptr;
+  }
   return item;
 }
 
