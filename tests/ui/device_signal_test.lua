@@ -31,10 +31,15 @@ do -- The round trip to a loopback server is reported, in whole milliseconds, on
   signal:CreatePing(function(ms) heard[#heard + 1] = ms end)
   signal:StartPing()
   signal:StartPing()
+  -- The measurement's polls wait in real time, which a slow machine may take longer to reach.
+  Test.wait(function() return #heard > 0 end)
   Test.seconds(0.5)
   local got = take()
-  assert(#got == 1 and got[1] >= 1 and got[1] < 1000, "only the second measurement reports: " .. #got)
+  -- The emulator of the ARM build does not answer a socket's round-trip query, so there the time reads -1.
+  local timed = Test.emulated and got[1] == -1 or got[1] and got[1] >= 1 and got[1] < 1000
+  assert(#got == 1 and timed, "only the second measurement reports: " .. #got .. ", " .. tostring(got[1]))
   signal:StartPing()
+  Test.wait(function() return #heard > 0 end)
   Test.seconds(0.5)
   assert(#take() == 1, "each start measures again")
 end
