@@ -22,7 +22,9 @@ class EntityAvatarPartStatic : public Component {
  private:
   void OnLateUpdate() override;
 
-  bool m_HasPose = false;
+  // Nothing is written before the pose is taken or set: the zero pose would pin it at the origin.
+  bool m_HasPos = false;
+  bool m_HasAngles = false;
 };
 
 }  // namespace waystone

@@ -80,10 +80,10 @@ class XAvatarHeadLook : public Component {
   void Bend(float deltaTime);
   void BendSegment(BendingSegment& segment, float deltaTime);
   /// The joints of a chain from the top down; empty when a joint is gone.
-  static bool ChainJoints(const BendingSegment& segment, std::vector<Transform*>& joints);
+  static bool ChainJoints(const BendingSegment& segment, std::vector<Handle<Transform>>& joints);
 
   std::vector<Vector3> m_DirectionsBefore;
-  std::vector<Transform*> m_Joints;
+  std::vector<Handle<Transform>> m_Joints;
 };
 
 }  // namespace waystone

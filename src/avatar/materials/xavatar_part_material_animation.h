@@ -84,9 +84,11 @@ class XAvatarPartMaterialAnimation : public Component {
   std::optional<std::vector<Ref<Texture>>> m_textures;
 
  private:
-  enum class Effect { Dissolve, SoulOut };
-
   void OnDestroy() override;
+  void RestoreOwnMaterials();
+  void ShowPart(bool shown);
+  /// Only on an active object, where routines run.
+  void StartWaiting(Routine routine);
   /// What Dissolve and SoulOut share once they have decided to go on.
   bool ShowEffectMaterials(const char* effectName, Handle<Texture> firstTexture, int materialIndex);
   void DropEffectArrays();
