@@ -42,8 +42,10 @@ class XAvatarPart : public std::enable_shared_from_this<XAvatarPart> {
   XAvatarPart(const XAvatarPart&) = delete;
   XAvatarPart& operator=(const XAvatarPart&) = delete;
 
-  /// The extension of model and effect templates, in front of which quality suffixes stand.
-  static constexpr std::string_view c_TemplateExtension = ".glb";
+  /// The extension of authored templates, which bone-effect templates have.
+  static constexpr std::string_view c_TemplateExtension = ".tpl";
+  /// Models are also templates, as glTF files. Quality suffixes stand in front of either extension.
+  static constexpr std::string_view c_ModelExtension = ".glb";
 
   // --- What it has loaded; written only by the part ---
 

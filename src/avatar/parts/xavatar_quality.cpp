@@ -17,8 +17,12 @@ const PropertyId c_QualityHigh("_QUALITY_HIGH");
 const PropertyId c_QualityMiddle("_QUALITY_MIDDLE");
 const PropertyId c_QualityLow("_QUALITY_LOW");
 
-std::string Suffixed(std::string_view suffix) {
-  return std::string(suffix) + std::string(XAvatarPart::c_TemplateExtension);
+/// The template extension that the name ends in, or none.
+std::string_view TemplateExtensionOf(std::string_view name) {
+  for (const std::string_view extension : {XAvatarPart::c_TemplateExtension, XAvatarPart::c_ModelExtension}) {
+    if (name.ends_with(extension)) return extension;
+  }
+  return {};
 }
 
 }  // namespace
@@ -57,9 +61,11 @@ void XAvatar::set_shadowScale(float value) {
 bool XAvatar::Quality_GetAssetName(const std::string& assetName, std::string& result) const {
   result = assetName;
   if (assetName.empty()) return true;
-  const std::string low = Suffixed("_low");
-  const std::string high = Suffixed("_high");
-  const std::string plain(XAvatarPart::c_TemplateExtension);
+  const std::string plain(TemplateExtensionOf(assetName));
+  // A name without a template extension never changes.
+  if (plain.empty()) return false;
+  const std::string low = "_low" + plain;
+  const std::string high = "_high" + plain;
   const std::string& oldValue = Contains(assetName, low) ? low : Contains(assetName, high) ? high : plain;
   switch (m_SkinQuality) {
     case SkinQuality::High: result = Replace(assetName, oldValue, high); break;
