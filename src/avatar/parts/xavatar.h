@@ -194,6 +194,8 @@ class XAvatar : public Component {
   void OnDestroy() override;
 
   Routine LoadRoutine();
+  /// Stops the loader and what it has nested, and empties the queue.
+  void StopLoading();
   /// The body part, when there is one.
   Part BodyPart() const;
   void InvokeGuarded(const char* what, auto&& call);

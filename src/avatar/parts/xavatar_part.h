@@ -42,8 +42,10 @@ class XAvatarPart : public std::enable_shared_from_this<XAvatarPart> {
   XAvatarPart(const XAvatarPart&) = delete;
   XAvatarPart& operator=(const XAvatarPart&) = delete;
 
-  /// The extension of model and effect templates, in front of which quality suffixes stand.
-  static constexpr std::string_view c_TemplateExtension = ".glb";
+  /// The extension of authored templates, which bone-effect templates have.
+  static constexpr std::string_view c_TemplateExtension = ".tpl";
+  /// Models are also templates, as glTF files. Quality suffixes stand in front of either extension.
+  static constexpr std::string_view c_ModelExtension = ".glb";
 
   // --- What it has loaded; written only by the part ---
 
@@ -197,11 +199,15 @@ class XAvatarPart : public std::enable_shared_from_this<XAvatarPart> {
   static void GiveBack(const char* pool, Handle<SceneObject> instance, const std::string& name);
   /// Every part of the avatar that follows a bone of this one.
   void UpdateFollowers();
+  /// Drops the full bone map and empties the look-up cache.
+  void ForgetBones();
+  /// The bone-effect template of the loaded model.
+  std::string DerivedBoneEffectName() const;
 
   Routine LoadModel();
   Routine LoadModelAnimaton();
   Routine LoadModelEffect();
-  void InstallModel(Handle<Transform> root, const std::string& name);
+  void InstallModel(const std::string& name);
 
   Handle<XAvatar> m_Xavatar;
   int m_PartType;
@@ -228,8 +234,8 @@ class XAvatarPart : public std::enable_shared_from_this<XAvatarPart> {
   bool m_isNeedShadow = true;
 
  protected:
-  std::unique_ptr<BoneMap> _allBone;
-  std::unique_ptr<BoneMap> _allBoneOther;
+  std::shared_ptr<BoneMap> _allBone;
+  std::shared_ptr<BoneMap> _allBoneOther;
   std::string m_AssetName;
   std::string m_BoneEffAssetName;
   std::string m_AnimationAssetName;
