@@ -1,10 +1,14 @@
 #include "avatar/materials/touch_change_material.h"
 #include "avatar/materials/xavatar_change_render.h"
+#include "avatar/materials/xavatar_part_material_animation.h"
 #include "engine/reflect/describe.h"
 
 namespace waystone {
 
 BINDINGS(AvatarMaterials) {
+  // Reached through the avatar part only.
+  registry.Class<XAvatarPartMaterialAnimation, Component>("BigWorld.XAvatarPartMaterialAnimation");
+
   registry.Class<XAvatarChangeRender, Component>("BigWorld.XAvatarChangeRender")
       .Field("targetPre", &XAvatarChangeRender::targetPre, Stored | Private)
       .Field("targetRenderer", &XAvatarChangeRender::targetRenderer, Stored | Private)
