@@ -149,7 +149,8 @@ class XAvatar : public Component {
   void Quality_PartMaterialQualityChange(const Part& part);
   void Quality_OnEffectQualityChange();
   /// One part, or every part when null. The scale is accepted and not used.
-  void Quality_OnShadowQualityChange(const Part& part = nullptr, bool isRemove = false, float shadowScale = 8);
+  void Quality_OnShadowQualityChange(const Part& part = nullptr, bool isRemove = false,
+                                     float shadowScale = 8);
   void Quality_OnPartShadowQuality(const Part& part, bool isRemove = false);
   /// Stops the part taking part in avatar-wide shadow changes, and removes or adds its casters.
   void SetPartShadowVisible(const Part& part, bool hide);
