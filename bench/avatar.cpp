@@ -48,7 +48,7 @@ std::filesystem::path WriteFigure() {
 }
 
 Vector3 PlaceOf(int index) {
-  return {static_cast<float>(index % 10) - 4.5f, 0, static_cast<float>(index / 10) * 1.5f};
+  return {static_cast<float>(index % 10) - 4.5f, 0, std::floor(static_cast<float>(index) / 10) * 1.5f};
 }
 
 /// The part names of one dressed character.
