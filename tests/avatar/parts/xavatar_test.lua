@@ -14,7 +14,10 @@ Test.install {
   ["fx/blade.tpl"] = { MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
   ["fx/wings.tpl"] = { MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
   ["fx/hero_oc.overrideController"] = { controller = "hero.controller", overrides = {} },
-  ["fx/hero.controller"] = { states = { { name = "idle" } } },
+  ["fx/hero.controller"] = { states = { { name = "idle", clip = "idle.anim" } } },
+  ["fx/hero_oc_ex.overrideController"] = { controller = "hero.controller", overrides = { idle = "wave.anim" } },
+  ["fx/idle.anim"] = { length = 1 },
+  ["fx/wave.anim"] = { length = 1 },
   ["fx/skin_high.glb.txt"] = "not a model",
 }
 
@@ -90,6 +93,10 @@ case("the controller follows the model's name and its variant", function()
   Test.frames(2)
   assert(body.aoc ~= nil and body.curAnimationAssetName == "hero_oc.overrideController")
   assert(#done == before + 1, "installing a first controller reports the part once more")
+  -- The extra controller named after the installed one is read, logged, and installed nowhere.
+  Test.frames(3)
+  assert(Test.logged("XAvatarAnimationExSplit.OnComplete") == 1 and Test.logged("key[idle]") == 1)
+  assert(body.animator.runtimeAnimatorController == body.aoc)
   body.animationAssetName = ""
   assert(body.aoc == nil and body.curAnimationAssetName == "")
 end)
