@@ -194,7 +194,7 @@ class XAvatar : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  Routine LoadRoutine();
+  Routine LoadRoutine(int generation);
   /// Stops the loader and what it has nested, and empties the queue.
   void StopLoading();
   /// The body part, when there is one.
@@ -207,6 +207,8 @@ class XAvatar : public Component {
   std::shared_ptr<PartMap> m_WaitLoadParts;
   Handle<Transform> m_CacheTransform;
   Routine m_LoadRoutine;
+  /// Counts the loaders started; one that is no longer the latest stops at its next step.
+  int m_LoaderGeneration = 0;
   int m_InstanceId = 0;
 
   SkinQuality m_SkinQuality = SkinQuality::Normal;

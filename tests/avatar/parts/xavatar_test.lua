@@ -143,6 +143,20 @@ case("a failing callback is logged and the queue goes on", function()
   assert(seen == 2 and Test.logged("owner broke") == 2 and weapon.transform ~= nil)
 end)
 
+case("an owner that re-queues every part from its callback still gets every part", function()
+  local a, done = avatar()
+  local mount, weapon = a:AddPart(Mount), a:AddPart(RWeapon)
+  local again = true
+  a.onPartComplete = function(part)
+    table.insert(done, part.partType)
+    if again then again = false a:FakeClear() end
+  end
+  mount.assetName, weapon.assetName = "horse.tpl", "blade.tpl"
+  idle(a)
+  assert(mount.transform ~= nil and weapon.transform ~= nil and a.transform.childCount == 2)
+  assert(#done == 3 and done[2] == Mount and done[3] == RWeapon, "the mount again, then the weapon")
+end)
+
 case("a part follows a bone of another part, and sits at the origin without it", function()
   local a, done = avatar()
   local body, weapon = a:AddPart(XAvatar.bodyType), a:AddPart(RWeapon)
