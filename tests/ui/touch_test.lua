@@ -158,3 +158,26 @@ do -- The chat bubble stays inside its parent and slides to the nearer edge; a t
   Test.seconds(1.1)
   assert(bubble.transform.localPosition == before and heard:take() == "")
 end
+
+do -- A dragged element keeps its grab offset, and stays put where the grab point would leave the screen.
+  local node = E.SceneObject("Dragged", root.transform)
+  node.layer = root.layer
+  local rect = node:AddComponent(E.RectTransform)
+  rect.sizeDelta = E.Vector2(100, 100)
+  rect.anchoredPosition = E.Vector2(0, -100)
+  node:AddComponent(E.Image)
+  node:AddComponent(XGUI.XDragHelper)
+  Test.frames(1)
+  local x, y = screen.point(node, 20, 20)
+  Test.press(x, y)
+  Test.move(x + 30, y)
+  Test.move(x + 30, y + 20)
+  Test.frames(1)
+  Test.near(rect.anchoredPosition.x, 60, 0.5)
+  Test.near(rect.anchoredPosition.y, -60, 0.5)
+  -- The bound is the screen's size in pixels, taken against the canvas's own units.
+  Test.move(x + 30, 10)
+  Test.frames(1)
+  Test.near(rect.anchoredPosition.y, -60, 0.5)
+  Test.release()
+end
