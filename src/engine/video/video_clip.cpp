@@ -1,9 +1,9 @@
 #include "engine/video/video_clip.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 std::string ScratchPath() {
   static std::atomic<int> s_Made = 0;
-  const fs::path folder = fs::temp_directory_path() / Format("waystone-clips-{0}", static_cast<int>(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / Format("waystone-clips-{0}", static_cast<int>(getpid()));
   fs::create_directories(folder);
   return (folder / Format("{0}.mp4", s_Made++)).string();
 }

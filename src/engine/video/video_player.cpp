@@ -60,7 +60,8 @@ void VideoPlayer::OnMediaEvent(MediaPlayer::EventType type, MediaPlayer::ErrorCo
       break;
     case MediaPlayer::EventType::Error:
       m_IsOpen = m_IsPrepared = false;
-      ReportError(error == MediaPlayer::ErrorCode::LoadFailed ? "the clip cannot be opened" : "the clip cannot be decoded");
+      ReportError(error == MediaPlayer::ErrorCode::LoadFailed ? "the clip cannot be opened"
+                                                              : "the clip cannot be decoded");
       break;
   }
 }

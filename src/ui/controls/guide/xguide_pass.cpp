@@ -1,8 +1,8 @@
 #include "ui/controls/guide/xguide_pass.h"
 
+#include "core/logging/xlogger.h"
 #include "engine/input/events/event_system.h"
 #include "engine/objects/routine.h"
-#include "core/logging/xlogger.h"
 #include "ui/controls/buttons/xbutton.h"
 #include "ui/controls/buttons/xbutton_scale_tween.h"
 #include "ui/controls/toggles/xtoggle.h"

@@ -10,7 +10,10 @@ namespace waystone {
 /// or click forwarders under the pointer (`passCount` of them; a nested guide layer's own targets count
 /// on top), so the highlighted button works through the overlay. The targets are found anew at each
 /// press and kept, weakly, until its click.
-class XGuidePass final : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class XGuidePass final : public Component,
+                         public PointerDownHandler,
+                         public PointerUpHandler,
+                         public PointerClickHandler {
  public:
   void SetBlockInstanceID(int InstanceID) { m_blockInstanceID = InstanceID; }
 

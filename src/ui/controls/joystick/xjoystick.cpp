@@ -60,7 +60,8 @@ void XJoystick::OnPointerDown(PointerEventData& event) {
   m_IsDown = true;
   PlayEffect(false);
   if (followDownPos && m_Transform && m_Background) {
-    if (const auto point = RectUtility::ScreenPointToLocalPoint(*m_Transform, event.position, event.pressEventCamera()))
+    if (const auto point =
+            RectUtility::ScreenPointToLocalPoint(*m_Transform, event.position, event.pressEventCamera()))
       m_Background->set_localPosition(Vector3(*point, m_Background->localPosition().z));
   }
   if (onSingleCall) {
@@ -83,7 +84,8 @@ void XJoystick::OnDrag(PointerEventData& event) {
 
 void XJoystick::UpdatePivotPosition(const PointerEventData& event) {
   if (!m_Background || !m_JoystickPivot) return;
-  const auto local = RectUtility::ScreenPointToLocalPoint(*m_Background, event.position, event.pressEventCamera());
+  const auto local =
+      RectUtility::ScreenPointToLocalPoint(*m_Background, event.position, event.pressEventCamera());
   if (!local) return;
   Vector2 point = ClampToOptions(*local);
   const auto range = static_cast<float>(MovementRange);
@@ -104,8 +106,10 @@ void XJoystick::UpdateVirtualAxes(Vector2 value) {
   Vector2 axes = MovementRange == 0 ? Vector2() : value / static_cast<float>(MovementRange);
   if (isNormalized) axes = axes.normalized() * static_cast<float>(MovementRange);
   if (joystickDir) {
-    axes.x = std::clamp(axes.x, std::min(joystickDirH.x, joystickDirH.y), std::max(joystickDirH.x, joystickDirH.y));
-    axes.y = std::clamp(axes.y, std::min(joystickDirV.x, joystickDirV.y), std::max(joystickDirV.x, joystickDirV.y));
+    axes.x = std::clamp(axes.x, std::min(joystickDirH.x, joystickDirH.y),
+                        std::max(joystickDirH.x, joystickDirH.y));
+    axes.y = std::clamp(axes.y, std::min(joystickDirV.x, joystickDirV.y),
+                        std::max(joystickDirV.x, joystickDirV.y));
   }
   if (!m_HorizontalVirtualAxis.empty()) VirtualInput::SetAxis(m_HorizontalVirtualAxis, axes.x);
   if (!m_VerticalVirtualAxis.empty()) VirtualInput::SetAxis(m_VerticalVirtualAxis, axes.y);
@@ -187,7 +191,8 @@ void XJoystickButton::CreateVirtualButton() {
 
 void XJoystickButton::OnPointerDown(PointerEventData& /*event*/) {
   if (OnPointer) OnPointer(true);
-  if (m_VerticalVirtualButton.empty() || !VirtualInput::ButtonExists(m_VerticalVirtualButton)) CreateVirtualButton();
+  if (m_VerticalVirtualButton.empty() || !VirtualInput::ButtonExists(m_VerticalVirtualButton))
+    CreateVirtualButton();
   VirtualInput::SetButton(m_VerticalVirtualButton, true);
 }
 

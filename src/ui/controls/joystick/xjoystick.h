@@ -16,7 +16,10 @@ class Graphic;
 ///
 /// Its parts are found at start below its own node: "Background", "Background/Pivot" (the knob),
 /// "Background/RotateBg" (a direction indicator) and "FreeBackground"; all but the first two may be missing.
-class XJoystick final : public Component, public PointerDownHandler, public DragHandler, public PointerUpHandler {
+class XJoystick final : public Component,
+                        public PointerDownHandler,
+                        public DragHandler,
+                        public PointerUpHandler {
  public:
   /// Bits: one clears the vertical movement, the other the horizontal one.
   enum class AxisOption { Both = 0, OnlyHorizontal = 1, OnlyVertical = 2 };
@@ -94,7 +97,10 @@ class XJoystick final : public Component, public PointerDownHandler, public Drag
 
 /// Makes an interface element a named virtual button, pressed while it is held. Elements with one
 /// object name share one button.
-class XJoystickButton final : public Component, public PointerDownHandler, public PointerUpHandler, public XIEvent {
+class XJoystickButton final : public Component,
+                              public PointerDownHandler,
+                              public PointerUpHandler,
+                              public XIEvent {
  public:
   void CreateVirtualButton();
   void ClearEvent() override { OnPointer = nullptr; }

@@ -5,8 +5,8 @@
 #include "core/config/asset_define.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
-#include "engine/base/text.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/objects/destruction.h"
 #include "engine/render/screen.h"
 #include "engine/render/textures/image.h"
@@ -24,7 +24,9 @@ std::string Described(const Ref<Texture2D>& capture) {
 
 }  // namespace
 
-std::string ImageExtensionUtil::PhotographsPath() { return AssetDefine::persistentDataPath() + PhotographFolder; }
+std::string ImageExtensionUtil::PhotographsPath() {
+  return AssetDefine::persistentDataPath() + PhotographFolder;
+}
 
 Handle<ImageExtensionUtil> ImageExtensionUtil::instance() {
   Initialize();
@@ -38,7 +40,9 @@ void ImageExtensionUtil::Initialize() {
   m_instance = holder->GetOrAddComponent<ImageExtensionUtil>();
 }
 
-void ImageExtensionUtil::ApplyScreenCapturer(const std::string& name) { StartRoutine(ApplyCapturerImage(name)); }
+void ImageExtensionUtil::ApplyScreenCapturer(const std::string& name) {
+  StartRoutine(ApplyCapturerImage(name));
+}
 
 Routine ImageExtensionUtil::ApplyCapturerImage(std::string name) {
   Log::Info("截屏开始：" + name);
@@ -73,7 +77,9 @@ void ImageExtensionUtil::ClearCapturer() {
   onCaptureEvent = nullptr;
 }
 
-std::string ImageExtensionUtil::GetImagePath(const std::string& name) { return PathInsideFolder(PhotographsPath(), name); }
+std::string ImageExtensionUtil::GetImagePath(const std::string& name) {
+  return PathInsideFolder(PhotographsPath(), name);
+}
 
 std::string ImageExtensionUtil::GetExsitImagePath(const std::string& name) {
   const std::string path = GetImagePath(name);

@@ -33,9 +33,13 @@ void XImageFile::OnPopulateMesh(VertexBuffer& mesh) {
   }
 }
 
-void XImageFile::LoadStreamingPath(const std::string& path) { Load(AssetDefine::streamingAssetsPath(), path, true); }
+void XImageFile::LoadStreamingPath(const std::string& path) {
+  Load(AssetDefine::streamingAssetsPath(), path, true);
+}
 
-void XImageFile::LoadPersistentPath(const std::string& path) { Load(AssetDefine::persistentDataPath(), path, false); }
+void XImageFile::LoadPersistentPath(const std::string& path) {
+  Load(AssetDefine::persistentDataPath(), path, false);
+}
 
 void XImageFile::Load(const std::string& folder, const std::string& path, bool isStreaming) {
   const std::string full = PathInsideFolder(folder, path);

@@ -42,7 +42,8 @@ void XToggle::SetPos() {
 
 void XToggle::PlayEffect() {
   if (!m_MoveSceneObject) return;
-  TransformTweens::LocalMove(*m_MoveSceneObject, isOn() ? EndVec3 : StartVec3, c_SlideSeconds)->SetEase(Ease::InQuint);
+  TransformTweens::LocalMove(*m_MoveSceneObject, isOn() ? EndVec3 : StartVec3, c_SlideSeconds)
+      ->SetEase(Ease::InQuint);
 }
 
 }  // namespace waystone

@@ -8,7 +8,8 @@ namespace waystone {
 
 void XVoiceToggle::OnEnable() {
   Handle<XVoiceToggleGroup> group = m_Group;
-  if (!group && transform().parent()) group = transform().parent()->sceneObject().GetOrAddComponent<XVoiceToggleGroup>();
+  if (!group && transform().parent())
+    group = transform().parent()->sceneObject().GetOrAddComponent<XVoiceToggleGroup>();
   SetToggleGroup(group, true);
 }
 

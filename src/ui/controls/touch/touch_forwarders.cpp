@@ -37,7 +37,7 @@ void XTouchPinch::OnPointerUp(PointerEventData& event) {
 
 void XTouchPinch::OnDrag(PointerEventData& event) {
   if (m_PointerIdZero == c_Free || m_PointerIdOne == c_Free) return;
-  Vector2* moved = event.pointerId == m_PointerIdZero ? &m_LastPosPointerZero
+  Vector2* moved = event.pointerId == m_PointerIdZero  ? &m_LastPosPointerZero
                    : event.pointerId == m_PointerIdOne ? &m_LastPosPointerOne
                                                        : nullptr;
   if (moved == nullptr) return;

@@ -8,7 +8,10 @@ using PointerCallback = Callback<void(PointerEventData&)>;
 
 /// Hands a node's click, press and release to the screen's script. A click whose release lies
 /// further than `distance` from its press is not reported; -1 is no limit.
-class XTouchClick final : public Component, public PointerClickHandler, public PointerDownHandler, public PointerUpHandler {
+class XTouchClick final : public Component,
+                          public PointerClickHandler,
+                          public PointerDownHandler,
+                          public PointerUpHandler {
  public:
   void OnPointerClick(PointerEventData& event) override;
   void OnPointerDown(PointerEventData& event) override { Forward(onPointerDown, event); }
@@ -28,7 +31,10 @@ class XTouchClick final : public Component, public PointerClickHandler, public P
 };
 
 /// Hands a node's drags to the screen's script.
-class XTouchDrag final : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class XTouchDrag final : public Component,
+                         public BeginDragHandler,
+                         public DragHandler,
+                         public EndDragHandler {
  public:
   void OnBeginDrag(PointerEventData& event) override { XTouchClick::Forward(onBeginDrag, event); }
   void OnDrag(PointerEventData& event) override { XTouchClick::Forward(onDrag, event); }

@@ -65,7 +65,8 @@ void XTouchRotTarget::OnDrag(PointerEventData& event) {
   } else if (isUIMove) {
     MoveDrawing(event);
   } else {
-    TransformTweens::LocalRotate(*target, {0, -event.delta.x * speed, 0}, time, RotateMode::LocalAxisAdd)->SetEase(ease);
+    TransformTweens::LocalRotate(*target, {0, -event.delta.x * speed, 0}, time, RotateMode::LocalAxisAdd)
+        ->SetEase(ease);
   }
 }
 
@@ -92,7 +93,8 @@ void XTouchRotTarget::MoveDrawing(const PointerEventData& event) {
   const DrawnAvatar* avatar = drawing();
   const Handle<RectTransform> area = avatar ? avatar->dragArea() : nullptr;
   if (!area) return;
-  if (const auto point = RectUtility::ScreenPointToWorldPoint(*area, event.position, event.enterEventCamera())) {
+  if (const auto point =
+          RectUtility::ScreenPointToWorldPoint(*area, event.position, event.enterEventCamera())) {
     pos = *point;
     area->set_position(pos);
   }
@@ -116,7 +118,8 @@ void XTouchRotTarget::DropDrawing(const PointerEventData& event) {
   // The areas are copied: a listener may change them.
   const std::vector<Handle<RectTransform>> areas = avatar->dropAreas();
   for (size_t i = 0; i < areas.size(); ++i) {
-    if (!areas[i] || !RectUtility::ContainsScreenPoint(*areas[i], event.position, event.enterEventCamera())) continue;
+    if (!areas[i] || !RectUtility::ContainsScreenPoint(*areas[i], event.position, event.enterEventCamera()))
+      continue;
     try {
       avatar->dropEvent().Invoke(static_cast<int>(i + 1));
     } catch (const std::exception& error) {

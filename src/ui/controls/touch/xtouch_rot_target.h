@@ -13,7 +13,10 @@ class DrawnAvatar;
 /// (head, about Y within a range, or a plain tweened turn), or moves a drawn avatar across the screen and
 /// drops it on its areas. With `isRestore` the target turns back to its start angles in 1 s after a drag,
 /// and drags are ignored meanwhile outside the move mode.
-class XTouchRotTarget final : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class XTouchRotTarget final : public Component,
+                              public BeginDragHandler,
+                              public DragHandler,
+                              public EndDragHandler {
  public:
   using XTouchRotLua = Event<int>;
 

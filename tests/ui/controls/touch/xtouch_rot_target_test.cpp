@@ -1,3 +1,5 @@
+#include "ui/controls/touch/xtouch_rot_target.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
@@ -9,7 +11,6 @@
 #include "tests/support/content.h"
 #include "tests/support/harness.h"
 #include "ui/controls/touch/drawn_avatar.h"
-#include "ui/controls/touch/xtouch_rot_target.h"
 
 namespace waystone {
 
@@ -42,7 +43,7 @@ class DrawnAvatarDrag : public testing::Test {
           {"name": "Drawing", "size": 40, "position": [-50, 50]},
           {"name": "First", "size": 40, "position": [50, 50]},
           {"name": "Second", "size": 40, "position": [50, -50]}]})"}})
-                                                           .Load<SceneObject>("screen"));
+                                                        .Load<SceneObject>("screen"));
     const auto rect = [&](std::string_view name) { return screen.transform().Find(name)->asRect(); };
     drag = screen.transform().Find("Surface")->GetComponent<XTouchRotTarget>().Get();
     avatar = &screen.AddComponent<FakeDrawnAvatar>();
