@@ -117,8 +117,10 @@ void PrintSonNodePosistion::OnUpdate() {
   if (!isAverage || !obj) return;
   const std::vector<Handle<Transform>> nodes = obj->GetComponentsInChildren<Transform>(true);
   const auto count = static_cast<int>(nodes.size());
+  // Whole halves, as authored groups have always been spread.
+  const int middle = count / 2;
   for (int i = 1; i < count; ++i) {
-    const auto share = static_cast<float>(i - count / 2) / static_cast<float>(count - 1);
+    const auto share = static_cast<float>(i - middle) / static_cast<float>(count - 1);
     nodes[i]->set_localPosition(averageOffset * share);
   }
 }
