@@ -139,6 +139,8 @@ do -- The ring turns a quarter turn a swipe, to the side the swipe ended on.
   for i = 0, 3 do
     ring:AddAngles(i * 90)
     local cell = E.SceneObject("cell" .. i, ring.transform):AddComponent(E.RectTransform)
+    cell.sizeDelta = V(30 + 10 * i, 30 + 10 * i)
+    cell.sceneObject:AddComponent(E.Image)
     ring:AddCell(cell)
   end
   ring:AddCell(nil)
@@ -166,4 +168,16 @@ do -- The ring turns a quarter turn a swipe, to the side the swipe ended on.
   ring:LeftTurn(false)
   Test.seconds(1.1)
   assert(take(began) == "2" and ring.rotateAngles == 0)
+end
+if os.getenv("DIALS_SCREENSHOT") then Test.screenshot(os.getenv("DIALS_SCREENSHOT")) end
+
+do -- Destroying the dials lets go of the script's callbacks.
+  local ring = root.transform:Find("Ring"):GetComponent(Host.XSlideRotate)
+  local held = setmetatable({}, { __mode = "v" })
+  held.turned = function() end
+  ring.onEndDragHandler = held.turned
+  E.Object.Destroy(root)
+  Test.frames(1)
+  collectgarbage()
+  assert(ring:IsNull() and held.turned == nil)
 end
