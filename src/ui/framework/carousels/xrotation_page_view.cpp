@@ -124,7 +124,8 @@ void XRotationPageView::itemDoMove(XListView::Item item, int slot) {
     XLogger::ERROR(Format("XRotationPageView: slot {0} has no fixed position", slot));
     return;
   }
-  const Vector2 target = m_itemConstPosList.empty() ? Vector2(m_itemPosList[slot].X, 0) : m_itemConstPosList[slot];
+  const Vector2 target =
+      m_itemConstPosList.empty() ? Vector2(m_itemPosList[slot].X, 0) : m_itemConstPosList[slot];
   if (onTweenStartCallBack) onTweenStartCallBack(slot);
   if (!item->transform() || !HasSlot(slot)) return;
   const ItemPosData data = m_itemPosList[slot];
