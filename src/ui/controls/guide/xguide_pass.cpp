@@ -101,8 +101,11 @@ void XPassEvent::OnStart() {
 
 void XPassEvent::OnDestroy() { DropEvents(onClick); }
 
+// Its own object is passed over too: a layer below another would hand the click to itself at the end of
+// every frame.
 Handle<SceneObject> XPassEvent::GetHitObjet(const PointerEventData& event) const {
   for (const Handle<SceneObject>& object : Underneath(event)) {
+    if (object == &sceneObject()) continue;
     const bool isBlock = object->instanceId() == m_blockInstanceID;
     if (!isPenetrate && isBlock) return nullptr;
     if (m_blockInstanceID != 0 && isBlock) continue;
