@@ -37,8 +37,12 @@ const Importer c_Videos({".mp4"}, &DecodeVideo);
 
 }  // namespace
 
+// The folder goes with its last clip.
 VideoClip::~VideoClip() {
-  if (std::error_code ignored; !m_Path.empty()) fs::remove(m_Path, ignored);
+  if (m_Path.empty()) return;
+  std::error_code ignored;
+  fs::remove(m_Path, ignored);
+  fs::remove(fs::path(m_Path).parent_path(), ignored);
 }
 
 const std::string& VideoClip::path() {
