@@ -32,6 +32,17 @@ do -- The hole shows the button in its own colour; round it the overlay darkens.
   Test.near(Test.pixel(180 + 45, 480), Color(0, 0.3, 0), 0.05)
   Test.near(Test.pixel(20, 20), Color(0, 0, 0), 0.05)
   if os.getenv("GUIDE_SCREENSHOT") then Test.screenshot(os.getenv("GUIDE_SCREENSHOT")) end
+  -- A rectangle over the switch, given in pixels of this screen and then of one twice as wide.
+  local mask = guide:GetComponent(XGUI.XGuideMask)
+  for _, width in ipairs { 360, 720 } do
+    local scale = width / 360
+    mask:SetMaterial(1, width, E.Vector4(180 * scale, 370 * scale, 45 * scale, 20 * scale))
+    Test.frames(1)
+    Test.near(Test.pixel(180 + 40, 370), Color.white, 0.05)
+    Test.near(Test.pixel(180 + 48, 370), Color(0.3, 0.3, 0.3), 0.05)
+    Test.near(Test.pixel(180, 480), Color(0, 0.3, 0), 0.05)
+  end
+  mask:SetMaterial(0, 0, E.Vector4(180, 480, 30, 0))
 end
 
 do -- One press on the overlay gives the front button below one down, one up and one click, with its look.
