@@ -10,6 +10,7 @@ screen.install {
     { name = "Target", size = { 200, 100 }, position = { 0, 320 }, Image = { color = "#00ff00" }, XButton = {},
       XButtonScaleTween = {}, XVoiceClickDown = {} },
     { name = "Switch", size = { 200, 100 }, position = { 0, 100 }, Image = {}, XToggle = {} },
+    { name = "Touch", size = 100, position = { 250, 100 }, Image = {}, XTouchClick = {} },
     { name = "List", size = { 300, 300 }, position = { 0, -300 }, RectMask = {}, Image = { color = "#ffffff" },
       XScrollRect = { content = "Content", horizontal = false, inertia = false },
       children = { { name = "Content", anchor = "top", pivot = { 0.5, 1 }, size = { 300, 1200 }, Image = { color = "#ff0000" } } } },
@@ -83,6 +84,10 @@ do -- A press that ends off the overlay leaves no targets behind for the next pr
   Test.stall(0.25)
   Test.tap(x, y)
   assert(heard:take() == "" and switch.isOn)
+  -- A click forwarder below is a target too.
+  screen.find(root, "Touch", XGUI.XTouchClick).onClick = function() heard[#heard + 1] = "touch" end
+  Test.tap(screen.point(root.transform:Find("Touch")))
+  assert(heard:take() == "touch")
 end
 
 do -- A layer hands a click to what lies below only when press and release found the same object.
@@ -97,6 +102,10 @@ do -- A layer hands a click to what lies below only when press and release found
   Test.move(180, 320)
   Test.release()
   assert(heard:take() == "")
+  -- A click forwarder below a click-through layer is left alone.
+  Test.tap(screen.point(root.transform:Find("Touch")))
+  Test.frames(1)
+  assert(heard:take() == "layer")
   -- A layer below another is handed the click, but does not hand it to itself again and again.
   local preventing = screen.open("prevent.tpl"):GetComponent(XGUI.XPassEvent)
   preventing.onClick:Add(heard:as("preventing"))
