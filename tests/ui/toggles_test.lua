@@ -62,6 +62,18 @@ do -- One voice toggle at most is on; a click on the one that is on switches it 
   toggles[3].sceneObject:SetActive(true)
   toggles[3]:SwitchOn()
   assert(heard:take() == "" and toggles[3].isOn)
+  -- A disabled group forgets its members; one joins again when it is next enabled itself.
+  local group = voices:GetComponent(XGUI.XVoiceToggleGroup)
+  group.enabled = false
+  group.enabled = true
+  toggles[3].OnValueChange:Add(heard:as("Three"))
+  group:NotifyToggleOn(toggles[3])
+  assert(heard:take() == "" and toggles[3].isOn)
+  toggles[1].enabled = false
+  toggles[1].enabled = true
+  toggles[1].OnValueChange:Add(heard:as("One"))
+  group:NotifyToggleOn(toggles[1])
+  assert(heard:take() == "One" and toggles[1].isOn)
   local lone = E.SceneObject("lone"):AddComponent(XGUI.XVoiceToggle)
   lone.OnValueChange:Add(heard:as("lone"))
   lone:ChageValue()
