@@ -20,6 +20,13 @@ constexpr int c_FadeQueue = 3000;
 
 using Materials = std::vector<Ref<Material>>;
 
+// A texture left at its shader's default, which draws white, counts as one.
+bool HasMainTexture(const Ref<Material>& material) {
+  const MaterialPropertyBlock::Value* value =
+      material ? material->Find(XAvatarPartMaterialAnimation::_MainTex_ID) : nullptr;
+  return value && std::holds_alternative<Ref<Texture>>(*value);
+}
+
 }  // namespace
 
 const PropertyId XAvatarPartMaterialAnimation::_SrcBlend_ID("_SrcBlend");
@@ -156,8 +163,8 @@ void XAvatarPartMaterialAnimation::Dissolve(float value, float time, float delay
   const std::shared_ptr<XAvatarPart> served = Part();
   const Handle<SkinnedMeshRenderer> renderer = served ? served->skinnedMeshRenderer() : nullptr;
   const Ref<Material> first = renderer ? renderer->sharedMaterial() : nullptr;
-  const Ref<Texture> texture = first ? first->GetTexture(_MainTex_ID) : nullptr;
-  if (!texture) return;
+  if (!HasMainTexture(first)) return;
+  const Ref<Texture> texture = first->GetTexture(_MainTex_ID);
   if (!served->visible) {
     served->visible = true;
     served->OnVisible();
