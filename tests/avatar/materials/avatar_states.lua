@@ -176,3 +176,21 @@ case("a pooled model serves its next character with its own materials, visible",
   assert(body.skinnedMeshRenderer.sharedMaterials[0] == own, "invisibility gives back this character's own materials")
   assert(not differs(pixel(), plain))
 end)
+
+-- An interface model shows one loaded material on every slot, and gets its own back.
+case("an interface model wears one material and takes its own back", function()
+  local renderer = body.skinnedMeshRenderer
+  local own = renderer.sharedMaterials[0]
+  body:SetUIModelMaterial("cloak.mat")
+  Test.wait(function() return renderer.sharedMaterials[0] ~= own end, 10)
+  local cloak = renderer.sharedMaterials[0]
+  assert(cloak.name:find("cloak") and differs(pixel(), plain), "the cloak's material shows")
+  body:SetUIModelMaterial("cloak.mat")
+  body:SetUIModelMaterial("missing.mat")
+  Test.frames(3)
+  assert(renderer.sharedMaterials[0] == cloak, "a material that fails to load leaves the renderer as it was")
+  assert(Test.logged("loader.Error = ") == 1)
+  body:ReleaseStarMaterial()
+  assert(renderer.sharedMaterials[0] == own, "a second binding kept the first capture of the model's own")
+  assert(not differs(pixel(), plain))
+end)
