@@ -194,3 +194,40 @@ case("an interface model wears one material and takes its own back", function()
   assert(renderer.sharedMaterials[0] == own, "a second binding kept the first capture of the model's own")
   assert(not differs(pixel(), plain))
 end)
+
+-- A dissolve of one material of several: only that slot shows the effect, and the own materials,
+-- each with its own texture and no leftover texture in the body block, come back after it.
+case("a dissolve of one slot leaves the others and restores all", function()
+  local renderer = body.skinnedMeshRenderer
+  local own = renderer.sharedMaterials[0]
+  local slots = { own, E.Material(own), E.Material(own) }
+  renderer.sharedMaterials = slots
+  avatar:Material_SetDissolve(0, 1, 0, 1)
+  local during = renderer.sharedMaterials
+  assert(during[0] == slots[1] and during[2] == slots[3], "the other slots keep their materials")
+  assert(during[1] ~= slots[2] and during[1].shader.name == "Character/DissolveEffect", "slot 1 dissolves")
+  Test.seconds(1.5)
+  for i = 0, 2 do assert(renderer.sharedMaterials[i] == slots[i + 1], "slot " .. i .. " is its own again") end
+  assert(body.bodyMaterialPropertyBlock:GetTexture("_MainTex") == nil, "no texture is left to lie over every slot")
+  renderer.sharedMaterials = { own }
+  assert(not differs(pixel(), plain))
+end)
+
+-- A model that no avatar dresses finds its bone effect by its own name and puts the pieces on its
+-- bones; clearing it gives the effect back to its pool.
+case("a standalone model wears its bone effect", function()
+  local model = Test.finished(Host.AssetManagement.AssetUtility.LoadAsset("figure_tpose.tpl", E.SceneObject)):Instantiate()
+  assert(model.name == "figure_tpose(Clone)")
+  local adder = model:AddComponent(Host.BigWorld.XAvatarAddBoneEffect)
+  Test.wait(function() return adder.curBoneEffAssetName ~= "" end, 10)
+  assert(adder.boneEffAssetName == "figure_tpose_BoneEffs.tpl" and adder.boneEffecTransform and adder.boneEffectComponent)
+  local head = find(model.transform, "Head")
+  local piece = find(model.transform, "Head_boneeff")
+  assert(piece and piece.parent == head, "the piece rides on its bone")
+  assert(find(piece, "high").sceneObject.activeSelf and find(piece, "low").sceneObject.activeSelf, "High quality shows every piece")
+  assert(piece.sceneObject.layer == model.layer, "the pieces take the model's layer")
+  local effect = adder.boneEffecTransform
+  adder:ClearModelEffect()
+  assert(not adder.boneEffecTransform and piece.parent == effect and not effect.sceneObject.activeSelf, "back in its pool")
+  E.Object.DestroyImmediate(model)
+end)
