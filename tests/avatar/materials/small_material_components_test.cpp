@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "avatar/materials/model_stencil_material.h"
+#include "avatar/materials/touch_change_material.h"
 #include "avatar/materials/xavatar_change_render.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "tests/support/harness.h"
@@ -52,6 +53,22 @@ TEST(ModelStencilMaterial, SharesOneCountedCopyForEachBaseIdAndComparison) {
   EXPECT_EQ(ModelStencilMaterial::Remove(base), nullptr);
   ModelStencilMaterial::ClearAll();
   EXPECT_TRUE(ModelStencilMaterial::m_List().empty());
+}
+
+TEST(TouchChangeMaterial, AddsTheHighlightOnceAndTakesItOff) {
+  SceneObject& house = SceneObject::Create("house");
+  const Ref<Material> wall = Named("wall");
+  MeshRenderer& renderer = SceneObject::Create("walls", &house.transform()).AddComponent<MeshRenderer>();
+  renderer.set_sharedMaterials({wall});
+  TouchChangeMaterial& touch = house.AddComponent<TouchChangeMaterial>();
+  touch.m_MaterialNew = Named("highlight");
+  touch.EnterChange();
+  touch.EnterChange();
+  ASSERT_EQ(renderer.sharedMaterials().size(), 2u);
+  EXPECT_EQ(renderer.sharedMaterials()[1], touch.m_MaterialNew);
+  touch.CancelChange();
+  EXPECT_EQ(renderer.sharedMaterials(), std::vector<Ref<Material>>{wall});
+  test::RunFrames();  // without a camera it places no title
 }
 
 }  // namespace
