@@ -26,10 +26,14 @@ std::optional<bool> IsShown(AvatarEffectQuality quality, int layer, bool isUI) {
   const QualityLayers& layers = Particles();
   if (layer == layers.sHide) return isUI;
   switch (quality) {
-    case AvatarEffectQuality::None: return false;
-    case AvatarEffectQuality::Low: return layer >= layers.low;
-    case AvatarEffectQuality::Mid: return layer >= layers.mid;
-    case AvatarEffectQuality::High: return layer >= layers.high;
+    case AvatarEffectQuality::None:
+      return false;
+    case AvatarEffectQuality::Low:
+      return layer >= layers.low;
+    case AvatarEffectQuality::Mid:
+      return layer >= layers.mid;
+    case AvatarEffectQuality::High:
+      return layer >= layers.high;
   }
   return std::nullopt;
 }
@@ -93,7 +97,8 @@ void XAvatarBoneEffect::Examine(Transform& node) {
   const QualityLayers& layers = Particles();
   for (Transform* child : node.children()) {
     const int layer = child->sceneObject().layer();
-    if (layer >= layers.high && layer <= layers.sHide) m_QualityCtrls->push_back({layer, &child->sceneObject()});
+    if (layer >= layers.high && layer <= layers.sHide)
+      m_QualityCtrls->push_back({layer, &child->sceneObject()});
     Examine(*child);
   }
 }

@@ -15,7 +15,9 @@ namespace {
 
 constexpr Vector2 c_ButtonSize{200, 100};
 
-std::string Template(std::string_view name) { return std::string(name) + std::string(XAvatarPart::c_TemplateExtension); }
+std::string Template(std::string_view name) {
+  return std::string(name) + std::string(XAvatarPart::c_TemplateExtension);
+}
 
 std::vector<std::string> Templates(std::initializer_list<std::string_view> names) {
   std::vector<std::string> list;
@@ -26,7 +28,9 @@ std::vector<std::string> Templates(std::initializer_list<std::string_view> names
 std::vector<std::string> Bodies() {
   return Templates({"n_bh_tpose", "n_blxr_tpose", "n_ce_tpose", "m_1jzq_tpose"});
 }
-std::vector<std::string> Hairs() { return Templates({"z_zs_tou_skin", "z_qs_yysz_tou_skin", "z_qs_wlsz_tou_skin"}); }
+std::vector<std::string> Hairs() {
+  return Templates({"z_zs_tou_skin", "z_qs_yysz_tou_skin", "z_qs_wlsz_tou_skin"});
+}
 
 /// The next index of a list, back to 0 past its end.
 int Advance(int index, const std::vector<std::string>& list) {

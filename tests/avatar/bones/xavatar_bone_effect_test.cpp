@@ -1,8 +1,9 @@
+#include "avatar/bones/xavatar_bone_effect.h"
+
 #include <gtest/gtest.h>
 
 #include "avatar/bones/entity_avatar_part_static.h"
 #include "avatar/bones/xavatar_add_bone_effect.h"
-#include "avatar/bones/xavatar_bone_effect.h"
 #include "engine/animation/parent_constraint.h"
 #include "engine/objects/layers.h"
 #include "engine/render/renderers/mesh_renderer.h"

@@ -22,7 +22,8 @@ TEST(XAvatarChangeRender, DrawsOneMaterialBeforeOrAfterTheOtherByTheTurnTwoLevel
   const Ref<Material> hl02 = Named("hl_02"), hl0201 = Named("hl_0201");
   model.AddComponent<MeshRenderer>().set_sharedMaterials({hl02, hl0201});
   XAvatarChangeRender& change = model.AddComponent<XAvatarChangeRender>();
-  for (const auto& [angle, queue] : {std::pair{112.0f, 3501}, {270.0f, 3501}, {111.9f, 3499}, {270.1f, 3499}}) {
+  for (const auto& [angle, queue] :
+       {std::pair{112.0f, 3501}, {270.0f, 3501}, {111.9f, 3499}, {270.1f, 3499}}) {
     turntable.transform().set_localEulerAngles({0, angle, 0});
     test::RunFrames();
     EXPECT_EQ(hl0201->renderQueue(), queue) << angle;
