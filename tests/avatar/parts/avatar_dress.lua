@@ -36,6 +36,10 @@ local function references()
 end
 
 Test.resize(480, 270)
+local services = E.SceneObject("services")
+services:MakePersistent()
+services:AddComponent(Host.XShader)
+Test.wait(function() return Host.XShader.isInitSuccessful end)
 local eye = E.SceneObject("Eye")
 eye.tag = "MainCamera"
 local camera = eye:AddComponent(E.Camera)
@@ -155,6 +159,41 @@ case("a quality switch loads the low skins and hides the high pieces of the bone
   avatar.skinQuality = XAvatar.SkinQuality.Normal
   assert(body.bodyAssetName == "figure_body.glb")
   Test.wait(function() return body.curBodyAssetName == "figure_body.glb" end, 30)
+end)
+
+case("the shadow quality changes the projected shadow", function()
+  local ground = E.SceneObject("Ground"):AddComponent(E.MeshRenderer)
+  ground.sharedMesh = E.Resources.Load("Plane")
+  ground.sharedMaterial = E.Material(E.Shader.Find("Unlit"))
+  ground.sceneObject.layer = E.Layers.NameToLayer("ShadowsReceive")
+  local shadows = Host.XProjShadow.scene
+  shadows.centerTransform, shadows.textureSize = avatar.transform, 256
+  shadows:SetLight(sun:GetComponent(E.Light))
+  local along = sun.transform.forward
+  along = Vector3(along.x, 0, along.z).normalized
+  -- The ground's light at points that lie from the feet away from the sun.
+  local function light()
+    Test.frames(2)
+    local sum = 0
+    for step = 1, 8 do
+      local point = seen(along * (0.2 * step))
+      sum = sum + Test.pixel(point.x, point.y).r
+    end
+    return sum
+  end
+  avatar.shadowScale = 1
+  avatar.shadowQuality = XAvatar.ShadowQuality.None
+  local none = light()
+  avatar.shadowQuality = XAvatar.ShadowQuality.High
+  local high = light()
+  shot("shadow")
+  avatar.shadowQuality = XAvatar.ShadowQuality.Low
+  local low = light()
+  avatar.shadowQuality = XAvatar.ShadowQuality.None
+  assert(none > high + 0.5, ("the figure casts its shape: %.2f against %.2f"):format(high, none))
+  assert(math.abs(low - high) > 0.1 and low < none, ("a blob is no shape: %.2f, %.2f, %.2f"):format(low, high, none))
+  Test.near(light(), none, 0.01)
+  E.Object.DestroyImmediate(ground.sceneObject)
 end)
 
 case("hiding, showing and re-queueing at random frames loads every part exactly once", function()
