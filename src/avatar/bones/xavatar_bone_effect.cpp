@@ -2,6 +2,8 @@
 
 #include "core/collections/object_pool.h"
 #include "core/extensions/engine_extension.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/objects/layers.h"
 
@@ -48,11 +50,15 @@ void XAvatarBoneEffect::AttachBone(const BoneMap& bones, int layer) {
   for (const auto& [name, piece] : *m_BoneEffects) {
     if (!piece) continue;
     const Handle<Transform>* bone = bones.Find(name);
-    if (bone && *bone) {
+    if (!bone || !*bone) {
+      piece->sceneObject().SetActive(false);
+    } else if ((*bone)->IsChildOf(*piece)) {
+      // A bone map built over the placed effect can name a piece for itself or for one of its own.
+      Log::Error(Format("XAvatarBoneEffect.AttachBone: \"{0}\" cannot ride on itself", piece->name()));
+      piece->sceneObject().SetActive(false);
+    } else {
       if (!piece->sceneObject().activeSelf()) piece->sceneObject().SetActive(true);
       EngineExtension::SetParentEx(*piece, *bone);
-    } else {
-      piece->sceneObject().SetActive(false);
     }
   }
 }

@@ -88,6 +88,19 @@ TEST(XAvatarBoneEffect, MapsOnlyTheFirstChildOfAName) {
   EXPECT_EQ(effect.m_BoneEffects->size(), 1u);
 }
 
+TEST(XAvatarBoneEffect, RefusesToPutAPieceOnItselfAndGoesOnWithTheOthers) {
+  Template fixture;
+  SceneObject& bone = SceneObject::Create("hand_L");
+  const BoneMap bones{{"hand", &fixture.hand.transform()},  // never a key: shows the map is by name
+                      {"weapon", &fixture.shown.transform()},
+                      {"hand_L", &bone.transform()}};
+  fixture.effect.AttachBone(bones, 0);
+  EXPECT_EQ(fixture.weapon.transform().parent(), &fixture.root.transform());
+  EXPECT_FALSE(fixture.weapon.activeSelf());
+  EXPECT_EQ(test::CountLogs("cannot ride on itself"), 1);
+  EXPECT_EQ(fixture.hand.transform().parent(), &bone.transform());
+}
+
 TEST(XAvatarAddBoneEffect, RaisesSharedQueuesAndSortsAboveTheCanvas) {
   SceneObject& screen = SceneObject::Create("screen");
   screen.AddComponent<Canvas>().set_sortingOrder(10);
