@@ -18,7 +18,7 @@ uniform float _EdgeWidth;
 void main() {
   float gone = mix(_DissolveParameter.w, _DissolveParameter.z, LookProgress(_DissolveParameter));
   // The noise lies mostly near its middle: spread it over the whole range.
-  float grain = clamp((texture(_NoiseTex, PatternUV()).r - 0.5) * 2.5 + 0.5, 0.0, 1.0);
+  float grain = clamp((texture(_NoiseTex, PatternUV() * 2.5).r - 0.5) * 2.5 + 0.5, 0.0, 1.0);
   if (grain < gone * (1.0 + _EdgeWidth)) discard;
   vec4 color = CharacterColor();
   float edge = 1.0 - smoothstep(0.0, _EdgeWidth, grain - gone * (1.0 + _EdgeWidth));

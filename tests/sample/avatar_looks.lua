@@ -163,6 +163,30 @@ for _, case in ipairs {
   assert(not differs(pixel(), plain), case.name .. ": the plain skin comes back")
 end
 
+-- The game's own character shaders show the same looks.
+local contentShaders = { "X_Shader/C_Charactar/Toon/DoubleShadeWithFeather", "X_Shader/C_Charactar/PBR/Standard" }
+for _, name in ipairs(contentShaders) do
+  skin.shader = XShader.GetShader(name)
+  local own = pixel()
+  assert(differs(own, background), name .. " draws the skin")
+  local function look(set, test, what)
+    set()
+    apply()
+    local color = pixel()
+    assert(test(color, own), ("%s: %s, is %s (own %s)"):format(name, what, tostring(color), tostring(own)))
+    block:Clear()
+    apply()
+    assert(not differs(pixel(), own), name .. ": back to its own after " .. what)
+  end
+  look(function() block:SetColor("_RimColor", Color(1, 0, 0, 1)); block:SetVector("_HitRimParameter", window(1)) end,
+       function(c, o) return c.r - c.b > o.r - o.b + 0.1 end, "a hit flashes red")
+  look(function() block:SetColor("_GrayColor", Color.white); block:SetInt("_SetGrayColor", 1) end,
+       function(c, o) return math.abs(c.r - c.b) < 0.02 and differs(c, o) end, "grey")
+  look(function() block:SetInt("_EnabledCustomLight", 1); block:SetVector("_LightDir", Vector4(0, -1, 0, 1)) end,
+       function(c, o) return differs(c, o) end, "its own light")
+end
+skin.shader = E.Shader.Find("Character")
+
 -- The effect materials of the registry, copied in place of the skin as the material animation does.
 -- They take the skin's texture; the figure's colour lies in its material, so a dissolving figure is
 -- shown in the texture's white.

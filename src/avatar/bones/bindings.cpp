@@ -10,7 +10,8 @@ BINDINGS(AvatarBones) {
   registry.Class<XAvatarBoneEffect, Component>("BigWorld.XAvatarBoneEffect");
 
   registry.Class<XAvatarAddBoneEffect, Component>("BigWorld.XAvatarAddBoneEffect")
-      .Property("allBone", [](XAvatarAddBoneEffect& self) { return self.allBone ? *self.allBone : BoneMap(); })
+      .Property("allBone",
+                [](XAvatarAddBoneEffect& self) { return self.allBone ? *self.allBone : BoneMap(); })
       .Property("boneEffAssetName", &XAvatarAddBoneEffect::boneEffAssetName,
                 &XAvatarAddBoneEffect::set_boneEffAssetName)
       .Property("boneEffecTransform", [](XAvatarAddBoneEffect& self) { return self.boneEffecTransform; })

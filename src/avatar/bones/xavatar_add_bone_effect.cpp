@@ -50,8 +50,8 @@ void XAvatarAddBoneEffect::OnDestroy() {
 Routine XAvatarAddBoneEffect::LoadAsset() {
   co_await NextFrame();
   if (m_BoneEffAssetName.empty()) {
-    m_BoneEffAssetName = WithoutClone(transform().name() + std::string(c_BoneEffectSuffix) +
-                                      std::string(c_TemplateExtension));
+    m_BoneEffAssetName =
+        WithoutClone(transform().name() + std::string(c_BoneEffectSuffix) + std::string(c_TemplateExtension));
   }
   if (curBoneEffAssetName != m_BoneEffAssetName) co_await LoadModelEffect();
   loadRoutine = {};

@@ -2,6 +2,8 @@
 
 #include "core/collections/object_pool.h"
 #include "core/extensions/engine_extension.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/objects/layers.h"
 
@@ -26,10 +28,14 @@ std::optional<bool> IsShown(AvatarEffectQuality quality, int layer, bool isUI) {
   const QualityLayers& layers = Particles();
   if (layer == layers.sHide) return isUI;
   switch (quality) {
-    case AvatarEffectQuality::None: return false;
-    case AvatarEffectQuality::Low: return layer >= layers.low;
-    case AvatarEffectQuality::Mid: return layer >= layers.mid;
-    case AvatarEffectQuality::High: return layer >= layers.high;
+    case AvatarEffectQuality::None:
+      return false;
+    case AvatarEffectQuality::Low:
+      return layer >= layers.low;
+    case AvatarEffectQuality::Mid:
+      return layer >= layers.mid;
+    case AvatarEffectQuality::High:
+      return layer >= layers.high;
   }
   return std::nullopt;
 }
@@ -44,11 +50,15 @@ void XAvatarBoneEffect::AttachBone(const BoneMap& bones, int layer) {
   for (const auto& [name, piece] : *m_BoneEffects) {
     if (!piece) continue;
     const Handle<Transform>* bone = bones.Find(name);
-    if (bone && *bone) {
+    if (!bone || !*bone) {
+      piece->sceneObject().SetActive(false);
+    } else if ((*bone)->IsChildOf(*piece)) {
+      // A bone map built over the placed effect can name a piece for itself or for one of its own.
+      Log::Error(Format("XAvatarBoneEffect.AttachBone: \"{0}\" cannot ride on itself", piece->name()));
+      piece->sceneObject().SetActive(false);
+    } else {
       if (!piece->sceneObject().activeSelf()) piece->sceneObject().SetActive(true);
       EngineExtension::SetParentEx(*piece, *bone);
-    } else {
-      piece->sceneObject().SetActive(false);
     }
   }
 }
@@ -93,7 +103,8 @@ void XAvatarBoneEffect::Examine(Transform& node) {
   const QualityLayers& layers = Particles();
   for (Transform* child : node.children()) {
     const int layer = child->sceneObject().layer();
-    if (layer >= layers.high && layer <= layers.sHide) m_QualityCtrls->push_back({layer, &child->sceneObject()});
+    if (layer >= layers.high && layer <= layers.sHide)
+      m_QualityCtrls->push_back({layer, &child->sceneObject()});
     Examine(*child);
   }
 }

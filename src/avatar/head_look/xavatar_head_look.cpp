@@ -116,15 +116,16 @@ void XAvatarHeadLook::Bend(float deltaTime) {
   m_DirectionsBefore.resize(nonAffectedJoints.size());
   for (size_t i = 0; i < nonAffectedJoints.size(); ++i) {
     const Handle<Transform>& joint = nonAffectedJoints[i].joint;
-    m_DirectionsBefore[i] = joint && joint->childCount() > 0 ? joint->GetChild(0).position() - joint->position()
-                                                             : Vector3();
+    m_DirectionsBefore[i] =
+        joint && joint->childCount() > 0 ? joint->GetChild(0).position() - joint->position() : Vector3();
   }
   for (BendingSegment& segment : segments) BendSegment(segment, deltaTime);
   for (size_t i = 0; i < nonAffectedJoints.size(); ++i) {
     const NonAffectedJoints& held = nonAffectedJoints[i];
     if (!held.joint) continue;
-    const Vector3 after =
-        held.joint->childCount() > 0 ? held.joint->GetChild(0).position() - held.joint->position() : Vector3();
+    const Vector3 after = held.joint->childCount() > 0
+                              ? held.joint->GetChild(0).position() - held.joint->position()
+                              : Vector3();
     const Vector3 blended = Slerp(m_DirectionsBefore[i], after, held.effect);
     held.joint->set_rotation(Quaternion::FromToRotation(after, blended) * held.joint->rotation());
   }
@@ -156,7 +157,8 @@ void XAvatarHeadLook::BendSegment(BendingSegment& segment, float deltaTime) {
 
   const Quaternion turn = parentRotation * Quaternion::LookRotation(look, segment.dirUp) *
                           (parentRotation * Quaternion::LookRotation(segment.referenceLookDir, up)).inverse();
-  const Quaternion share = Slerp(Quaternion::identity, turn, effect / static_cast<float>(segment.chainLength));
+  const Quaternion share =
+      Slerp(Quaternion::identity, turn, effect / static_cast<float>(segment.chainLength));
 
   startRotateTimer = std::min(1.0f, startRotateTimer + deltaTime);
   for (int i = segment.chainLength - 1; i >= 0; --i) {
@@ -169,7 +171,8 @@ void XAvatarHeadLook::BendSegment(BendingSegment& segment, float deltaTime) {
 bool XAvatarHeadLook::ChainJoints(const BendingSegment& segment, std::vector<Handle<Transform>>& joints) {
   joints.assign(std::max(segment.chainLength, 0), nullptr);
   if (!segment.lastTransform || segment.chainLength <= 0 ||
-      Count(segment.origRotations) != segment.chainLength || Count(segment.lastRotations) != segment.chainLength) {
+      Count(segment.origRotations) != segment.chainLength ||
+      Count(segment.lastRotations) != segment.chainLength) {
     return false;
   }
   Transform* joint = Raw(segment.lastTransform);

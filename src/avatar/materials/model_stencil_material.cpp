@@ -22,10 +22,12 @@ std::vector<ModelStencilMaterial::MatEntry>& ModelStencilMaterial::m_List() {
   return list;
 }
 
-Ref<Material> ModelStencilMaterial::Add(Handle<Material> baseMat, int stencilID, CompareFunction compareFunction) {
+Ref<Material> ModelStencilMaterial::Add(Handle<Material> baseMat, int stencilID,
+                                        CompareFunction compareFunction) {
   if (stencilID <= 0 || !baseMat) return baseMat;
   for (MatEntry& entry : m_List()) {
-    if (entry.baseMat == baseMat && entry.stencilId == stencilID && entry.compareFunction == compareFunction) {
+    if (entry.baseMat == baseMat && entry.stencilId == stencilID &&
+        entry.compareFunction == compareFunction) {
       ++entry.count;
       return entry.customMat;
     }

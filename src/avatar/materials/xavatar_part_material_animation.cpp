@@ -20,6 +20,13 @@ constexpr int c_FadeQueue = 3000;
 
 using Materials = std::vector<Ref<Material>>;
 
+// A texture left at its shader's default, which draws white, counts as one.
+bool HasMainTexture(const Ref<Material>& material) {
+  const MaterialPropertyBlock::Value* value =
+      material ? material->Find(XAvatarPartMaterialAnimation::_MainTex_ID) : nullptr;
+  return value && std::holds_alternative<Ref<Texture>>(*value);
+}
+
 }  // namespace
 
 const PropertyId XAvatarPartMaterialAnimation::_SrcBlend_ID("_SrcBlend");
@@ -54,7 +61,9 @@ void XAvatarPartMaterialAnimation::InitMaterialInfo(bool isHair, bool isFace) {
 
 void XAvatarPartMaterialAnimation::ResetMaterial() {
   switch (m_AnimType) {
-    case AnimType::Dissolve: RestoreOwnMaterials(); break;
+    case AnimType::Dissolve:
+      RestoreOwnMaterials();
+      break;
     case AnimType::Fade:
       for (const MaterialInfo& info : m_MaterialInfos) {
         if (!info.material) continue;
@@ -65,7 +74,8 @@ void XAvatarPartMaterialAnimation::ResetMaterial() {
         info.material->set_renderQueue(info.queue);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   m_AnimType = AnimType::Node;
 }
@@ -156,8 +166,8 @@ void XAvatarPartMaterialAnimation::Dissolve(float value, float time, float delay
   const std::shared_ptr<XAvatarPart> served = Part();
   const Handle<SkinnedMeshRenderer> renderer = served ? served->skinnedMeshRenderer() : nullptr;
   const Ref<Material> first = renderer ? renderer->sharedMaterial() : nullptr;
-  const Ref<Texture> texture = first ? first->GetTexture(_MainTex_ID) : nullptr;
-  if (!texture) return;
+  if (!HasMainTexture(first)) return;
+  const Ref<Texture> texture = first->GetTexture(_MainTex_ID);
   if (!served->visible) {
     served->visible = true;
     served->OnVisible();
@@ -228,7 +238,8 @@ bool XAvatarPartMaterialAnimation::ShowEffectMaterials(const char* effectName, H
   return true;
 }
 
-Routine XAvatarPartMaterialAnimation::DissolveRoutine(float value, float time, float delay, int materialIndex) {
+Routine XAvatarPartMaterialAnimation::DissolveRoutine(float value, float time, float delay,
+                                                      int materialIndex) {
   co_await Seconds(time + delay);
   if (materialIndex == -1) {
     if (value > 0) ShowPart(false);
@@ -264,7 +275,8 @@ void XAvatarPartMaterialAnimation::Paralysis(bool sign) {
 void XAvatarPartMaterialAnimation::SetCharacterEffect(PropertyId feature, bool sign) {
   for (const MaterialInfo& info : m_MaterialInfos) {
     if (!info.material) continue;
-    if (sign && !info.material->IsKeywordEnabled(c_CharacterEffect)) info.material->EnableKeyword(c_CharacterEffect);
+    if (sign && !info.material->IsKeywordEnabled(c_CharacterEffect))
+      info.material->EnableKeyword(c_CharacterEffect);
     info.material->SetFloat(feature, sign ? 1.0f : 0.0f);
   }
 }
@@ -278,7 +290,8 @@ void XAvatarPartMaterialAnimation::Invisible(bool sign) {
   const std::shared_ptr<XAvatarPart> served = Part();
   if (!served) return;
   for (const Handle<SkinnedMeshRenderer>& renderer :
-       {served->skinnedMeshRenderer(), served->faceSkinnedMeshRenderer(), served->hairSkinnedMeshRenderer()}) {
+       {served->skinnedMeshRenderer(), served->faceSkinnedMeshRenderer(),
+        served->hairSkinnedMeshRenderer()}) {
     if (renderer && sign) renderer->set_sharedMaterials({Ref<Material>(invisible)});
   }
   if (sign) {
@@ -294,7 +307,8 @@ void XAvatarPartMaterialAnimation::RestoreRecordedMaterials() {
   const std::shared_ptr<XAvatarPart> served = Part();
   if (!served) return;
   for (const Handle<SkinnedMeshRenderer>& renderer :
-       {served->skinnedMeshRenderer(), served->hairSkinnedMeshRenderer(), served->faceSkinnedMeshRenderer()}) {
+       {served->skinnedMeshRenderer(), served->hairSkinnedMeshRenderer(),
+        served->faceSkinnedMeshRenderer()}) {
     if (!renderer) continue;
     Materials materials;
     for (const MaterialInfo& info : m_MaterialInfos) {

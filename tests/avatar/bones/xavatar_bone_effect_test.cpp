@@ -1,8 +1,9 @@
+#include "avatar/bones/xavatar_bone_effect.h"
+
 #include <gtest/gtest.h>
 
 #include "avatar/bones/entity_avatar_part_static.h"
 #include "avatar/bones/xavatar_add_bone_effect.h"
-#include "avatar/bones/xavatar_bone_effect.h"
 #include "engine/animation/parent_constraint.h"
 #include "engine/objects/layers.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -85,6 +86,19 @@ TEST(XAvatarBoneEffect, MapsOnlyTheFirstChildOfAName) {
   EXPECT_EQ(first.transform().parent(), &bone.transform());
   EXPECT_EQ(second.transform().parent(), &root.transform());
   EXPECT_EQ(effect.m_BoneEffects->size(), 1u);
+}
+
+TEST(XAvatarBoneEffect, RefusesToPutAPieceOnItselfAndGoesOnWithTheOthers) {
+  Template fixture;
+  SceneObject& bone = SceneObject::Create("hand_L");
+  const BoneMap bones{{"hand", &fixture.hand.transform()},  // never a key: shows the map is by name
+                      {"weapon", &fixture.shown.transform()},
+                      {"hand_L", &bone.transform()}};
+  fixture.effect.AttachBone(bones, 0);
+  EXPECT_EQ(fixture.weapon.transform().parent(), &fixture.root.transform());
+  EXPECT_FALSE(fixture.weapon.activeSelf());
+  EXPECT_EQ(test::CountLogs("cannot ride on itself"), 1);
+  EXPECT_EQ(fixture.hand.transform().parent(), &bone.transform());
 }
 
 TEST(XAvatarAddBoneEffect, RaisesSharedQueuesAndSortsAboveTheCanvas) {

@@ -1,6 +1,7 @@
+#include "avatar/head_look/xavatar_head_look.h"
+
 #include <gtest/gtest.h>
 
-#include "avatar/head_look/xavatar_head_look.h"
 #include "tests/support/harness.h"
 
 namespace waystone {
@@ -23,7 +24,9 @@ struct Figure {
     look.lookTarget = &target.transform();
   }
   /// Where the head faces, in degrees about the vertical from +z.
-  float HeadYaw() const { return SignedAngle(Vector3::forward, Flat(head.transform().forward()), Vector3::up); }
+  float HeadYaw() const {
+    return SignedAngle(Vector3::forward, Flat(head.transform().forward()), Vector3::up);
+  }
   static Vector3 Flat(Vector3 v) { return Vector3(v.x, 0, v.z); }
 };
 
@@ -80,7 +83,8 @@ TEST(XAvatarHeadLook, StopsWritingTwoSecondsAfterTheTargetWentTooFar) {
 
   figure.target.transform().set_position({2, 1.7f, 2});
   test::RunFrames(2);
-  EXPECT_NE(figure.head.transform().localRotation(), Quaternion::identity) << "back within range resumes at once";
+  EXPECT_NE(figure.head.transform().localRotation(), Quaternion::identity)
+      << "back within range resumes at once";
 }
 
 TEST(XAvatarHeadLook, SkipsAChainWhoseJointsAreGone) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "avatar/materials/model_stencil_material.h"
+#include "avatar/materials/touch_change_material.h"
 #include "avatar/materials/xavatar_change_render.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "tests/support/harness.h"
@@ -21,7 +22,8 @@ TEST(XAvatarChangeRender, DrawsOneMaterialBeforeOrAfterTheOtherByTheTurnTwoLevel
   const Ref<Material> hl02 = Named("hl_02"), hl0201 = Named("hl_0201");
   model.AddComponent<MeshRenderer>().set_sharedMaterials({hl02, hl0201});
   XAvatarChangeRender& change = model.AddComponent<XAvatarChangeRender>();
-  for (const auto& [angle, queue] : {std::pair{112.0f, 3501}, {270.0f, 3501}, {111.9f, 3499}, {270.1f, 3499}}) {
+  for (const auto& [angle, queue] :
+       {std::pair{112.0f, 3501}, {270.0f, 3501}, {111.9f, 3499}, {270.1f, 3499}}) {
     turntable.transform().set_localEulerAngles({0, angle, 0});
     test::RunFrames();
     EXPECT_EQ(hl0201->renderQueue(), queue) << angle;
@@ -52,6 +54,22 @@ TEST(ModelStencilMaterial, SharesOneCountedCopyForEachBaseIdAndComparison) {
   EXPECT_EQ(ModelStencilMaterial::Remove(base), nullptr);
   ModelStencilMaterial::ClearAll();
   EXPECT_TRUE(ModelStencilMaterial::m_List().empty());
+}
+
+TEST(TouchChangeMaterial, AddsTheHighlightOnceAndTakesItOff) {
+  SceneObject& house = SceneObject::Create("house");
+  const Ref<Material> wall = Named("wall");
+  MeshRenderer& renderer = SceneObject::Create("walls", &house.transform()).AddComponent<MeshRenderer>();
+  renderer.set_sharedMaterials({wall});
+  TouchChangeMaterial& touch = house.AddComponent<TouchChangeMaterial>();
+  touch.m_MaterialNew = Named("highlight");
+  touch.EnterChange();
+  touch.EnterChange();
+  ASSERT_EQ(renderer.sharedMaterials().size(), 2u);
+  EXPECT_EQ(renderer.sharedMaterials()[1], touch.m_MaterialNew);
+  touch.CancelChange();
+  EXPECT_EQ(renderer.sharedMaterials(), std::vector<Ref<Material>>{wall});
+  test::RunFrames();  // without a camera it places no title
 }
 
 }  // namespace
