@@ -92,7 +92,7 @@ Routine XAvatarBodyPart::LoadAsset() {
   if (!m_Transform || m_CurBoneEffAssetName == m_BoneEffAssetName) co_return;
   // A new body skin dropped the bone effect, which comes back on the same skeleton.
   co_await LoadModelEffect();
-  if (m_Transform && m_SkinVisible && IsLoadComplete()) {
+  if (m_Transform && m_SkinVisible && !m_CompleteReported && IsLoadComplete()) {
     InvokePartComplete();
     OnVisible();
   }
@@ -253,6 +253,7 @@ void XAvatarBodyPart::ClearBodyModel() {
   // The bone effect is derived again from the skeleton; the part is loaded once more for it.
   if (m_BoneEffectActive && m_Transform) {
     m_BoneEffAssetName = DerivedBoneEffectName();
+    m_CompleteReported = false;
     SetDirty();
   }
 }

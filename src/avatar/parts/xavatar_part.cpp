@@ -132,7 +132,10 @@ Routine XAvatarPart::LoadAsset() {
   if (m_CurAnimationAssetName != m_AnimationAssetName) co_await LoadModelAnimaton();
   if (!m_Transform) co_return;
   if (m_BoneEffAssetName.empty() && m_BoneEffectActive) m_BoneEffAssetName = DerivedBoneEffectName();
-  if (m_CurBoneEffAssetName != m_BoneEffAssetName) co_await LoadModelEffect();
+  if (m_CurBoneEffAssetName == m_BoneEffAssetName) co_return;
+  co_await LoadModelEffect();
+  // A bone effect that was wanted before the model arrived completes the part only now.
+  if (m_Transform && !m_CompleteReported && IsLoadComplete()) InvokePartComplete();
 }
 
 Handle<SceneObject> XAvatarPart::TakeFromPool(const char* pool, const std::string& name) const {
@@ -197,6 +200,7 @@ Routine XAvatarPart::LoadModel() {
 void XAvatarPart::InstallModel(const std::string& name) {
   XAvatar& avatar = *owner();
   m_CurAssetName = name;
+  m_CompleteReported = false;
   SceneObject& model = m_Transform->sceneObject();
   model.tag = c_PlayerTag;
   m_Transform->set_localPosition(Vector3());
@@ -313,6 +317,7 @@ void XAvatarPart::OnSkeletonComplete() {
 
 void XAvatarPart::InvokePartComplete() {
   if (!IsLoadComplete()) return;
+  m_CompleteReported = true;
   Material_RefreshMaterialPropertyBlock();
   if (XAvatar* avatar = owner()) avatar->OnPartComplete(self());
 }

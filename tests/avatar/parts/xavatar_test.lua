@@ -11,6 +11,7 @@ Test.install {
   ["fx/hero_tpose.tpl"] = { children = { skin, { name = "skin_hair" }, { name = "skin_face" }, { name = "Hand" } } },
   ["fx/horse.tpl"] = { children = { skin, { name = "Saddle" } } },
   ["fx/horse_low.tpl"] = { children = { skin } },
+  ["fx/saddle_fx.tpl"] = { children = { { name = "Saddle_boneeff", children = { { name = "spark" } } } } },
   ["fx/blade.tpl"] = { MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
   ["fx/wings.tpl"] = { MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
   ["fx/hero_oc.overrideController"] = { controller = "hero.controller", overrides = {} },
@@ -99,6 +100,23 @@ case("the controller follows the model's name and its variant", function()
   assert(body.animator.runtimeAnimatorController == body.aoc)
   body.animationAssetName = ""
   assert(body.aoc == nil and body.curAnimationAssetName == "")
+end)
+
+case("a part with a bone effect named beforehand is reported complete once, with the effect in place", function()
+  local a, done = avatar()
+  local particles = {}
+  a.onPartParticle = function(part, value) table.insert(particles, value) end
+  local mount = a:AddPart(Mount)
+  mount.boneEffAssetName = "saddle_fx.tpl"
+  mount.assetName = "horse.tpl"
+  idle(a)
+  assert(#done == 1 and done[1] == Mount and mount.curBoneEffAssetName == "saddle_fx.tpl")
+  assert(#particles == 1 and particles[1] == true and mount.boneEffectComponent ~= nil)
+  assert(mount.boneEffecTransform.parent == a.transform)
+  mount.boneEffectActive = true
+  mount.boneEffectActive = false
+  assert(mount.boneEffecTransform == nil and particles[2] == false, "switching the effect off takes it away")
+  a.onPartParticle = nil
 end)
 
 case("a disabled avatar queues without loading, and enabling it loads", function()
