@@ -1,8 +1,8 @@
+#include "avatar/materials/xavatar_part_material_animation.h"
 #include "avatar/parts/entity_render_replace.h"
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_animation_ex_split.h"
 #include "avatar/parts/xavatar_body_part.h"
-#include "avatar/materials/xavatar_part_material_animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/parent_constraint.h"
@@ -17,7 +17,6 @@ std::optional<XAvatarPart::BoneMap> AllBone(XAvatarPart& part) {
   const XAvatarPart::BoneMap* bones = part.allBone();
   return bones ? std::optional(*bones) : std::nullopt;
 }
-
 
 }  // namespace
 
@@ -149,15 +148,19 @@ BINDINGS(AvatarParts) {
       .Property("scaleFactor", &P::scaleFactor, &P::set_scaleFactor)
       .Property("skinnedMeshRenderer", &P::skinnedMeshRenderer)
       .Property("transform", &P::transform)
-      .Property("visible", [](const P& part) { return part.visible; }, &P::SetVisible)
+      .Property(
+          "visible", [](const P& part) { return part.visible; }, &P::SetVisible)
       .Property("xavatar", &P::xavatar)
       .Field("m_ParentBoneName", &P::m_ParentBoneName)
       .Field("m_ParentPartType", &P::m_ParentPartType)
       .Field("m_ScaleFactor", &P::m_ScaleFactor)
       .Field("m_isNeedShadow", &P::m_isNeedShadow)
-      .Property("bodyMaterialPropertyBlock", [](P& part) -> MaterialPropertyBlock& { return part.bodyMaterialPropertyBlock(); })
-      .Property("hairMaterialPropertyBlock", [](P& part) -> MaterialPropertyBlock& { return part.hairMaterialPropertyBlock(); })
-      .Property("faceMaterialPropertyBlock", [](P& part) -> MaterialPropertyBlock& { return part.faceMaterialPropertyBlock(); })
+      .Property("bodyMaterialPropertyBlock",
+                [](P& part) -> MaterialPropertyBlock& { return part.bodyMaterialPropertyBlock(); })
+      .Property("hairMaterialPropertyBlock",
+                [](P& part) -> MaterialPropertyBlock& { return part.hairMaterialPropertyBlock(); })
+      .Property("faceMaterialPropertyBlock",
+                [](P& part) -> MaterialPropertyBlock& { return part.faceMaterialPropertyBlock(); })
       .Property("materialAnimation", &P::materialAnimation)
       .Method("Anim_SetFloat", &P::Anim_SetFloat)
       .Method("Anim_SetInteger", &P::Anim_SetInteger)
@@ -166,9 +169,24 @@ BINDINGS(AvatarParts) {
       .Method("ClearAnimation", &P::ClearAnimation)
       .Method("ClearModel", &P::ClearModel)
       .Method("ClearModelEffect", &P::ClearModelEffect)
-      .Method("GetBodyMaterials", [](P& part) { P::Materials list; part.GetBodyMaterials(list); return list; })
-      .Method("GetHairMaterials", [](P& part) { P::Materials list; part.GetHairMaterials(list); return list; })
-      .Method("GetFaceMaterials", [](P& part) { P::Materials list; part.GetFaceMaterials(list); return list; })
+      .Method("GetBodyMaterials",
+              [](P& part) {
+                P::Materials list;
+                part.GetBodyMaterials(list);
+                return list;
+              })
+      .Method("GetHairMaterials",
+              [](P& part) {
+                P::Materials list;
+                part.GetHairMaterials(list);
+                return list;
+              })
+      .Method("GetFaceMaterials",
+              [](P& part) {
+                P::Materials list;
+                part.GetFaceMaterials(list);
+                return list;
+              })
       .Method("GetBone", &P::GetBone)
       .Method("GetBoneOther", &P::GetBoneOther)
       .Method("InitReplaceRenderName", &P::InitReplaceRenderName)

@@ -9,7 +9,8 @@ Handle<EntityRenderReplace> EntityRenderReplace::Get(Handle<Transform> transform
 
 void EntityRenderReplace::Revert(Handle<Transform> transform) {
   if (!transform) return;
-  if (const Handle<EntityRenderReplace> replace = transform->sceneObject().GetComponent<EntityRenderReplace>()) {
+  if (const Handle<EntityRenderReplace> replace =
+          transform->sceneObject().GetComponent<EntityRenderReplace>()) {
     replace->SetRenderActive(0);
   }
 }

@@ -48,27 +48,32 @@ void XAvatar::ActivedLoadRoutine() {
   if (!isActiveAndEnabled() || !m_WaitLoadParts || m_WaitLoadParts->Count() == 0) return;
   // One loader for each avatar: a handle that is still running is never replaced.
   if (m_LoadRoutine.isRunning()) return;
-  m_LoadRoutine = StartRoutine("LoadRoutine", LoadRoutine());
+  m_LoadRoutine = StartRoutine("LoadRoutine", LoadRoutine(m_LoaderGeneration));
 }
 
-Routine XAvatar::LoadRoutine() {
+Routine XAvatar::LoadRoutine(int generation) {
   co_await NextFrame();
   while (m_WaitLoadParts && m_WaitLoadParts->Count() > 0) {
     const int type = m_WaitLoadParts->GetKey(0);
     const Part part = m_WaitLoadParts->GetValue(0);
     co_await part->LoadAsset();
+    // A loader that was stopped from inside its own step, by a callback that cleared or re-queued
+    // the parts, leaves the queue to the one that took its place.
+    if (generation != m_LoaderGeneration) co_return;
     if (part->IsLoadComplete()) {
       // By key: the queue may have changed while the part loaded.
       m_WaitLoadParts->Remove(type);
     } else {
       // A part that cannot complete yet is tried again, but not within the same frame.
       co_await NextFrame();
+      if (generation != m_LoaderGeneration) co_return;
     }
   }
   m_LoadRoutine = {};
 }
 
 void XAvatar::StopLoading() {
+  ++m_LoaderGeneration;
   const Routine running = m_LoadRoutine;
   m_LoadRoutine = {};
   running.Stop();
@@ -149,6 +154,7 @@ void XAvatar::OnEnable() { ActivedLoadRoutine(); }
 
 void XAvatar::OnDisable() {
   // A disabled avatar loads nothing; enabling it again starts one loader where this one stopped.
+  ++m_LoaderGeneration;
   const Routine running = m_LoadRoutine;
   m_LoadRoutine = {};
   running.Stop();

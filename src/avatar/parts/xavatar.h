@@ -149,7 +149,8 @@ class XAvatar : public Component {
   void Quality_PartMaterialQualityChange(const Part& part);
   void Quality_OnEffectQualityChange();
   /// One part, or every part when null. The scale is accepted and not used.
-  void Quality_OnShadowQualityChange(const Part& part = nullptr, bool isRemove = false, float shadowScale = 8);
+  void Quality_OnShadowQualityChange(const Part& part = nullptr, bool isRemove = false,
+                                     float shadowScale = 8);
   void Quality_OnPartShadowQuality(const Part& part, bool isRemove = false);
   /// Stops the part taking part in avatar-wide shadow changes, and removes or adds its casters.
   void SetPartShadowVisible(const Part& part, bool hide);
@@ -193,7 +194,7 @@ class XAvatar : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  Routine LoadRoutine();
+  Routine LoadRoutine(int generation);
   /// Stops the loader and what it has nested, and empties the queue.
   void StopLoading();
   /// The body part, when there is one.
@@ -206,6 +207,8 @@ class XAvatar : public Component {
   std::shared_ptr<PartMap> m_WaitLoadParts;
   Handle<Transform> m_CacheTransform;
   Routine m_LoadRoutine;
+  /// Counts the loaders started; one that is no longer the latest stops at its next step.
+  int m_LoaderGeneration = 0;
   int m_InstanceId = 0;
 
   SkinQuality m_SkinQuality = SkinQuality::Normal;

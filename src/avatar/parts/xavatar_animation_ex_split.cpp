@@ -86,7 +86,8 @@ void XAvatarAnimationControllerPreview::Replace() {
   const Handle<Animator> animator = GetComponent<Animator>();
   if (!animator) return;
   const Handle<AnimatorOverrideController> current =
-      Handle<RuntimeAnimatorController>(animator->runtimeAnimatorController()).As<AnimatorOverrideController>();
+      Handle<RuntimeAnimatorController>(animator->runtimeAnimatorController())
+          .As<AnimatorOverrideController>();
   if (!current || !current->runtimeAnimatorController()) return;
   const std::string baseName = current->runtimeAnimatorController()->name();
   Ref<RuntimeAnimatorController> base;

@@ -14,7 +14,9 @@ class Animator;
 /// An override controller's pairs of a base clip and its replacement, by the base clip's name.
 class AnimationClipOverrides {
  public:
-  explicit AnimationClipOverrides(int capacity) { m_Pairs.reserve(static_cast<size_t>(std::max(capacity, 0))); }
+  explicit AnimationClipOverrides(int capacity) {
+    m_Pairs.reserve(static_cast<size_t>(std::max(capacity, 0)));
+  }
 
   /// The replacement of the first pair whose base clip has that name; null when none has.
   Ref<AnimationClip> get_Item(const std::string& name) const;

@@ -31,11 +31,14 @@ XAvatarBodyPart::~XAvatarBodyPart() = default;
 XAvatarBodyPart::Skin XAvatarBodyPart::SkinOf(BodyPartSkinType stype) {
   switch (stype) {
     case BodyPartSkinType::Hair:
-      return {&m_HairAssetName, &m_CurHairAssetName, &m_HairRawObject, &m_HairSkinnedMeshRenderer, c_HairRenderer};
+      return {&m_HairAssetName, &m_CurHairAssetName, &m_HairRawObject, &m_HairSkinnedMeshRenderer,
+              c_HairRenderer};
     case BodyPartSkinType::Face:
-      return {&m_FaceAssetName, &m_CurFaceAssetName, &m_FaceRawObject, &m_FaceSkinnedMeshRenderer, c_FaceRenderer};
+      return {&m_FaceAssetName, &m_CurFaceAssetName, &m_FaceRawObject, &m_FaceSkinnedMeshRenderer,
+              c_FaceRenderer};
     default:
-      return {&m_BodyAssetName, &m_CurBodyAssetName, &m_BodyRawObject, &m_BodySkinnedMeshRenderer, c_BodyRenderer};
+      return {&m_BodyAssetName, &m_CurBodyAssetName, &m_BodyRawObject, &m_BodySkinnedMeshRenderer,
+              c_BodyRenderer};
   }
 }
 
@@ -76,18 +79,20 @@ Routine XAvatarBodyPart::LoadAsset() {
   // As for the model: a swapped name that this pass does not load is loaded by the next.
   const std::string lastBody = m_BodyAssetName;
   std::string variant;
-  if (owner()->Quality_GetAssetName(m_BodyAssetName, variant) && variant != m_BodyAssetName) m_BodyAssetName = variant;
+  if (owner()->Quality_GetAssetName(m_BodyAssetName, variant) && variant != m_BodyAssetName)
+    m_BodyAssetName = variant;
   if (m_CurBodyAssetName != lastBody) co_await LoadSkinModel(BodyPartSkinType::Body, m_BodyAssetName);
   if (!m_Transform || !owner()) co_return;
   if (m_CurHairAssetName != m_HairAssetName) co_await LoadSkinModel(BodyPartSkinType::Hair, m_HairAssetName);
   if (!m_Transform || !owner()) co_return;
   const std::string lastFace = m_FaceAssetName;
-  if (owner()->Quality_GetAssetName(m_FaceAssetName, variant) && variant != m_FaceAssetName) m_FaceAssetName = variant;
+  if (owner()->Quality_GetAssetName(m_FaceAssetName, variant) && variant != m_FaceAssetName)
+    m_FaceAssetName = variant;
   if (m_CurFaceAssetName != lastFace) co_await LoadSkinModel(BodyPartSkinType::Face, m_FaceAssetName);
   if (!m_Transform || m_CurBoneEffAssetName == m_BoneEffAssetName) co_return;
   // A new body skin dropped the bone effect, which comes back on the same skeleton.
   co_await LoadModelEffect();
-  if (m_Transform && m_SkinVisible && IsLoadComplete()) {
+  if (m_Transform && m_SkinVisible && !m_CompleteReported && IsLoadComplete()) {
     InvokePartComplete();
     OnVisible();
   }
@@ -110,8 +115,9 @@ Routine XAvatarBodyPart::LoadSkinModel(BodyPartSkinType stype, std::string tempA
     if (handle) co_await handle;
     if (*SkinOf(stype).wanted != name) co_return;
     if (!handle || !handle->Error().empty()) {
-      XLogger::WARNING_Format("XAvatarBodyPart.LoadSkinModel load error name:{0} type:{1} loadAssetName:{2}  {3}",
-                              avatarName(), m_PartType, name, handle ? handle->Error() : std::string("no such asset"));
+      XLogger::WARNING_Format(
+          "XAvatarBodyPart.LoadSkinModel load error name:{0} type:{1} loadAssetName:{2}  {3}", avatarName(),
+          m_PartType, name, handle ? handle->Error() : std::string("no such asset"));
       SkinOf(stype).wanted->clear();
       SkinOf(stype).loaded->clear();
       co_return;
@@ -134,13 +140,16 @@ Handle<SkinnedMeshRenderer> XAvatarBodyPart::InitSkinRendererInfo(const std::str
                                                                   Handle<SceneObject> rawObject) {
   const Handle<Transform> target = m_Transform ? m_Transform->Find(rendererName) : Handle<Transform>();
   if (!target || target->parent().Get() != m_Transform.Get()) {
-    XLogger::WARNING_Format("XAvatarBodyPart.InitSkinRendererInfo rendererTs == null rendererName: {0}", rendererName);
+    XLogger::WARNING_Format("XAvatarBodyPart.InitSkinRendererInfo rendererTs == null rendererName: {0}",
+                            rendererName);
     return {};
   }
   const Handle<SkinnedMeshRenderer> source =
-      rawObject ? rawObject->GetComponentInChildren<SkinnedMeshRenderer>(true) : Handle<SkinnedMeshRenderer>();
+      rawObject ? rawObject->GetComponentInChildren<SkinnedMeshRenderer>(true)
+                : Handle<SkinnedMeshRenderer>();
   if (!source) {
-    XLogger::WARNING_Format("XAvatarBodyPart.InitSkinRendererInfo rawRenderer == null rendererName: {0}", rendererName);
+    XLogger::WARNING_Format("XAvatarBodyPart.InitSkinRendererInfo rawRenderer == null rendererName: {0}",
+                            rendererName);
     return {};
   }
   const BodyPartSkinType stype = rendererName == c_HairRenderer   ? BodyPartSkinType::Hair
@@ -152,7 +161,8 @@ Handle<SkinnedMeshRenderer> XAvatarBodyPart::InitSkinRendererInfo(const std::str
   renderer.sharedMesh = source->sharedMesh;
   renderer.set_sharedMaterials(source->sharedMaterials());
   renderer.set_localBounds(source->localBounds());
-  if (source->rootBone) renderer.rootBone = GetBoneOther(PathBelow(rawObject->transform(), *source->rootBone));
+  if (source->rootBone)
+    renderer.rootBone = GetBoneOther(PathBelow(rawObject->transform(), *source->rootBone));
   target->sceneObject().set_layer(owner() ? owner()->renderLayer() : target->sceneObject().layer());
 
   const auto bones = ListPool<Handle<Transform>>::Get();
@@ -160,7 +170,8 @@ Handle<SkinnedMeshRenderer> XAvatarBodyPart::InitSkinRendererInfo(const std::str
   if (std::ranges::none_of(*bones, [](const Handle<Transform>& bone) { return static_cast<bool>(bone); })) {
     renderer.bones.clear();
     renderer.sharedMesh = nullptr;
-    XLogger::ERROR_Format("XAvatarBodyPart.InitSkinRendererInfo 蒙皮无骨骼信息(导致模型无法正常显示) {0}", rawObject->name());
+    XLogger::ERROR_Format("XAvatarBodyPart.InitSkinRendererInfo 蒙皮无骨骼信息(导致模型无法正常显示) {0}",
+                          rawObject->name());
   } else {
     renderer.bones = *bones;
   }
@@ -221,9 +232,12 @@ void XAvatarBodyPart::SkinVisible(bool value) {
 
 void XAvatarBodyPart::ClearSkin(BodyPartSkinType stype) {
   switch (stype) {
-    case BodyPartSkinType::Body: return ClearBodyModel();
-    case BodyPartSkinType::Hair: return ClearHairModel();
-    case BodyPartSkinType::Face: return ClearFaceModel();
+    case BodyPartSkinType::Body:
+      return ClearBodyModel();
+    case BodyPartSkinType::Hair:
+      return ClearHairModel();
+    case BodyPartSkinType::Face:
+      return ClearFaceModel();
   }
 }
 
@@ -239,6 +253,7 @@ void XAvatarBodyPart::ClearBodyModel() {
   // The bone effect is derived again from the skeleton; the part is loaded once more for it.
   if (m_BoneEffectActive && m_Transform) {
     m_BoneEffAssetName = DerivedBoneEffectName();
+    m_CompleteReported = false;
     SetDirty();
   }
 }

@@ -58,7 +58,8 @@ class XAvatarBodyPart final : public XAvatarPart {
   void ClearFaceModel();
   Routine LoadSkinModel(BodyPartSkinType stype, std::string tempAssetName);
   /// Binds a skin template to the skeleton's renderer of that name; null when it cannot.
-  Handle<SkinnedMeshRenderer> InitSkinRendererInfo(const std::string& rendererName, Handle<SceneObject> rawObject);
+  Handle<SkinnedMeshRenderer> InitSkinRendererInfo(const std::string& rendererName,
+                                                   Handle<SceneObject> rawObject);
 
  private:
   template <class>
@@ -74,8 +75,9 @@ class XAvatarBodyPart final : public XAvatarPart {
   Skin SkinOf(BodyPartSkinType stype);
   void ClearSkin(BodyPartSkinType stype);
   /// The bones of a skin template, in the mesh's order, as this skeleton's bones.
-  void CollectBones(const std::string& templateName, SceneObject& rawObject, const SkinnedMeshRenderer& source,
-                    const SkinnedMeshRenderer& renderer, std::vector<Handle<Transform>>& bones);
+  void CollectBones(const std::string& templateName, SceneObject& rawObject,
+                    const SkinnedMeshRenderer& source, const SkinnedMeshRenderer& renderer,
+                    std::vector<Handle<Transform>>& bones);
 
   std::string m_BodyAssetName;
   std::string m_CurBodyAssetName;

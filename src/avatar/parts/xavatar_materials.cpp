@@ -71,19 +71,27 @@ void ApplyRenderModel(Material& material, int model) {
   material.SetInt(XAvatar::_SrcBlend_ID, row.srcBlend);
   material.SetInt(XAvatar::_DstBlend_ID, row.dstBlend);
   material.SetInt(XAvatar::_ZWrite_ID, row.zWrite);
-  const auto keyword = [&](PropertyId name, bool on) { on ? material.EnableKeyword(name) : material.DisableKeyword(name); };
+  const auto keyword = [&](PropertyId name, bool on) {
+    on ? material.EnableKeyword(name) : material.DisableKeyword(name);
+  };
   keyword(c_AlphaTestOn, row.alphaTest);
   keyword(c_AlphaBlendOn, row.alphaBlend);
   keyword(c_AlphaPremultiplyOn, row.alphaPremultiply);
   switch (static_cast<XAvatar::ShaderBlendMode>(model)) {
-    case XAvatar::ShaderBlendMode::Opaque: material.set_renderQueue(-1); break;
-    case XAvatar::ShaderBlendMode::Cutout: material.set_renderQueue(c_CutoutQueue); break;
+    case XAvatar::ShaderBlendMode::Opaque:
+      material.set_renderQueue(-1);
+      break;
+    case XAvatar::ShaderBlendMode::Cutout:
+      material.set_renderQueue(c_CutoutQueue);
+      break;
     case XAvatar::ShaderBlendMode::Fade:
       if (std::abs(material.renderQueue() - c_TransparentQueue) > c_FadeQueueSlack) {
         material.set_renderQueue(c_TransparentQueue);
       }
       break;
-    case XAvatar::ShaderBlendMode::Transparent: material.set_renderQueue(c_TransparentQueue); break;
+    case XAvatar::ShaderBlendMode::Transparent:
+      material.set_renderQueue(c_TransparentQueue);
+      break;
   }
 }
 
@@ -131,8 +139,9 @@ void XAvatar::Material_SetFade(float value, float time, float delay, int partTyp
     const Part part = m_AvatarParts->GetValue(i);
     if (partType != -1 && part->partType() != partType) continue;
     SetTimedWindow(value, time, delay);
-    for (MaterialPropertyBlock* block : {&part->bodyMaterialPropertyBlock(), &part->faceMaterialPropertyBlock(),
-                                         &part->hairMaterialPropertyBlock()}) {
+    for (MaterialPropertyBlock* block :
+         {&part->bodyMaterialPropertyBlock(), &part->faceMaterialPropertyBlock(),
+          &part->hairMaterialPropertyBlock()}) {
       block->SetVector(_FadeParameter_ID, s_temp_v4);
       block->SetFloat(_SrcBlend_ID, c_SrcAlpha);
       block->SetFloat(_DstBlend_ID, c_OneMinusSrcAlpha);
@@ -200,8 +209,9 @@ void XAvatar::Material_SetFrozen(float baseHeight, float endHeight, float time, 
   body->Material_FrozenAnimation(sign);
 }
 
-void XAvatar::Material_SetFrozen2(float time, float delay, float /*_GlobelMaskR*/, const std::string& _RimLightColor,
-                                  float _RimLight_Power, float _RimLight_InsideMask, float _Tweak_RimLightMaskLevel) {
+void XAvatar::Material_SetFrozen2(float time, float delay, float /*_GlobelMaskR*/,
+                                  const std::string& _RimLightColor, float _RimLight_Power,
+                                  float _RimLight_InsideMask, float _Tweak_RimLightMaskLevel) {
   const Part body = BodyPart();
   if (!body) return;
   MaterialPropertyBlock& block = body->bodyMaterialPropertyBlock();
@@ -211,7 +221,8 @@ void XAvatar::Material_SetFrozen2(float time, float delay, float /*_GlobelMaskR*
   block.SetVector(c_Frozen2TimeParames, s_temp_v4);
   s_temp_v4 = Vector4(1, _RimLight_Power, _RimLight_InsideMask, _Tweak_RimLightMaskLevel);
   block.SetVector(c_Frozen2Parames, s_temp_v4);
-  if (const std::optional<Color> rim = Color::FromHtml(_RimLightColor)) block.SetColor(c_Frozen2RimLightColor, *rim);
+  if (const std::optional<Color> rim = Color::FromHtml(_RimLightColor))
+    block.SetColor(c_Frozen2RimLightColor, *rim);
   body->Material_RefreshMaterialPropertyBlock();
 }
 
@@ -237,7 +248,8 @@ void XAvatar::Material_SetParalysis(bool sign) {
 
 void XAvatar::Material_SetInvisible(bool sign) {
   if (!m_AvatarParts) return;
-  for (int i = 0; i < m_AvatarParts->Count(); ++i) m_AvatarParts->GetValue(i)->Material_InvisibleAnimation(sign);
+  for (int i = 0; i < m_AvatarParts->Count(); ++i)
+    m_AvatarParts->GetValue(i)->Material_InvisibleAnimation(sign);
 }
 
 void XAvatar::Material_SetHairColor(Color color) {
@@ -256,7 +268,9 @@ void XAvatar::Material_SetGrayColor(Color color, bool isOn) {
   body->Material_RefreshMaterialPropertyBlock();
 }
 
-void XAvatar::Skin_SetGrayColor(uint32_t color, bool isOn) { Material_SetGrayColor(XUtility::UintToColor(color), isOn); }
+void XAvatar::Skin_SetGrayColor(uint32_t color, bool isOn) {
+  Material_SetGrayColor(XUtility::UintToColor(color), isOn);
+}
 
 void XAvatar::Material_SetLightDir(float x, float y, float z, bool enabled) {
   const Part body = BodyPart();

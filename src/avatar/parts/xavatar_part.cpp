@@ -78,7 +78,8 @@ void XAvatarPart::set_animationExName(const std::string& value) {
   m_AnimationExName = value;
   // Without a model only the variant is kept: a model that arrives later does not apply it.
   if (!m_Transform) return;
-  const std::string controller = value.empty() ? std::string(c_PlainController) : Format(c_VariantController, value);
+  const std::string controller =
+      value.empty() ? std::string(c_PlainController) : Format(c_VariantController, value);
   m_AnimationAssetName = Replace(m_Transform->name(), c_TposeClone, controller);
   SetDirty();
 }
@@ -99,7 +100,8 @@ void XAvatarPart::set_scaleFactor(float value) {
 }
 
 std::string XAvatarPart::DerivedBoneEffectName() const {
-  return Replace(m_Transform->name(), c_CloneSuffix, std::string(c_BoneEffectSuffix) + std::string(c_TemplateExtension));
+  return Replace(m_Transform->name(), c_CloneSuffix,
+                 std::string(c_BoneEffectSuffix) + std::string(c_TemplateExtension));
 }
 
 // --- Loading ---
@@ -130,7 +132,10 @@ Routine XAvatarPart::LoadAsset() {
   if (m_CurAnimationAssetName != m_AnimationAssetName) co_await LoadModelAnimaton();
   if (!m_Transform) co_return;
   if (m_BoneEffAssetName.empty() && m_BoneEffectActive) m_BoneEffAssetName = DerivedBoneEffectName();
-  if (m_CurBoneEffAssetName != m_BoneEffAssetName) co_await LoadModelEffect();
+  if (m_CurBoneEffAssetName == m_BoneEffAssetName) co_return;
+  co_await LoadModelEffect();
+  // A bone effect that was wanted before the model arrived completes the part only now.
+  if (m_Transform && !m_CompleteReported && IsLoadComplete()) InvokePartComplete();
 }
 
 Handle<SceneObject> XAvatarPart::TakeFromPool(const char* pool, const std::string& name) const {
@@ -154,8 +159,8 @@ Routine XAvatarPart::LoadModel() {
   const std::string name = m_AssetName;
   if (name.empty()) {
     const XAvatar* avatar = owner();
-    const Handle<Transform> above = avatar && avatar->transform().parent() ? avatar->transform().parent()->parent()
-                                                                          : Handle<Transform>();
+    const Handle<Transform> above =
+        avatar && avatar->transform().parent() ? avatar->transform().parent()->parent() : Handle<Transform>();
     XLogger::WARNING_Format("XAvatarPart.LoadModel m_AssetName IsNullOrEmpty name:{0} type:{1}",
                             above ? above->name() : std::string(), m_PartType);
     m_AssetName.clear();
@@ -173,8 +178,9 @@ Routine XAvatarPart::LoadModel() {
   if (handle) co_await handle;
   if (m_AssetName != name || !owner()) co_return;
   if (!handle || !handle->Error().empty()) {
-    XLogger::WARNING_Format("XAvatarPart.LoadModel load error name:{0} type:{1} m_AssetName:{2}  {3}", avatarName(),
-                            m_PartType, name, handle ? handle->Error() : std::string("no such asset"));
+    XLogger::WARNING_Format("XAvatarPart.LoadModel load error name:{0} type:{1} m_AssetName:{2}  {3}",
+                            avatarName(), m_PartType, name,
+                            handle ? handle->Error() : std::string("no such asset"));
     m_CurAssetName.clear();
     m_AssetName.clear();
     co_return;
@@ -182,8 +188,8 @@ Routine XAvatarPart::LoadModel() {
   ClearModel();
   const Handle<SceneObject> instance = handle->Instantiate<SceneObject>(owner()->cacheTransform());
   if (!instance) {
-    XLogger::WARNING_Format("XAvatarPart.LoadModel load error name:{0} type:{1} m_AssetName:{2}  {3}", avatarName(),
-                            m_PartType, name, "not a template");
+    XLogger::WARNING_Format("XAvatarPart.LoadModel load error name:{0} type:{1} m_AssetName:{2}  {3}",
+                            avatarName(), m_PartType, name, "not a template");
     m_AssetName.clear();
     co_return;
   }
@@ -194,6 +200,7 @@ Routine XAvatarPart::LoadModel() {
 void XAvatarPart::InstallModel(const std::string& name) {
   XAvatar& avatar = *owner();
   m_CurAssetName = name;
+  m_CompleteReported = false;
   SceneObject& model = m_Transform->sceneObject();
   model.tag = c_PlayerTag;
   m_Transform->set_localPosition(Vector3());
@@ -226,8 +233,9 @@ Routine XAvatarPart::LoadModelAnimaton() {
     if (handle) co_await handle;
     if (m_AnimationAssetName != name) co_return;
     if (!handle || !handle->Error().empty()) {
-      XLogger::WARNING_Format("XAvatarPart.LoadModelAnimaton load error name:{0} type:{1} loadAssetName:{2}  {3}",
-                              avatarName(), m_PartType, name, handle ? handle->Error() : std::string("no such asset"));
+      XLogger::WARNING_Format(
+          "XAvatarPart.LoadModelAnimaton load error name:{0} type:{1} loadAssetName:{2}  {3}", avatarName(),
+          m_PartType, name, handle ? handle->Error() : std::string("no such asset"));
       m_AnimationAssetName.clear();
       m_CurAnimationAssetName.clear();
       co_return;
@@ -239,8 +247,9 @@ Routine XAvatarPart::LoadModelAnimaton() {
   if (!controller || !m_Transform || !m_Animator) {
     if (taken) AssetUtility::DestroyAsset(taken, 0);
     if (!controller) {
-      XLogger::WARNING_Format("XAvatarPart.LoadModelAnimaton load error name:{0} type:{1} loadAssetName:{2}  {3}",
-                              avatarName(), m_PartType, name, "not an override controller");
+      XLogger::WARNING_Format(
+          "XAvatarPart.LoadModelAnimaton load error name:{0} type:{1} loadAssetName:{2}  {3}", avatarName(),
+          m_PartType, name, "not an override controller");
       m_AnimationAssetName.clear();
       m_CurAnimationAssetName.clear();
     }
@@ -250,7 +259,8 @@ Routine XAvatarPart::LoadModelAnimaton() {
   m_Aoc = controller;
   m_CurAnimationAssetName = name;
   m_Animator->set_runtimeAnimatorController(controller);
-  if (!m_AnimationExSplit) m_AnimationExSplit = &m_Transform->sceneObject().GetOrAddComponent<XAvatarAnimationExSplit>();
+  if (!m_AnimationExSplit)
+    m_AnimationExSplit = &m_Transform->sceneObject().GetOrAddComponent<XAvatarAnimationExSplit>();
   m_AnimationExSplit->LoadAnimction();
   co_await NextFrame();
   if (!hadController) InvokePartComplete();
@@ -260,8 +270,8 @@ Routine XAvatarPart::LoadModelEffect() {
   const auto keep = self();
   const std::string name = m_BoneEffAssetName;
   if (name.empty()) {
-    XLogger::WARNING_Format("XAvatarPart.LoadModelEffect m_AssetName IsNullOrEmpty name:{0} type:{1}", avatarName(),
-                            m_PartType);
+    XLogger::WARNING_Format("XAvatarPart.LoadModelEffect m_AssetName IsNullOrEmpty name:{0} type:{1}",
+                            avatarName(), m_PartType);
     m_BoneEffAssetName.clear();
     co_return;
   }
@@ -280,7 +290,8 @@ Routine XAvatarPart::LoadModelEffect() {
     if (m_BoneEffAssetName != name || !owner() || !m_Transform) co_return;
     if (!handle || !handle->Error().empty()) {
       XLogger::WARNING_Format("XAvatarPart.LoadModelEffect load error name:{0} type:{1} m_AssetName:{2}  {3}",
-                              avatarName(), m_PartType, name, handle ? handle->Error() : std::string("no such asset"));
+                              avatarName(), m_PartType, name,
+                              handle ? handle->Error() : std::string("no such asset"));
       m_BoneEffAssetName.clear();
       m_CurBoneEffAssetName.clear();
       co_return;
@@ -306,6 +317,7 @@ void XAvatarPart::OnSkeletonComplete() {
 
 void XAvatarPart::InvokePartComplete() {
   if (!IsLoadComplete()) return;
+  m_CompleteReported = true;
   Material_RefreshMaterialPropertyBlock();
   if (XAvatar* avatar = owner()) avatar->OnPartComplete(self());
 }

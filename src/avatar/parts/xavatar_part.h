@@ -246,6 +246,8 @@ class XAvatarPart : public std::enable_shared_from_this<XAvatarPart> {
   std::unique_ptr<MaterialPropertyBlock> m_HairBlock;
   std::unique_ptr<MaterialPropertyBlock> m_FaceBlock;
   Handle<XAvatarPartMaterialAnimation> m_MaterialAnimation;
+  /// Whether the model now loaded has been reported complete.
+  bool m_CompleteReported = false;
 };
 
 }  // namespace waystone

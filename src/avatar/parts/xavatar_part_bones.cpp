@@ -63,7 +63,8 @@ Handle<SkinnedMeshRenderer> XAvatarPart::skinnedMeshRenderer() {
   if (!m_BodySkinnedMeshRenderer) {
     m_BodySkinnedMeshRenderer = m_Transform->sceneObject().GetComponentInChildren<SkinnedMeshRenderer>();
   } else if (!m_BodySkinnedMeshRenderer->enabled()) {
-    if (const Handle<SkinnedMeshRenderer> found = m_Transform->sceneObject().GetComponentInChildren<SkinnedMeshRenderer>()) {
+    if (const Handle<SkinnedMeshRenderer> found =
+            m_Transform->sceneObject().GetComponentInChildren<SkinnedMeshRenderer>()) {
       m_BodySkinnedMeshRenderer = found;
     }
   }
@@ -90,7 +91,8 @@ void XAvatarPart::UpdateParentConstraint() {
   const XAvatar* avatar = owner();
   const XAvatar::Part parent = avatar && m_ParentPartType != -1 ? avatar->GetPart(m_ParentPartType) : nullptr;
   if (!parent) return;
-  const Handle<Transform> bone = m_ParentBoneName.empty() ? Handle<Transform>() : parent->GetBoneOther(m_ParentBoneName);
+  const Handle<Transform> bone =
+      m_ParentBoneName.empty() ? Handle<Transform>() : parent->GetBoneOther(m_ParentBoneName);
   ParentConstraint& constraint = m_Transform->sceneObject().GetOrAddComponent<ParentConstraint>();
   m_ParentConstraint = &constraint;
   constraint.constraintActive = static_cast<bool>(bone);

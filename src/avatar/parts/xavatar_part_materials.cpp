@@ -53,8 +53,10 @@ void XAvatarPart::Material_RefreshMaterialPropertyBlock() {
       body->SetPropertyBlock(m_BodyBlock.get());
     }
   }
-  if (m_HairBlock && m_HairSkinnedMeshRenderer) m_HairSkinnedMeshRenderer->SetPropertyBlock(m_HairBlock.get());
-  if (m_FaceBlock && m_FaceSkinnedMeshRenderer) m_FaceSkinnedMeshRenderer->SetPropertyBlock(m_FaceBlock.get());
+  if (m_HairBlock && m_HairSkinnedMeshRenderer)
+    m_HairSkinnedMeshRenderer->SetPropertyBlock(m_HairBlock.get());
+  if (m_FaceBlock && m_FaceSkinnedMeshRenderer)
+    m_FaceSkinnedMeshRenderer->SetPropertyBlock(m_FaceBlock.get());
 }
 
 void XAvatarPart::Material_ClearMaterialPropertyBlockBody() {
@@ -100,7 +102,8 @@ void XAvatarPart::Material_OnClear() {
 Handle<XAvatarPartMaterialAnimation> XAvatarPart::materialAnimation() {
   if (m_MaterialAnimation) return m_MaterialAnimation;
   if (!m_Transform) return {};
-  XAvatarPartMaterialAnimation& animation = m_Transform->sceneObject().GetOrAddComponent<XAvatarPartMaterialAnimation>();
+  XAvatarPartMaterialAnimation& animation =
+      m_Transform->sceneObject().GetOrAddComponent<XAvatarPartMaterialAnimation>();
   animation.part = weak_from_this();
   m_MaterialAnimation = &animation;
   return m_MaterialAnimation;

@@ -68,9 +68,15 @@ bool XAvatar::Quality_GetAssetName(const std::string& assetName, std::string& re
   const std::string high = "_high" + plain;
   const std::string& oldValue = Contains(assetName, low) ? low : Contains(assetName, high) ? high : plain;
   switch (m_SkinQuality) {
-    case SkinQuality::High: result = Replace(assetName, oldValue, high); break;
-    case SkinQuality::Low: result = Replace(assetName, oldValue, low); break;
-    case SkinQuality::Normal: result = Replace(assetName, oldValue, plain); break;
+    case SkinQuality::High:
+      result = Replace(assetName, oldValue, high);
+      break;
+    case SkinQuality::Low:
+      result = Replace(assetName, oldValue, low);
+      break;
+    case SkinQuality::Normal:
+      result = Replace(assetName, oldValue, plain);
+      break;
   }
   if (AssetUtility::Contains(result)) return result != assetName;
   result = assetName;
@@ -100,7 +106,8 @@ void XAvatar::Quality_OnMountQualityChange() {
 void XAvatar::Quality_OnMaterialQualityChange(const Part& part) {
   if (part) return Quality_PartMaterialQualityChange(part);
   if (!m_AvatarParts) return;
-  for (int i = 0; i < m_AvatarParts->Count(); ++i) Quality_PartMaterialQualityChange(m_AvatarParts->GetValue(i));
+  for (int i = 0; i < m_AvatarParts->Count(); ++i)
+    Quality_PartMaterialQualityChange(m_AvatarParts->GetValue(i));
 }
 
 void XAvatar::Quality_PartMaterialQualityChange(const Part& part) {
@@ -110,7 +117,8 @@ void XAvatar::Quality_PartMaterialQualityChange(const Part& part) {
   part->GetFaceMaterials(*list);
   for (const Ref<Material>& material : *list) {
     if (!material) continue;
-    if (material->HasProperty(_LightCameraDir_ID)) material->SetFloat(_LightCameraDir_ID, useLightCameraDir ? 1 : 0);
+    if (material->HasProperty(_LightCameraDir_ID))
+      material->SetFloat(_LightCameraDir_ID, useLightCameraDir ? 1 : 0);
     switch (m_MaterialQuality) {
       case MaterialQuality::Low:
         material->DisableKeyword(c_QualityHigh);
@@ -138,10 +146,13 @@ void XAvatar::Quality_OnEffectQualityChange() {
 
 int XAvatar::ShadowLevelOf(ShadowQuality quality) {
   switch (quality) {
-    case ShadowQuality::Low: return XProjShadow::c_BlobLevel;
+    case ShadowQuality::Low:
+      return XProjShadow::c_BlobLevel;
     case ShadowQuality::Mid:
-    case ShadowQuality::High: return XProjShadow::c_ProjectedLevel;
-    default: return 0;
+    case ShadowQuality::High:
+      return XProjShadow::c_ProjectedLevel;
+    default:
+      return 0;
   }
 }
 

@@ -11,10 +11,14 @@ Test.install {
   ["fx/hero_tpose.tpl"] = { children = { skin, { name = "skin_hair" }, { name = "skin_face" }, { name = "Hand" } } },
   ["fx/horse.tpl"] = { children = { skin, { name = "Saddle" } } },
   ["fx/horse_low.tpl"] = { children = { skin } },
+  ["fx/saddle_fx.tpl"] = { children = { { name = "Saddle_boneeff", children = { { name = "spark" } } } } },
   ["fx/blade.tpl"] = { MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
   ["fx/wings.tpl"] = { MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
   ["fx/hero_oc.overrideController"] = { controller = "hero.controller", overrides = {} },
-  ["fx/hero.controller"] = { states = { { name = "idle" } } },
+  ["fx/hero.controller"] = { states = { { name = "idle", clip = "idle.anim" } } },
+  ["fx/hero_oc_ex.overrideController"] = { controller = "hero.controller", overrides = { idle = "wave.anim" } },
+  ["fx/idle.anim"] = { length = 1 },
+  ["fx/wave.anim"] = { length = 1 },
   ["fx/skin_high.glb.txt"] = "not a model",
 }
 
@@ -90,8 +94,29 @@ case("the controller follows the model's name and its variant", function()
   Test.frames(2)
   assert(body.aoc ~= nil and body.curAnimationAssetName == "hero_oc.overrideController")
   assert(#done == before + 1, "installing a first controller reports the part once more")
+  -- The extra controller named after the installed one is read, logged, and installed nowhere.
+  Test.frames(3)
+  assert(Test.logged("XAvatarAnimationExSplit.OnComplete") == 1 and Test.logged("key[idle]") == 1)
+  assert(body.animator.runtimeAnimatorController == body.aoc)
   body.animationAssetName = ""
   assert(body.aoc == nil and body.curAnimationAssetName == "")
+end)
+
+case("a part with a bone effect named beforehand is reported complete once, with the effect in place", function()
+  local a, done = avatar()
+  local particles = {}
+  a.onPartParticle = function(part, value) table.insert(particles, value) end
+  local mount = a:AddPart(Mount)
+  mount.boneEffAssetName = "saddle_fx.tpl"
+  mount.assetName = "horse.tpl"
+  idle(a)
+  assert(#done == 1 and done[1] == Mount and mount.curBoneEffAssetName == "saddle_fx.tpl")
+  assert(#particles == 1 and particles[1] == true and mount.boneEffectComponent ~= nil)
+  assert(mount.boneEffecTransform.parent == a.transform)
+  mount.boneEffectActive = true
+  mount.boneEffectActive = false
+  assert(mount.boneEffecTransform == nil and particles[2] == false, "switching the effect off takes it away")
+  a.onPartParticle = nil
 end)
 
 case("a disabled avatar queues without loading, and enabling it loads", function()
@@ -134,6 +159,20 @@ case("a failing callback is logged and the queue goes on", function()
   mount.assetName, weapon.assetName = "horse.tpl", "blade.tpl"
   idle(a)
   assert(seen == 2 and Test.logged("owner broke") == 2 and weapon.transform ~= nil)
+end)
+
+case("an owner that re-queues every part from its callback still gets every part", function()
+  local a, done = avatar()
+  local mount, weapon = a:AddPart(Mount), a:AddPart(RWeapon)
+  local again = true
+  a.onPartComplete = function(part)
+    table.insert(done, part.partType)
+    if again then again = false a:FakeClear() end
+  end
+  mount.assetName, weapon.assetName = "horse.tpl", "blade.tpl"
+  idle(a)
+  assert(mount.transform ~= nil and weapon.transform ~= nil and a.transform.childCount == 2)
+  assert(#done == 3 and done[2] == Mount and done[3] == RWeapon, "the mount again, then the weapon")
 end)
 
 case("a part follows a bone of another part, and sits at the origin without it", function()
