@@ -18,7 +18,10 @@ BINDINGS(AvatarBones) {
       .Property("boneEffectComponent", [](XAvatarAddBoneEffect& self) { return self.boneEffectComponent; })
       .Property("canvas", &XAvatarAddBoneEffect::canvas)
       .Property("curBoneEffAssetName", [](XAvatarAddBoneEffect& self) { return self.curBoneEffAssetName; })
-      .Property("loadRoutine", [](XAvatarAddBoneEffect& self) { return self.loadRoutine.isRunning(); })
+      // Nil while none is known to run; a routine is not a script value.
+      .Property(
+          "loadRoutine",
+          [](XAvatarAddBoneEffect& self) { return self.loadRoutine ? std::optional(true) : std::nullopt; })
       .Field("isUI", &XAvatarAddBoneEffect::isUI, Stored)
       .Field("sortingOrder", &XAvatarAddBoneEffect::sortingOrder, Stored)
       .Method("ClearModelEffect", &XAvatarAddBoneEffect::ClearModelEffect)
