@@ -59,8 +59,8 @@ void FishMove::MoveToInTime(float x, float y, float z, float time) {
   LookAlong(_dir);
 }
 
-void FishMove::SetCurveControllPoints(std::vector<Vector3> points, int num) {
-  controlPoints = std::move(points);
+void FishMove::SetCurveControllPoints(std::optional<std::vector<Vector3>> points, int num) {
+  controlPoints = points ? std::move(*points) : std::vector<Vector3>();
   segmentsPerCurve = num;
   bezierPoints = GetBezierPoints();
   Log::Info(Format("曲线个数{0}", bezierPoints.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/animation_curve.h"
@@ -19,7 +20,7 @@ class FishMove final : public Component {
   /// A time of 0 or less arrives at the next step.
   void MoveToInTime(float x, float y, float z, float time);
   /// Replaces the control points and the sample count, and resamples the path. Nil points give none.
-  void SetCurveControllPoints(std::vector<Vector3> points, int num);
+  void SetCurveControllPoints(std::optional<std::vector<Vector3>> points, int num);
   /// Over the path sampled last; ignored without control points.
   void MoveByCurve(float time);
   void SetMoveCurve(AnimationCurve curve) { animationCurve = std::move(curve); }
