@@ -2,7 +2,7 @@ local E = Host.Engine
 local V, Q = E.Vector3, E.Quaternion
 
 local function case(name, body)
-  local ok, message = pcall(body)
+  local ok, message = xpcall(body, debug.traceback)
   if not ok then error(name .. ": " .. tostring(message), 0) end
 end
 
@@ -25,8 +25,10 @@ local function rodMesh()
   return mesh
 end
 
-local function rod(stiffness)
+local function rod(stiffness, origin)
+  origin = origin or V.zero
   local root = E.SceneObject("rod")
+  root.transform.position = origin
   local renderer = root:AddComponent(E.MeshRenderer)
   renderer.sharedMesh = rodMesh()
   local joint = E.SceneObject("ctrlP0", root.transform)
@@ -39,7 +41,7 @@ local function rod(stiffness)
     joints[#joints + 1] = joint.transform
   end
   local fish = E.SceneObject("fish")
-  fish.transform.position = V(3, 2, 0)
+  fish.transform.position = origin + V(3, 2, 0)
   local component = root:AddComponent(Host.FishRod)
   component.target = fish.transform
   return component, joints, fish, renderer
@@ -232,6 +234,7 @@ case("a path move calls back once at its end; a straight move never does", funct
   Test.wait(function() return mover.moveState == Host.FishMove.State.None end, 10)
   Test.near(mover.transform.position, V(5, 0, 0))
   assert(calls == 1, "a straight move called back")
+  mover.onCurMoveComplete = nil
 end)
 
 case("a time of 0 or less arrives at once and a turning time of 0 turns at once", function()
@@ -248,4 +251,70 @@ case("a time of 0 or less arrives at once and a turning time of 0 turns at once"
   mover:MoveToInTime(8, 0, 0, 10)
   Test.frames(1)
   Test.near(mover.transform.forward, V(1, 0, 0), 1e-3)
+end)
+
+case("the rendered rod bends after the tweened pull toward a swimming fish, and the rope sags", function()
+  Test.resize(320, 240)
+  local eye = E.SceneObject("eye"):AddComponent(E.Camera)
+  eye.clearFlags, eye.backgroundColor = E.CameraClearFlags.SolidColor, E.Color.black
+  local o = V(100, 0, 0) -- away from what the other cases left
+  eye.transform.position = o + V(1.5, 2, -9)
+  local paint = E.Material(E.Shader.Find("Unlit"))
+  paint.color = E.Color.white
+  local fishing, joints, fishObject, renderer = rod(nil, o)
+  renderer.sharedMaterial = paint
+  renderer.transform.localScale = V(1, 1, 1)
+  fishing.rato, fishing.forceVal = 1, 0
+  fishing.showLine = true
+  fishing:SetDingdian(joints[5])
+  fishing:SetLineMaterial(paint)
+  fishing.lineRenderer.startWidth, fishing.lineRenderer.endWidth = 0.08, 0.08
+  local swimmer = fishObject:AddComponent(Host.FishMove)
+  swimmer:SetCurveControllPoints({ o + V(3, 2, 0), o + V(4, 1, 0), o + V(4, 0, 0) }, 8)
+  swimmer:MoveByCurve(1)
+  local pulls = {}
+  fishing:TweenToNum(0, 10, 0.5, function(value)
+    fishing.forceVal = value
+    pulls[#pulls + 1] = value
+  end, nil, E.Ease.Linear)
+
+  local function lit(point)
+    local screen = eye:WorldToScreenPoint(point)
+    return Test.pixel(math.floor(screen.x), math.floor(screen.y)).r > 0.5
+  end
+  Test.frames(1)
+  assert(lit(o + V(0, 3.9, 0)), "the straight rod's tip is not drawn")
+  Test.seconds(1.2)
+  assert(#pulls > 3 and pulls[#pulls] == 10, "the tween did not drive the pull")
+  assert(not fishing.isVertical)
+  local vertices = renderer.sharedMesh.vertices
+  local tip = renderer.transform:TransformPoint((vertices[32] + vertices[34]) * 0.5)
+  local below = renderer.transform:TransformPoint((vertices[28] + vertices[30]) * 0.5)
+  assert(tip.x > o.x + 0.5, "the tip vertex did not move toward the fish")
+  Test.frames(1)
+  assert(not lit(o + V(0, 3.9, 0)), "the rod still stands straight on the screen")
+  assert(lit(tip * 0.7 + below * 0.3), "the bent tip is not drawn where its vertex is")
+  -- The line runs from the tip to the fish.
+  local middle = (joints[5].position + fishObject.transform.position) * 0.5
+  assert(lit(middle), "the line does not join tip and fish")
+
+  local rope, a, b = cable()
+  rope.lineRenderer.sharedMaterial = paint
+  rope.lineRenderer.startWidth, rope.lineRenderer.endWidth = 0.08, 0.08
+  a.transform.position, b.transform.position = o + V(-3, 0, 0), o + V(-1, 0, 0)
+  for i = 0, 19 do -- the particles begin at the origin: start them here, between the anchors
+    local particle = rope.particles[i]
+    particle.position = o + V(-3 + i / 19 * 2, 0, 0)
+    particle.oldPosition = particle.position
+  end
+  Test.frames(20)
+  assert(rope.particles[10].position.y < -0.05, "the rope does not sag")
+  assert(lit(rope.particles[10].position), "the sagging rope is not drawn")
+  if os.getenv("FISHING_SCREENSHOT") then Test.screenshot(os.getenv("FISHING_SCREENSHOT")) end
+
+  fishing.forceVal = 0
+  Test.frames(2)
+  local rest = renderer.sharedMesh.vertices
+  for i = 0, rest.Count - 1 do Test.near(rest[i], fishing.oriVertices[i], 1e-3) end
+  E.Object.DestroyImmediate(eye.sceneObject)
 end)
