@@ -105,6 +105,63 @@ case("close hides the map and turns the fog on; open shows it again", function()
   Test.near(Test.pixel(100, 100), C.red)
 end)
 
+case("list items beyond the screen are reported by their instance IDs, those on it are not", function()
+  local listScreen = E.SceneObject.Instantiate(Test.content { ["tasks.tpl"] = { Canvas = {}, children = {
+    { name = "List", size = { 100, 300 }, XListView = { template = "Item" },
+      children = { { name = "Content", size = 0 }, { name = "Item", size = { 100, 100 } } } },
+  } } }:Load("tasks"))
+  local list = listScreen.transform:Find("List"):GetComponent(Host.XGUI.XListView)
+  list.dataCount = 3
+  Test.frames(1)
+  map:SetListView(list)
+  local items = {}
+  for index, item in pairs(list.listItems) do items[index] = item end
+  -- Item 1 stands before the map's camera; the others are far from what it sees.
+  items[1].transform.position = V3(50000, 0, 50000)
+  items[0].transform.position, items[2].transform.position = V3(0, 0, 0), V3(60000, 0, 50000)
+  local reports = {}
+  map.ancientRelicoutSideFunc = function(ids) reports[#reports + 1] = ids end
+  map:SetIsShowAllArrow(false)
+  Test.frames(2)
+  assert(#reports == 0, "reported while switched off")
+  map:SetIsShowAllArrow(true)
+  Test.frames(1)
+  assert(reports[#reports] == items[0].instanceID .. "," .. items[2].instanceID, tostring(reports[#reports]))
+  local centre = map:GetItemToScreenPos(1)
+  Test.near(centre, V3(100, 100, centre.z), 0.5)
+  Test.near(map:GetItemToScreenPos(7), V3.zero)
+  items[0].transform.position, items[2].transform.position = V3(50001, 0, 50000), V3(49999, 1, 50000)
+  local count = #reports
+  Test.frames(2)
+  assert(#reports == count, "a list wholly on the screen was reported")
+  map:SetIsShowAllArrow(false)
+  map:SetListView(nil)
+  E.Object.DestroyImmediate(listScreen)
+end)
+
+case("a map whose template is unknown, or that goes while loading, shows nothing and says nothing", function()
+  local function widget(name, scene)
+    local holder = E.SceneObject.Instantiate(Test.content { [name .. ".tpl"] = { Canvas = {}, children = {
+      { name = "Map", size = 0, RawImage = {}, AncientRelicMap = { sceneName = scene } },
+    } } }:Load(name))
+    return holder, holder.transform:Find("Map"):GetComponent(Host.AncientRelicMap)
+  end
+  local holder, lost = widget("lost", "no-such-map.tpl")
+  local told = false
+  lost.loadFinish = function() told = true end
+  lost:open()
+  Test.frames(3)
+  assert(not told)
+  E.Object.DestroyImmediate(holder)
+  local gone, early = widget("early")
+  early.loadFinish = function() told = true end
+  early:open()
+  E.Object.DestroyImmediate(gone)
+  Test.frames(5)
+  assert(not told, "a load that ended after destruction went on")
+  assert(Test.references("ancientRelicMap.tpl") == 1, "the late load kept an instance")
+end)
+
 case("destruction gives back the scene, the root, the texture and the callbacks", function()
   local image = screen.transform:Find("Map"):GetComponent(E.RawImage)
   assert(image.texture ~= nil)

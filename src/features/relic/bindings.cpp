@@ -13,6 +13,7 @@ BINDINGS(Relic) {
       .Field("loadFinish", &Map::loadFinish)
       .Field("onClick", &Map::onClick)
       .Field("onDragLua", &Map::onDragLua)
+      .Field("sceneName", &Map::sceneName, Stored | Private)
       .Field("m_listView", &Map::m_listView, Stored | Private)
       .Field("upArrow", &Map::upArrow, Stored | Private)
       .Field("downArrow", &Map::downArrow, Stored | Private)
