@@ -1,6 +1,7 @@
 #include "features/battleground/battleground_item_renderer.h"
 
 #include "engine/base/random.h"
+#include "engine/objects/time.h"
 
 namespace waystone {
 
@@ -36,30 +37,63 @@ void BattlegroundItemRenderer::Drift() {
   transform().set_localPosition({position.x, position.y, 0});
 }
 
-void BattlegroundItemRenderer::Collide() {
-  if (!m_listView) return;
-  const int self = sceneObject().instanceId();
-  for (const auto& [index, item] : m_listView->listItems()) {
-    const Handle<SceneObject> object = item ? item->sceneObject() : nullptr;
-    if (!object || object->instanceId() == self) continue;
-    const auto other = object->GetComponent<BattlegroundItemRenderer>();
-    if (other && other->isCollision) PushOff(*other);
+namespace {
+
+/// The drifters of one list, as they stand in this frame: every drifter of the list meets every other,
+/// so the list is resolved once a frame and not once a pair. Storage is freed only between frames, so
+/// the pointers hold for the frame they were taken in.
+struct Neighbours {
+  const XListView* list = nullptr;
+  int frame = -1;
+  size_t shown = 0;
+  std::vector<std::pair<int, const BattlegroundItemRenderer*>> drifters;
+};
+
+Neighbours& NeighboursOf(const XListView& list) {
+  static Neighbours s_Neighbours;
+  const int frame = Time::frameCount();
+  Neighbours& cache = s_Neighbours;
+  if (cache.list == &list && cache.frame == frame && cache.shown == list.listItems().size()) return cache;
+  cache.list = &list;
+  cache.frame = frame;
+  cache.shown = list.listItems().size();
+  cache.drifters.clear();
+  for (const auto& [index, item] : list.listItems()) {
+    const SceneObject* object = item ? item->sceneObject().Get() : nullptr;
+    const BattlegroundItemRenderer* drifter = object ? BattlegroundItemRenderer::DrifterOn(*object) : nullptr;
+    if (drifter) cache.drifters.emplace_back(item->instanceID(), drifter);
   }
+  return cache;
 }
 
-void BattlegroundItemRenderer::PushOff(const BattlegroundItemRenderer& other) {
-  const Vector2 own = transform().localPosition().xy();
+}  // namespace
+
+void BattlegroundItemRenderer::Collide() {
+  const XListView* list = m_listView.Get();
+  if (!list) return;
+  const int self = sceneObject().instanceId();
+  Vector2 own = transform().localPosition().xy();
+  bool moved = false;
+  for (const auto& [id, other] : NeighboursOf(*list).drifters)
+    if (id != self && other->isCollision) moved |= PushOff(*other, own);
+  if (moved) transform().set_localPosition({own.x, own.y, 0});
+}
+
+const BattlegroundItemRenderer* BattlegroundItemRenderer::DrifterOn(const SceneObject& object) {
+  for (Component* component : object.components())
+    if (const auto* drifter = As<BattlegroundItemRenderer>(component)) return drifter;
+  return nullptr;
+}
+
+bool BattlegroundItemRenderer::PushOff(const BattlegroundItemRenderer& other, Vector2& own) {
   const Vector2 theirs = other.transform().localPosition().xy();
   const float distance = Distance(own, theirs);
   const float reach = radius / 2 + other.radius / 2;
-  if (distance > reach) return;
+  if (distance > reach) return false;
   if (m_dir == Vector2()) m_dir = RandomDirection();
-  Vector2 moved = own;
-  if (isPlay) {
-    moved = own - m_dir * ((reach - distance) / m_dir.magnitude());
-    transform().set_localPosition({moved.x, moved.y, 0});
-  }
-  m_dir = (moved - theirs).normalized();
+  if (isPlay) own -= m_dir * ((reach - distance) / m_dir.magnitude());
+  m_dir = (own - theirs).normalized();
+  return isPlay;
 }
 
 }  // namespace waystone

@@ -19,6 +19,8 @@ class BattlegroundItemRenderer final : public Component {
   void Drift();
   /// One frame's pushes off the other shown items.
   void Collide();
+  /// The drifter that the object carries, if any.
+  static const BattlegroundItemRenderer* DrifterOn(const SceneObject& object);
 
   bool isPlay = false;
   bool isCollision = false;
@@ -43,7 +45,8 @@ class BattlegroundItemRenderer final : public Component {
     if (isCollision && !isStatic) Collide();
   }
 
-  void PushOff(const BattlegroundItemRenderer& other);
+  /// Moves `own`, this item's position, off the other item; whether it moved.
+  bool PushOff(const BattlegroundItemRenderer& other, Vector2& own);
   static Vector2 RandomDirection();
 };
 
