@@ -28,7 +28,8 @@ FishRod& MakeRod() {
     for (int k = 0; k < c_RingVertices; ++k) {
       const float angle = static_cast<float>(k) / c_RingVertices * 2 * c_Pi;
       Vertex vertex;
-      vertex.position = {0.05f * std::cos(angle), c_RodLength * ring / (c_Rings - 1), 0.05f * std::sin(angle)};
+      vertex.position = {0.05f * std::cos(angle), c_RodLength * ring / (c_Rings - 1),
+                         0.05f * std::sin(angle)};
       vertices.push_back(vertex);
     }
   }
@@ -71,7 +72,8 @@ class PlainRod {
         vertical = false;
       }
     }
-    for (size_t i = 0; i < m_Rest.size(); ++i) m_Out[i].position = vertical ? m_Rest[i] : BendPoint(m_Rest[i]);
+    for (size_t i = 0; i < m_Rest.size(); ++i)
+      m_Out[i].position = vertical ? m_Rest[i] : BendPoint(m_Rest[i]);
     bench::Keep(m_Out);
   }
 

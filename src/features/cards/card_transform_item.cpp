@@ -44,7 +44,8 @@ void CardTransformItem::OnWake() {
 void CardTransformItem::OnDestroy() {
   renderer = nullptr;
   ReleaseIcon();
-  if (mpb2BlockPool) DictionaryPool<std::string, MaterialPropertyBlock>::Release(std::exchange(mpb2BlockPool, nullptr));
+  if (mpb2BlockPool)
+    DictionaryPool<std::string, MaterialPropertyBlock>::Release(std::exchange(mpb2BlockPool, nullptr));
 }
 
 std::string CardTransformItem::BlockKey(const Renderer& target, int slot) const {
@@ -58,7 +59,8 @@ MaterialPropertyBlock& CardTransformItem::GetMaterialPropertyBlock(Renderer& tar
 }
 
 template <class Write>
-void CardTransformItem::WriteSlots(Handle<SceneObject> comp, const std::string& materiaName, const Write& write) {
+void CardTransformItem::WriteSlots(Handle<SceneObject> comp, const std::string& materiaName,
+                                   const Write& write) {
   if (!comp) return;
   const std::shared_ptr<Renderers> renderers = RenderersUnder(*comp);
   for (const Handle<Renderer>& each : *renderers) {
@@ -75,11 +77,13 @@ void CardTransformItem::WriteSlots(Handle<SceneObject> comp, const std::string& 
 
 void CardTransformItem::SetMaterialTextureProperty(Handle<SceneObject> comp, const std::string& materiaName,
                                                    const std::string& propertyName, Handle<Texture> texture) {
-  WriteSlots(comp, materiaName, [&](MaterialPropertyBlock& block) { block.SetTexture(propertyName, texture); });
+  WriteSlots(comp, materiaName,
+             [&](MaterialPropertyBlock& block) { block.SetTexture(propertyName, texture); });
 }
 
 void CardTransformItem::SetMaterialVector4Property(Handle<SceneObject> comp, const std::string& materiaName,
-                                                   const std::vector<std::string>& propertyNames, Vector4 vec4) {
+                                                   const std::vector<std::string>& propertyNames,
+                                                   Vector4 vec4) {
   if (propertyNames.empty()) return;
   WriteSlots(comp, materiaName, [&](MaterialPropertyBlock& block) {
     for (const std::string& name : propertyNames) block.SetVector(name, vec4);
@@ -92,9 +96,11 @@ void CardTransformItem::SetMaterialVector4Property(Handle<SceneObject> comp, con
 }
 
 void CardTransformItem::SetMultiColorProperty(Handle<SceneObject> comp, const std::string& materiaName,
-                                              const std::optional<std::string>& propertyName, Color tempColor4) {
+                                              const std::optional<std::string>& propertyName,
+                                              Color tempColor4) {
   if (!propertyName) return;
-  WriteSlots(comp, materiaName, [&](MaterialPropertyBlock& block) { block.SetColor(*propertyName, tempColor4); });
+  WriteSlots(comp, materiaName,
+             [&](MaterialPropertyBlock& block) { block.SetColor(*propertyName, tempColor4); });
 }
 
 void CardTransformItem::SetEmblem(const char* role, int index, int amount) {
@@ -104,8 +110,12 @@ void CardTransformItem::SetEmblem(const char* role, int index, int amount) {
   SetMaterialVector4Property(&sceneObject(), role, m_PropertyNames, tempVec4);
 }
 
-void CardTransformItem::SetElement(int index, int elementAmount) { SetEmblem(c_Element, index, elementAmount); }
-void CardTransformItem::SetCareer(int index, int careerAmount) { SetEmblem(c_CareerEmblem, index, careerAmount); }
+void CardTransformItem::SetElement(int index, int elementAmount) {
+  SetEmblem(c_Element, index, elementAmount);
+}
+void CardTransformItem::SetCareer(int index, int careerAmount) {
+  SetEmblem(c_CareerEmblem, index, careerAmount);
+}
 
 void CardTransformItem::SetCareerColor(uint32_t color) {
   s_temp_color = XUtility::UintToColor(color);
@@ -178,7 +188,8 @@ void CardTransformItem::TweenFade(float from, float to, float duration, float de
   ListPool<Handle<Renderer>>::Release(renderers);
 }
 
-void CardTransformItem::SetCareerMaterial(const std::string& newMateriaName, const std::string& oldMateriaName) {
+void CardTransformItem::SetCareerMaterial(const std::string& newMateriaName,
+                                          const std::string& oldMateriaName) {
   SetMultiMaterial(&sceneObject(), newMateriaName, oldMateriaName);
 }
 

@@ -19,15 +19,25 @@ BINDINGS(Carousel) {
       .Field("m_RotateAngles", &Ring::m_RotateAngles, Stored)
       .Property("RotateAngles", &Ring::RotateAngles, &Ring::set_RotateAngles)
       .Field("m_ZoomRotateXMin", &Ring::m_ZoomRotateXMin, Stored | Private)
-      .Property("ZoomRotateXMin", [](const Ring& ring) { return ring.m_ZoomRotateXMin; }, [](Ring& ring, float value) { ring.m_ZoomRotateXMin = value; })
+      .Property(
+          "ZoomRotateXMin", [](const Ring& ring) { return ring.m_ZoomRotateXMin; },
+          [](Ring& ring, float value) { ring.m_ZoomRotateXMin = value; })
       .Field("m_ZoomRotateXMax", &Ring::m_ZoomRotateXMax, Stored | Private)
-      .Property("ZoomRotateXMax", [](const Ring& ring) { return ring.m_ZoomRotateXMax; }, [](Ring& ring, float value) { ring.m_ZoomRotateXMax = value; })
+      .Property(
+          "ZoomRotateXMax", [](const Ring& ring) { return ring.m_ZoomRotateXMax; },
+          [](Ring& ring, float value) { ring.m_ZoomRotateXMax = value; })
       .Field("m_ZoomRotateYMin", &Ring::m_ZoomRotateYMin, Stored | Private)
-      .Property("ZoomRotateYMin", [](const Ring& ring) { return ring.m_ZoomRotateYMin; }, [](Ring& ring, float value) { ring.m_ZoomRotateYMin = value; })
+      .Property(
+          "ZoomRotateYMin", [](const Ring& ring) { return ring.m_ZoomRotateYMin; },
+          [](Ring& ring, float value) { ring.m_ZoomRotateYMin = value; })
       .Field("m_ZoomRotateYMax", &Ring::m_ZoomRotateYMax, Stored | Private)
-      .Property("ZoomRotateYMax", [](const Ring& ring) { return ring.m_ZoomRotateYMax; }, [](Ring& ring, float value) { ring.m_ZoomRotateYMax = value; })
+      .Property(
+          "ZoomRotateYMax", [](const Ring& ring) { return ring.m_ZoomRotateYMax; },
+          [](Ring& ring, float value) { ring.m_ZoomRotateYMax = value; })
       .Field("m_TurnSmoothing", &Ring::m_TurnSmoothing, Stored | Private)
-      .Property("TurnSmoothing", [](const Ring& ring) { return ring.m_TurnSmoothing; }, [](Ring& ring, float value) { ring.m_TurnSmoothing = value; })
+      .Property(
+          "TurnSmoothing", [](const Ring& ring) { return ring.m_TurnSmoothing; },
+          [](Ring& ring, float value) { ring.m_TurnSmoothing = value; })
       .Field("rawImage", &Ring::rawImage, Stored)
       .Field("clickCanvas", &Ring::clickCanvas)
       .Field("widthAndHight", &Ring::widthAndHight)

@@ -7,7 +7,8 @@
 namespace waystone {
 
 BINDINGS(Fishing) {
-  registry.Class<ControlPoint, Component>("ControlPoint").Field("bendForce", &ControlPoint::bendForce, Stored);
+  registry.Class<ControlPoint, Component>("ControlPoint")
+      .Field("bendForce", &ControlPoint::bendForce, Stored);
 
   registry.Class<FishRod, Component>("FishRod")
       .Field("rato", &FishRod::rato, Stored)
@@ -103,7 +104,9 @@ BINDINGS(Fishing) {
       .Method("CreateText", &FishMove::CreateText)
       .Method("PrintCtrPoints", &FishMove::PrintCtrPoints)
       .Method("Test", &FishMove::Test);
-  registry.Enum<FishMove::State>("FishMove.State").Value("None", FishMove::State::None).Value("Moving", FishMove::State::Moving);
+  registry.Enum<FishMove::State>("FishMove.State")
+      .Value("None", FishMove::State::None)
+      .Value("Moving", FishMove::State::Moving);
   registry.Enum<FishMove::MoveType>("FishMove.MoveType")
       .Value("Normal", FishMove::MoveType::Normal)
       .Value("Curve", FishMove::MoveType::Curve);

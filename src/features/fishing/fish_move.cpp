@@ -74,7 +74,8 @@ void FishMove::MoveByCurve(float time) {
   moveState = State::Moving;
   moveType = MoveType::Curve;
   float length = 0;
-  for (size_t i = 1; i < controlPoints.size(); ++i) length += Distance(controlPoints[i - 1], controlPoints[i]);
+  for (size_t i = 1; i < controlPoints.size(); ++i)
+    length += Distance(controlPoints[i - 1], controlPoints[i]);
   moveSpeed = SpeedFor(length, time);
 }
 

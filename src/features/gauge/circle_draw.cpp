@@ -140,7 +140,8 @@ void CircleDraw::UpdateRing(float value) {
   if (!circleImage || !m_AdditiveMaterial) return;
   m_AdditiveMaterial->SetFloat("_Range", value);
   circleValue += c_GlowGain;
-  if (m_TimeId == 0) m_TimeId = TimerManager::AddTimer({this, &CircleDraw::DecayTick}, c_DecayInterval, 0, c_DecayDelay, true);
+  if (m_TimeId == 0)
+    m_TimeId = TimerManager::AddTimer({this, &CircleDraw::DecayTick}, c_DecayInterval, 0, c_DecayDelay, true);
 }
 
 void CircleDraw::DecayTick() {

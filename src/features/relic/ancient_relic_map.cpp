@@ -153,7 +153,8 @@ void AncientRelicMap::Glide() {
   const float a = decelaerationRate;
   const Vector3 step = m_initialVelocity * dt - (m_dir / 2) * a * dt * dt;
   m_initialVelocity -= m_dir * a * dt;
-  if (!Approximately(m_initialVelocity.normalized(), m_dir.normalized()) || step.magnitude() <= c_ShortestGlideStep) {
+  if (!Approximately(m_initialVelocity.normalized(), m_dir.normalized()) ||
+      step.magnitude() <= c_ShortestGlideStep) {
     m_isInSlide = false;
     return;
   }

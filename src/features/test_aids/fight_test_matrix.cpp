@@ -18,7 +18,8 @@ using MsgEntry = void* (*)(int32_t*, int32_t);
 
 void* Library() {
   static void* const library = dlopen(c_Library, RTLD_NOW | RTLD_LOCAL);
-  if (!library) throw Error("FightTestMatrix: the native library \"matrix\" ({0}) cannot be loaded", c_Library);
+  if (!library)
+    throw Error("FightTestMatrix: the native library \"matrix\" ({0}) cannot be loaded", c_Library);
   return library;
 }
 
@@ -30,13 +31,15 @@ Entry Find(const char* name) {
 }
 
 int32_t LengthOf(const auto& values) {
-  if (values.size() > INT32_MAX) throw Error("FightTestMatrix: an array of {0} values is too long", values.size());
+  if (values.size() > INT32_MAX)
+    throw Error("FightTestMatrix: an array of {0} values is too long", values.size());
   return static_cast<int32_t>(values.size());
 }
 
 void CheckMatrix(const char* name, const std::vector<double>& values, int64_t cells) {
   if (static_cast<int64_t>(values.size()) != cells)
-    throw Error("FightTestMatrix.GetScore: {0} holds {1} values, not rows x cols = {2}", name, values.size(), cells);
+    throw Error("FightTestMatrix.GetScore: {0} holds {1} values, not rows x cols = {2}", name, values.size(),
+                cells);
 }
 
 }  // namespace

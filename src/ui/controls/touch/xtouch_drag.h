@@ -6,7 +6,10 @@
 namespace waystone {
 
 /// Forwards the drag of its node to script callbacks: its beginning, every step and its end.
-class XTouchDrag final : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class XTouchDrag final : public Component,
+                         public BeginDragHandler,
+                         public DragHandler,
+                         public EndDragHandler {
  public:
   Callback<void(PointerEventData&)> onBeginDrag;
   Callback<void(PointerEventData&)> onDrag;
