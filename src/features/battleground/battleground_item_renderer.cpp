@@ -46,7 +46,12 @@ struct Neighbours {
   const XListView* list = nullptr;
   int frame = -1;
   size_t shown = 0;
-  std::vector<std::pair<int, const BattlegroundItemRenderer*>> drifters;
+  struct Drifter {
+    int id;
+    const BattlegroundItemRenderer* drifter;
+    const Transform* transform;
+  };
+  std::vector<Drifter> drifters;
 };
 
 Neighbours& NeighboursOf(const XListView& list) {
@@ -61,7 +66,7 @@ Neighbours& NeighboursOf(const XListView& list) {
   for (const auto& [index, item] : list.listItems()) {
     const SceneObject* object = item ? item->sceneObject().Get() : nullptr;
     const BattlegroundItemRenderer* drifter = object ? BattlegroundItemRenderer::DrifterOn(*object) : nullptr;
-    if (drifter) cache.drifters.emplace_back(item->instanceID(), drifter);
+    if (drifter) cache.drifters.push_back({item->instanceID(), drifter, &drifter->transform()});
   }
   return cache;
 }
@@ -74,8 +79,8 @@ void BattlegroundItemRenderer::Collide() {
   const int self = sceneObject().instanceId();
   Vector2 own = transform().localPosition().xy();
   bool moved = false;
-  for (const auto& [id, other] : NeighboursOf(*list).drifters)
-    if (id != self && other->isCollision) moved |= PushOff(*other, own);
+  for (const auto& [id, other, place] : NeighboursOf(*list).drifters)
+    if (id != self && other->isCollision) moved |= PushOff(place->localPosition().xy(), other->radius, own);
   if (moved) transform().set_localPosition({own.x, own.y, 0});
 }
 
@@ -85,10 +90,9 @@ const BattlegroundItemRenderer* BattlegroundItemRenderer::DrifterOn(const SceneO
   return nullptr;
 }
 
-bool BattlegroundItemRenderer::PushOff(const BattlegroundItemRenderer& other, Vector2& own) {
-  const Vector2 theirs = other.transform().localPosition().xy();
+bool BattlegroundItemRenderer::PushOff(Vector2 theirs, float theirRadius, Vector2& own) {
   const float distance = Distance(own, theirs);
-  const float reach = radius / 2 + other.radius / 2;
+  const float reach = radius / 2 + theirRadius / 2;
   if (distance > reach) return false;
   if (m_dir == Vector2()) m_dir = RandomDirection();
   if (isPlay) own -= m_dir * ((reach - distance) / m_dir.magnitude());

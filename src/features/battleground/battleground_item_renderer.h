@@ -45,8 +45,8 @@ class BattlegroundItemRenderer final : public Component {
     if (isCollision && !isStatic) Collide();
   }
 
-  /// Moves `own`, this item's position, off the other item; whether it moved.
-  bool PushOff(const BattlegroundItemRenderer& other, Vector2& own);
+  /// Moves `own`, this item's position, off another item at `theirs`; whether it moved.
+  bool PushOff(Vector2 theirs, float theirRadius, Vector2& own);
   static Vector2 RandomDirection();
 };
 
