@@ -118,6 +118,18 @@ case("a rato of 0 counts as 1 and a joint of stiffness 0 follows any pull", func
   assert(turned(joints[2]), "no bend at rato 0")
 end)
 
+case("a rod of no length keeps its mesh unbent", function()
+  local fishing, joints, _, renderer = rod()
+  for k = 2, 5 do joints[k].localPosition = V.zero end
+  fishing:Reset()
+  fishing.rato, fishing._isForceZero = 1, false
+  local rest = renderer.sharedMesh.vertices
+  Test.frames(2)
+  local after = renderer.sharedMesh.vertices
+  for i = 0, rest.Count - 1 do Test.near(after[i], rest[i], 1e-4) end
+  assert(fishing.isVertical)
+end)
+
 case("the fishing line joins the rod's top point and the fish", function()
   local fishing, joints, fish = rod()
   fishing.showLine = true
