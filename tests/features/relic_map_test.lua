@@ -77,7 +77,7 @@ case("a drag moves the content by its deltas, and with inertia it glides on afte
   Test.frames(5)
   Test.near(content.localPosition, dragged, 1e-4)
 
-  map.isInertia = true
+  map.isInertia, map.decelaerationRate = true, 600
   Test.drag(100, 100, 100, 160, 6)
   local released = content.localPosition
   Test.frames(3)

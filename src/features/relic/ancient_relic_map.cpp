@@ -45,6 +45,8 @@ void AncientRelicMap::Load() {
   const LoadHandle handle = AssetUtility::LoadAsset<SceneObject>(sceneName);
   if (!handle) return;
   loader = handle;
+  // A load that is telling its listeners already would not tell one added now.
+  if (handle->isCompleting()) return OnLoaded(handle);
   m_LoadListener = {this, &AncientRelicMap::OnLoaded};
   handle->onComplete.Add(m_LoadListener);
 }
