@@ -180,19 +180,18 @@ void XCyclicRotation::RotationLeg(Vector3 from, Vector3 to) {
                         }});
 }
 
-// Counted legs of the position mirror those of the rotation, without counting: they end with them.
+// Counted legs of the position mirror those of the rotation without counting: they go on until the
+// rotation has finished its cycles, which also ends them.
 void XCyclicRotation::PositionLeg(Vector3 from, Vector3 to) {
   if (!m_rotationTarget || m_Ending || m_cycleCount == 0) return;
-  if (m_cycleCount > 0 && m_recordCount >= m_cycleCount) return;
+  if (m_cycleCount > 0 && m_Finished) return;
   m_tweenr = TransformTweens::LocalMove(*m_rotationTarget, to, m_duration)->SetEase(m_ease);
-  m_tweenr->OnComplete({this, [this, from, to] {
-                          if (m_cycleCount < 0 || m_recordCount < m_cycleCount) return PositionLeg(to, from);
-                          Finish();
-                        }});
+  m_tweenr->OnComplete({this, [this, from, to] { PositionLeg(to, from); }});
 }
 
 void XCyclicRotation::Finish() {
   if (m_Ending) return;
+  m_Finished = true;
   // Completing the other legs must not start new ones.
   m_Ending = true;
   if (m_tweenr) m_tweenr->Pause();

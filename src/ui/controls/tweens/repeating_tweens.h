@@ -132,6 +132,7 @@ class XCyclicRotation final : public Component {
   void Finish();
 
   bool m_Ending = false;
+  bool m_Finished = false;
 };
 
 /// Moves an object round a centre on a circle or an ellipse, or swings it over part of an ellipse and
