@@ -102,12 +102,23 @@ do -- One record that runs again while it runs keeps a text for each run; cancel
   comments:Cancel()
   comments:SetParam({ record { content = "a", duration = 5 }, record { content = "b", duration = 5 },
     record { content = "c", duration = 5 } }, 3)
+  -- The texts that show a comment.
+  local function distinct()
+    local count, node = 0, comments.transform
+    for i = 0, node.childCount - 1 do
+      local text = node:GetChild(i):GetComponent(XGUI.XRichText)
+      if text and text.text ~= "" then count = count + 1 end
+    end
+    return count
+  end
   comments:Play()
-  local texts = {}
-  for i = 0, comments.mTasks.Count - 1 do texts[comments.mTasks[i].text] = true end
-  local distinct = 0
-  for _ in pairs(texts) do distinct = distinct + 1 end
-  assert(comments.mTasks.Count == 3 and distinct == 3, "each run has a text of its own")
+  comments:Play()
+  assert(comments.mTasks.Count == 6 and distinct() == 6, "each run of a record has a text of its own")
+  local made = comments.transform.childCount
+  comments:Cancel()
+  comments:Play()
+  comments:Play()
+  assert(distinct() == 6 and comments.transform.childCount == made, "cancel gave each text back once")
   comments:Cancel()
 end
 
