@@ -31,6 +31,7 @@ screen.install {
       XMask = { sprite = "window.png", maskRotateSpeed = 90 } },
     { name = "Dissolving", position = { 0, -250 }, size = { 160, 80 }, Image = { sprite = "tile.png" },
       XDissovle = { sprite = "noise.png", DissolveFactor1 = 0, DissolveFactor2 = 0, m_Duration = 1 } },
+    { name = "Grayed", position = { 100, -250 }, size = { 40, 40 }, Image = { sprite = "tile.png" } },
     { name = "Catcher", position = { 0, -400 }, size = { 100, 100 }, XNoDrawingView = {}, Button = {} },
   } },
 }
@@ -118,6 +119,17 @@ do -- A mask cuts the graphic by its sprite's alpha; a turning mask moves over t
   assert(not (before == after), "the mask turned: " .. tostring(before) .. " " .. tostring(after))
 end
 
+do -- A grayed graphic stays gray under a mask.
+  local grayed = find("Grayed", E.Image)
+  Host.UiExtension.SetGray(grayed, true, 0)
+  local mask = grayed.sceneObject:AddComponent(Host.XMask)
+  mask.sprite = find("Masked", E.Image):GetComponent(Host.XMask).sprite
+  Test.frames(2)
+  assert(grayed.material == mask.material and mask.material:GetFloat("_Saturation") == 0)
+  local gray = screen.color(grayed, -10, 0)
+  assert(math.abs(gray.r - gray.g) < 0.02 and gray.r > 0.1, tostring(gray))
+end
+
 do -- A dissolve burns from power 0 to 1; switching on again restarts it, off restores the default.
   local image = find("Dissolving", E.Image)
   local dissolve = image:GetComponent(Host.XGUI.XDissovle)
@@ -132,6 +144,10 @@ do -- A dissolve burns from power 0 to 1; switching on again restarts it, off re
   dissolve.isOn = true
   Test.frames(1)
   assert(dissolve.material:GetFloat("_DissolvePower") < power)
+  dissolve.pEdgeColor = Color.green
+  dissolve.pDissolveFactor1 = 0.25
+  assert(dissolve.material:GetColor("_EdgeColor") == Color.green and dissolve.material:GetFloat("_DissolveFactor1") == 0.25)
+  dissolve.pDissolveFactor1 = 0
   dissolve.isOn = false
   assert(image.material ~= dissolve.material)
   Test.seconds(1)

@@ -227,3 +227,30 @@ do -- A group shares one material; the last values written hold for all; no grou
   assert(Test.logged("XSimpleTween::CheckMaterial m_GroupName IsNullOrEmpty") == 1)
   assert(find("Ungrouped", Host.XSimpleTween).material == nil)
 end
+
+do -- A rock turns from its start to its end angles; hiding it jumps to the end. A translate moves it.
+  local rock = fresh(Host.XEffectTween, { startVect = Vector3(0, 0, -20), endVect = Vector3(0, 0, 20),
+    ease = E.Ease.Linear, loops = 2, loopType = E.LoopType.Yoyo })
+  local ended = 0
+  rock:Play(function() ended = ended + 1 end)
+  local function z()
+    local angle = rock.transform.localEulerAngles.z
+    return angle > 180 and angle - 360 or angle
+  end
+  Test.near(z(), -20, 1e-3)
+  Test.seconds(1)
+  Test.near(z(), 20, 2)
+  Test.seconds(1.05)
+  assert(ended == 1)
+  Test.near(z(), -20, 1e-3)
+  rock:Play()
+  Test.seconds(0.3)
+  rock.sceneObject:SetActive(false)
+  Test.near(z(), 20, 1e-3)
+  rock.sceneObject:SetActive(true)
+  rock.effectType = Host.XEffectTween.EffectType.translate
+  rock.startVect, rock.endVect, rock.loops = Vector3(0, 0, 0), Vector3(50, 10, 0), 0
+  rock:Play()
+  Test.seconds(1.05)
+  assert(rock.transform.anchoredPosition == Vector2(50, 10))
+end
