@@ -1,5 +1,4 @@
 #include "engine/reflect/describe.h"
-#include "ui/controls/marks/rect_transform_arrays.h"
 #include "ui/controls/marks/xpoint_magic.h"
 #include "ui/controls/marks/xstars_group.h"
 
@@ -16,12 +15,6 @@ BINDINGS(Marks) {
       .Field("norVector3", &XPointMagic::norVector3, Stored)
       .Field("minVector3", &XPointMagic::minVector3, Stored)
       .Method("PlayMagicAnim", &XPointMagic::PlayMagicAnim, Defaults(nullptr));
-
-  registry.Class<RectTransformArrays>("XGUI.RectTransformArrays")
-      .Constructor<>()
-      .Constructor<int>()
-      .Field("Array", &RectTransformArrays::Array, Stored)
-      .Property("Length", &RectTransformArrays::Length);
 
   registry.Class<XStarsGroup, Component>("XGUI.XStarsGroup")
       .Field("template", &XStarsGroup::m_template, Stored)

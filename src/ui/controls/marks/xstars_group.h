@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/marks/rect_transform_arrays.h"
+#include "ui/controls/media/xvideo_helper.h"
 
 namespace waystone {
 
