@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_output.h"
 #include "engine/audio/openal.h"
 
@@ -28,8 +30,15 @@ void AudioSource::OnEnable() {
   if (playOnEnable) Play();
 }
 
+void AudioSource::PlayScaled(float volumeScale) {
+  Play();
+  m_VolumeScale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 1;
+  if (m_Voice) ApplyLevels();
+}
+
 void AudioSource::Play() {
   Stop();
+  m_VolumeScale = 1;
   if (!m_Clip || !isActiveAndEnabled()) return;
   AudioOutput::Open();
   alGenSources(1, &m_Voice);
@@ -70,7 +79,7 @@ void AudioSource::OnLateUpdate() {
 
 void AudioSource::ApplyLevels() {
   AudioMixerGroup* group = outputGroup.Get();
-  const float gain = mute ? 0 : Clamp01(volume) * (group ? group->gain() : 1);
+  const float gain = mute ? 0 : Clamp01(volume) * m_VolumeScale * (group ? group->gain() : 1);
   alSourcef(m_Voice, AL_MAX_GAIN, std::max(gain, 1.0f));
   alSourcef(m_Voice, AL_GAIN, gain);
   alSourcef(m_Voice, AL_PITCH, Within(pitch * (group ? group->pitch() : 1), c_LowestPitch, c_HighestPitch));

@@ -21,6 +21,8 @@ class AudioSource : public Component {
 
   /// From the beginning. Does nothing without a clip, or while disabled.
   void Play();
+  /// Plays at `volume` times that scale, which may go above 1; it holds until the next play.
+  void PlayScaled(float volumeScale);
   void Stop();
   void Pause();
   void UnPause();
@@ -51,6 +53,7 @@ class AudioSource : public Component {
   void Route(unsigned slot);
 
   Ref<AudioClip> m_Clip;
+  float m_VolumeScale = 1;
   /// The mixer's source; held only while playing or paused, since there are few.
   unsigned m_Voice = 0;
   unsigned m_Slot = 0;
