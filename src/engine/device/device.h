@@ -33,6 +33,9 @@ struct Device {
     if (!isMobile()) microphoneAuthorized = true;
   }
 
+  /// Stays the same for this installation: made once and kept in the preferences.
+  static std::string deviceUniqueIdentifier();
+
   /// Lan while any network interface is up, loopback included, since servers may run on this machine.
   static Reachability reachability();
   /// Nothing returns to asking the machine.
