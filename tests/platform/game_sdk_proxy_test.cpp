@@ -101,6 +101,11 @@ TEST_F(Sdk, CallsReachTheAndroidLayerInItsOwnOrder) {
   EXPECT_THAT(android.calls, ElementsAre("orderPay(order,name,id,desc,2,600,url,extra,5)",
                                          R"(callCommonFuc({"mark":"mark"}))", "GetNotchScreenHeight()",
                                          "isSubscribde(1)", "login()"));
+  // A screen that reports no density counts one pixel a point.
+  for (const float density : {0.0f, -2.0f, NAN}) {
+    android.density = density;
+    EXPECT_EQ(lua.DoString("return sdk:GetNotchScreenHeight()").at(0).As<int>(), 200) << density;
+  }
 
   for (const auto& [version, sdk] :
        {std::pair("1.23.9", "com.excelliance.lbsdk.LebianSdk"), {"1.24.0", "com.lbplay.sdk.LebianSdk"}}) {

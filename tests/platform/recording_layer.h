@@ -28,11 +28,12 @@ struct RecordingLayer final : AndroidLayer {
   AndroidValue CallInstance(const AndroidCall& call) override { return CallStatic(call); }
   std::string activityClass() const override { return "Activity"; }
   bool hasApplication() const override { return true; }
-  float displayDensity() const override { return 3; }
+  float displayDensity() const override { return density; }
 
   std::vector<std::string> calls;
   std::string lastClass;
   std::map<std::string, AndroidValue> answers;
+  float density = 3;
 };
 
 }  // namespace waystone
