@@ -61,7 +61,11 @@ TEST_F(WebImages, ImagesGoUpAndComeDownSigned) {
   EXPECT_EQ(Run("Web.PostImage({ id = '1' }, 'raw', reply, fail, 0)"), "a+b");  // not unescaped
   EXPECT_EQ(server.requests().back().body, "raw");
   EXPECT_EQ(server.requests().back().headers.at("content-type"), "multipart/form-data");
-  EXPECT_EQ(Run("Web.GetImage({}, reply, fail, 0) Web.GetImage({}, nil, nil, 0) outcome = 'x'"), "x");
+  // Without callbacks it still goes, and ends quietly.
+  const size_t before = server.requests().size();
+  lua.DoString("Web.GetImage({}, nil, nil, 0)");
+  EXPECT_TRUE(test::RunUntil([&] { return server.requests().size() == before + 1; }));
+  test::RunFrames(3);
 
   // Three files make three sections, and the lists are empty once it has answered.
   server.Handle("/centre/up/files", [](const test::WebServer::Request& request) {
