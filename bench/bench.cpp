@@ -102,7 +102,7 @@ std::pair<double, double> SpreadOf(std::span<const double> ours, std::span<const
 
 /// Finds the libraries of c_Allocating among those loaded now. A driver is loaded late, with the
 /// first context, so this runs again before every count.
-void FindAllocatingLibraries() {
+[[maybe_unused]] void FindAllocatingLibraries() {
   s_SpanCount = 0;
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
@@ -123,7 +123,7 @@ void FindAllocatingLibraries() {
 }
 
 /// What each of the allocating libraries allocated so far. Itself allocates nothing.
-std::array<int64_t, c_Allocating.size()> LibraryAllocations() {
+[[maybe_unused]] std::array<int64_t, c_Allocating.size()> LibraryAllocations() {
   std::array<int64_t, c_Allocating.size()> counts{};
   for (size_t library = 0; library < c_Allocating.size(); ++library)
     counts[library] = s_ByLibrary[library].load(std::memory_order_relaxed);
