@@ -41,11 +41,16 @@ struct Pass {
   std::optional<Row> row;
   int drawn = 0;
   int lastDrawn = 0;
+  bool inPass = false;
 };
 
 Pass& State() {
   static Pass pass;
   return pass;
+}
+
+void RequirePass() {
+  if (!State().inPass) throw Error("the immediate-mode interface draws only inside a listener of onGUI");
 }
 
 RectTransform& MakeChild(const char* name) {
@@ -68,6 +73,7 @@ void Place(SceneObject& object, Rect position) {
 }
 
 RawImage& TakeImage() {
+  RequirePass();
   Pass& pass = State();
   if (pass.usedImages == pass.images.size()) {
     RawImage& image = MakeChild("Image").sceneObject().AddComponent<RawImage>();
@@ -100,6 +106,7 @@ void DrawBackground(Rect position, const GuiStyle& style) {
 }
 
 void DrawText(Rect position, std::string_view content, const GuiStyle& style) {
+  RequirePass();
   if (content.empty()) return;
   Text& text = TakeText();
   text.set_text(std::string(content));
@@ -172,7 +179,9 @@ void RunPass() {
   pass.row.reset();
   pass.drawn = 0;
   Gui::color = Gui::contentColor = Gui::backgroundColor = Color::white;
+  pass.inPass = true;
   Gui::onGUI().InvokeGuarded();
+  pass.inPass = false;
   HideUnused();
   pass.lastDrawn = pass.drawn;
 }
@@ -225,6 +234,7 @@ void Gui::DrawTexture(Rect position, Handle<Texture> texture) {
 }
 
 void Gui::BeginArea(Rect area) {
+  RequirePass();
   Pass& pass = State();
   pass.origins.push_back(pass.origins.back() + Vector2(area.x, area.y));
   pass.nextRowY.push_back(0);
@@ -238,6 +248,7 @@ void Gui::EndArea() {
 }
 
 void Gui::BeginHorizontal() {
+  RequirePass();
   Pass& pass = State();
   if (pass.row) throw Error("rows do not nest");
   pass.row = Row{{0, pass.nextRowY.back()}};

@@ -50,3 +50,7 @@ Test.frames(3)
 assert(passes == before + 3 and GUI.drawnCount == 0)
 Test.near(Test.pixel(20, 80), Test.pixel(190, 95))
 GUI.onGUI:Clear()
+
+-- Outside a pass the calls are refused.
+local ok, message = pcall(GUI.Label, E.Rect(0, 0, 10, 10), "x")
+assert(not ok and message:find("onGUI"), message)
