@@ -127,6 +127,18 @@ TEST_F(Voice, FailuresReachTheScriptsAsCodes) {
   ASSERT_TRUE(test::RunUntil([&] { return Failures().size() > 11; }));
   EXPECT_EQ(Failures(), "100,101,102,-3");
 
+  // A server error is only logged, whatever its body says.
+  server.Answer("/sy_voice/upVoice.php", {R"({"code": "-4"})", 500});
+  const int replies = test::CountLogs("PostVoice response text");
+  lua.DoString("voice:StartRecord()");
+  test::RunSeconds(0.5f);
+  const size_t requests = server.requests().size();
+  lua.DoString("voice:StopRecord(true)");
+  ASSERT_TRUE(test::RunUntil([&] { return server.requests().size() == requests + 1; }));
+  test::RunFrames(5);
+  EXPECT_EQ(Failures(), "100,101,102,-3");
+  EXPECT_EQ(test::CountLogs("PostVoice response text"), replies);
+
   for (const char* bad : {"voice:loginSdk('[1]', 8000)", "voice:loginSdk('{', 8000)",
                           "voice:loginSdk('{}', 0)", "Host.VoiceChatManager.DownLoadVoiceJson('x', nil)"})
     EXPECT_THROW(lua.DoString(bad), Error) << bad;

@@ -19,12 +19,12 @@ std::string VoiceServer() {
 
 /// Logs a failed exchange; true when it failed.
 bool LoggedFailure(const WebRequest& request) {
-  if (request.isNetworkError()) {
-    XLogger::ERROR("error" + request.error());
-    return true;
-  }
   if (request.responseCode() == c_NotFound) {
     XLogger::ERROR("error 404 :\n" + request.text());
+    return true;
+  }
+  if (!request.error().empty()) {
+    XLogger::ERROR("error" + request.error());
     return true;
   }
   return false;
