@@ -73,6 +73,38 @@ do -- A drag outside the window snaps to the nearest 45 degrees at 0.03 s a degr
   assert(take(middles):match("1$"), "index 6 has cell 1 in the middle")
 end
 
+do -- Inside the window the disc turns with each drag event, by twice the turn from v - delta to v (v the
+   -- pointer to the centre), until the pointer leaves the 150-pixel band.
+  dial.UpValue, dial.maxValue = 3, 10
+  local cx, cy = screen.point(dial.sceneObject)
+  local x, lead = cx + 50, 12
+  local function turn(rise)
+    local vx, vy = cx - x, cy - (cy + lead + rise)
+    return 2 * math.deg(math.atan(vy, vx) - math.atan(vy - rise, vx))
+  end
+  for _, case in ipairs {
+    { rise = 20, direction = "1", turned = turn(20) },
+    { rise = -20, direction = "-1", turned = turn(-20) },
+    { rise = 151, direction = "0", turned = 0 }, -- snaps where it is, and reports that
+  } do
+    angle(90)
+    Test.frames(1)
+    take(turns)
+    Test.press(x, cy)
+    Test.move(x, cy + lead)
+    local from = angle()
+    Test.move(x, cy + lead + case.rise)
+    assert(math.abs(angle() - from - case.turned) < 0.5, case.rise .. ": turned " .. (angle() - from))
+    local heard = take(turns)
+    assert(heard:match(":" .. case.direction .. "$"), case.rise .. ": " .. heard)
+    Test.release()
+    Test.seconds(1.5)
+    local rest = angle() % 45
+    assert(math.min(rest, 45 - rest) < 0.01, case.rise .. ": not snapped " .. angle())
+  end
+  take(middles)
+end
+
 do -- A click on the cell past the middle one turns down by 45 or 90 degrees, as the window allows.
   for _, case in ipairs { { up = 2, by = -45, seconds = 0.25 }, { up = 3, by = -90, seconds = 0.5 }, { up = 1, by = 0, seconds = 0.5 } } do
     dial.UpValue, dial.maxValue = case.up, 10
@@ -83,6 +115,23 @@ do -- A click on the cell past the middle one turns down by 45 or 90 degrees, as
     Test.seconds(case.seconds + 0.05)
     assert(math.abs((angle() - (45 + case.by)) % 360) < 0.01, case.up .. ": " .. angle())
   end
+  -- Farther round, by the distance d from the clicked cell: up by 45 or 90 while the window allows.
+  for _, case in ipairs {
+    { from = 180, up = 3, max = 10, by = 45, seconds = 0.25 },  -- d 3
+    { from = 225, up = 3, max = 10, by = 90, seconds = 0.5 },   -- d 4
+    { from = 225, up = 3, max = 8, by = 45, seconds = 0.25 },   -- d 4, one left in the window
+    { from = 225, up = 3, max = 7, by = 0, seconds = 0.5 },     -- d 4, at the window's end
+    { from = 135, up = 3, max = 10, by = 0, seconds = 0.5 },    -- d 2 never turns
+    { from = 90, up = 3, max = 10, by = -45, seconds = 0.25 },  -- d 1
+  } do
+    dial.UpValue, dial.maxValue = case.up, case.max
+    angle(case.from)
+    Test.frames(1)
+    root.transform:Find("Dial/Disc/C2"):GetComponent(E.Button).onClick:Invoke()
+    Test.seconds(case.seconds + 0.05)
+    assert(math.abs((angle() - (case.from + case.by)) % 360) < 0.01, case.from .. "/" .. case.max .. ": " .. angle())
+  end
+  take(middles)
 end
 
 do -- The ring turns a quarter turn a swipe, to the side the swipe ended on.
@@ -90,6 +139,8 @@ do -- The ring turns a quarter turn a swipe, to the side the swipe ended on.
   for i = 0, 3 do
     ring:AddAngles(i * 90)
     local cell = E.SceneObject("cell" .. i, ring.transform):AddComponent(E.RectTransform)
+    cell.sizeDelta = V(30 + 10 * i, 30 + 10 * i)
+    cell.sceneObject:AddComponent(E.Image)
     ring:AddCell(cell)
   end
   ring:AddCell(nil)
@@ -117,4 +168,16 @@ do -- The ring turns a quarter turn a swipe, to the side the swipe ended on.
   ring:LeftTurn(false)
   Test.seconds(1.1)
   assert(take(began) == "2" and ring.rotateAngles == 0)
+end
+if os.getenv("DIALS_SCREENSHOT") then Test.screenshot(os.getenv("DIALS_SCREENSHOT")) end
+
+do -- Destroying the dials lets go of the script's callbacks.
+  local ring = root.transform:Find("Ring"):GetComponent(Host.XSlideRotate)
+  local held = setmetatable({}, { __mode = "v" })
+  held.turned = function() end
+  ring.onEndDragHandler = held.turned
+  E.Object.Destroy(root)
+  Test.frames(1)
+  collectgarbage()
+  assert(ring:IsNull() and held.turned == nil)
 end

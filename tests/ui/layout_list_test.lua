@@ -80,3 +80,48 @@ do -- A circle layout puts its active children on its ellipse, clockwise from th
   circle:RefreshLayout()
   assert((children[1].localPosition - V3(0, 50, 0)).magnitude < 1e-3)
 end
+
+do -- A count of 0 keeps everything in one line, a negative one runs the other way; nothing divides by zero.
+  local RowCount = Host.XLayoutLoaderList.GridConstraint.RowCount
+  for _, case in ipairs {
+    { n = 0, placed = "ItemClone_0(0,0) ItemClone_1(110,0) ItemClone_2(220,0)", size = V(320, 50) },
+    { n = -1, placed = "ItemClone_0(0,0) ItemClone_1(0,55) ItemClone_2(0,110)", size = V(100, 160) },
+    { n = 1, placed = "ItemClone_0(0,0) ItemClone_1(0,-55) ItemClone_2(0,-110)", size = V(100, 160) },
+  } do
+    local list = loader { m_ListLayout = Host.XLayoutLoaderList.ListLayout.Grid, m_GridConstraint = RowCount, m_GridConstraintCount = case.n }
+    list.Spacing = V(10, 5)
+    list.dataCount = 3
+    Test.frames(2)
+    assert(placed(list) == case.placed, case.n .. ": " .. placed(list))
+    assert(list.content.sizeDelta == case.size, case.n .. ": " .. tostring(list.content.sizeDelta))
+  end
+end
+
+do -- A "Content" child of its own is kept, unscaled, unturned and pinned to the top left corner.
+  local object = E.SceneObject("own", screen.layer)
+  object:AddComponent(E.RectTransform)
+  local own = E.SceneObject("Content", object.transform):AddComponent(E.RectTransform)
+  own.localPosition, own.localScale, own.localEulerAngles = V3(30, 40, 0), V3(2, 2, 2), V3(0, 0, 30)
+  local list = object:AddComponent(Host.XLayoutLoaderList)
+  assert(list.content == own and object.transform.childCount == 1)
+  assert(own.localPosition.z == 0 and own.localScale == V3(1, 1, 1) and own.localEulerAngles.z == 0)
+  assert(own.pivot == V(0, 1) and own.anchorMax == V(0, 1) and own.anchoredPosition == V(0, 0))
+end
+
+do -- The engine's layout pass places a circle's children; a new child alone moves nothing.
+  local object = E.SceneObject("circle2", screen.layer)
+  local rect = object:AddComponent(E.RectTransform)
+  rect.sizeDelta = V(200, 100)
+  local first = E.SceneObject("a", object.transform):AddComponent(E.RectTransform)
+  local circle = object:AddComponent(Host.XCircleLayout)
+  Test.frames(2)
+  assert((first.localPosition - V3(0, 50, 0)).magnitude < 1e-3 and circle.radiusX == 100 and circle.radiusY == 50)
+  local second = E.SceneObject("b", object.transform):AddComponent(E.RectTransform)
+  second.localPosition = V3(5, 5, 0)
+  Test.frames(2)
+  assert(second.localPosition == V3(5, 5, 0) and (first.localPosition - V3(0, 50, 0)).magnitude < 1e-3)
+  E.LayoutRebuilder.MarkLayoutForRebuild(rect)
+  Test.frames(2)
+  assert((second.localPosition - V3(0, -50, 0)).magnitude < 1e-3, tostring(second.localPosition))
+  assert(math.abs(circle.radian - math.pi) < 1e-5)
+end

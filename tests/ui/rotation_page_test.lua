@@ -104,3 +104,20 @@ do -- The form of three: fixed slots, selections 1 to 3, and a call when three a
   view:ScrollToIndex(7)
   assert(view.m_selectItemIndex == 7)
 end
+
+do -- A listener of the start of a move may empty the list and recompute the ring: the move then stops.
+  local view, list = open(3, "XRotationPageView2", { m_itemConstPosList = { { 0, 0 }, { 120, 0 }, { -120, 0 } } })
+  view.scareMax = 1
+  local emptied = false
+  view.onTweenStartCallBack = function()
+    if emptied then return end
+    emptied = true
+    list:ClearAll()
+    view.scareMax = 2
+  end
+  local before = Test.logged("has no slot")
+  view:ScrollToIndex(2)
+  Test.seconds(1.1)
+  assert(emptied and view.m_itemPosList.Count == 0 and view.m_itemPageList.Count == 0)
+  assert(Test.logged("has no slot") == before + 1)
+end

@@ -23,6 +23,8 @@ class SpringBone final : public Component {
   /// Of the tip, against the colliders.
   float radius = 0.05f;
   std::vector<Handle<SpringCollider>> colliders;
+  /// The animator of the model that a drag is turning, while the drag lasts; none otherwise.
+  Handle<class Animator> dragAnimator;
 
   /// Takes the present pose as its rest and forgets its swing.
   void Reset();

@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "engine/video/video_display.h"
+#include "engine/video/video_player.h"
 
 namespace waystone {
 
@@ -24,6 +25,19 @@ BINDINGS(Video) {
       .Value("None", MediaPlayer::ErrorCode::None)
       .Value("LoadFailed", MediaPlayer::ErrorCode::LoadFailed)
       .Value("DecodeFailed", MediaPlayer::ErrorCode::DecodeFailed);
+
+  registry.Class<VideoClip, Asset>("Engine.VideoClip").Property("length", &VideoClip::length);
+  registry.Class<VideoPlayer, Component>("Engine.VideoPlayer")
+      .Property("clip", &VideoPlayer::clip, &VideoPlayer::set_clip, Stored)
+      .Field("targetTexture", &VideoPlayer::targetTexture, Stored)
+      .Field("prepareCompleted", &VideoPlayer::prepareCompleted)
+      .Field("loopPointReached", &VideoPlayer::loopPointReached)
+      .Field("errorReceived", &VideoPlayer::errorReceived)
+      .Property("isPrepared", &VideoPlayer::isPrepared)
+      .Property("isPlaying", &VideoPlayer::isPlaying)
+      .Method("Prepare", &VideoPlayer::Prepare)
+      .Method("Play", &VideoPlayer::Play)
+      .Method("Stop", &VideoPlayer::Stop);
 
   registry.Class<VideoDisplay, RawImage>("Engine.VideoDisplay")
       .Field("mediaPlayer", &VideoDisplay::mediaPlayer, Stored)

@@ -65,6 +65,11 @@ class VideoDecoder::State {
   }
   ~State() { sws_freeContext(m_Scaler); }
 
+  double length() const {
+    const int64_t duration = m_File->duration;
+    return duration > 0 ? static_cast<double>(duration) / AV_TIME_BASE : 0;
+  }
+
   std::optional<VideoFrame> Next() {
     VideoFrame frame;
     for (;;) {
@@ -146,5 +151,6 @@ VideoDecoder::~VideoDecoder() = default;
 
 std::optional<VideoFrame> VideoDecoder::Next() { return m_State->Next(); }
 void VideoDecoder::Rewind() { m_State->Rewind(); }
+double VideoDecoder::length() const { return m_State->length(); }
 
 }  // namespace waystone

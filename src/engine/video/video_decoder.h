@@ -31,6 +31,8 @@ class VideoDecoder {
 
   /// Nothing at the end.
   std::optional<VideoFrame> Next();
+  /// In seconds, as the file gives it; 0 when it does not.
+  double length() const;
   void Rewind();
 
  private:

@@ -117,15 +117,18 @@ bool XRotationPageView::HasSlot(int slot) const {
   return false;
 }
 
-void XRotationPageView::itemDoMove(const XListView::Item& item, int slot) {
+// The listener may refresh the ring or empty the list: the slot is read again after it, by value.
+void XRotationPageView::itemDoMove(XListView::Item item, int slot) {
   if (!item || !item->transform() || !HasSlot(slot)) return;
   if (!m_itemConstPosList.empty() && slot >= Count(m_itemConstPosList)) {
     XLogger::ERROR(Format("XRotationPageView: slot {0} has no fixed position", slot));
     return;
   }
-  const ItemPosData& data = m_itemPosList[slot];
-  const Vector2 target = m_itemConstPosList.empty() ? Vector2(data.X, 0) : m_itemConstPosList[slot];
+  const Vector2 target =
+      m_itemConstPosList.empty() ? Vector2(m_itemPosList[slot].X, 0) : m_itemConstPosList[slot];
   if (onTweenStartCallBack) onTweenStartCallBack(slot);
+  if (!item->transform() || !HasSlot(slot)) return;
+  const ItemPosData data = m_itemPosList[slot];
   RectTransform& rect = *item->transform();
   TransformTweens::AnchorPosition(rect, target, m_tweenDuration);
   TransformTweens::Scale(rect, {data.ScareTimes, data.ScareTimes, 0}, m_tweenDuration)

@@ -67,7 +67,7 @@ class XRotationPageView : public Component, public DragHandler, public EndDragHa
   /// What the form does once the data are computed.
   virtual void ArrangeComputed();
   virtual void EndDrag(float delta);
-  void itemDoMove(const XListView::Item& item, int slot);
+  void itemDoMove(XListView::Item item, int slot);
   void RotateItem(int step);
   bool HasSlot(int slot) const;
 

@@ -7,7 +7,8 @@ namespace waystone {
 /// A layout loader that places its instances itself, on a grid inside a "Content" child pinned to the
 /// top left, sizes that content to the grid, names the instances by position and reports the size to
 /// `UpdateContentSize`. In a row or a column it only pins the instances' anchors, for a layout group
-/// to place. Every item is taken to be the size of the last one.
+/// to place. Each item steps by its own size, so the grid assumes items of one size, and the content
+/// is sized from the last one.
 class XLayoutLoaderList : public XLayoutLoader {
  public:
   enum class ListLayout { Horizontal, Vertical, Grid };
