@@ -135,7 +135,9 @@ void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool 
 }
 
 PlayState TimelinePlayback::InsideState(bool playing) const {
-  return playing && m_Director.state() == DirectorState::Playing ? PlayState::Playing : PlayState::Held;
+  // Without a jump: it is read for every clip, between the calls of their behaviours.
+  const bool plays = playing & (m_Director.state() == DirectorState::Playing);
+  return plays ? PlayState::Playing : PlayState::Held;
 }
 
 void TimelinePlayback::Destroy() {
