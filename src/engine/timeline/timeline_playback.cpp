@@ -88,17 +88,16 @@ void TimelinePlayback::Resume() {
 }
 
 // The clips' part of the frame is written out here, in one loop, as it runs for every clip.
-template <bool AtEnd>
 [[gnu::always_inline]] inline void TimelinePlayback::EvaluateClips(const TrackSlot& track, double time,
-                                                                   FrameInfo& info, Object* binding,
-                                                                   bool playing) {
+                                                                   bool atEnd, FrameInfo& info,
+                                                                   Object* binding, bool playing) {
   const ClipSlot* const clips = m_Clips.data() + track.firstClip;
   const ClipSlot* const end = clips + track.clipCount;
   for (const ClipSlot* slot = clips; slot != end; ++slot) {
     PlayableNode* const node = slot->node;
     const ClipTiming& clip = slot->timing;
     const double local = time - clip.start;
-    const bool within = local >= 0 && (AtEnd ? local <= clip.duration : local < clip.duration);
+    const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
     info.weight = within ? clip.EasedWeight(local) : 0;
     // Read for each clip: a clip before this one may have paused or stopped the director.
     info.effectivePlayState = within ? InsideState(playing) : PlayState::Paused;
@@ -117,11 +116,7 @@ template <bool AtEnd>
   Object* const binding = track.binding.Get();
   // One record for the clips, each setting its own weight and state; a behaviour sees only its own.
   FrameInfo info{.deltaTime = deltaTime};
-  if (atEnd) {
-    EvaluateClips<true>(track, time, info, binding, playing);
-  } else {
-    EvaluateClips<false>(track, time, info, binding, playing);
-  }
+  EvaluateClips(track, time, atEnd, info, binding, playing);
   info.weight = 1;
   info.effectivePlayState = InsideState(playing);
   Guarded([&] { track.mixerBehaviour->ProcessFrame(track.mixer, info, binding); });

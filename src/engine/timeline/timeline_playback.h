@@ -63,9 +63,9 @@ class TimelinePlayback {
   void BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner);
   ClipSlot BuildClip(const Ref<TrackAsset>& track, const Playable& mixer, int input, SceneObject& owner);
   void EvaluateTrack(const TrackSlot& track, double time, double deltaTime, bool atEnd, bool playing);
-  /// `AtEnd`: a clip that ends at `time` still holds it.
-  template <bool AtEnd>
-  void EvaluateClips(const TrackSlot& track, double time, FrameInfo& info, Object* binding, bool playing);
+  /// `atEnd`: a clip that ends at `time` still holds it.
+  void EvaluateClips(const TrackSlot& track, double time, bool atEnd, FrameInfo& info, Object* binding,
+                     bool playing);
   /// What a clip that holds the playhead is: playing, or held once its director has paused or stopped.
   PlayState InsideState(bool playing) const;
 
