@@ -124,9 +124,11 @@ void TimelinePlayback::Resume() {
 
 void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool playing) {
   m_Interrupted = false;
-  // By index: a behaviour may add playables, but the tracks stay as built.
-  for (size_t i = 0; i < m_Tracks.size() && !m_Interrupted; ++i)
-    EvaluateTrack(m_Tracks[i], time, deltaTime, atEnd, playing);
+  // A behaviour may add playables, but the tracks stay as built, and so does this playback until the
+  // evaluation is over.
+  const TrackSlot* const end = m_Tracks.data() + m_Tracks.size();
+  for (const TrackSlot* track = m_Tracks.data(); track != end && !m_Interrupted; ++track)
+    EvaluateTrack(*track, time, deltaTime, atEnd, playing);
 }
 
 PlayState TimelinePlayback::InsideState(bool playing) const {
