@@ -279,3 +279,26 @@ case("a soul-out stays until the next state puts the own materials back", functi
   Test.seconds(0.5)
   assert(not differs(pixel(), plain))
 end)
+
+-- The records are taken at the first state; a hair put on later has none, and invisibility must
+-- give it back its own materials rather than leave it with nothing to draw.
+case("a hair put on after the first state comes back from invisibility", function()
+  avatar:Clear()
+  Test.frames(2)
+  body = avatar:AddPart(XAvatar.bodyType)
+  body.assetName = "figure_tpose.tpl"
+  body.bodyAssetName, body.faceAssetName = "figure_body.glb", "figure_face.glb"
+  Test.wait(function() return body.curBodyAssetName == "figure_body.glb" and body.skinnedMeshRenderer end, 30)
+  Test.frames(2)
+  avatar:Material_SetInvisible(false)  -- the first state: the records are taken, with no hair
+  body.hairAssetName = "figure_hair.glb"
+  Test.wait(function() return body.curHairAssetName == "figure_hair.glb" and body.hairSkinnedMeshRenderer end, 30)
+  Test.frames(2)
+  local hair = body.hairSkinnedMeshRenderer
+  local own, count = hair.sharedMaterials[0], hair.sharedMaterials.Count
+  avatar:Material_SetInvisible(true)
+  assert(hair.sharedMaterials.Count == 1 and hair.sharedMaterials[0].shader.name == "Character/InvisibleEffect")
+  avatar:Material_SetInvisible(false)
+  assert(hair.sharedMaterials.Count == count and hair.sharedMaterials[0] == own,
+         ("the hair wears its own materials again, has %d of %d"):format(hair.sharedMaterials.Count, count))
+end)
