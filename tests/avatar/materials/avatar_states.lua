@@ -302,3 +302,34 @@ case("a hair put on after the first state comes back from invisibility", functio
   assert(hair.sharedMaterials.Count == count and hair.sharedMaterials[0] == own,
          ("the hair wears its own materials again, has %d of %d"):format(hair.sharedMaterials.Count, count))
 end)
+
+-- With no skin, or a skin without materials, the effect looks have nothing to replace: they change
+-- nothing, and a later restore puts nothing on the renderer.
+case("dissolve, soul-out and their restore without a skin or a material do nothing", function()
+  avatar:Clear()
+  Test.frames(2)
+  body = avatar:AddPart(XAvatar.bodyType)
+  body.assetName = "figure_tpose.tpl"
+  Test.wait(function() return body.transform ~= nil end, 30)
+  Test.frames(2)
+  body:SetVisible(false)
+  avatar:Material_SetDissolve(1, 0.1, 0, -1)
+  avatar:Material_SetSoulOut(1, 0.1, 0)
+  Test.seconds(0.3)
+  avatar:Material_SetFade(0, 0.1, 0, -1, false)
+  Test.seconds(0.3)
+  assert(not body.visible, "a dissolve without a skin does not show the part")
+
+  body:SetVisible(true)
+  body.bodyAssetName = "figure_body.glb"
+  Test.wait(function() return body.curBodyAssetName == "figure_body.glb" and body.skinnedMeshRenderer end, 30)
+  Test.frames(2)
+  local renderer = body.skinnedMeshRenderer
+  renderer.sharedMaterials = {}
+  avatar:Material_SetDissolve(0, 0.1, 0, -1)
+  avatar:Material_SetSoulOut(1, 0.1, 0)
+  assert(renderer.sharedMaterials.Count == 0, "no effect material goes on a skin without materials")
+  avatar:Material_SetFade(1, 0.1, 0, -1, false)
+  Test.seconds(0.3)
+  assert(renderer.sharedMaterials.Count == 0, "and the restore puts none there")
+end)
