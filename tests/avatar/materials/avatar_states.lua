@@ -333,3 +333,27 @@ case("dissolve, soul-out and their restore without a skin or a material do nothi
   Test.seconds(0.3)
   assert(renderer.sharedMaterials.Count == 0, "and the restore puts none there")
 end)
+
+-- Each interface material that is replaced or released is given back to its bundle.
+case("an interface model gives back every material it wore", function()
+  avatar:Clear()
+  Test.frames(2)
+  dress()
+  local Assets = Host.AssetManagement.AssetUtility
+  local function references()
+    local bundle = Test.finished(Assets.LoadAsset("stone.mat", E.Material)).XAssetBundle
+    return bundle.ReferenceCount .. "/" .. bundle.RawReferenceCount
+  end
+  local untouched = references()
+  local renderer = body.skinnedMeshRenderer
+  local own = renderer.sharedMaterials[0]
+  body:SetUIModelMaterial("cloak.mat")
+  Test.wait(function() return renderer.sharedMaterials[0].name:find("cloak") end, 10)
+  body:SetUIModelMaterial("gold.mat")
+  Test.wait(function() return renderer.sharedMaterials[0].name:find("gold") end, 10)
+  assert(references() ~= untouched, "the shown material is held")
+  body:ReleaseStarMaterial()
+  Test.frames(2)
+  assert(renderer.sharedMaterials[0] == own)
+  assert(references() == untouched, "references " .. references() .. " against " .. untouched)
+end)
