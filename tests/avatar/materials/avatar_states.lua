@@ -308,23 +308,28 @@ end)
 case("dissolve, soul-out and their restore without a skin or a material do nothing", function()
   avatar:Clear()
   Test.frames(2)
-  body = avatar:AddPart(XAvatar.bodyType)
-  body.assetName = "figure_tpose.tpl"
-  Test.wait(function() return body.transform ~= nil end, 30)
+  local sword = avatar:AddPart(4)  -- the right-hand weapon
+  sword.assetName = "figure_sword.glb"
+  Test.wait(function() return sword.transform ~= nil end, 30)
   Test.frames(2)
-  body:SetVisible(false)
+  assert(not sword.skinnedMeshRenderer, "a sword has no skin")
+  sword:SetVisible(false)
   avatar:Material_SetDissolve(1, 0.1, 0, -1)
   avatar:Material_SetSoulOut(1, 0.1, 0)
+  assert(not sword.visible, "a dissolve without a skin does not show the part")
   Test.seconds(0.3)
-  avatar:Material_SetFade(0, 0.1, 0, -1, false)
-  Test.seconds(0.3)
-  assert(not body.visible, "a dissolve without a skin does not show the part")
+  avatar:Material_SetParalysis(false)  -- restores whatever is pending
+  assert(not sword.visible)
+  avatar:Clear()
+  Test.frames(2)
 
-  body:SetVisible(true)
+  body = avatar:AddPart(XAvatar.bodyType)
+  body.assetName = "figure_tpose.tpl"
   body.bodyAssetName = "figure_body.glb"
   Test.wait(function() return body.curBodyAssetName == "figure_body.glb" and body.skinnedMeshRenderer end, 30)
   Test.frames(2)
   local renderer = body.skinnedMeshRenderer
+  avatar:Material_SetParalysis(false)  -- the records are taken while the skin has its material
   renderer.sharedMaterials = {}
   avatar:Material_SetDissolve(0, 0.1, 0, -1)
   avatar:Material_SetSoulOut(1, 0.1, 0)
