@@ -119,6 +119,18 @@ local function play(name, start, expected, back)
 end
 
 case("a fade out hides the part, a fade in shows it again", function()
+  local material = body.skinnedMeshRenderer.sharedMaterials[0]
+  local queue = material.renderQueue
+  avatar:Material_SetFade(0, 0.2, 0.3, -1, false)
+  assert(material.renderQueue == 3000 and material:GetFloat("_SrcBlend") == 5, "the fade blends at once")
+  Test.seconds(0.3)
+  assert(material.renderQueue == 3000 and body.visible, "and waits out its time and its delay")
+  Test.seconds(0.4)
+  assert(material.renderQueue == queue and material:GetFloat("_SrcBlend") == 1 and not body.visible)
+  avatar:Material_SetFade(1, 0.1, 0, -1, false)
+  Test.seconds(0.3)
+  assert(body.visible)
+
   play("fade out", function() avatar:Material_SetFade(0, 2, 0, -1, false) end,
        { start = "plain", middle = "between", ["end"] = "background" },
        function() avatar:Material_SetFade(1, 0.5, 0, -1, false); Test.seconds(1) end)
@@ -361,4 +373,14 @@ case("an interface model gives back every material it wore", function()
   Test.frames(2)
   assert(renderer.sharedMaterials[0] == own)
   assert(references() == untouched, "references " .. references() .. " against " .. untouched)
+end)
+
+-- A fade out that removes the part unloads its model once the time has passed.
+case("a fade out that removes the part unloads its model", function()
+  avatar:Material_SetFade(0, 0.2, 0, -1, true)
+  Test.seconds(0.1)
+  assert(body.assetName == "figure_tpose.tpl" and body.transform, "the part stays while it fades")
+  Test.seconds(0.4)
+  assert(body.assetName == "" and not body.transform, "then its model goes")
+  assert(body.visible, "it is removed, not hidden")
 end)
