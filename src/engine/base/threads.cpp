@@ -104,8 +104,11 @@ Workers& Pool() {
 }  // namespace
 
 bool MainThread::IsCurrent() {
-  static thread_local const bool isMain = gettid() == getpid();
-  return isMain;
+  // Constant-initialised, so that it lies in the initialised thread data: the linker we use can start
+  // the read-only-after-relocation range on an unmapped page when only zeroed thread data precedes it.
+  static thread_local int isMain = -1;
+  if (isMain < 0) isMain = gettid() == getpid() ? 1 : 0;
+  return isMain == 1;
 }
 
 void MainThread::Post(std::function<void()> task) { Posted().Put(std::move(task)); }

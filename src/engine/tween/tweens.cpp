@@ -91,7 +91,45 @@ int Tweens::KillEach(const std::vector<TweenPtr>& tweens, bool complete) {
   return Count(tweens);
 }
 
-int Tweens::Kill(Handle<Object> target, bool complete) { return KillEach(Of(target), complete); }
+namespace {
+
+/// Lists of tweens to kill, kept with their memory: a kill in a steady frame allocates nothing. A
+/// completion callback may kill again while a list is in use, so each kill borrows one of its own.
+class KillList {
+ public:
+  KillList() {
+    if (!Spare().empty()) {
+      m_Tweens = std::move(Spare().back());
+      Spare().pop_back();
+    }
+  }
+  KillList(const KillList&) = delete;
+  ~KillList() {
+    m_Tweens.clear();
+    Spare().push_back(std::move(m_Tweens));
+  }
+  std::vector<TweenPtr>& tweens() { return m_Tweens; }
+
+ private:
+  static std::vector<std::vector<TweenPtr>>& Spare() {
+    static std::vector<std::vector<TweenPtr>> spare;
+    return spare;
+  }
+
+  std::vector<TweenPtr> m_Tweens;
+};
+
+}  // namespace
+
+int Tweens::Kill(Handle<Object> target, bool complete) {
+  if (!target) return 0;
+  KillList list;
+  for (const TweenPtr& tween : ThePlaying().tweens) {
+    if (tween->target() == target && tween->isActive()) list.tweens().push_back(tween);
+  }
+  for (const TweenPtr& tween : list.tweens()) tween->Kill(complete);
+  return Count(list.tweens());
+}
 int Tweens::KillAll(bool complete) { return KillEach(active(), complete); }
 
 void Tweens::Pause(Handle<Object> target) {

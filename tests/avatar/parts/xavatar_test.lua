@@ -13,6 +13,8 @@ Test.install {
   ["fx/horse_low.tpl"] = { children = { skin } },
   ["fx/saddle_fx.tpl"] = { children = { { name = "Saddle_boneeff", children = { { name = "spark" } } } } },
   ["fx/blade.tpl"] = { MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
+  ["fx/cloak.tpl"] = { children = { { name = "plain", MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
+                                   { name = "gilded", active = false } } },
   ["fx/wings.tpl"] = { MeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } },
   ["fx/hero_oc.overrideController"] = { controller = "hero.controller", overrides = {} },
   ["fx/hero.controller"] = { states = { { name = "idle", clip = "idle.anim" } } },
@@ -117,6 +119,21 @@ case("a part with a bone effect named beforehand is reported complete once, with
   mount.boneEffectActive = false
   assert(mount.boneEffecTransform == nil and particles[2] == false, "switching the effect off takes it away")
   a.onPartParticle = nil
+end)
+
+case("a part switches between two looks of its model, and clearing shows the first again", function()
+  local a = avatar()
+  local wings = a:AddPart(Wing)
+  wings.assetName = "cloak.tpl"
+  idle(a)
+  wings:InitReplaceRenderName("plain", "gilded")
+  local plain, gilded = wings.transform:Find("plain").sceneObject, wings.transform:Find("gilded").sceneObject
+  wings:SetReplaceRenderActive(1)
+  assert(not plain.activeSelf and gilded.activeSelf)
+  wings:SetReplaceRenderActive(2)
+  assert(not plain.activeSelf and gilded.activeSelf, "another index changes nothing")
+  wings.assetName = ""
+  assert(plain.activeSelf and not gilded.activeSelf, "the pooled model keeps its first look")
 end)
 
 case("a disabled avatar queues without loading, and enabling it loads", function()

@@ -1,6 +1,7 @@
 #include "scene/camera/effects/shake_camera.h"
 
 #include "engine/objects/time.h"
+#include "scene/camera/effects/shake_wave.h"
 
 namespace waystone {
 namespace {
@@ -74,8 +75,7 @@ Vector3 ShakeCamera::ShakenPosition(float progress) const {
   Vector3 base = mDefaultPos;
   if (mShakeOrient == ShakeOrient::vertical)
     base = {transform().localPosition().x, base.y, transform().localPosition().z};
-  const float wave = std::sin((progress * mPeriod + mOffPeriod) * c_Pi);
-  return base + mShakeDir * (LerpUnclamped(mMaxWave, mMinWave, progress) * wave);
+  return base + ShakeWave(mShakeDir, progress, mPeriod, mOffPeriod, mMaxWave, mMinWave);
 }
 
 void ShakeCamera::LookAtTarget() const {

@@ -1,4 +1,5 @@
 #include "engine/reflect/describe.h"
+#include "ui/controls/effects/xdissovle.h"
 #include "ui/controls/effects/xscreen_touch_effect.h"
 
 namespace waystone {
@@ -10,6 +11,26 @@ BINDINGS(Effects) {
       .Field("templateName", &XScreenTouchEffect::templateName, Stored)
       .Field("rawTemplate", &XScreenTouchEffect::rawTemplate, Private)
       .Field("m_Pool", &XScreenTouchEffect::m_Pool, Private);
+}
+
+BINDINGS(ImageEffects) {
+  registry.Class<XDissovle, MeshEffect>("XGUI.XDissovle")
+      .Field("sprite", &XDissovle::sprite, Stored)
+      .Field("DissolvEdgeColor", &XDissovle::DissolvEdgeColor, Stored)
+      .Field("EdgeColor", &XDissovle::EdgeColor, Stored)
+      .Field("DissolveFactor1", &XDissovle::DissolveFactor1, Stored)
+      .Field("DissolveFactor2", &XDissovle::DissolveFactor2, Stored)
+      .Field("material", &XDissovle::material)
+      .Field("m_Duration", &XDissovle::m_Duration, Stored)
+      .Field("m_IsOn", &XDissovle::m_IsOn, Stored)
+      .Property("pSprite", &XDissovle::pSprite, &XDissovle::set_pSprite)
+      .Property("pDissolvEdgeColor", &XDissovle::pDissolvEdgeColor, &XDissovle::set_pDissolvEdgeColor)
+      .Property("pEdgeColor", &XDissovle::pEdgeColor, &XDissovle::set_pEdgeColor)
+      .Property("pDissolveFactor1", &XDissovle::pDissolveFactor1, &XDissovle::set_pDissolveFactor1)
+      .Property("pDissolveFactor2", &XDissovle::pDissolveFactor2, &XDissovle::set_pDissolveFactor2)
+      .Property("isOn", &XDissovle::isOn, &XDissovle::set_isOn)
+      .Property("duration", &XDissovle::duration, &XDissovle::set_duration)
+      .Method("DissovleIsOn", &XDissovle::DissovleIsOn);
 }
 
 }  // namespace waystone
