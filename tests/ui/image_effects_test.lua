@@ -70,9 +70,12 @@ do -- Too many tiles: the error at each rebuild, and larger tiles within the lim
   dots:SetVerticesDirty()
   quads(dots)
   assert(Test.logged("Too many sprite tiles on Image") == 2)
-  dots.Row, dots.Column = 100000, 0.00001
-  made = quads(dots)
-  assert(#made >= 1, "a thin strip still has a tile")
+  -- Long thin strips, both ways: still at least a tile, and still within the limit.
+  for _, size in ipairs { { 100000, 0.00001 }, { 0.00001, 100000 }, { 1e9, 1 } } do
+    dots.Row, dots.Column = size[1], size[2]
+    made = quads(dots)
+    assert(#made >= 1 and #made * 4 <= 65000, #made)
+  end
 end
 
 do -- A mirrored image: the left half and its exact mirror, then four copies.
