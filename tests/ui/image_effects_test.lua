@@ -25,6 +25,8 @@ screen.install {
       XMirrorImage = {} },
     { name = "MirroredSlices", position = { 0, 0 }, size = { 120, 40 }, Image = { sprite = "sliced.png", type = "Sliced" },
       XMirrorImage = { m_MirrorDirection = "Left" } },
+    { name = "HalvedSlices", position = { 0, 50 }, size = { 120, 20 }, Image = { sprite = "sliced.png", type = "Sliced" },
+      XMirrorImage = {} },
     { name = "Masked", position = { -100, -100 }, size = { 80, 80 }, Image = { sprite = "tile.png" },
       XMask = { sprite = "window.png" } },
     { name = "Turning", position = { 100, -100 }, size = { 80, 80 }, Image = { sprite = "tile.png" },
@@ -103,6 +105,12 @@ do -- Left on a sliced image mirrors the nine slices without squeezing them.
   Test.near(made[1].low.x, -60) Test.near(made[9].high.x, 60)
   -- The last slice, the upper right corner, comes first in the mirror, about the centre.
   Test.near(made[10].low.x, -60) Test.near(made[10].high.x, -52)
+  -- Right squeezes the middle column to the centre and keeps the right cap's width beyond it.
+  made = quads(find("HalvedSlices", E.Image))
+  assert(#made == 18, #made)
+  for quad = 1, 3 do Test.near(made[quad].low.x, -60) Test.near(made[quad].high.x, -52) end
+  for quad = 4, 6 do Test.near(made[quad].low.x, -52) Test.near(made[quad].high.x, 0) end
+  for quad = 7, 9 do Test.near(made[quad].low.x, 0) Test.near(made[quad].high.x, 8) end
 end
 
 do -- A mask cuts the graphic by its sprite's alpha; a turning mask moves over time.
