@@ -25,7 +25,7 @@ int64_t Floored(double value) { return value >= 1 ? static_cast<int64_t>(std::fl
 
 /// The most tiles on one axis that still fit the vertex limit beside `other` tiles on the other.
 int64_t FittingBeside(int64_t other, bool hasBorder) {
-  constexpr double c_Quads = ImageGraphic::c_MaxTiledVertices / 4;
+  constexpr double c_Quads = ImageGraphic::c_MaxTiledVertices / 4.0;
   return hasBorder ? Floored(c_Quads / static_cast<double>(other + 2) - 2)
                    : Floored(c_Quads / static_cast<double>(other));
 }
