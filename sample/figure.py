@@ -350,3 +350,27 @@ def write_figure(folder):
     (folder / "figure.controller").write_text(json.dumps(controller(), indent=1))
     (folder / "figure_heavy.overrideController").write_text(
         json.dumps({"controller": "figure.controller", "overrides": {"run": "figure.glb#walk"}}))
+    write_avatar_templates(folder)
+
+
+def write_avatar_templates(folder):
+    """The figure as an avatar wears it: a skeleton template with three empty skin renderers, its
+    override controllers by the avatar's naming, and a bone effect with a piece for each quality."""
+    # A second skeleton of the same bones, to swap one for the other under the same skins.
+    for skeleton in ("figure_tpose.tpl", "figure_tall_tpose.tpl"):
+        (folder / skeleton).write_text(json.dumps({
+            "template": "figure.glb",
+            "children": [{"name": name} for name in ("skin_body", "skin_hair", "skin_face")]}, indent=1))
+    (folder / "figure_tall_oc.overrideController").write_text(
+        json.dumps({"controller": "figure.controller", "overrides": {}}))
+    (folder / "figure_oc.overrideController").write_text(
+        json.dumps({"controller": "figure.controller", "overrides": {}}))
+    (folder / "figure_oc_heavy.overrideController").write_text(
+        json.dumps({"controller": "figure.controller", "overrides": {"run": "figure.glb#walk"}}))
+
+    def glow(name, layer, height, size):
+        return {"name": name, "layer": layer, "position": [0, height, 0], "scale": size,
+                "MeshRenderer": {"sharedMesh": "Sphere", "sharedMaterials": ["gold.mat"]}}
+    (folder / "figure_tpose_BoneEffs.tpl").write_text(json.dumps({"children": [
+        {"name": "Head_boneeff", "children": [glow("high", "Particle_High", 0.35, 0.16),
+                                              glow("low", "Particle_Low", 0.35, 0.08)]}]}, indent=1))

@@ -32,6 +32,7 @@ void EmitVertex(vec3 relative) {
 #else
 uniform float _Cutoff;
 uniform vec4 _FadeParameter;  // from when, until when, the alpha to reach, the alpha to leave
+#define SURFACE_FADES  // so that the characters' looks leave the fade to it
 uniform vec4 _FadeOutParam;   // of a wall before the camera: from when, until when, from which alpha, to which
 
 vec4 BaseColor() {

@@ -53,6 +53,10 @@ class MaterialPropertyBlock {
   void Clear() { m_Entries.clear(); }
 
   void Set(PropertyId name, Value value) { Slot(name) = std::move(value); }
+  /// Takes the property out, so that what lies below shows again.
+  void Remove(PropertyId name) {
+    std::erase_if(m_Entries, [&](const Entry& entry) { return entry.first == name; });
+  }
   /// Null when absent.
   const Value* Find(PropertyId name) const;
   std::span<const Entry> entries() const { return m_Entries; }
