@@ -142,6 +142,12 @@ TEST_F(Voice, FailuresReachTheScriptsAsCodes) {
   ASSERT_TRUE(test::RunUntil([&] { return test::CountLogs("error 404 :") > notFound; }));
   test::RunFrames(5);
   EXPECT_EQ(Failures(), "100,101,102,-3,-4");
+  // A download answered with an error page has no voice in it: nothing is saved or played.
+  server.Answer("/sy_voice/downVoice.php", {"an error page", 500});
+  lua.DoString("voice:DownVoice('c', 3)");
+  ASSERT_TRUE(test::RunUntil([&] { return Failures().size() > 17; }));
+  EXPECT_EQ(Failures(), "100,101,102,-3,-4,102");
+  EXPECT_NE(TryReadFile(Device::saveFolder + "/download.mp3").value_or(""), "an error page");
 
   for (const char* bad : {"voice:loginSdk('[1]', 8000)", "voice:loginSdk('{', 8000)",
                           "voice:loginSdk('{}', 0)", "Host.VoiceChatManager.DownLoadVoiceJson('x', nil)"})
