@@ -126,11 +126,14 @@ case("a new skeleton takes the skins and the sword with it", function()
   Test.wait(function() return body.curAssetName == "figure_tall_tpose.tpl" and body:IsLoadComplete() and completed(0) >= 3 end, 30)
   assert(body.transform ~= old and not old.sceneObject.activeSelf, "the old skeleton went back to its pool")
   assert(body.aoc ~= nil and body.bodySkinnedMeshRenderer.transform.parent == body.transform)
-  assert(sword.parentConstraint:GetSource(0).sourceTransform == hand(), "the sword follows the new hand")
+  -- The new skeleton's own hand, found afresh: the part's look-ups must not remember the old one.
+  local newHand = find(body.transform, "Weapon_R")
+  assert(hand() == newHand, "the part finds its bones on the new skeleton")
+  assert(sword.parentConstraint:GetSource(0).sourceTransform == newHand, "the sword follows the new hand")
   body:Anim_SetInteger(move, 1)
   for _ = 1, 3 do
     Test.frames(4)
-    assert(near(sword.transform.position, hand().position, 1e-3), "the sword moves with the new skeleton")
+    assert(near(sword.transform.position, newHand.position, 1e-3), "the sword moves with the new skeleton")
   end
   shot("skeleton")
 end)
@@ -141,6 +144,30 @@ case("clearing and emptying the pools gives every reference back", function()
   Assets.UnloadAllObjectPool()
   Test.frames(3)
   assert(references() == untouched, "references " .. references() .. " against " .. untouched)
+end)
+
+case("a skeleton taken away while its controller or a skin still loads gives them back", function()
+  for _, stage in ipairs({ "controller", "skin" }) do
+    dress()
+    if stage == "controller" then
+      Test.wait(function() return body.transform ~= nil end, 30)
+      assert(body.aoc == nil, "the controller is still on its way")
+    else
+      -- Skins not read before, so that they load from the bundle rather than from the cache.
+      body.bodyAssetName, body.faceAssetName = "figure_body_low.glb", "figure_face_low.glb"
+      Test.wait(function() return body.aoc ~= nil end, 30)
+      Test.frames(2)
+      assert(body.curBodyAssetName == "" and body.curFaceAssetName == "", "the skins are still on their way")
+    end
+    body.assetName = ""
+    Test.frames(20)
+    assert(body.transform == nil and body.aoc == nil and body.curAnimationAssetName == "", stage)
+    assert(body.curBodyAssetName == "" and body.bodyRawObject == nil, stage .. ": no skin is held for a skeleton that went")
+    avatar:Clear()
+    Assets.UnloadAllObjectPool()
+    Test.frames(3)
+    assert(references() == untouched, stage .. ": references " .. references() .. " against " .. untouched)
+  end
 end)
 
 case("a quality switch loads the low skins and hides the high pieces of the bone effect", function()
