@@ -22,6 +22,10 @@ Test.install {
   ["fx/idle.anim"] = { length = 1 },
   ["fx/wave.anim"] = { length = 1 },
   ["fx/skin_high.glb.txt"] = "not a model",
+  -- A skin whose bone list names a bone that the skeleton lacks, between two that it has.
+  ["fx/patchy_skin.tpl"] = { children = {
+    { name = "bones", children = { { name = "Hand" }, { name = "Tail" }, { name = "skin_face" } } },
+    { name = "mesh", SkinnedMeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } } } },
 }
 
 local function case(name, run)
@@ -203,6 +207,20 @@ case("a part follows a bone of another part, and sits at the origin without it",
   weapon:UpdateParentConstraint()
   assert(not weapon.parentConstraint.constraintActive and weapon.parentConstraint:GetSource(0).sourceTransform == nil)
   assert(weapon.transform.localPosition == Vector3.zero)
+end)
+
+case("a skin keeps its bone list in order, with an empty place for a bone the skeleton lacks", function()
+  local a, done = avatar()
+  local body = a:AddPart(XAvatar.bodyType)
+  body.assetName = "hero_tpose.tpl"
+  body.bodyAssetName = "patchy_skin.tpl"
+  idle(a)
+  assert(#done == 1 and body.curBodyAssetName == "patchy_skin.tpl")
+  local bones = body.bodySkinnedMeshRenderer.bones
+  assert(bones.Count == 3, "three places for three named bones, not " .. bones.Count)
+  assert(bones[0] == body.transform:Find("Hand") and bones[2] == body.transform:Find("skin_face"))
+  assert(bones[1] == nil, "the missing bone's place stays empty: its vertices keep the bind pose")
+  assert(body.bodySkinnedMeshRenderer.sharedMesh ~= nil)
 end)
 
 case("quality picks model variants that exist", function()
