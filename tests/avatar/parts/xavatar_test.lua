@@ -196,6 +196,24 @@ case("an owner that re-queues every part from its callback still gets every part
   assert(#done == 3 and done[2] == Mount and done[3] == RWeapon, "the mount again, then the weapon")
 end)
 
+case("an owner that drops the avatar from its callback leaves parts that are safe to touch", function()
+  local a = avatar()
+  local holder = a.sceneObject
+  reported[a] = nil
+  local mount, weapon = a:AddPart(Mount), a:AddPart(RWeapon)
+  local told = 0
+  a.onPartComplete = function() told = told + 1 E.Object.DestroyImmediate(holder) end
+  mount.assetName, weapon.assetName = "horse.tpl", "blade.tpl"
+  Test.frames(10)
+  assert(told == 1 and mount.transform == nil and weapon.transform == nil, "the models went with the avatar")
+  -- A holder that kept the parts may still set and clear them: nothing loads, nothing breaks.
+  weapon.assetName = "wings.tpl"
+  mount:SetVisible(false)
+  mount:Clear()
+  Test.frames(3)
+  assert(weapon.transform == nil and mount.assetName == "")
+end)
+
 case("a part follows a bone of another part, and sits at the origin without it", function()
   local a, done = avatar()
   local body, weapon = a:AddPart(XAvatar.bodyType), a:AddPart(RWeapon)
