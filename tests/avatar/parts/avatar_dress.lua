@@ -229,6 +229,7 @@ end)
 
 case("hiding, showing and re-queueing at any frame of a load loads every part exactly once", function()
   avatar:Clear()
+  completes = {}
   local interruptions = {
     function(hidden) holder:SetActive(false) Test.frames(hidden) holder:SetActive(true) end,
     function(hidden) avatar.enabled = false Test.frames(hidden) avatar.enabled = true end,
@@ -245,7 +246,9 @@ case("hiding, showing and re-queueing at any frame of a load loads every part ex
     end
     assert(avatar.transform.childCount == 3 and body.bodySkinnedMeshRenderer.sceneObject.activeInHierarchy, what)
     assert(near(sword.transform.position, hand().position, 1e-3), what)
+    assert(completed(0) >= 1 and completed(RWeapon) >= 1, what .. ": the owner heard of both parts")
     avatar:Clear()
+    completes = {}
   end
   -- Each interruption at each frame of a load, from the pools and from the bundles.
   for pick, interrupt in ipairs(interruptions) do

@@ -152,6 +152,21 @@ case("a disabled avatar queues without loading, and enabling it loads", function
   assert(mount.transform ~= nil)
 end)
 
+case("an avatar disabled while a first controller settles still reports the part", function()
+  local a, done = avatar()
+  local mount = a:AddPart(Mount)
+  mount.assetName = "horse.tpl"
+  mount.animationAssetName = "hero_oc.overrideController"
+  Test.wait(function() return mount.aoc ~= nil end, 10)
+  assert(#done == 0, "the report comes a frame after the controller")
+  a.enabled = false
+  Test.frames(2)
+  a.enabled = true
+  idle(a)
+  Test.frames(2)
+  assert(#done == 1 and done[1] == Mount, "reported once, not " .. #done)
+end)
+
 case("visibility reaches one part type or every part", function()
   local a, done = avatar()
   local mount, weapon = a:AddPart(Mount), a:AddPart(RWeapon)
