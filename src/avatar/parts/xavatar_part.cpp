@@ -223,7 +223,8 @@ void XAvatarPart::InstallModel(const std::string& name) {
 
 Routine XAvatarPart::LoadModelAnimaton() {
   const auto keep = self();
-  const bool hadController = static_cast<bool>(m_Aoc);
+  // Only whether there was one counts: it is never touched after the wait.
+  const AnimatorOverrideController* const oldController = m_Aoc.Get();
   const std::string name = m_AnimationAssetName;
   if (name.empty()) {
     XLogger::WARNING_Format("XAvatarPart.LoadModelAnimaton loadAssetName IsNullOrEmpty name:{0} type:{1}",
@@ -268,7 +269,7 @@ Routine XAvatarPart::LoadModelAnimaton() {
   if (!m_AnimationExSplit)
     m_AnimationExSplit = &m_Transform->sceneObject().GetOrAddComponent<XAvatarAnimationExSplit>();
   m_AnimationExSplit->LoadAnimction();
-  m_FirstControllerPending = !hadController;
+  m_FirstControllerPending = !oldController;
   co_await NextFrame();
   if (std::exchange(m_FirstControllerPending, false)) InvokePartComplete();
 }
