@@ -68,6 +68,16 @@ for round = 1, 20 do
   assert(bulk()[3 * round].arguments == wire.Text(tostring(round * 3):rep(700)))
 end
 
+-- A head written by a call of its own goes in front of the next request's, under the same send id.
+local id = stream.messageSendId
+stream.MakeMessageBodyHead("IFirst", "head")
+stream.WriteInt(5)
+stream.Send("ISecond", "send")
+Test.wait(function() return requests[#requests].interface == "IFirst" end)
+local second = "\0" .. string.pack("<iB", id, 1) .. wire.Text("ISecond") .. wire.Text("send") .. string.pack("<iBi", 0, 0, 5)
+assert(requests[#requests].sendId == id and requests[#requests].operation == "head")
+assert(requests[#requests].arguments == second and stream.messageSendId == id + 1)
+
 -- A frame of 8191 bytes fits an empty ring; one byte more ends the connection.
 local function sendFrameOf(length)
   stream.WriteString(("x"):rep(length - 33))

@@ -10,6 +10,7 @@
 #include "engine/script/lua_state.h"
 #include "platform/push/app_push_manager.h"
 #include "platform/sdk/game_sdk_data.h"
+#include "tests/platform/recording_layer.h"
 #include "tests/support/harness.h"
 #include "tests/support/web_server.h"
 
@@ -17,31 +18,6 @@ namespace waystone {
 namespace {
 
 using testing::ElementsAre;
-
-/// Notes each call as "method(arguments)", and answers with what it was given for the method.
-struct RecordingLayer final : AndroidLayer {
-  AndroidValue CallStatic(const AndroidCall& call) override {
-    std::vector<std::string> arguments;
-    for (const AndroidValue& value : call.arguments) {
-      std::visit(
-          [&](const auto& each) {
-            if constexpr (requires { FormatArgument(each); }) arguments.push_back(ToText(each));
-          },
-          value);
-    }
-    lastClass = call.className;
-    calls.push_back(Format("{0}({1})", call.method, Join(arguments, ",")));
-    return answers[call.method];
-  }
-  AndroidValue CallInstance(const AndroidCall& call) override { return CallStatic(call); }
-  std::string activityClass() const override { return "Activity"; }
-  bool hasApplication() const override { return true; }
-  float displayDensity() const override { return 3; }
-
-  std::vector<std::string> calls;
-  std::string lastClass;
-  std::map<std::string, AndroidValue> answers;
-};
 
 class Sdk : public testing::Test {
  protected:
@@ -125,6 +101,11 @@ TEST_F(Sdk, CallsReachTheAndroidLayerInItsOwnOrder) {
   EXPECT_THAT(android.calls, ElementsAre("orderPay(order,name,id,desc,2,600,url,extra,5)",
                                          R"(callCommonFuc({"mark":"mark"}))", "GetNotchScreenHeight()",
                                          "isSubscribde(1)", "login()"));
+  // A screen that reports no density counts one pixel a point.
+  for (const float density : {0.0f, -2.0f, NAN}) {
+    android.density = density;
+    EXPECT_EQ(lua.DoString("return sdk:GetNotchScreenHeight()").at(0).As<int>(), 200) << density;
+  }
 
   for (const auto& [version, sdk] :
        {std::pair("1.23.9", "com.excelliance.lbsdk.LebianSdk"), {"1.24.0", "com.lbplay.sdk.LebianSdk"}}) {

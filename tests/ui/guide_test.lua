@@ -73,6 +73,26 @@ do -- A nested guide layer counts its own targets on top, and a blocked target i
   guide:GetComponent(XGUI.XGuidePass):SetBlockInstanceID(0)
 end
 
+do -- A handler below that fails does not lock the overlay: every event of the next press still passes.
+  local voice = target:GetComponent(XGUI.XVoiceClickDown)
+  local failing = function() error("the pressed handler broke") end
+  target.onClick:Add(failing)
+  voice.onEventType = function(kind)
+    heard[#heard + 1] = "target" .. kind
+    if kind == 1 then error("the pressed handler broke") end
+  end
+  for _, case in ipairs { { name = "failing", errors = 2 }, { name = "after it", errors = 0 } } do
+    local before = Test.logged("the pressed handler broke")
+    Test.stall(0.25)
+    Test.tap(180, 480)
+    local got = heard:take()
+    assert(got == "target1 target2 click-target", case.name .. ": " .. got)
+    assert(Test.logged("the pressed handler broke") - before == case.errors, case.name)
+    target.onClick:Remove(failing)
+    voice.onEventType = heard:as("target")
+  end
+end
+
 do -- A press that ends off the overlay leaves no targets behind for the next press.
   Test.stall(0.25)
   Test.press(180, 480)

@@ -125,9 +125,12 @@ do -- No travel gives no movement; disabling takes the axes away, and enabling b
   assert(not VirtualInput.AxisExists("Horizontal"))
   stick.enabled = true
   assert(VirtualInput.AxisExists("Horizontal") and VirtualInput.GetAxis("Horizontal") == 0)
+  -- A stick disabled before its start touches neither the axes it took nor their values.
+  VirtualInput.SetAxis("Horizontal", 0.5)
   local early = E.SceneObject("early", screen.layer):AddComponent(XGUI.XJoystick)
   early.enabled = false
-  assert(not VirtualInput.AxisExists("Horizontal"))
+  assert(VirtualInput.AxisExists("Horizontal") and VirtualInput.GetAxis("Horizontal") == 0.5)
+  VirtualInput.SetAxis("Horizontal", 0)
   stick.enabled = false
   stick.enabled = true
 end

@@ -1,5 +1,7 @@
 #include "avatar/materials/xavatar_part_material_animation.h"
 
+#include <algorithm>
+
 #include "avatar/parts/xavatar_part.h"
 #include "core/collections/object_pool.h"
 #include "scene/shaders/xshader.h"
@@ -289,21 +291,34 @@ void XAvatarPartMaterialAnimation::Invisible(bool sign) {
   InitMaterialInfo(true, true);
   const std::shared_ptr<XAvatarPart> served = Part();
   if (!served) return;
+  if (!sign) {
+    RestoreRecordedMaterials();
+    return;
+  }
   for (const Handle<SkinnedMeshRenderer>& renderer :
        {served->skinnedMeshRenderer(), served->faceSkinnedMeshRenderer(),
         served->hairSkinnedMeshRenderer()}) {
-    if (renderer && sign) renderer->set_sharedMaterials({Ref<Material>(invisible)});
+    if (!renderer) continue;
+    // A skin that arrived after the capture has no record to come back from: keep its own.
+    if (!m_IsInvisible && !IsRecorded(renderer))
+      m_UnrecordedMaterials.emplace_back(renderer, renderer->sharedMaterials());
+    renderer->set_sharedMaterials({Ref<Material>(invisible)});
   }
-  if (sign) {
-    m_IsInvisible = true;
-  } else {
-    RestoreRecordedMaterials();
-  }
+  m_IsInvisible = true;
 }
 
-// Each of the body, hair and face renderers gets the materials recorded for it, in record order.
+bool XAvatarPartMaterialAnimation::IsRecorded(const Handle<SkinnedMeshRenderer>& renderer) const {
+  return std::ranges::any_of(m_MaterialInfos,
+                             [&](const MaterialInfo& info) { return info.renderer == renderer; });
+}
+
+// Each of the body, hair and face renderers gets the materials recorded for it, in record order. A
+// renderer without records gets what it showed before invisibility, or is left as it is: an empty
+// list would draw nothing at all.
 void XAvatarPartMaterialAnimation::RestoreRecordedMaterials() {
   m_IsInvisible = false;
+  Unrecorded unrecorded = std::move(m_UnrecordedMaterials);
+  m_UnrecordedMaterials.clear();
   const std::shared_ptr<XAvatarPart> served = Part();
   if (!served) return;
   for (const Handle<SkinnedMeshRenderer>& renderer :
@@ -314,6 +329,11 @@ void XAvatarPartMaterialAnimation::RestoreRecordedMaterials() {
     for (const MaterialInfo& info : m_MaterialInfos) {
       if (info.renderer == renderer) materials.push_back(info.material);
     }
+    if (materials.empty()) {
+      const auto own = std::ranges::find(unrecorded, renderer, &Unrecorded::value_type::first);
+      if (own == unrecorded.end()) continue;
+      materials = std::move(own->second);
+    }
     renderer->set_sharedMaterials(std::move(materials));
   }
 }
@@ -323,6 +343,7 @@ void XAvatarPartMaterialAnimation::Clear() {
   ResetMaterial();
   if (m_IsInvisible) RestoreRecordedMaterials();
   DropEffectArrays();
+  m_UnrecordedMaterials.clear();
   m_MaterialInfos.clear();
   m_IsInitMaterialInfo = false;
   part.reset();
@@ -330,6 +351,7 @@ void XAvatarPartMaterialAnimation::Clear() {
 
 void XAvatarPartMaterialAnimation::OnDestroy() {
   m_MaterialInfos.clear();
+  m_UnrecordedMaterials.clear();
   DropEffectArrays();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/objects/scene_object.h"
@@ -93,10 +94,14 @@ class XAvatarPartMaterialAnimation : public Component {
   bool ShowEffectMaterials(const char* effectName, Handle<Texture> firstTexture, int materialIndex);
   void DropEffectArrays();
   void RestoreRecordedMaterials();
+  bool IsRecorded(const Handle<SkinnedMeshRenderer>& renderer) const;
   void SetCharacterEffect(PropertyId feature, bool sign);
   std::shared_ptr<XAvatarPart> Part() const { return part.lock(); }
 
   bool m_IsInvisible = false;
+  /// What the renderers that came after the capture showed before invisibility hid them.
+  using Unrecorded = std::vector<std::pair<Handle<SkinnedMeshRenderer>, std::vector<Ref<Material>>>>;
+  Unrecorded m_UnrecordedMaterials;
 };
 
 }  // namespace waystone

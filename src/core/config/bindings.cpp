@@ -42,7 +42,11 @@ BINDINGS(Configuration) {
       .Field("m_RequestSigningKey", &XConfig::m_RequestSigningKey, Stored | Private)
       .Field("m_PushAppKey", &XConfig::m_PushAppKey, Stored | Private)
       .Field("m_PushMasterSecret", &XConfig::m_PushMasterSecret, Stored | Private)
-      .Field("m_DesktopLoginMessage", &XConfig::m_DesktopLoginMessage, Stored | Private);
+      .Field("m_DesktopLoginMessage", &XConfig::m_DesktopLoginMessage, Stored | Private)
+      .Field("m_VoiceUrl", &XConfig::m_VoiceUrl, Stored | Private)
+      .Field("m_UploadCredentialUrl", &XConfig::m_UploadCredentialUrl, Stored | Private)
+      .Field("m_PushScheduleUrl", &XConfig::m_PushScheduleUrl, Stored | Private)
+      .Field("m_TextCipherKey", &XConfig::m_TextCipherKey, Stored | Private);
 
   registry.Class<XDefine>("XDefine")
       .StaticField("s_UILayer", &XDefine::s_UILayer)

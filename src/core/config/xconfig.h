@@ -59,11 +59,19 @@ class XConfig {
   std::string m_PublisherApiUrl;
   std::string m_PublisherPayUrl;
   std::string m_PublisherPlayerUrl;
+  /// The voice messages' server, without a closing slash.
+  std::string m_VoiceUrl;
+  /// Where photo uploads get their storage credentials.
+  std::string m_UploadCredentialUrl;
+  /// The push vendor's schedule service, without a closing slash.
+  std::string m_PushScheduleUrl;
 
   // Secrets, which scripts cannot read.
   std::string m_RequestSigningKey;
   std::string m_PushAppKey;
   std::string m_PushMasterSecret;
+  /// 32 characters, for the scripts' protected texts.
+  std::string m_TextCipherKey;
   /// What the desktop's stand-in for the platform SDK answers a login with.
   std::string m_DesktopLoginMessage;
 

@@ -128,20 +128,6 @@ AnimationEvent ParseEvent(const Json& json) {
           Truncate<int>(json.contains("intParameter") ? Number(json["intParameter"]) : 0)};
 }
 
-template <class T>
-void ForEachIn(const Json& json, std::string_view name, const T& each) {
-  if (!json.contains(name)) return;
-  const Json& list = json[name];
-  if (!list.is_array()) throw Error("\"{0}\" is no list", name);
-  for (size_t i = 0; i < list.size(); ++i) {
-    try {
-      each(list[i]);
-    } catch (const std::exception& error) {
-      throw Error("{0}[{1}]: {2}", name, i, error.what());
-    }
-  }
-}
-
 FinishImport DecodeClip(ContentFile file) {
   return [clip = AnimationClip::FromJson(file.bytes)](Import&) -> Ref<Object> { return clip; };
 }

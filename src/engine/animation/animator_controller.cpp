@@ -38,20 +38,6 @@ float Number(const Json& json, std::string_view name, float fallback) {
   return value.get<float>();
 }
 
-template <class T>
-void ForEachIn(const Json& json, std::string_view name, const T& each) {
-  if (!json.contains(name)) return;
-  const Json& list = json[name];
-  if (!list.is_array()) throw Error("\"{0}\" is no list", name);
-  for (size_t i = 0; i < list.size(); ++i) {
-    try {
-      each(list[i]);
-    } catch (const std::exception& error) {
-      throw Error("{0}[{1}]: {2}", name, i, error.what());
-    }
-  }
-}
-
 AnimatorControllerParameter ParseParameter(const Json& json) {
   AnimatorControllerParameter parameter{.name = json.at("name").get<std::string>()};
   parameter.nameHash = AnimatorHash(parameter.name);

@@ -3,9 +3,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/mp3_decoder.h"
 #include "engine/audio/openal.h"
 #include "engine/base/checked.h"
 
@@ -39,6 +41,7 @@ struct MemoryFile {
 }  // namespace
 
 Samples Samples::Decode(std::string_view file) {
+  if (std::optional<Samples> mp3 = DecodeMp3(file)) return std::move(*mp3);
   MemoryFile memory{file};
   SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, nullptr, &MemoryFile::Tell};
   SF_INFO info{};
@@ -62,16 +65,54 @@ AudioClip::AudioClip(Samples samples)
     : m_Samples(std::move(samples)),
       m_Length(static_cast<float>(m_Samples.values.size()) / static_cast<float>(channels() * frequency())) {}
 
-AudioClip::~AudioClip() {
-  if (m_Buffer && AudioOutput::isOpen()) alDeleteBuffers(1, &m_Buffer);
+Ref<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int frequency) {
+  if (channels < 1 || channels > 2) throw Error("a sound has one or two channels, not {0}", channels);
+  if (frequency <= 0) throw Error("a sound's rate is positive, not {0}", frequency);
+  if (frames < 0 || static_cast<size_t>(frames) * channels > c_MaxValues)
+    throw Error("a sound of {0} samples cannot be held in memory", frames);
+  Samples samples{channels, frequency};
+  samples.values.resize(static_cast<size_t>(frames) * channels);
+  Ref<AudioClip> clip = MakeAsset<AudioClip>(std::move(samples));
+  clip->set_name(std::move(name));
+  return clip;
 }
 
+AudioClip::~AudioClip() { DropBuffer(); }
+
+int AudioClip::samples() const { return Count(m_Samples.values) / channels(); }
+
+int AudioClip::GetData(std::span<float> values, int offsetFrames) const {
+  if (offsetFrames < 0 || offsetFrames > samples())
+    throw Error("frame {0} is outside a sound of {1}", offsetFrames, samples());
+  const auto from = m_Samples.values.begin() + static_cast<ptrdiff_t>(offsetFrames) * channels();
+  const auto count = std::min<ptrdiff_t>(std::ssize(values), m_Samples.values.end() - from);
+  std::transform(from, from + count, values.begin(), [](int16_t value) { return value / 32768.0f; });
+  return static_cast<int>(count);
+}
+
+int AudioClip::SetData(std::span<const float> values, int offsetFrames) {
+  if (offsetFrames < 0 || offsetFrames > samples())
+    throw Error("frame {0} is outside a sound of {1}", offsetFrames, samples());
+  const auto to = m_Samples.values.begin() + static_cast<ptrdiff_t>(offsetFrames) * channels();
+  const auto count = std::min<ptrdiff_t>(std::ssize(values), m_Samples.values.end() - to);
+  std::transform(values.begin(), values.begin() + count, to, [](float value) {
+    return Truncate<int16_t>(std::clamp(std::isnan(value) ? 0.0f : value, -1.0f, 32767.0f / 32768) * 32768);
+  });
+  DropBuffer();
+  return static_cast<int>(count);
+}
+
+void AudioClip::DropBuffer() {
+  if (m_Buffer && AudioOutput::isOpen()) alDeleteBuffers(1, &m_Buffer);
+  m_Buffer = 0;
+}
+
+// The values stay, so that scripts can still read and change them.
 unsigned AudioClip::buffer() {
   if (m_Buffer) return m_Buffer;
-  const std::vector<int16_t> values = std::exchange(m_Samples.values, {});
   alGenBuffers(1, &m_Buffer);
-  alBufferData(m_Buffer, channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, values.data(),
-               Count(values) * static_cast<int>(sizeof(int16_t)), frequency());
+  alBufferData(m_Buffer, channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, m_Samples.values.data(),
+               Count(m_Samples.values) * static_cast<int>(sizeof(int16_t)), frequency());
   return m_Buffer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/filtered_stream.h"
 #include "engine/audio/openal.h"
 #include "engine/base/checked.h"
 #include "engine/objects/frame.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int c_Channels = 2;
 constexpr int c_EffectSends = 1;
+constexpr int c_MixPiece = 1024;
 
 ALCdevice* s_Device = nullptr;
 ALCcontext* s_Context = nullptr;
@@ -23,7 +25,12 @@ void MixOffline() {
   const int count = Truncate(owed);
   owed -= count;
   samples.resize(static_cast<size_t>(count) * c_Channels);
-  alcRenderSamplesSOFT(s_Device, samples.data(), count);
+  // In pieces no longer than a filtered source keeps queued ahead, each after it has filled up.
+  for (int done = 0; done < count; done += c_MixPiece) {
+    FilteredStream::AwaitAll();
+    alcRenderSamplesSOFT(s_Device, samples.data() + static_cast<size_t>(done) * c_Channels,
+                         std::min(c_MixPiece, count - done));
+  }
   AudioOutput::onMixed().InvokeGuarded(samples);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_output.h"
 #include "engine/audio/openal.h"
 
@@ -28,20 +30,34 @@ void AudioSource::OnEnable() {
   if (playOnEnable) Play();
 }
 
+void AudioSource::PlayScaled(float volumeScale) {
+  Play();
+  m_VolumeScale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 1;
+  if (m_Voice) ApplyLevels();
+}
+
 void AudioSource::Play() {
   Stop();
+  m_VolumeScale = 1;
   if (!m_Clip || !isActiveAndEnabled()) return;
   AudioOutput::Open();
   alGenSources(1, &m_Voice);
   if (!m_Voice) return Log::Warning(Format("too many sounds are playing to start \"{0}\"", m_Clip->name()));
-  alSourcei(m_Voice, AL_BUFFER, static_cast<ALint>(m_Clip->buffer()));
   alSourcei(m_Voice, AL_SOURCE_RELATIVE, AL_TRUE);
+  if (m_Filter) {
+    m_Stream = std::make_unique<FilteredStream>(m_Voice, m_Clip->m_Samples.values, m_Clip->channels(),
+                                                m_Clip->frequency(), loop, m_Filter);
+  } else {
+    alSourcei(m_Voice, AL_BUFFER, static_cast<ALint>(m_Clip->buffer()));
+  }
   ApplyLevels();
   ApplyPlace();
   alSourcePlay(m_Voice);
+  if (m_Stream) m_Stream->Start();
 }
 
 void AudioSource::Stop() {
+  m_Stream.reset();
   if (m_Voice) alDeleteSources(1, &m_Voice);
   m_Voice = m_Slot = 0;
 }
@@ -56,9 +72,11 @@ void AudioSource::UnPause() {
 
 bool AudioSource::isPlaying() const { return state() == AL_PLAYING; }
 
+// A filtered source may run dry for a moment before its thread fills it again: it still plays.
 int AudioSource::state() const {
   ALint state = AL_STOPPED;
   if (m_Voice) alGetSourcei(m_Voice, AL_SOURCE_STATE, &state);
+  if (state == AL_STOPPED && m_Stream && !m_Stream->isDone()) return AL_PLAYING;
   return state;
 }
 
@@ -70,11 +88,11 @@ void AudioSource::OnLateUpdate() {
 
 void AudioSource::ApplyLevels() {
   AudioMixerGroup* group = outputGroup.Get();
-  const float gain = mute ? 0 : Clamp01(volume) * (group ? group->gain() : 1);
+  const float gain = mute ? 0 : Clamp01(volume) * m_VolumeScale * (group ? group->gain() : 1);
   alSourcef(m_Voice, AL_MAX_GAIN, std::max(gain, 1.0f));
   alSourcef(m_Voice, AL_GAIN, gain);
   alSourcef(m_Voice, AL_PITCH, Within(pitch * (group ? group->pitch() : 1), c_LowestPitch, c_HighestPitch));
-  alSourcei(m_Voice, AL_LOOPING, loop);
+  alSourcei(m_Voice, AL_LOOPING, loop && !m_Stream);
   Route(group ? group->PitchShifter() : 0);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_filter.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/filtered_stream.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
@@ -21,10 +23,15 @@ class AudioSource : public Component {
 
   /// From the beginning. Does nothing without a clip, or while disabled.
   void Play();
+  /// Plays at `volume` times that scale, which may go above 1; it holds until the next play.
+  void PlayScaled(float volumeScale);
   void Stop();
   void Pause();
   void UnPause();
   bool isPlaying() const;
+  /// Runs over the sound on the audio thread before it is mixed; see AudioFilter. Takes effect
+  /// at the next play. Null plays the clip as it is.
+  void SetFilter(std::shared_ptr<AudioFilter> filter) { m_Filter = std::move(filter); }
 
   /// From 0 to 1.
   float volume = 1;
@@ -51,6 +58,9 @@ class AudioSource : public Component {
   void Route(unsigned slot);
 
   Ref<AudioClip> m_Clip;
+  float m_VolumeScale = 1;
+  std::shared_ptr<AudioFilter> m_Filter;
+  std::unique_ptr<FilteredStream> m_Stream;
   /// The mixer's source; held only while playing or paused, since there are few.
   unsigned m_Voice = 0;
   unsigned m_Slot = 0;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
+#include "engine/base/format.h"
 
 namespace waystone {
 namespace {
@@ -39,6 +40,25 @@ Json ParseJson(std::string_view text) {
 
 std::string PrintJson(const Json& json, bool indented) {
   return json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+void ForEachIn(const Json& json, std::string_view name, const std::function<void(const Json& item)>& each) {
+  if (!json.contains(name)) return;
+  const Json& list = json[name];
+  if (!list.is_array()) throw Error("\"{0}\" is no list", name);
+  for (size_t i = 0; i < list.size(); ++i) {
+    try {
+      each(list[i]);
+    } catch (const std::exception& error) {
+      throw Error("{0}[{1}]: {2}", name, i, error.what());
+    }
+  }
+}
+
+void ForEachAt(const Json& list, const std::string& place,
+               const std::function<void(const Json& item, const std::string& place)>& each) {
+  if (!list.is_array()) throw Error("{0}: expected a list", place);
+  for (size_t i = 0; i < list.size(); ++i) each(list[i], Format("{0}[{1}]", place, i));
 }
 
 }  // namespace waystone

@@ -4,6 +4,11 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <random>
+
+#include "engine/base/format.h"
+#include "engine/device/preferences.h"
+
 namespace waystone {
 namespace {
 
@@ -26,6 +31,16 @@ bool AnyInterfaceIsUp() {
 }  // namespace
 
 std::string Device::deviceName = MachineName();
+
+std::string Device::deviceUniqueIdentifier() {
+  constexpr std::string_view c_Key = "Device.uniqueIdentifier";
+  std::string id = Preferences::GetString(c_Key);
+  if (!id.empty()) return id;
+  std::random_device entropy;
+  for (int i = 0; i < 4; ++i) id += Format("{0:x8}", entropy());
+  Preferences::SetString(c_Key, id);
+  return id;
+}
 
 Reachability Device::reachability() {
   if (s_Reachability) return *s_Reachability;

@@ -25,6 +25,17 @@ struct Device {
 
   static bool isMobile() { return platform != Platform::Desktop; }
 
+  /// Whether the player lets the game record. A desktop asks no one; tests clear it to stand for a
+  /// phone that has not been allowed yet.
+  static inline bool microphoneAuthorized = true;
+  /// Asks the player; a desktop allows it at once.
+  static void RequestMicrophoneAuthorization() {
+    if (!isMobile()) microphoneAuthorized = true;
+  }
+
+  /// Stays the same for this installation: made once and kept in the preferences.
+  static std::string deviceUniqueIdentifier();
+
   /// Lan while any network interface is up, loopback included, since servers may run on this machine.
   static Reachability reachability();
   /// Nothing returns to asking the machine.

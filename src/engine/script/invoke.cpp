@@ -37,8 +37,15 @@ class LuaCall final : public Call {
   int results = 0;
 
  private:
-  /// A live object or an int. False, doing nothing, for everything else.
+  /// A live object, an int or a string as a view. False, doing nothing, for everything else.
   bool ReadQuickly(int index, const TypeInfo& type, void* slot) const {
+    if (type.kind == Kind::TextView) {
+      if (lua_type(L, index) != LUA_TSTRING) return false;
+      size_t size = 0;
+      const char* text = lua_tolstring(L, index, &size);
+      Cast<std::string_view>(slot) = {text, size};
+      return true;
+    }
     if (type.kind == Kind::Borrowed) {
       const Box* box = Box::At(L, index);
       if (!box || box->form != Box::Form::Object || !box->info->IsA(type.classInfo())) return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/json.h"
 #include "engine/content/importer.h"
 #include "engine/timeline/timeline_asset.h"
 
@@ -28,7 +29,7 @@ class TimelineReader {
     m_Import.SetMain(timeline);
     for (const auto& [key, value] : json.items()) {
       if (key == "tracks") {
-        ForEachIn(value, "tracks", [&](const Json& track, const std::string& place) {
+        ForEachAt(value, "tracks", [&](const Json& track, const std::string& place) {
           timeline->AddTrack(ReadTrack(track, place));
         });
       } else if (key == "markers") {
@@ -53,12 +54,12 @@ class TimelineReader {
     const std::optional<Json> children = Take<Json>(fields, "children");
     At(place, [&] { ReadRecord(fields, *track, m_Options); });
     if (clips) {
-      ForEachIn(*clips, place + ".clips",
+      ForEachAt(*clips, place + ".clips",
                 [&](const Json& clip, const std::string& where) { ReadClip(clip, *track, where); });
     }
     if (children) {
       if (!track->isGroup()) throw Error("{0}: only a group holds \"children\"", place);
-      ForEachIn(*children, place + ".children", [&](const Json& child, const std::string& where) {
+      ForEachAt(*children, place + ".children", [&](const Json& child, const std::string& where) {
         track->AddChild(ReadTrack(child, where));
       });
     }
@@ -111,11 +112,6 @@ class TimelineReader {
     std::optional<T> value = found->get<T>();
     fields.erase(found);
     return value;
-  }
-
-  static void ForEachIn(const Json& list, const std::string& place, const auto& read) {
-    if (!list.is_array()) throw Error("{0}: expected a list", place);
-    for (size_t i = 0; i < list.size(); ++i) read(list[i], Format("{0}[{1}]", place, i));
   }
 
   static void At(const std::string& place, const auto& read) {

@@ -32,22 +32,27 @@ void TimelinePlayback::BuildTrack(const Ref<TrackAsset>& track, SceneObject& own
   if (mixer.inputCount() < count)
     throw Error("the mixer of the track \"{0}\" has fewer inputs than the track has clips", track->name());
   m_Graph->MarkConnected(mixer.m_Index);
-  TrackSlot slot{track,          track->bindingType(),      {}, mixer, mixer.m_Node->behaviour.get(),
-                 m_Clips.size(), static_cast<size_t>(count)};
-  for (int i = 0; i < count; ++i) m_Clips.push_back(BuildClip(track, mixer, i, owner));
+  TrackSlot slot{track, track->bindingType(), {}, mixer, mixer.m_Node->behaviour.get(), m_Clips.size()};
+  // A clip that made no playable has nothing to do in a frame, and its input keeps the weight 0.
+  for (int i = 0; i < count; ++i) {
+    if (ClipSlot clip = BuildClip(track, mixer, i, owner); clip.node) m_Clips.push_back(std::move(clip));
+  }
+  slot.clipCount = m_Clips.size() - slot.firstClip;
   m_Tracks.push_back(std::move(slot));
 }
 
 TimelinePlayback::ClipSlot TimelinePlayback::BuildClip(const Ref<TrackAsset>& track, const Playable& mixer,
                                                        int input, SceneObject& owner) {
   TimelineClip& clip = *track->clips()[input];
-  ClipSlot slot{clip.timing(), &mixer.m_Node->inputs[input].weight, {}};
+  ClipSlot slot{clip.timing(), &mixer.m_Node->inputs[input].weight};
   if (!clip.asset || clip.asset->clipCaps() != ClipCaps::Blending)
     slot.timing.easeInDuration = slot.timing.easeOutDuration = 0;
   const Playable playable = track->CreateClipPlayable(*m_Graph, owner, clip);
   if (playable.IsNull()) return slot;
   m_Graph->Connect(playable, mixer, input, 0);
   playable.m_Node->duration = clip.duration;
+  slot.node = playable.m_Node;
+  slot.behaviour = playable.m_Node->behaviour.get();
   slot.playable = playable;
   return slot;
 }
@@ -82,42 +87,54 @@ void TimelinePlayback::Resume() {
   }
 }
 
+// The clips' part of the frame is written out here, in one loop, as it runs for every clip.
+[[gnu::always_inline]] inline void TimelinePlayback::EvaluateClips(const TrackSlot& track, double time,
+                                                                   bool atEnd, FrameInfo& info,
+                                                                   Object* binding, bool playing) {
+  const ClipSlot* const clips = m_Clips.data() + track.firstClip;
+  const ClipSlot* const end = clips + track.clipCount;
+  for (const ClipSlot* slot = clips; slot != end; ++slot) {
+    PlayableNode* const node = slot->node;
+    const ClipTiming& clip = slot->timing;
+    const double local = time - clip.start;
+    const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
+    info.weight = within ? clip.EasedWeight(local) : 0;
+    // Read for each clip: a clip before this one may have paused or stopped the director.
+    info.effectivePlayState = within ? InsideState(playing) : PlayState::Paused;
+    *slot->weight = info.weight;
+    node->time = std::min(std::max(local, 0.0), clip.duration);  // a script may make the duration negative
+    if (node->state != info.effectivePlayState)
+      m_Graph->SetState(slot->playable.m_Index, info.effectivePlayState, info);
+    if (within) Guarded([&] { slot->behaviour->ProcessFrame(slot->playable, info, binding); });
+  }
+}
+
 // Inlined into the loop over the tracks: it runs for every track in every frame.
 [[gnu::always_inline]] inline void TimelinePlayback::EvaluateTrack(const TrackSlot& track, double time,
                                                                    double deltaTime, bool atEnd,
                                                                    bool playing) {
   Object* const binding = track.binding.Get();
-  const ClipSlot* const clips = m_Clips.data() + track.firstClip;
-  const ClipSlot* const end = clips + track.clipCount;
-  // The clips' part of the frame is written out here, in one loop, as it runs for every clip.
-  for (const ClipSlot* slot = clips; slot != end; ++slot) {
-    PlayableNode* const node = slot->playable.m_Node;
-    if (!node) continue;
-    const ClipTiming& clip = slot->timing;
-    const double local = time - clip.start;
-    const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
-    // Read for each clip: a clip before this one may have paused or stopped the director.
-    const FrameInfo info{deltaTime, within ? clip.EasedWeight(local) : 0,
-                         within ? InsideState(playing) : PlayState::Paused};
-    *slot->weight = info.weight;
-    node->time = std::min(std::max(local, 0.0), clip.duration);  // a script may make the duration negative
-    if (node->state != info.effectivePlayState)
-      m_Graph->SetState(slot->playable.m_Index, info.effectivePlayState, info);
-    if (within) Guarded([&] { node->behaviour->ProcessFrame(slot->playable, info, binding); });
-  }
-  const FrameInfo info{deltaTime, 1, InsideState(playing)};
+  // One record for the clips, each setting its own weight and state; a behaviour sees only its own.
+  FrameInfo info{.deltaTime = deltaTime};
+  EvaluateClips(track, time, atEnd, info, binding, playing);
+  info.weight = 1;
+  info.effectivePlayState = InsideState(playing);
   Guarded([&] { track.mixerBehaviour->ProcessFrame(track.mixer, info, binding); });
 }
 
 void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool playing) {
   m_Interrupted = false;
-  // By index: a behaviour may add playables, but the tracks stay as built.
-  for (size_t i = 0; i < m_Tracks.size() && !m_Interrupted; ++i)
-    EvaluateTrack(m_Tracks[i], time, deltaTime, atEnd, playing);
+  // A behaviour may add playables, but the tracks stay as built, and so does this playback until the
+  // evaluation is over.
+  const TrackSlot* const end = m_Tracks.data() + m_Tracks.size();
+  for (const TrackSlot* track = m_Tracks.data(); track != end && !m_Interrupted; ++track)
+    EvaluateTrack(*track, time, deltaTime, atEnd, playing);
 }
 
 PlayState TimelinePlayback::InsideState(bool playing) const {
-  return playing && m_Director.state() == DirectorState::Playing ? PlayState::Playing : PlayState::Held;
+  // Without a jump: it is read for every clip, between the calls of their behaviours.
+  const bool plays = playing & (m_Director.state() == DirectorState::Playing);
+  return plays ? PlayState::Playing : PlayState::Held;
 }
 
 void TimelinePlayback::Destroy() {

@@ -38,13 +38,16 @@ class TimelinePlayback {
 
  private:
   // What an evaluation reads is laid out flat and worked out at the build: the clips of every
-  // track in one array, in track order, each with its timing, its playable's node and its mixer
-  // input at hand. The playables are kept made, since making one counts a reference to the graph.
+  // track in one array, in track order, each with its timing, its playable's node and behaviour and
+  // its mixer input at hand; a clip that made no playable is left out. The playables are kept made, since
+  // making one counts a reference to the graph.
   struct ClipSlot {
     /// A clip that does not blend has no eases here, which weighs it 1 all through.
     ClipTiming timing;
     float* weight = nullptr;
-    /// Null for a clip that made no playable.
+    /// Its node keeps the behaviour, which is never swapped.
+    PlayableNode* node = nullptr;
+    PlayableBehaviour* behaviour = nullptr;
     Playable playable;
   };
   struct TrackSlot {
@@ -60,6 +63,9 @@ class TimelinePlayback {
   void BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner);
   ClipSlot BuildClip(const Ref<TrackAsset>& track, const Playable& mixer, int input, SceneObject& owner);
   void EvaluateTrack(const TrackSlot& track, double time, double deltaTime, bool atEnd, bool playing);
+  /// `atEnd`: a clip that ends at `time` still holds it.
+  void EvaluateClips(const TrackSlot& track, double time, bool atEnd, FrameInfo& info, Object* binding,
+                     bool playing);
   /// What a clip that holds the playhead is: playing, or held once its director has paused or stopped.
   PlayState InsideState(bool playing) const;
 

@@ -1,6 +1,8 @@
 #include "network/connection/message_reader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "core/logging/xlogger.h"
 #include "network/serialization/lua_serialization.h"
@@ -30,7 +32,10 @@ bool MessageReader::Feed(std::span<const uint8_t> bytes) {
   try {
     while (!m_FramingIsLost && m_Listener.IsOpen()) {
       if (bytes.empty()) return true;
-      if (m_ExpectSize == 0) m_ByteStream->Clear();
+      if (m_ExpectSize == 0) {
+        m_ByteStream->Clear();
+        if (TakeWholeFrame(bytes)) continue;
+      }
       if (m_MsgLen == 0 && Fill(bytes, PACKAGE_LEN)) BeginBody();
       if (m_MsgLen > 0 && Fill(bytes, PACKAGE_LEN + m_MsgLen)) FinishFrame();
     }
@@ -39,6 +44,23 @@ bool MessageReader::Feed(std::span<const uint8_t> bytes) {
     m_Listener.OnReceiveError(error.what());
   }
   return false;
+}
+
+bool MessageReader::TakeWholeFrame(std::span<const uint8_t>& bytes) {
+  if (bytes.size() < PACKAGE_LEN) return false;
+  int32_t length = 0;
+  std::memcpy(&length, bytes.data() + 1, sizeof length);
+  // Empty, negative and oversized frames take the long way, which has their errors.
+  const std::span<uint8_t> frame = m_ByteStream->storage();
+  if (length <= 0 || std::cmp_greater(length, bytes.size() - PACKAGE_LEN) ||
+      length > Count(frame) - PACKAGE_LEN)
+    return false;
+  m_ExpectSize = PACKAGE_LEN + length;
+  m_MsgLen = length;
+  std::memcpy(frame.data(), bytes.data(), m_ExpectSize);
+  bytes = bytes.subspan(m_ExpectSize);
+  FinishFrame();
+  return true;
 }
 
 bool MessageReader::Fill(std::span<const uint8_t>& bytes, int wanted) {

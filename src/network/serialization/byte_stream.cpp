@@ -39,9 +39,9 @@ bool IsAscii(std::string_view text) {
 
 ByteStream::ByteStream(int capacity) : m_Buffer(CheckedCapacity(capacity)) {}
 
-int ByteStream::CheckedPosition(int position) const {
+void ByteStream::ThrowOutside(int position) const {
   CheckRange(position, 0, m_Buffer);
-  return position;
+  throw Error("the position {0} lies outside a buffer of {1}", position, m_Buffer.size());
 }
 
 const uint8_t* ByteStream::ConsumeOutside(int size) {

@@ -108,7 +108,11 @@ class ByteStream {
   uint8_t* Produce(int size);
   /// Keeps only what lies before the write position.
   void Reallocate(int64_t capacity);
-  int CheckedPosition(int position) const;
+  int CheckedPosition(int position) const {
+    if (position < 0 || position > std::ssize(m_Buffer)) ThrowOutside(position);
+    return position;
+  }
+  [[noreturn, gnu::noinline]] void ThrowOutside(int position) const;
 
   Bytes m_Buffer;
   int m_Readpos = 0;

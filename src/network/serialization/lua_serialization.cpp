@@ -1,7 +1,9 @@
 #include "network/serialization/lua_serialization.h"
 
-#include <array>
+#include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <limits>
 #include <random>
 
 #include "core/logging/xlogger.h"
@@ -16,6 +18,9 @@ constexpr uint8_t c_FrameTag = 0x12;
 constexpr int c_MaskCount = 3;
 constexpr int c_LargestMask = 199;
 constexpr int c_QuietSeconds = 5;
+constexpr uint8_t c_LongSizeMarker = 0xFF;
+/// Of a request's head, all but its two texts.
+constexpr int c_FixedHead = 1 + 4 + 1 + 4 + 1;
 
 int DayOfMonth() {
   const std::time_t now = std::time(nullptr);
@@ -39,36 +44,57 @@ int LuaSerialization::messageSendId() {
 }
 
 void LuaSerialization::MakeMessageBodyHead(std::string_view interface, std::string_view operation) {
-  ByteStream& body = s_MakeBodyHeadStream;
-  body.WriteUint8(0);
-  body.WriteInt32(messageSendId());
-  body.WriteUint8(1);
-  body.WriteString(interface);
-  body.WriteString(operation);
-  body.WriteInt32(0);
-  body.WriteUint8(0);
+  WriteHead(s_MakeBodyHeadStream, interface, operation);
 }
 
+void LuaSerialization::WriteHead(ByteStream& to, std::string_view interface, std::string_view operation) {
+  to.WriteUint8(0);
+  to.WriteInt32(messageSendId());
+  to.WriteUint8(1);
+  to.WriteString(interface);
+  to.WriteString(operation);
+  to.WriteInt32(0);
+  to.WriteUint8(0);
+}
+
+// The frame is written in one place: its tag and length, the masks, then the body, which is a head
+// written by a call of its own, if any, this request's head and its arguments, masked from behind
+// the masks on.
 void LuaSerialization::Send(std::string_view interface, std::string_view operation) {
-  MakeMessageBodyHead(interface, operation);
-  Append(s_MakeBodyHeadStream, s_LuaByteStream);
-  MaskBody();
-  s_FinishStream.WriteUint8(c_FrameTag);
-  s_FinishStream.WriteInt32(s_EncryptStream.writepos());
-  Append(s_FinishStream, s_EncryptStream);
+  const auto textWidth = [](std::string_view text) {
+    const int size = Saturate(text.size());
+    return ByteStream::WidthOfSize(static_cast<uint8_t>(std::min<int>(size, c_LongSizeMarker))) + size;
+  };
+  const int64_t body = int64_t{s_MakeBodyHeadStream.writepos()} + c_FixedHead + textWidth(interface) +
+                       textWidth(operation) + s_LuaByteStream.writepos();
+  if (body > std::numeric_limits<int32_t>::max()) throw Error("a request of {0} bytes is too long", body);
+  const int bodySize = static_cast<int>(body);
+
+  ByteStream& frame = s_FinishStream;
+  // What a failed call left behind.
+  if (frame.writepos() != 0) frame.Clear();
+  frame.WriteUint8(c_FrameTag);
+  const int lengthAt = frame.writepos();
+  frame.WriteInt32(0);
+  const int masksAt = frame.writepos();
+  for (int i = 0; i < c_MaskCount; ++i) frame.WriteUint8(DrawMask());
+  frame.WriteSize(bodySize);
+  Append(frame, s_MakeBodyHeadStream);
+  WriteHead(frame, interface, operation);
+  Append(frame, s_LuaByteStream);
+
+  const int frameLength = frame.writepos();
+  const std::span<uint8_t> bytes = frame.storage();
+  const int32_t maskedLength = frameLength - masksAt;
+  std::memcpy(bytes.data() + lengthAt, &maskedLength, sizeof maskedLength);
+  const uint8_t* masks = bytes.data() + masksAt;
+  for (int i = masksAt + c_MaskCount, mask = 0; i < frameLength;
+       ++i, mask = mask == c_MaskCount - 1 ? 0 : mask + 1)
+    bytes[i] ^= masks[mask];
 
   const int sendId = s_MessageSendId;
-  const int frameLength = s_FinishStream.writepos();
-  Send(s_FinishStream);
+  Send(frame);
   NetworkProfiler::BeginProfilerInvoke(sendId, interface, operation, frameLength);
-}
-
-void LuaSerialization::MaskBody() {
-  for (int i = 0; i < c_MaskCount; ++i) s_EncryptStream.WriteUint8(DrawMask());
-  s_EncryptStream.WriteSize(s_MakeBodyHeadStream.writepos());
-  Append(s_EncryptStream, s_MakeBodyHeadStream);
-  const std::span<uint8_t> bytes = s_EncryptStream.storage();
-  for (int i = c_MaskCount; i < s_EncryptStream.writepos(); ++i) bytes[i] ^= bytes[i % c_MaskCount];
 }
 
 void LuaSerialization::Send(const ByteStream& stream) {
@@ -105,8 +131,7 @@ void LuaSerialization::Resert() {
 }
 
 void LuaSerialization::ClearWriteStreams() {
-  for (ByteStream* stream : {&s_LuaByteStream, &s_MakeBodyHeadStream, &s_EncryptStream, &s_FinishStream})
-    stream->Clear();
+  for (ByteStream* stream : {&s_LuaByteStream, &s_MakeBodyHeadStream, &s_FinishStream}) stream->Clear();
 }
 
 }  // namespace waystone

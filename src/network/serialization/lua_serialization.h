@@ -56,7 +56,7 @@ class LuaSerialization {
     if (!s_ReveiverByteStream) throw Error("nothing has been received yet");
     return *s_ReveiverByteStream;
   }
-  static void MaskBody();
+  static void WriteHead(ByteStream& to, std::string_view interface, std::string_view operation);
   static void Send(const ByteStream& stream);
   static void ReportInvalidSend();
   static void ClearWriteStreams();
@@ -66,7 +66,6 @@ class LuaSerialization {
   static inline int s_MessageSendId = 1001;
   static inline ByteStream s_LuaByteStream{512};
   static inline ByteStream s_MakeBodyHeadStream{512};
-  static inline ByteStream s_EncryptStream{1024};
   static inline ByteStream s_FinishStream{1024};
 };
 

@@ -15,7 +15,8 @@ namespace waystone {
 /// The objects of the Android side that a call can hand back to it.
 enum class AndroidObject { Activity, Application };
 
-using AndroidValue = std::variant<std::monostate, bool, int32_t, int64_t, std::string, Bytes, AndroidObject>;
+using AndroidValue =
+    std::variant<std::monostate, bool, int32_t, int64_t, float, std::string, Bytes, AndroidObject>;
 
 struct AndroidCall {
   std::string className;

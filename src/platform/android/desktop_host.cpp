@@ -4,6 +4,7 @@
 
 #include "core/config/xconfig.h"
 #include "engine/objects/frame.h"
+#include "platform/device/xmobile_utility.h"
 #include "platform/sdk/game_sdk_proxy.h"
 
 namespace waystone {
@@ -17,7 +18,24 @@ void TellBridge(std::string method, std::string text) {
 
 void DesktopHost::OnBridgeReady() { TellBridge("OnInitSdk", "true"); }
 
+std::optional<AndroidValue> DesktopHost::MobileUtility(const AndroidCall& call) {
+  constexpr int32_t c_FullBrightness = 255;
+  if (call.className != XMobileUtility::c_ClassName) return std::nullopt;
+  if (call.method == "copyClipboard") m_Clipboard = AndroidResult<std::string>(call.arguments.at(0));
+  if (call.method == "setWindowBrightness") m_WindowBrightness = AndroidResult<float>(call.arguments.at(0));
+  if (call.method == "getWindowBrightness") return m_WindowBrightness;
+  if (call.method == "getSystemBrightness") return c_FullBrightness;
+  if (call.method == "checkPermission") return true;
+  if (call.method == "checkSelfPermission") return XMobileUtility::c_Granted;
+  if (call.method == "shouldShowRequestPermissionRationale") return false;
+  if (call.method == "getTargetSdkVersion" || call.method == "getBuildSdkVersion") return 0;
+  if (call.method == "showAlert" || call.method == "startAppSetting" || call.method == "requestPermissions")
+    Log::Info(Format("{0} does nothing on a desktop", call.method));
+  return AndroidValue{};
+}
+
 AndroidValue DesktopHost::CallStatic(const AndroidCall& call) {
+  if (std::optional<AndroidValue> answer = MobileUtility(call)) return *answer;
   static const std::map<std::string, AndroidValue> c_Answers{
       {"AndroidIsScreenAdapt", false},      {"GetNotchScreenHeight", 0}, {"callCommonFuc", std::string()},
       {"getRegistrationId", std::string()}, {"isSubscribde", false},     {"loginRsp", {}}};

@@ -16,6 +16,11 @@ class IAppPush {
   /// Starts the vendor's bridge, whose messages go to that object.
   virtual void InitPush(SceneObject& receiveMessageGo) = 0;
   virtual std::string GetRegistrationId() const = 0;
+  virtual void ShowLocalNotification(const std::string& notificationTitle,
+                                     const std::string& notificationContent) = 0;
+  /// At `time`, as the vendor's schedule service reads it.
+  virtual void SendScheduleNotification(const std::string& time, const std::string& notificationTitle,
+                                        const std::string& notificationContent) = 0;
   virtual std::string CallCommonFuc(const std::string& jsonStr) const = 0;
 };
 
@@ -34,6 +39,13 @@ class AppPushManager : public Component, public AndroidMessageReceiver {
   std::string RegistrationId() const { return _appPush ? _appPush->GetRegistrationId() : ""; }
   std::string CallCommonFuc(const std::string& jsonStr) const {
     return _appPush ? _appPush->CallCommonFuc(jsonStr) : "";
+  }
+  void ShowLocalNotification(const std::string& notificationTitle, const std::string& notificationContent) {
+    if (_appPush) _appPush->ShowLocalNotification(notificationTitle, notificationContent);
+  }
+  void SendScheduleNotification(const std::string& time, const std::string& notificationTitle,
+                                const std::string& notificationContent) {
+    if (_appPush) _appPush->SendScheduleNotification(time, notificationTitle, notificationContent);
   }
 
   bool OnAndroidMessage(std::string_view method, const std::string& text) override;

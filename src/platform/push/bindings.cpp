@@ -11,7 +11,9 @@ BINDINGS(Push) {
       .Property("PushType", &AppPushManager::PushType)
       .Property("RegistrationId", &AppPushManager::RegistrationId)
       .Method("Init", &AppPushManager::Init)
-      .Method("CallCommonFuc", &AppPushManager::CallCommonFuc);
+      .Method("CallCommonFuc", &AppPushManager::CallCommonFuc)
+      .Method("ShowLocalNotification", &AppPushManager::ShowLocalNotification)
+      .Method("SendScheduleNotification", &AppPushManager::SendScheduleNotification, Outward);
 
   registry.Enum<AppPushType>("AppPushManager.AppPushType")
       .Value("None", AppPushType::None)

@@ -1,6 +1,15 @@
 #include "platform/push/engagelab_push_proxy.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/config/xconfig.h"
+#include "core/logging/xlogger.h"
+#include "core/timers/timer_manager.h"
+#include "engine/base/json.h"
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/web/web_request.h"
+#include "platform/web/web_text.h"
 
 namespace waystone {
 namespace {
@@ -10,9 +19,80 @@ AndroidValue CallBridge(std::string method, std::vector<AndroidValue> arguments 
       {"com.engagelab.push.MTPushBridge", std::move(method), std::move(arguments)});
 }
 
+constexpr int c_ZoneType = 2;
+constexpr const char* c_Platform = "android";
+
+Json PushJsonData(const std::string& platform, const std::string& title, const std::string& content,
+                  const std::vector<std::string>& toRegistrationId, const std::string& requestId,
+                  int timeToLive) {
+  const std::string lower = ToLower(platform);
+  const std::string target = lower == "android" || lower == "ios" ? lower : "all";
+  Json notification = Json::object();
+  if (target != "ios") notification["android"] = {{"alert", content}, {"title", title}};
+  if (target != "android") notification["ios"] = {{"alert", {{"body", content}, {"title", title}}}};
+  Json body = {{"platform", target}, {"notification", notification}};
+  if (timeToLive >= 0) body["options"] = {{"time_to_live", timeToLive}};
+  Json push = {{"from", "push"}};
+  push["to"] = toRegistrationId.empty() ? Json("all") : Json{{"registration_id", toRegistrationId}};
+  push["body"] = body;
+  if (!requestId.empty()) push["request_id"] = requestId;
+  return push;
+}
+
+std::string Logged(const Json& json) {
+  const std::string text = PrintJson(json);
+  XLogger::DEBUG_Format("GetPushData:{0}", text);
+  return text;
+}
+
+Routine PostRoutine(std::shared_ptr<WebRequest> request) {
+  XLogger::DEBUG_Format("SendHttpPostPush 000: {0}", request->url());
+  co_await request->Send();
+  XLogger::DEBUG("SendHttpPostPush 111");
+  if (request->error().empty()) {
+    XLogger::DEBUG_Format("HttpPost返回结果 {0}", request->text());
+  } else {
+    XLogger::DEBUG_Format("HttpPost返回结果 error {0} responseCode:{1}", request->error(),
+                          request->responseCode());
+  }
+  request->Release();
+}
+
 }  // namespace
 
+std::string EngagelabPushHelper::GetPushContent(const std::string& platform, const std::string& title,
+                                                const std::string& content,
+                                                const std::vector<std::string>& toRegistrationId,
+                                                const std::string& requestId, int timeToLive) {
+  return Logged(PushJsonData(platform, title, content, toRegistrationId, requestId, timeToLive));
+}
+
+std::string EngagelabPushHelper::GetSchedulePushContent(const std::string& name, const std::string& timeStr,
+                                                        int zoneType, const std::string& platform,
+                                                        const std::string& title, const std::string& content,
+                                                        const std::vector<std::string>& toRegistrationId,
+                                                        const std::string& requestId, int timeToLive) {
+  return Logged({{"name", name},
+                 {"enabled", true},
+                 {"trigger", {{"single", {{"time", timeStr}, {"zone_type", zoneType}}}}},
+                 {"push", PushJsonData(platform, title, content, toRegistrationId, requestId, timeToLive)}});
+}
+
+std::string EngagelabPushHelper::Authenticate(const std::string& username, const std::string& password) {
+  const std::string pair = username + ":" + password;
+  return "Basic " + ToBase64(ConvertCharset(pair, "UTF-8", "ISO-8859-1").value_or(pair));
+}
+
+void EngagelabPushHelper::SendHttpPostPush(const std::string& url, const std::string& content,
+                                           const std::string& username, const std::string& password) {
+  const auto request = WebRequest::Post(url, content, "application/json");
+  request->SetRequestHeader("Content-Type", "application/json");
+  request->SetRequestHeader("AUTHORIZATION", Authenticate(username, password));
+  TimerManager::AddRoutine(PostRoutine(request));
+}
+
 void EngagelabPushProxy::InitPush(SceneObject& receiveMessageGo) {
+  _playerKey = "EngagelabPushMessageId_" + Device::deviceUniqueIdentifier();
   CallBridge("initMTPush", {receiveMessageGo.name()});
   AppKey = Credential("getPushAppKey", XConfig::Required().m_PushAppKey);
   MasterSecret = Credential("getPushAppMasterSecret", XConfig::Required().m_PushMasterSecret);
@@ -28,6 +108,34 @@ std::string EngagelabPushProxy::CallCommonFuc(const std::string& jsonStr) const 
 std::string EngagelabPushProxy::Credential(std::string_view mark, const std::string& fallback) const {
   const std::string answer = CallCommonFuc(Format(R"({{"mark":"{0}"}})", mark));
   return answer.empty() ? fallback : answer;
+}
+
+}  // namespace waystone
+
+namespace waystone {
+
+int EngagelabPushProxy::GetNewMessageId() {
+  if (_messageId <= 0) _messageId = Preferences::GetInt(_playerKey, 0);
+  Preferences::SetInt(_playerKey, ++_messageId);
+  return _messageId;
+}
+
+void EngagelabPushProxy::ShowLocalNotification(const std::string& notificationTitle,
+                                               const std::string& notificationContent) {
+  CallBridge("showNotification", {notificationTitle, notificationContent, GetNewMessageId()});
+}
+
+void EngagelabPushProxy::SendScheduleNotification(const std::string& time,
+                                                  const std::string& notificationTitle,
+                                                  const std::string& notificationContent) {
+  if (AppKey.empty() || MasterSecret.empty() || _registrationId.empty()) return;
+  const std::string& base = XConfig::Required().m_PushScheduleUrl;
+  if (base.empty()) return XLogger::WARNING("no push schedule service is configured");
+  const int id = GetNewMessageId();
+  const std::string body = EngagelabPushHelper::GetSchedulePushContent(
+      Format("SchedulePush{0}", id), time, c_ZoneType, c_Platform, notificationTitle, notificationContent,
+      {_registrationId}, std::to_string(id), EngagelabPushHelper::c_NoTimeToLive);
+  EngagelabPushHelper::SendHttpPostPush(base + "/v4/schedules", body, AppKey, MasterSecret);
 }
 
 }  // namespace waystone

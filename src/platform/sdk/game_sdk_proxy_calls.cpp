@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "core/config/xconfig.h"
 #include "core/logging/xlogger.h"
 #include "core/utility/xutility.h"
@@ -132,7 +134,10 @@ Routine GameSdkProxy::ScreenShot(int shareChannel, bool useSdkScreenShot) {
 
 int GameSdkProxy::GetNotchScreenHeight() const {
   const auto pixels = static_cast<float>(AndroidResult<int32_t>(CallActivity("GetNotchScreenHeight")));
-  return Saturate(2 * int64_t{Truncate(pixels / AndroidLayer::current().displayDensity() + 0.5f)});
+  // A screen that reports no density is taken as one pixel a point.
+  const float reported = AndroidLayer::current().displayDensity();
+  const float density = std::isfinite(reported) && reported > 0 ? reported : 1;
+  return Saturate(2 * int64_t{Truncate(pixels / density + 0.5f)});
 }
 
 bool GameSdkProxy::IsUnbindPlayer() const {

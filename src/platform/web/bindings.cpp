@@ -31,6 +31,17 @@ void SendChatMonitoring(Text url, const LuaValue& table, OnReply onReply, OnErro
   WebSCRequest::SendChatMonitoring(url, c_Table(table), onReply, onError, timeoutMs);
 }
 
+void MultiFilePost(const LuaValue& table, Text portType, Text portName, const LuaValue& fileTable,
+                   OnReply onReply, OnError onError, int timeoutMs) {
+  std::vector<std::string> files;
+  if (fileTable) {
+    for (const auto& [key, value] : fileTable.entries()) {
+      if (key.isString() && value.isString()) files.push_back(value.As<std::string>());
+    }
+  }
+  WebSCRequest::MultiFilePost(c_Table(table), portType, portName, files, onReply, onError, timeoutMs);
+}
+
 }  // namespace
 
 BINDINGS(WebApi) {
@@ -53,9 +64,30 @@ BINDINGS(WebApi) {
       .Static("Get", &Get<c_Dictionary>, unansweredGet, Outward)
       .Static("LGet", &Get<c_Table>, unansweredGet, Outward)
       .Static("GenUrlParam", [](const LuaValue& table) { return W::GenUrlParam(c_Table(table)); })
-      .Static("GenSCParameters", [](const LuaValue& table, Text portType, Text portName) {
-        return W::GenSCParameters(c_Table(table), portType, portName);
-      });
+      .Static("GenSCParameters",
+              [](const LuaValue& table, Text portType, Text portName) {
+                return W::GenSCParameters(c_Table(table), portType, portName);
+              })
+      .Static(
+          "GetImage",
+          [](const LuaValue& table, W::ResponseImagAction onImage, OnError onError, int timeoutMs) {
+            W::GetImage(c_Table(table), onImage, onError, timeoutMs);
+          },
+          unanswered, Outward)
+      .Static(
+          "PostImage",
+          [](const LuaValue& table, std::string bytes, OnReply onReply, OnError onError, int timeoutMs) {
+            W::PostImage(c_Table(table), std::move(bytes), onReply, onError, timeoutMs);
+          },
+          unanswered, Outward)
+      .Static("MultiFilePost", &MultiFilePost, unanswered, Outward)
+      .StaticField("tempfileBytelist", &W::tempfileBytelist)
+      .StaticField("formData", &W::formData)
+      .Static("QeImageDownload", &W::QeImageDownload, Defaults(nullptr, false, 0), Outward)
+      .Static("QeGetTexture", &W::QeGetTexture, Defaults(nullptr, ""), Outward)
+      .Constructor<>()
+      .Method("Encryption", &W::Encryption)
+      .Static("Decryption", &W::Decryption);
 
   registry.Enum<W::ErrorType>("WebSCRequest.ErrorType")
       .Value("Request", W::ErrorType::Request)

@@ -131,6 +131,7 @@ Routine WebSCRequest::DefaultRequestRoutine(Exchange exchange) {
 
 void WebSCRequest::Deliver(const Exchange& exchange) {
   if (!exchange.onReply) return;
+  if (exchange.reply == Reply::Raw) return exchange.onReply(exchange.request->bytes());
   const std::optional<std::string> text = exchange.reply == Reply::Inflated ? Decompress(exchange)
                                           : exchange.reply == Reply::Text   ? InItsCharset(*exchange.request)
                                                                             : exchange.request->bytes();

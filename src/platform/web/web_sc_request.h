@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/objects/routine.h"
+#include "engine/render/textures/texture.h"
 #include "engine/web/web_request.h"
 #include "platform/web/web_parameters.h"
 
@@ -21,6 +22,12 @@ class WebSCRequest {
  public:
   enum class ErrorType { Request, TimeOut };
   using ResponseAction = Callback<void(const std::string&)>;
+  /// The bytes of a picture.
+  using ResponseImagAction = Callback<void(const std::string&)>;
+  /// 0 and the file's name when the picture is in the cache; -1 or -2 and what went wrong.
+  using CacheAction = Callback<void(int, const std::string&)>;
+  /// Nil when there is no picture to be had.
+  using TextureAction = Callback<void(Ref<Texture2D>)>;
   using ErrorAction = Callback<void(ErrorType, std::shared_ptr<WebRequest>)>;
   using Text = std::string_view;
 
@@ -53,6 +60,32 @@ class WebSCRequest {
   static void Get(const WebParameters& dict, Text portType, Text portName, ResponseAction onReply,
                   ErrorAction onError, int timeoutMs, std::optional<std::string> imageBytes = std::nullopt);
 
+  // To the image server, signed in the query.
+  static void GetImage(const WebParameters& table, ResponseImagAction onImage, ErrorAction onError,
+                       int timeoutMs);
+  /// The bytes go as the body, without a boundary, as the image server expects.
+  static void PostImage(const WebParameters& table, std::string bytes, ResponseAction onReply,
+                        ErrorAction onError, int timeoutMs);
+  /// A multipart form to the centre server, a section a file named "0", "1", ...; a GET without files.
+  static void MultiFilePost(const WebParameters& table, Text portType, Text portName,
+                            const std::vector<std::string>& files, ResponseAction onReply,
+                            ErrorAction onError, int timeoutMs);
+  /// The files of the multipart upload in flight, and its sections. Emptied when one starts and ends.
+  static inline std::vector<std::string> tempfileBytelist;
+  static inline std::vector<std::string> formData;
+
+  /// Makes sure that the picture at `url` (http or https) is in the cache, under the MD5 of the URL.
+  /// With `cover` it is fetched again; a failed fetch or write keeps the old file.
+  static void QeImageDownload(Text url, CacheAction callback, bool cover, int timeoutMs);
+  /// The cached picture of that name, or of the URL's MD5, fetched when need be. A name that is
+  /// not a plain file name gives nil. PNG and JPEG decode; anything else gives nil.
+  static void QeGetTexture(Text name, TextureAction callback, Text url);
+
+  /// AES-256 in ECB mode with PKCS#7 padding, under the deployment's 32-character key; standard
+  /// Base64. Both throw for a key of another length; Decryption also for text that is not such a cipher.
+  std::string Encryption(Text text) const;
+  static std::string Decryption(Text text);
+
   /// Leaves letters, digits, ".", "-" and "_". For the feed-back, report, question and order ports
   /// it first removes white space and some punctuation.
   static std::string EscapeURL(Text text, Text portType = {}, Text portName = {});
@@ -71,6 +104,7 @@ class WebSCRequest {
     Inflated,
     Utf8,
     Notice,  // UTF-8, and not URL-unescaped
+    Raw,     // the bytes as they came
   };
   struct Exchange {
     std::shared_ptr<WebRequest> request;
@@ -90,6 +124,7 @@ class WebSCRequest {
   /// Nothing when the failure has gone to `onError`.
   static std::optional<std::string> Decompress(const Exchange& exchange);
   static void Deliver(const Exchange& exchange);
+  static Routine GetTextureRoutine(std::string fileUrl, TextureAction callback);
 };
 
 }  // namespace waystone

@@ -119,6 +119,18 @@ local function play(name, start, expected, back)
 end
 
 case("a fade out hides the part, a fade in shows it again", function()
+  local material = body.skinnedMeshRenderer.sharedMaterials[0]
+  local queue = material.renderQueue
+  avatar:Material_SetFade(0, 0.2, 0.3, -1, false)
+  assert(material.renderQueue == 3000 and material:GetFloat("_SrcBlend") == 5, "the fade blends at once")
+  Test.seconds(0.3)
+  assert(material.renderQueue == 3000 and body.visible, "and waits out its time and its delay")
+  Test.seconds(0.4)
+  assert(material.renderQueue == queue and material:GetFloat("_SrcBlend") == 1 and not body.visible)
+  avatar:Material_SetFade(1, 0.1, 0, -1, false)
+  Test.seconds(0.3)
+  assert(body.visible)
+
   play("fade out", function() avatar:Material_SetFade(0, 2, 0, -1, false) end,
        { start = "plain", middle = "between", ["end"] = "background" },
        function() avatar:Material_SetFade(1, 0.5, 0, -1, false); Test.seconds(1) end)
@@ -278,4 +290,97 @@ case("a soul-out stays until the next state puts the own materials back", functi
   assert(renderer.sharedMaterials[0] == own)
   Test.seconds(0.5)
   assert(not differs(pixel(), plain))
+end)
+
+-- The records are taken at the first state; a hair put on later has none, and invisibility must
+-- give it back its own materials rather than leave it with nothing to draw.
+case("a hair put on after the first state comes back from invisibility", function()
+  avatar:Clear()
+  Test.frames(2)
+  body = avatar:AddPart(XAvatar.bodyType)
+  body.assetName = "figure_tpose.tpl"
+  body.bodyAssetName, body.faceAssetName = "figure_body.glb", "figure_face.glb"
+  Test.wait(function() return body.curBodyAssetName == "figure_body.glb" and body.skinnedMeshRenderer end, 30)
+  Test.frames(2)
+  avatar:Material_SetInvisible(false)  -- the first state: the records are taken, with no hair
+  body.hairAssetName = "figure_hair.glb"
+  Test.wait(function() return body.curHairAssetName == "figure_hair.glb" and body.hairSkinnedMeshRenderer end, 30)
+  Test.frames(2)
+  local hair = body.hairSkinnedMeshRenderer
+  local own, count = hair.sharedMaterials[0], hair.sharedMaterials.Count
+  avatar:Material_SetInvisible(true)
+  assert(hair.sharedMaterials.Count == 1 and hair.sharedMaterials[0].shader.name == "Character/InvisibleEffect")
+  avatar:Material_SetInvisible(false)
+  assert(hair.sharedMaterials.Count == count and hair.sharedMaterials[0] == own,
+         ("the hair wears its own materials again, has %d of %d"):format(hair.sharedMaterials.Count, count))
+end)
+
+-- With no skin, or a skin without materials, the effect looks have nothing to replace: they change
+-- nothing, and a later restore puts nothing on the renderer.
+case("dissolve, soul-out and their restore without a skin or a material do nothing", function()
+  avatar:Clear()
+  Test.frames(2)
+  local sword = avatar:AddPart(4)  -- the right-hand weapon
+  sword.assetName = "figure_sword.glb"
+  Test.wait(function() return sword.transform ~= nil end, 30)
+  Test.frames(2)
+  assert(not sword.skinnedMeshRenderer, "a sword has no skin")
+  sword:SetVisible(false)
+  avatar:Material_SetDissolve(1, 0.1, 0, -1)
+  avatar:Material_SetSoulOut(1, 0.1, 0)
+  assert(not sword.visible, "a dissolve without a skin does not show the part")
+  Test.seconds(0.3)
+  avatar:Material_SetParalysis(false)  -- restores whatever is pending
+  assert(not sword.visible)
+  avatar:Clear()
+  Test.frames(2)
+
+  body = avatar:AddPart(XAvatar.bodyType)
+  body.assetName = "figure_tpose.tpl"
+  body.bodyAssetName = "figure_body.glb"
+  Test.wait(function() return body.curBodyAssetName == "figure_body.glb" and body.skinnedMeshRenderer end, 30)
+  Test.frames(2)
+  local renderer = body.skinnedMeshRenderer
+  avatar:Material_SetParalysis(false)  -- the records are taken while the skin has its material
+  renderer.sharedMaterials = {}
+  avatar:Material_SetDissolve(0, 0.1, 0, -1)
+  avatar:Material_SetSoulOut(1, 0.1, 0)
+  assert(renderer.sharedMaterials.Count == 0, "no effect material goes on a skin without materials")
+  avatar:Material_SetFade(1, 0.1, 0, -1, false)
+  Test.seconds(0.3)
+  assert(renderer.sharedMaterials.Count == 0, "and the restore puts none there")
+end)
+
+-- Each interface material that is replaced or released is given back to its bundle.
+case("an interface model gives back every material it wore", function()
+  avatar:Clear()
+  Test.frames(2)
+  dress()
+  local Assets = Host.AssetManagement.AssetUtility
+  local function references()
+    local bundle = Test.finished(Assets.LoadAsset("stone.mat", E.Material)).XAssetBundle
+    return bundle.ReferenceCount .. "/" .. bundle.RawReferenceCount
+  end
+  local untouched = references()
+  local renderer = body.skinnedMeshRenderer
+  local own = renderer.sharedMaterials[0]
+  body:SetUIModelMaterial("cloak.mat")
+  Test.wait(function() return renderer.sharedMaterials[0].name:find("cloak") end, 10)
+  body:SetUIModelMaterial("gold.mat")
+  Test.wait(function() return renderer.sharedMaterials[0].name:find("gold") end, 10)
+  assert(references() ~= untouched, "the shown material is held")
+  body:ReleaseStarMaterial()
+  Test.frames(2)
+  assert(renderer.sharedMaterials[0] == own)
+  assert(references() == untouched, "references " .. references() .. " against " .. untouched)
+end)
+
+-- A fade out that removes the part unloads its model once the time has passed.
+case("a fade out that removes the part unloads its model", function()
+  avatar:Material_SetFade(0, 0.2, 0, -1, true)
+  Test.seconds(0.1)
+  assert(body.assetName == "figure_tpose.tpl" and body.transform, "the part stays while it fades")
+  Test.seconds(0.4)
+  assert(body.assetName == "" and not body.transform, "then its model goes")
+  assert(body.visible, "it is removed, not hidden")
 end)

@@ -10,7 +10,8 @@ namespace waystone {
 class Graphic;
 
 /// The on-screen movement stick. Dragging its knob sets two named virtual axes, which movement code
-/// reads like a hardware stick in later frames. The axes exist while it is enabled. It can report taps
+/// reads like a hardware stick in later frames. The axes exist while it is enabled; a stick disabled
+/// before its start leaves them as they are. It can report taps
 /// and double taps instead of moving at once: while `onSingleCall` is set, a press waits as a possible
 /// tap and moves the knob only once it is dragged. Main thread only.
 ///

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "core/config/asset_define.h"
+#include "core/config/xconfig.h"
+#include "engine/base/digest.h"
+#include "engine/base/files.h"
+#include "engine/device/device.h"
+#include "engine/script/lua_state.h"
+#include "platform/web/web_sc_request.h"
+#include "tests/support/harness.h"
+#include "tests/support/web_server.h"
+
+namespace waystone {
+namespace {
+
+constexpr const char* c_Key = "0123456789abcdef";
+constexpr const char* c_CipherKey = "0123456789abcdef0123456789abcdef";
+
+/// One stored block, which needs no compressor.
+std::string ZlibStream(const std::string& text) {
+  uint32_t a = 1, b = 0;
+  for (const uint8_t byte : AsBytes(text)) b = (b + (a = (a + byte) % 65521)) % 65521;
+  const auto size = static_cast<char>(text.size());
+  return std::string{0x78, 1, 1, size, 0, static_cast<char>(~size), '\xFF'} + text +
+         std::string{static_cast<char>(b >> 8), static_cast<char>(b), static_cast<char>(a >> 8),
+                     static_cast<char>(a)};
+}
+
+class WebImages : public testing::Test {
+ protected:
+  WebImages() { Configure(c_CipherKey); }
+
+  void Configure(std::string_view cipherKey) {
+    ReplaceFile(
+        Device::packageFolder + "/default.xcfg",
+        Format(R"({{"m_ImageUrl": "{0}/img/", "m_CenterUrl": "{0}/centre", "m_RequestSigningKey": "{1}",
+                             "m_TextCipherKey": "{2}"}})",
+               server.url(), c_Key, cipherKey));
+    XConfig::ReadConfigAtFile();
+  }
+
+  std::string Run(const std::string& call) {
+    lua.DoString("outcome = nil " + call);
+    EXPECT_TRUE(test::RunUntil([&] { return !!lua.globals().Get("outcome"); })) << call;
+    return lua.globals().Get<std::string>("outcome");
+  }
+
+  test::WebServer server;
+  LuaState lua;
+};
+
+TEST_F(WebImages, ImagesGoUpAndComeDownSigned) {
+  server.Answer("/img/downImage.php", {"\x89PNG bytes"});
+  server.Answer("/img/upImage.php", {"a+b"});
+  lua.DoString(R"(Web = Host.WebSCRequest
+                  function reply(text) outcome = text end
+                  function fail(kind) outcome = "error " .. kind end)");
+  EXPECT_EQ(Run("Web.GetImage({ id = 'a b' }, reply, fail, 0)"), "\x89PNG bytes");
+  EXPECT_EQ(server.requests().back().target,
+            "/img/downImage.php?id=a%20b&sign=" + Md5::Of(std::string("id=a%20b") + c_Key));
+  EXPECT_EQ(Run("Web.PostImage({ id = '1' }, 'raw', reply, fail, 0)"), "a+b");  // not unescaped
+  EXPECT_EQ(server.requests().back().body, "raw");
+  EXPECT_EQ(server.requests().back().headers.at("content-type"), "multipart/form-data");
+  // Without callbacks it still goes, and ends quietly.
+  const size_t before = server.requests().size();
+  lua.DoString("Web.GetImage({}, nil, nil, 0)");
+  EXPECT_TRUE(test::RunUntil([&] { return server.requests().size() == before + 1; }));
+  test::RunFrames(3);
+
+  // Three files make three sections, and the lists are empty once it has answered.
+  server.Handle("/centre/up/files", [](const test::WebServer::Request& request) {
+    std::string sections;
+    for (const char* name : {"name=\"0\"", "name=\"1\"", "name=\"2\""})
+      sections += request.body.find(name) != std::string::npos ? "y" : "n";
+    sections += request.method;
+    return test::WebServer::Reply{ZlibStream(sections)};
+  });
+  const std::string answer =
+      Run("Web.MultiFilePost({ k = 'v' }, 'up', 'files', { a = 'A', b = 'B', c = 'C' }, reply, fail, 0)");
+  EXPECT_EQ(answer, "yyyPOST");
+  EXPECT_TRUE(WebSCRequest::tempfileBytelist.empty());
+  EXPECT_TRUE(WebSCRequest::formData.empty());
+  server.Handle("/centre/up/none", [](const test::WebServer::Request& request) {
+    return test::WebServer::Reply{ZlibStream(request.method)};
+  });
+  EXPECT_EQ(Run("Web.MultiFilePost({}, 'up', 'none', {}, reply, fail, 0)"), "GET");
+}
+
+TEST_F(WebImages, TheCacheKeepsTheOldFileWhenAFetchFails) {
+  const std::string url = server.url() + "/pic";
+  const std::string file = AssetDefine::TempImagePath() + Md5::Of(url) + ".png";
+  int code = 99;
+  std::string text;
+  const auto download = [&](bool cover) {
+    code = 99;
+    WebSCRequest::QeImageDownload(url, [&](int c, const std::string& t) { code = c, text = t; }, cover, 0);
+    EXPECT_TRUE(test::RunUntil([&] { return code != 99; }));
+  };
+  server.Answer("/pic", {"old"});
+  download(false);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(text, Md5::Of(url));
+  server.Answer("/pic", {"new", 500});
+  download(true);
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(text, " download  error");
+  server.Answer("/pic", {""});
+  download(true);
+  EXPECT_EQ(code, -2);
+  EXPECT_EQ(ReadFile(file), "old");
+  const size_t requests = server.requests().size();
+  download(false);
+  EXPECT_EQ(server.requests().size(), requests);  // cached, so nothing is asked
+}
+
+TEST_F(WebImages, TextsGoThroughTheCipherAndBack) {
+  const WebSCRequest web;
+  for (const std::string text : {"", "a", "石头 and more than one block of text"}) {
+    const std::string cipher = web.Encryption(text);
+    EXPECT_EQ(WebSCRequest::Decryption(cipher), text);
+    const size_t blocks = text.size() / 16 + 1;
+    EXPECT_EQ(cipher.size(), (blocks * 16 + 2) / 3 * 4) << text;
+  }
+  EXPECT_EQ(web.Encryption("").size(), 24u);
+  EXPECT_THROW(WebSCRequest::Decryption("not base64!"), Error);
+  EXPECT_THROW(WebSCRequest::Decryption("AAAAAAAAAAAAAAAAAAAAAA=="), Error);  // padding wrong
+  EXPECT_EQ(test::CountLogs(c_CipherKey), 0);
+  XConfig::Required().m_TextCipherKey = "short";
+  EXPECT_THROW(web.Encryption("a"), Error);
+}
+
+}  // namespace
+}  // namespace waystone
