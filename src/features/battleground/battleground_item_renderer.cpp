@@ -39,47 +39,42 @@ void BattlegroundItemRenderer::Drift() {
 
 namespace {
 
-/// The shown items of one list and their drifters, as they stood when last resolved: every drifter
-/// of the list meets every other, so the list is resolved once a frame and not once a pair. It holds
-/// ids, not pointers: a drifter destroyed since, by a callback say, is skipped, and an item shown or
-/// hidden since makes it resolve the list again.
+/// The drifters of one list, as they stood when last resolved: every drifter of the list meets every
+/// other, so the list is resolved once a frame and not once a pair. The pointers are good only while
+/// no object has been destroyed since: a drifter destroyed by a callback of the same frame, or freed
+/// since, makes it resolve the list again, and so does a change in the number of items shown.
 struct Neighbours {
   int list = 0;
   int frame = -1;
-  struct Shown {
-    int item;          // the item's scene object
-    ObjectId drifter;  // none when the item carries no drifter
+  uint64_t destroyed = 0;
+  size_t shown = 0;
+  struct Drifter {
+    int id;
+    const BattlegroundItemRenderer* drifter;
+    const Transform* transform;
   };
-  std::vector<Shown> shown;
+  std::vector<Drifter> drifters;
 
-  /// Whether the list still shows the same items, in the same order.
-  bool Matches(const XListView& view) const {
-    if (view.listItems().size() != shown.size()) return false;
-    auto entry = shown.begin();
-    for (const auto& [index, item] : view.listItems())
-      if (!item || (entry++)->item != item->instanceID()) return false;
-    return true;
-  }
-
-  void Resolve(const XListView& view) {
-    shown.clear();
-    for (const auto& [index, item] : view.listItems()) {
-      const SceneObject* object = item ? item->sceneObject().Get() : nullptr;
-      const BattlegroundItemRenderer* drifter =
-          object ? BattlegroundItemRenderer::DrifterOn(*object) : nullptr;
-      shown.push_back({item ? item->instanceID() : 0, drifter ? drifter->id() : ObjectId()});
-    }
+  bool Holds(const XListView& view) const {
+    return list == view.instanceId() && frame == Time::frameCount() &&
+           destroyed == Object::destroyedCount() && shown == view.listItems().size();
   }
 };
 
 const Neighbours& NeighboursOf(const XListView& view) {
   static Neighbours s_Neighbours;
   Neighbours& cache = s_Neighbours;
-  const int frame = Time::frameCount();
-  if (cache.list == view.instanceId() && cache.frame == frame && cache.Matches(view)) return cache;
+  if (cache.Holds(view)) return cache;
   cache.list = view.instanceId();
-  cache.frame = frame;
-  cache.Resolve(view);
+  cache.frame = Time::frameCount();
+  cache.destroyed = Object::destroyedCount();
+  cache.shown = view.listItems().size();
+  cache.drifters.clear();
+  for (const auto& [index, item] : view.listItems()) {
+    const SceneObject* object = item ? item->sceneObject().Get() : nullptr;
+    const BattlegroundItemRenderer* drifter = object ? BattlegroundItemRenderer::DrifterOn(*object) : nullptr;
+    if (drifter) cache.drifters.push_back({item->instanceID(), drifter, &drifter->transform()});
+  }
   return cache;
 }
 
@@ -91,13 +86,8 @@ void BattlegroundItemRenderer::Collide() {
   const int self = sceneObject().instanceId();
   Vector2 own = transform().localPosition().xy();
   bool moved = false;
-  for (const auto& [item, id] : NeighboursOf(*list).shown) {
-    if (item == self) continue;
-    // The instance is never given to another object, so a live one is the drifter resolved.
-    const auto* other = static_cast<const BattlegroundItemRenderer*>(Object::Find(id));
-    if (other && other->isCollision)
-      moved |= PushOff(other->transform().localPosition().xy(), other->radius, own);
-  }
+  for (const auto& [id, other, place] : NeighboursOf(*list).drifters)
+    if (id != self && other->isCollision) moved |= PushOff(place->localPosition().xy(), other->radius, own);
   if (moved) transform().set_localPosition({own.x, own.y, 0});
 }
 
