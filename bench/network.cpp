@@ -11,6 +11,7 @@
 #include "engine/script/lua_state.h"
 #include "network/network_manager.h"
 #include "network/serialization/lua_serialization.h"
+#include "network/statistics/network_profiler.h"
 #include "sample/server/game_server.h"
 #include "tests/support/harness.h"
 
@@ -172,12 +173,20 @@ void MeasureRequests(LuaState& lua) {
   test::RunUntil([] { return false; }, 0.3);
   const int64_t aFrame = sink.received() - before;
   if (aFrame == 0) throw Error("nothing was sent");
+  // The peer can have a frame a moment before the worker has counted it as sent; the next frame waits
+  // for both, or a slow count would leave the ring too full for it and end the connection.
+  const auto awaitSender = [](int64_t bytes) {
+    while (NetworkProfiler::totalSenderBytes() < bytes)
+      std::this_thread::sleep_for(std::chrono::microseconds(20));
+  };
   const auto ours = [&] {
     const int64_t start = sink.received();
+    const int64_t counted = NetworkProfiler::totalSenderBytes();
     for (int frame = 0; frame < c_RequestFrames; ++frame) {
       send.Call(c_RequestsAFrame);
       test::RunFrames();
       awaitSink(sink, start + aFrame * (frame + 1));
+      awaitSender(counted + aFrame * (frame + 1));
     }
   };
   Sink bareSink;
