@@ -1,4 +1,5 @@
 #include "core/logging/debug_console.h"
+#include "core/logging/log_capture.h"
 #include "core/logging/plug_manager.h"
 #include "core/logging/xlogger.h"
 #include "engine/reflect/describe.h"
@@ -67,6 +68,16 @@ BINDINGS(Logging) {
   DescribeLevel<Level::INFO>(logger, "INFO");
   DescribeLevel<Level::WARNING>(logger, "WARNING");
   DescribeLevel<Level::ERROR>(logger, "ERROR");
+
+  registry.Enum<LogType>("Engine.LogType")
+      .Value("Error", LogType::Error)
+      .Value("Assert", LogType::Assert)
+      .Value("Warning", LogType::Warning)
+      .Value("Log", LogType::Log)
+      .Value("Exception", LogType::Exception);
+
+  registry.Class<LogCapture>("Engine.LogCapture")
+      .StaticProperty("onMessageReceived", &LogCapture::onMessageReceived);
 
   registry.Class<DebugConsole, Component>("DebugConsole");
 

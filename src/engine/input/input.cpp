@@ -13,7 +13,8 @@ namespace waystone {
 namespace {
 
 constexpr float c_AxisPerPixel = 0.1f;
-constexpr float c_AxisPerNotch = 0.1f;
+/// Tools step through lists by one notch when the axis reaches 0.2.
+constexpr float c_AxisPerNotch = 0.2f;
 /// How far the axis of a pair of keys moves in a second.
 constexpr float c_KeyAxisSpeed = 3;
 

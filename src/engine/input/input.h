@@ -65,7 +65,7 @@ class Input {
   static Vector2 mouseScrollDelta() { return mouse().wheel; }
 
   /// "Horizontal" and "Vertical" (arrows and WASD, from -1 to 1), "Mouse X" and "Mouse Y" (0.1 a pixel),
-  /// "Mouse ScrollWheel" (0.1 a notch), or one that was injected. Any other name is an error.
+  /// "Mouse ScrollWheel" (0.2 a notch, up positive), or one that was injected. Any other name is an error.
   static float GetAxis(std::string_view name);
   /// The same, but the keys' axes do not ease in and out.
   static float GetAxisRaw(std::string_view name);

@@ -124,6 +124,7 @@ LuaState::LuaState() : m_Runtime(std::make_shared<lua::Runtime>()) {
     lua::PushHostTable(L);
     lua_setglobal(L, "Host");
   });
+  lua::ServeLogTracebacks(m_Runtime);
 }
 
 LuaState::~LuaState() { m_Runtime->Close(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/script/lua_state.h"
 
@@ -25,7 +26,25 @@ struct Runtime : std::enable_shared_from_this<Runtime> {
   std::unordered_set<const Function*> functions;
   int references = 0;
   int callDepth = 0;
+  /// The thread that is inside the host now, for the log's stack traces; none outside Lua.
+  lua_State* running = nullptr;
 };
+
+/// Marks the thread that has called into the host, for as long as the call lasts.
+class RunningThread {
+ public:
+  explicit RunningThread(lua_State* L)
+      : m_Runtime(Runtime::Of(L)), m_Before(std::exchange(m_Runtime.running, L)) {}
+  RunningThread(const RunningThread&) = delete;
+  ~RunningThread() { m_Runtime.running = m_Before; }
+
+ private:
+  Runtime& m_Runtime;
+  lua_State* m_Before;
+};
+
+/// Has the log take the traceback of the Lua code that writes a message, from this runtime.
+void ServeLogTracebacks(const std::shared_ptr<Runtime>& runtime);
 
 /// One slot of the Lua registry.
 struct Reference {
@@ -86,6 +105,7 @@ void Protect(lua_State* L, const std::function<void()>& body);
 /// Lua error. Lua's own errors are no std::exception and pass through.
 template <int (*Body)(lua_State*)>
 int Border(lua_State* L) {
+  const RunningThread running(L);
   try {
     return Body(L);
   } catch (const ScriptError& error) {

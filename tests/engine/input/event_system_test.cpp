@@ -29,6 +29,11 @@ struct Area : Component, Raycaster {
   }
 };
 
+std::string ButtonName(const PointerEventData& event) {
+  constexpr std::array<std::string_view, 3> c_Names{"", "R", "M"};
+  return std::string(c_Names.at(static_cast<size_t>(event.button)));
+}
+
 struct Clicks : Component, PointerDownHandler, PointerUpHandler, PointerClickHandler {
   Callback<void()> onDown;
 
@@ -37,11 +42,13 @@ struct Clicks : Component, PointerDownHandler, PointerUpHandler, PointerClickHan
     onDown();
   }
   void OnPointerUp(PointerEventData&) override { Hear(*this, "up"); }
-  void OnPointerClick(PointerEventData& event) override { Hear(*this, Format("click{0}", event.clickCount)); }
+  void OnPointerClick(PointerEventData& event) override {
+    Hear(*this, Format("click{0}{1}", event.clickCount, ButtonName(event)));
+  }
 };
 
 struct Drags : Component, BeginDragHandler, DragHandler, EndDragHandler {
-  void OnBeginDrag(PointerEventData&) override { Hear(*this, "begin"); }
+  void OnBeginDrag(PointerEventData& event) override { Hear(*this, "begin" + ButtonName(event)); }
   void OnDrag(PointerEventData& event) override { Hear(*this, Format("drag{0}", event.pointerId)); }
   void OnEndDrag(PointerEventData&) override { Hear(*this, "end"); }
 };
@@ -99,6 +106,23 @@ TEST_F(PointerEvents, ReleaseSendsUpClickAndEndInThatOrderAndACancelledFingerDoe
   EXPECT_EQ(Heard(), "item.down item.down item.begin item.drag1 item.up");
   system.set_enabled(false);
   EXPECT_EQ(Heard(), "item.up item.end");
+}
+
+TEST_F(PointerEvents, RightAndMiddleButtonsClickAndDragAsTheLeftDoes) {
+  item.AddComponent<Clicks>();
+  item.AddComponent<Drags>();
+  for (const int button : {1, 2}) {
+    Tap(50, 50, button);
+    Press(50, 50, button);
+    MoveTo(60, 50);
+    MoveTo(80, 50);
+    Release(button);
+  }
+  EXPECT_EQ(
+      Heard(),
+      "item.down item.up item.click1R item.down item.beginR item.drag-2 item.drag-2 item.up item.click2R "
+      "item.end item.down item.up item.click1M item.down item.beginM item.drag-3 item.drag-3 item.up "
+      "item.click2M item.end");
 }
 
 TEST_F(PointerEvents, HoveringReachesParentsOnce) {

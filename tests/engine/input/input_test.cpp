@@ -46,6 +46,28 @@ TEST(Input, TheFirstFingerAloneWorksTheMouse) {
   EXPECT_FALSE(Input::anyKey());
 }
 
+TEST(Input, AKeyGoesDownIsHeldAndGoesUpEachInAFrameOfItsOwn) {
+  Input::InjectKey(KeyCode::F5, true);
+  RunFrames();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::F5) && Input::GetKey(KeyCode::F5) && !Input::GetKeyUp(KeyCode::F5));
+  RunFrames();
+  EXPECT_TRUE(!Input::GetKeyDown(KeyCode::F5) && Input::GetKey(KeyCode::F5));
+  Input::InjectKey(KeyCode::F5, false);
+  RunFrames();
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::F5) && !Input::GetKey(KeyCode::F5));
+  RunFrames();
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::F5));
+  EXPECT_THROW(Input::GetKeyUp(static_cast<KeyCode>(c_KeyCodeCount)), Error);
+}
+
+TEST(Input, OneWheelNotchIsAVectorAndAFifthOfTheAxis) {
+  Wheel(5, 5, -1);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -1));
+  EXPECT_LE(Input::GetAxis("Mouse ScrollWheel"), -0.2f);
+  RunFrames();
+  EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0);
+}
+
 TEST(Input, KeyAxesEaseAndCanBeHeld) {
   Input::InjectKey(KeyCode::A, true);
   RunFrames();
@@ -80,7 +102,7 @@ TEST(Input, ComesFromTheWindow) {
 
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
   EXPECT_EQ(Input::keystrokes().back().text, "你好");
-  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.2f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.4f);
   EXPECT_EQ(Input::mouse().position, Vector2(5, Screen::size().y - 1));
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_EQ(Input::GetTouch(0).position, Scale(Screen::size(), {0.25f, 0.75f}));

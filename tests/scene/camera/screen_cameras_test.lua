@@ -24,8 +24,8 @@ do -- The map camera.
   props.fingers("Moved", 120)
   props.fingers("Ended", 120)
   assert(#sizes == 1)
-  Test.near(sizes[1], 9.2)
-  Test.near(camera.orthographicSize, 7.2)
+  Test.near(sizes[1], 8.4)
+  Test.near(camera.orthographicSize, 6.4)
 
   local label = E.SceneObject("label")
   map.sizeTriggerList, map.setActiveSceneObjects = { 20, 60 }, { castle, label }

@@ -9,6 +9,10 @@ namespace waystone {
 /// Turns the mouse, the fingers and the keys into events for the objects that ray casters find, once a
 /// frame in its update, and keeps the one object that is selected. Nothing reacts to pointers without one.
 /// Of several that are enabled, the first works.
+///
+/// Each mouse button (left, right, middle) and each finger is a pointer of its own that clicks and drags.
+/// On release a pointer sends up, click and then end-drag: a handler of both click and drag still gets its
+/// click after a drag, and can tell it apart by its own drag state. Costs one hit test a pointer a frame.
 class EventSystem final : public Component {
  public:
   /// Empty when none is enabled.
