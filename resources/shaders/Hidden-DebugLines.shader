@@ -4,7 +4,7 @@
 @queue Overlay
 @blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
 @zwrite Off
-@ztest LEqual
+@ztest LessEqual
 @cull Off
 #include "engine.glsl"
 
