@@ -77,8 +77,10 @@ NodeValue ValueOf(const Json& json, const std::string& place) {
     case Json::value_t::boolean: return json.get<bool>();
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned: {
-      const auto number = json.get<int64_t>();
-      if (json.is_number_unsigned() || number < INT32_MIN || number > INT32_MAX)
+      // Positive numbers parse as unsigned; past the 64-bit range they would wrap.
+      const bool isHuge = json.is_number_unsigned() && json.get<uint64_t>() > INT32_MAX;
+      const auto number = isHuge ? int64_t{0} : json.get<int64_t>();
+      if (isHuge || number < INT32_MIN || number > INT32_MAX)
         throw Error("{0}: {1} does not fit in 32 bits", place, json.dump());
       return static_cast<int>(number);
     }
