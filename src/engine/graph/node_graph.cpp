@@ -27,8 +27,10 @@ Json ValueJson(const NodeValue& value) {
   return std::visit(
       [](const auto& held) -> Json {
         using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, Vector2>) return VectorJson({held.x, held.y});
-        else if constexpr (std::is_same_v<T, Vector3>) return VectorJson({held.x, held.y, held.z});
+        if constexpr (std::is_same_v<T, Vector2>)
+          return VectorJson({held.x, held.y});
+        else if constexpr (std::is_same_v<T, Vector3>)
+          return VectorJson({held.x, held.y, held.z});
         else if constexpr (std::is_same_v<T, std::vector<NodeRecord>>) {
           Json list = Json::array();
           for (const NodeRecord& record : held) {
@@ -61,20 +63,23 @@ NodeRecord RecordOf(const Json& json, const std::string& place) {
 
 NodeValue ListValue(const Json& json, const std::string& place) {
   const bool isVector = !json.empty() && json.front().is_number();
-  if (isVector && json.size() == 2) return Vector2(NumberAt(json[0], place + "[0]"), NumberAt(json[1], place + "[1]"));
+  if (isVector && json.size() == 2)
+    return Vector2(NumberAt(json[0], place + "[0]"), NumberAt(json[1], place + "[1]"));
   if (isVector && json.size() == 3) {
     return Vector3(NumberAt(json[0], place + "[0]"), NumberAt(json[1], place + "[1]"),
                    NumberAt(json[2], place + "[2]"));
   }
   if (isVector) throw Error("{0}: a vector has 2 or 3 numbers, not {1}", place, json.size());
   std::vector<NodeRecord> records;
-  ForEachAt(json, place, [&](const Json& item, const std::string& at) { records.push_back(RecordOf(item, at)); });
+  ForEachAt(json, place,
+            [&](const Json& item, const std::string& at) { records.push_back(RecordOf(item, at)); });
   return records;
 }
 
 NodeValue ValueOf(const Json& json, const std::string& place) {
   switch (json.type()) {
-    case Json::value_t::boolean: return json.get<bool>();
+    case Json::value_t::boolean:
+      return json.get<bool>();
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned: {
       // Positive numbers parse as unsigned; past the 64-bit range they would wrap.
@@ -84,10 +89,14 @@ NodeValue ValueOf(const Json& json, const std::string& place) {
         throw Error("{0}: {1} does not fit in 32 bits", place, json.dump());
       return static_cast<int>(number);
     }
-    case Json::value_t::number_float: return json.get<float>();
-    case Json::value_t::string: return json.get<std::string>();
-    case Json::value_t::array: return ListValue(json, place);
-    default: throw Error("{0}: expected a truth value, number, text, vector or list of records", place);
+    case Json::value_t::number_float:
+      return json.get<float>();
+    case Json::value_t::string:
+      return json.get<std::string>();
+    case Json::value_t::array:
+      return ListValue(json, place);
+    default:
+      throw Error("{0}: expected a truth value, number, text, vector or list of records", place);
   }
 }
 
@@ -166,14 +175,17 @@ const NodeValue* GraphNode::FindMember(std::string_view name) const {
 }
 
 void GraphNode::SetMember(std::string_view name, NodeValue value) {
-  if (auto* found = FindNamed(members, name)) found->second = std::move(value);
-  else members.emplace_back(std::string(name), std::move(value));
+  if (auto* found = FindNamed(members, name))
+    found->second = std::move(value);
+  else
+    members.emplace_back(std::string(name), std::move(value));
 }
 
 int NodeGraph::AddNode(std::string kind, const std::vector<PortSpec>& ports) {
   GraphNode node{.kind = std::move(kind)};
   for (const PortSpec& spec : ports) {
-    if (node.FindPort(spec.name)) throw Error("a node of kind \"{0}\" has two ports \"{1}\"", node.kind, spec.name);
+    if (node.FindPort(spec.name))
+      throw Error("a node of kind \"{0}\" has two ports \"{1}\"", node.kind, spec.name);
     node.ports.push_back({.name = spec.name, .isOutput = spec.isOutput});
   }
   m_Nodes.push_back(std::move(node));
@@ -268,7 +280,8 @@ std::string NodeGraph::Print() const {
       Json connections = Json::array();
       for (const NodeConnection& link : port.connections)
         connections.push_back({{c_Node, link.node}, {c_Port, link.port}});
-      ports.push_back({{c_Name, port.name}, {c_Output, port.isOutput}, {c_Connections, std::move(connections)}});
+      ports.push_back(
+          {{c_Name, port.name}, {c_Output, port.isOutput}, {c_Connections, std::move(connections)}});
     }
     nodes.push_back({{c_Kind, node.kind},
                      {c_Position, VectorJson({node.position.x, node.position.y})},

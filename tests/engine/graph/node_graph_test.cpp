@@ -94,7 +94,8 @@ TEST(NodeGraph, RefusesConnectionsThatDoNotFit) {
   NodeGraph graph = Diamond();
   EXPECT_THAT(ErrorOf([&] { graph.Connect(0, "childIdxs", 1, "parentIdxs"); }), HasSubstr("already joined"));
   EXPECT_THAT(ErrorOf([&] { graph.Connect(0, "parentIdxs", 1, "parentIdxs"); }), HasSubstr("is no output"));
-  EXPECT_THAT(ErrorOf([&] { graph.Connect(0, "childIdxs", 1, "missing"); }), HasSubstr("no port \"missing\""));
+  EXPECT_THAT(ErrorOf([&] { graph.Connect(0, "childIdxs", 1, "missing"); }),
+              HasSubstr("no port \"missing\""));
   EXPECT_THAT(ErrorOf([&] { graph.Connect(0, "childIdxs", 9, "parentIdxs"); }), HasSubstr("9"));
   EXPECT_THAT(ErrorOf([&] { graph.AddNode("X", {{"a", true}, {"a", false}}); }), HasSubstr("two ports"));
 }
@@ -110,7 +111,8 @@ TEST(NodeGraph, NamesTheFileAndThePlaceOfWhatIsWrong) {
            {R"({"nodes": [{"kind": "A", "members": {"m": [1, 2, 3, 4]}}]})", "2 or 3 numbers"},
            {R"({"nodes": [{"kind": "A", )" + port + R"([{"node": 4, "port": "in"}]}]}]})",
             "nodes[0].ports[0].connections[0].node: 4 names no node"},
-           {R"({"nodes": [{"kind": "A", )" + port + R"([{"node": 0, "port": "out"}]}]}]})", "joins two outputs"},
+           {R"({"nodes": [{"kind": "A", )" + port + R"([{"node": 0, "port": "out"}]}]}]})",
+            "joins two outputs"},
            {R"({"nodes": [{"kind": "A", )" + port + R"([{"node": 1, "port": "in"}]}]},
                 {"kind": "B", "ports": [{"name": "in", "output": false}]}]})",
             "does not list it back"},

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "engine/objects/time.h"
-#include "engine/render/graphics.h"
 #include "engine/render/cameras/draw_list.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/graphics.h"
 
 namespace waystone {
 namespace {
@@ -27,7 +27,8 @@ Batch& TheBatch() {
 bool IsOrphan(const Handle<Transform>& space) { return space.instanceId() != 0 && !space; }
 
 void CheckPoint(Vector3 point) {
-  if (!point.isFinite()) throw Error("a debug line's point ({0}, {1}, {2}) is not finite", point.x, point.y, point.z);
+  if (!point.isFinite())
+    throw Error("a debug line's point ({0}, {1}, {2}) is not finite", point.x, point.y, point.z);
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ std::vector<DebugLines::Line>& DebugLines::Lines() {
 }
 
 float DebugLines::UntilFor(float duration) {
-  if (std::isnan(duration) || duration < 0) throw Error("a debug line's duration {0} is not 0 or more", duration);
+  if (std::isnan(duration) || duration < 0)
+    throw Error("a debug line's duration {0} is not 0 or more", duration);
   // Below the clock, so that the end of this frame drops it.
   if (duration == 0) return -std::numeric_limits<float>::infinity();
   return Time::time() + duration;
@@ -52,7 +54,8 @@ void DebugLines::Add(const Line& line) {
   Graphics::JoinFrame();
 }
 
-void DebugLines::DrawLine(Vector3 from, Vector3 to, Color color, float duration, Transform* space, int layer) {
+void DebugLines::DrawLine(Vector3 from, Vector3 to, Color color, float duration, Transform* space,
+                          int layer) {
   DrawGradientLine(from, to, color, color, duration, space, layer);
 }
 
@@ -64,7 +67,8 @@ void DebugLines::DrawGradientLine(Vector3 from, Vector3 to, Color fromColor, Col
 
 void DebugLines::DrawPolyline(std::span<const Vector3> points, bool loop, Color color, float duration,
                               Transform* space, int layer) {
-  for (size_t i = 1; i < points.size(); ++i) DrawLine(points[i - 1], points[i], color, duration, space, layer);
+  for (size_t i = 1; i < points.size(); ++i)
+    DrawLine(points[i - 1], points[i], color, duration, space, layer);
   if (loop && points.size() > 2) DrawLine(points.back(), points.front(), color, duration, space, layer);
 }
 
