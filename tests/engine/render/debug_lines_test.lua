@@ -35,6 +35,10 @@ case("a lit cube hides the part of a line behind it, and none of one in front", 
   Test.frames()
   Test.near(pixel(0, 0), lit)
   Test.near(pixel(4, 0), Color.red)
+  cube.transform.eulerAngles = Vector3(30, 40, 0)
+  Lines.DrawWireSphere(Vector3.zero, 0.6, Color(1, 1, 0, 0.6), 0, cube.transform)
+  Test.frames()
+  if os.getenv("DEBUG_LINES_SCREENSHOT") then Test.screenshot(os.getenv("DEBUG_LINES_SCREENSHOT")) end
   done()
   across(-5, Color.red)
   Test.frames()
