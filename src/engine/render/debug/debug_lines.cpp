@@ -1,5 +1,6 @@
 #include "engine/render/debug/debug_lines.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
