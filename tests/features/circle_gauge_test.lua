@@ -115,3 +115,24 @@ case("progress lights the ring, whose glow builds and then fades on its timer; R
   assert(circle.m_TimeId ~= 0, "progress after Reset does not start the timer again")
   Test.release()
 end)
+
+case("the circle preview is drawn as debug lines in its transform's space, and a step of 0 counts as 0.0001", function()
+  local seen
+  local camera = E.SceneObject("preview camera"):AddComponent(E.Camera)
+  local function watch() seen = E.DebugLines.lineCount end
+  camera.onPostRender:Add(watch)
+  local holder = E.SceneObject("circle")
+  local path = holder:AddComponent(Host.DrawCirclePath)
+  for _, row in ipairs { { theta = 0.1, lines = 63 }, { theta = 1, lines = 7 }, { theta = 0, lines = 62832 } } do
+    path.m_Theta = row.theta
+    Test.frames(1)
+    assert(seen == row.lines, row.theta .. ": " .. tostring(seen))
+  end
+  assert(path.m_Transform == holder.transform, "the transform defaults to its own")
+  path.m_Transform = nil
+  Test.frames(1)
+  assert(seen == 0, "no transform draws nothing")
+  camera.onPostRender:Remove(watch)
+  E.Object.DestroyImmediate(holder)
+  E.Object.DestroyImmediate(camera.sceneObject)
+end)

@@ -330,3 +330,25 @@ case("the rendered rod bends after the tweened pull toward a swimming fish, and 
   for i = 0, rest.Count - 1 do Test.near(rest[i], fishing.oriVertices[i], 1e-3) end
   E.Object.DestroyImmediate(eye.sceneObject)
 end)
+
+case("the path preview takes the preview cubes as control points and is drawn in green through its samples", function()
+  local seen
+  local camera = E.SceneObject("preview camera"):AddComponent(E.Camera)
+  local function watch() seen = E.DebugLines.lineCount end
+  camera.onPostRender:Add(watch)
+  local mover = E.SceneObject("previewed fish"):AddComponent(Host.FishMove)
+  mover:CreateText()
+  Test.frames(1)
+  assert(mover.controlPoints.Count == 4, "the cubes are the control points")
+  assert(seen == 50, "50 samples and the last point make 50 lines: " .. tostring(seen))
+  mover.gizmos_trans[0].position = V(1, 2, 3)
+  Test.frames(1)
+  Test.near(mover.controlPoints[0], V(1, 2, 3))
+  mover.gizmos_showCurveLine = false
+  Test.frames(1)
+  assert(seen == 0, "no preview draws nothing")
+  camera.onPostRender:Remove(watch)
+  for i = 0, mover.gizmos_trans.Count - 1 do E.Object.DestroyImmediate(mover.gizmos_trans[i].sceneObject) end
+  E.Object.DestroyImmediate(mover.sceneObject)
+  E.Object.DestroyImmediate(camera.sceneObject)
+end)

@@ -2,6 +2,7 @@
 
 #include "engine/objects/frame.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/debug/debug_lines.h"
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/meshes/primitives.h"
@@ -80,6 +81,7 @@ void DrawFrame() {
   Screen::Wipe();
   Camera::RenderAll();
   s_FrameMeshes.Clear();
+  DebugLines::EndFrame();
   if (Drawable::AnyShown(Drawable::Stage::Overlay)) DrawOverlays();
   Screen::Present();
   s_LastCounts = Painter::TakeCounts();

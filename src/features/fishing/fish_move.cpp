@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/objects/time.h"
+#include "engine/render/debug/debug_lines.h"
 #include "engine/render/renderers/mesh_renderer.h"
 
 namespace waystone {
@@ -97,9 +98,21 @@ std::vector<Vector3> FishMove::GetBezierPoints() const {
 }
 
 void FishMove::OnUpdate() {
+  if (gizmos_showCurveLine) DrawPreview();
   if (moveState != State::Moving) return;
   if (moveType == MoveType::Curve) return StepAlongPath();
   StepStraight();
+}
+
+void FishMove::DrawPreview() {
+  std::vector<Vector3> points;
+  for (const Handle<Transform>& point : gizmos_trans)
+    if (point) points.push_back(point->position());
+  // With no preview left the fish keeps the path it was given.
+  if (points.empty()) return;
+  controlPoints = std::move(points);
+  bezierPoints = GetBezierPoints();
+  DebugLines::DrawPolyline(bezierPoints, false, Color::green);
 }
 
 void FishMove::StepAlongPath() {

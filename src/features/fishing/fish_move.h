@@ -57,6 +57,10 @@ class FishMove final : public Component {
  private:
   void OnUpdate() override;
 
+  /// While the preview is on, the preview transforms become the control points and the path through
+  /// their samples is drawn in green.
+  void DrawPreview();
+
   void StepAlongPath();
   void StepStraight();
   void Turn();

@@ -1,12 +1,14 @@
 #include "features/gauge/circle_draw.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/timers/timer_manager.h"
 #include "engine/canvas/hits/rect_utility.h"
 #include "engine/input/events/event_system.h"
 #include "engine/input/input.h"
 #include "engine/objects/time.h"
+#include "engine/render/debug/debug_lines.h"
 #include "scene/shaders/xshader.h"
 
 namespace waystone {
@@ -176,6 +178,22 @@ void CircleDraw::OnDestroy() {
   onDragUp = onDragDown = onEnd = nullptr;
   onValueChanged = nullptr;
   ClearTimer();
+}
+
+void DrawCirclePath::OnUpdate() {
+  if (!m_Transform) return;
+  constexpr float c_LeastTheta = 0.0001f;
+  const float theta = std::max(m_Theta, c_LeastTheta);
+  // Counted in steps, so that a float sum does not drift past the last point.
+  const int steps = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> / theta));
+  std::vector<Vector3> points;
+  points.reserve(steps);
+  for (int i = 0; i < steps; ++i) {
+    const float angle = static_cast<float>(i) * theta;
+    if (angle >= 2 * std::numbers::pi_v<float>) break;
+    points.emplace_back(m_Radius * std::cos(angle), 0, m_Radius * std::sin(angle));
+  }
+  DebugLines::DrawPolyline(points, true, m_Color, 0, m_Transform.Get());
 }
 
 }  // namespace waystone

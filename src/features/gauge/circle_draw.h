@@ -62,7 +62,8 @@ class CircleDraw final : public Component {
   Vector3 startPoint() const { return {-distance, 0, 0}; }
 };
 
-/// Draws a circle round a transform for the editor's scene view: the gizmo settings of a gauge.
+/// Draws a circle round a transform, in the x-z plane of its space, as a debug line each frame: the
+/// gizmo of a gauge. Points lie `m_Theta` radians apart, at least 0.0001.
 class DrawCirclePath final : public Component {
  public:
   Handle<Transform> m_Transform;
@@ -74,6 +75,7 @@ class DrawCirclePath final : public Component {
   void OnStart() override {
     if (!m_Transform) m_Transform = &transform();
   }
+  void OnUpdate() override;
 };
 
 }  // namespace waystone

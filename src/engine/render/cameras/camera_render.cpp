@@ -1,4 +1,5 @@
 #include "engine/render/cameras/camera.h"
+#include "engine/render/debug/debug_lines.h"
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/graphics.h"
@@ -126,6 +127,7 @@ Ref<RenderTexture> Camera::DrawScene(RenderTexture& surface) {
   };
   if (depthTextureMode == DepthTextureMode::None || surface.depthBits() == 0) {
     paint(0, list.size());
+    DebugLines::Paint(surface, list.view());
     return nullptr;
   }
   const size_t firstTransparent = FirstTransparent(list);
@@ -135,6 +137,7 @@ Ref<RenderTexture> Camera::DrawScene(RenderTexture& surface) {
   depthTexture->CopyDepthFrom(surface);
   Shader::globals().SetTexture("_CameraDepthTexture", depthTexture);
   paint(firstTransparent, list.size());
+  DebugLines::Paint(surface, list.view());
   return depthTexture;
 }
 

@@ -168,10 +168,11 @@ void Painter::Issue(const Draw& draw) {
   m_Program->SetModelMatrix(model);
 
   const SubMesh part = draw.mesh->subMeshes()[draw.subMesh];
-  glDrawElements(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+  const bool isLines = draw.mesh->topology() == MeshTopology::Lines;
+  glDrawElements(isLines ? GL_LINES : GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(part.firstIndex * sizeof(uint32_t)));
   ++s_Counts.drawCalls;
-  s_Counts.triangles = Saturate(int64_t{s_Counts.triangles} + part.indexCount / 3);
+  if (!isLines) s_Counts.triangles = Saturate(int64_t{s_Counts.triangles} + part.indexCount / 3);
 }
 
 }  // namespace waystone

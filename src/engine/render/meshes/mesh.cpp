@@ -39,7 +39,7 @@ Ref<Mesh> Mesh::Clone() const {
   Ref<Mesh> copy = MakeAsset<Mesh>();
   copy->set_name(name());
   copy->SetVertexData(m_Vertices);
-  copy->SetIndices(m_Indices, m_SubMeshes);
+  copy->SetIndices(m_Indices, m_SubMeshes, m_Topology);
   copy->SetBoneWeights(m_BoneWeights);
   copy->set_bindposes(m_Bindposes);
   return copy;
@@ -82,8 +82,12 @@ void Mesh::set_vertices(std::span<const Vector3> positions) {
   SetAttribute(&Vertex::position, positions);
 }
 
-void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes) {
-  if (indices.size() % 3 != 0) throw Error("{0} indices are not whole triangles", indices.size());
+void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes,
+                      MeshTopology topology) {
+  if (topology == MeshTopology::Triangles && indices.size() % 3 != 0)
+    throw Error("{0} indices are not whole triangles", indices.size());
+  if (topology == MeshTopology::Lines && indices.size() % 2 != 0)
+    throw Error("{0} indices are not whole lines", indices.size());
   for (const SubMesh& part : subMeshes) {
     if (part.firstIndex < 0 || part.indexCount < 0 || part.indexCount > Count(indices) - part.firstIndex) {
       throw Error("a sub-mesh does not lie inside the {0} indices", indices.size());
@@ -93,6 +97,7 @@ void Mesh::SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh
   m_SubMeshes.assign(subMeshes.begin(), subMeshes.end());
   if (subMeshes.empty()) m_SubMeshes.push_back({0, Count(indices)});
   m_HighestIndex = indices.empty() ? 0 : std::ranges::max(indices);
+  m_Topology = topology;
   m_IndicesAreStale = true;
 }
 
@@ -108,7 +113,7 @@ const Bounds& Mesh::bounds() const {
 }
 
 void Mesh::RecalculateNormals() {
-  if (!isDrawable()) return;
+  if (!isDrawable() || m_Topology != MeshTopology::Triangles) return;
   for (Vertex& vertex : m_Vertices) vertex.normal = Vector3::zero;
   for (size_t i = 0; i < m_Indices.size(); i += 3) {
     Vertex &a = m_Vertices[m_Indices[i]], &b = m_Vertices[m_Indices[i + 1]],

@@ -43,6 +43,9 @@ struct SubMesh {
   int indexCount = 0;
 };
 
+/// How a mesh's indices join its vertices.
+enum class MeshTopology { Triangles, Lines };
+
 /// Triangles, whose front is the side from which their corners run clockwise. The data stays
 /// readable; a change goes to the graphics device at the next draw, and allocates only to grow.
 /// While an index names no vertex, the mesh is not drawn.
@@ -56,9 +59,12 @@ class Mesh final : public Asset {
   /// Writes over a run of the vertices that it has.
   void ReplaceVertexData(int first, std::span<const Vertex> vertices);
   std::span<const uint32_t> indices() const { return m_Indices; }
-  /// Three for each triangle. Without `subMeshes` they form one.
-  void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {});
+  /// Three for each triangle, or two for each line. Without `subMeshes` they form one.
+  void SetIndices(std::span<const uint32_t> indices, std::span<const SubMesh> subMeshes = {},
+                  MeshTopology topology = MeshTopology::Triangles);
   std::span<const SubMesh> subMeshes() const { return m_SubMeshes; }
+  /// Lines are for the renderer's own overlays: only triangles bake, batch or collide.
+  MeshTopology topology() const { return m_Topology; }
 
   /// One for each vertex, or none. A skinned renderer bends the mesh by them.
   std::span<const BoneWeight> boneWeights() const { return m_BoneWeights; }
@@ -99,6 +105,7 @@ class Mesh final : public Asset {
   std::vector<BoneWeight> m_BoneWeights;
   std::vector<Matrix4x4> m_Bindposes;
   uint32_t m_HighestIndex = 0;
+  MeshTopology m_Topology = MeshTopology::Triangles;
   mutable Bounds m_Bounds;
   mutable bool m_BoundsAreStale = false;
   bool m_VerticesAreStale = true;
