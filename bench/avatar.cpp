@@ -156,10 +156,16 @@ BENCHMARK(avatar) {
     holder.transform().set_position(PlaceOf(index));
     DressByHand(holder.transform());
   }
+  // Both sides draw the same parts: the reference does no more and no less work.
+  for (SceneObject* side : {&dressed, &byHand}) {
+    dressed.SetActive(side == &dressed);
+    byHand.SetActive(side == &byHand);
+    test::RunFrames(3);
+    if (Graphics::drawCalls() != c_Characters * c_Parts)
+      throw Error("{0} parts were drawn by {1}", Graphics::drawCalls(), side->name());
+  }
   byHand.SetActive(false);
-  test::RunFrames(3);
-  if (Graphics::drawCalls() != c_Characters * c_Parts)
-    throw Error("{0} parts were drawn", Graphics::drawCalls());
+  dressed.SetActive(true);
 
   std::vector<double> ours, reference;
   const int rounds = bench::IsBrief() ? 2 : 8;

@@ -17,7 +17,7 @@ constexpr int c_Rings = 250;  // 2,000 vertices
 constexpr float c_RodLength = 7;
 constexpr int c_Bends = 100;
 constexpr int c_Drifters = 100;
-constexpr int c_DriftFrames = 50;
+constexpr int c_DriftFrames = 50;  // rounds at least
 constexpr float c_ItemSize = 24;
 
 // The rod: rings of vertices up a rod of seven units, and a joint each unit.
@@ -223,15 +223,13 @@ BENCHMARK(features) {
     for (BattlegroundItemRenderer* each : drifters) each->Drift();
     for (BattlegroundItemRenderer* each : drifters) each->Collide();
   };
+  // A call is one frame, and the engine's frame moves on between calls (untimed), so that each timed
+  // frame also resolves the list's drifters once, as a real frame does.
+  bench::Rounds frames;
+  frames.prepare = [] { test::RunFrames(1); };
+  frames.minimum = c_DriftFrames;
   bench::Compare(
-      "features: 100 colliding drifters, a frame", c_DriftFrames,
-      [&] {
-        for (int i = 0; i < c_DriftFrames; ++i) frame();
-      },
-      [&] {
-        for (int i = 0; i < c_DriftFrames; ++i) PlainFrame(plainItems);
-      },
-      1.5);
+      "features: 100 colliding drifters, a frame", 1, frame, [&] { PlainFrame(plainItems); }, 1.5, frames);
   bench::ExpectNoAllocation("features: a drifting frame", frame);
 }
 

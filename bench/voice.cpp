@@ -1,6 +1,7 @@
 #include <lame/lame.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "bench/bench.h"
@@ -76,11 +77,14 @@ size_t BareEncode(const std::vector<int16_t>& values) {
 BENCHMARK(voice) {
   const std::vector<int16_t> speech = Speech();
   const std::string wav = WavOf(speech);
+  // The reference encodes exactly the samples the file holds.
+  std::vector<int16_t> held((wav.size() - RuntimeRecordManager::HEADS) / 2);
+  std::memcpy(held.data(), wav.data() + RuntimeRecordManager::HEADS, held.size() * 2);
   const std::string mp3Path = Device::saveFolder + "/speech.mp3";
   bench::Compare(
       "voice: 10 s of speech to MP3 from its WAV", 1,
       [&] { VoiceUtils::WaveToMP3Bytes(wav, mp3Path, VoiceUtils::c_VoicePreset); },
-      [&] { bench::Keep(BareEncode(speech)); }, 1.2, bench::Clock::Thread);
+      [&] { bench::Keep(BareEncode(held)); }, 1.2, bench::Clock::Thread);
 
   // A whole message: the recording is written, encoded and read while the frame waits.
   test::WebServer server;

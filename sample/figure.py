@@ -367,6 +367,9 @@ def write_avatar_templates(folder):
         json.dumps({"controller": "figure.controller", "overrides": {}}))
     (folder / "figure_oc_heavy.overrideController").write_text(
         json.dumps({"controller": "figure.controller", "overrides": {"run": "figure.glb#walk"}}))
+    # The extra controller that a part reads beside the one it installs.
+    (folder / "figure_oc_ex.overrideController").write_text(
+        json.dumps({"controller": "figure.controller", "overrides": {"run": "figure.glb#walk"}}))
 
     def glow(name, layer, height, size):
         return {"name": name, "layer": layer, "position": [0, height, 0], "scale": size,

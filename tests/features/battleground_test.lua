@@ -114,3 +114,23 @@ case("without mbRest each shaker ends at its own rest position, and may start th
   Test.near(first.transform.localPosition, V3(1, 2, 3))
   Test.near(second.transform.localPosition, V3(9, 9, 9))
 end)
+
+case("a shaken transform that goes away refuses the next shake, and ends the running one", function()
+  local shake, ends = shaker(V3(0, 0, 0)), 0
+  local other = E.SceneObject("list node")
+  other.transform.localPosition = V3(7, 7, 7)
+  shake.listViewTrans = other.transform
+  shake:ShakeScreen(Orient.vertical, 2, 5, 5, 1, 0, false, function() ends = ends + 1 end)
+  Test.frames(2)
+  E.Object.DestroyImmediate(other)
+  Test.frames(1)
+  assert(ends == 1 and not shake.mIsShake, "the shake of a transform that went away did not end")
+  Test.near(shake.transform.localPosition, V3.zero)
+  Host.BattleTormeldManager.tmpVector3 = V3(1, 2, 3)
+  shake:ShakeScreen(Orient.vertical, 2, 5, 5, 1, 0, false, function() ends = ends + 10 end)
+  assert(not shake.mIsShake, "a shake of a transform that is gone started")
+  Test.near(Host.BattleTormeldManager.tmpVector3, V3(1, 2, 3))
+  Test.near(shake.transform.localPosition, V3.zero)
+  Test.seconds(0.3)
+  assert(ends == 1)
+end)

@@ -70,9 +70,14 @@ TEST_F(Push, SchedulesGoToTheServiceWithBasicAuthorisationAndIdsCountOnAcrossRun
              "body": {"platform": "android", "notification": {"android": {"alert": "C", "title": "T"}}}}})"));
   test::RunFrames(3);
 
+  // The counter is on disk, and a new vendor instance, as after a restart, counts on from it.
   Preferences::Save();
+  const std::string key = "EngagelabPushMessageId_" + Device::deviceUniqueIdentifier();
   const Json saved = ParseJson(ReadFile(Device::saveFolder + "/preferences.json"));
-  EXPECT_THAT(saved.dump(), testing::HasSubstr("43"));
+  EXPECT_EQ(saved.at(key), 43) << saved.dump();
+  push->Init(AppPushManager::AppPushType::EngagelabPush);
+  push->ShowLocalNotification("again", "content");
+  EXPECT_EQ(layer->calls.back(), "showNotification(again,content,44)");
   EXPECT_EQ(test::CountLogs(c_Secret) + test::CountLogs(c_AppKey), 0);
 }
 

@@ -127,17 +127,27 @@ TEST_F(Voice, FailuresReachTheScriptsAsCodes) {
   ASSERT_TRUE(test::RunUntil([&] { return Failures().size() > 11; }));
   EXPECT_EQ(Failures(), "100,101,102,-3");
 
-  // A server error is only logged, whatever its body says.
+  // Only a 404 is kept from the scripts: another error status hands on its reply and its code.
   server.Answer("/sy_voice/upVoice.php", {R"({"code": "-4"})", 500});
-  const int replies = test::CountLogs("PostVoice response text");
   lua.DoString("voice:StartRecord()");
   test::RunSeconds(0.5f);
-  const size_t requests = server.requests().size();
   lua.DoString("voice:StopRecord(true)");
-  ASSERT_TRUE(test::RunUntil([&] { return server.requests().size() == requests + 1; }));
+  ASSERT_TRUE(test::RunUntil([&] { return Failures().size() > 14; }));
+  EXPECT_EQ(Failures(), "100,101,102,-3,-4");
+  server.Answer("/sy_voice/upVoice.php", {R"({"code": "-5"})", 404});
+  const int notFound = test::CountLogs("error 404 :");
+  lua.DoString("voice:StartRecord()");
+  test::RunSeconds(0.5f);
+  lua.DoString("voice:StopRecord(true)");
+  ASSERT_TRUE(test::RunUntil([&] { return test::CountLogs("error 404 :") > notFound; }));
   test::RunFrames(5);
-  EXPECT_EQ(Failures(), "100,101,102,-3");
-  EXPECT_EQ(test::CountLogs("PostVoice response text"), replies);
+  EXPECT_EQ(Failures(), "100,101,102,-3,-4");
+  // A download answered with an error page has no voice in it: nothing is saved or played.
+  server.Answer("/sy_voice/downVoice.php", {"an error page", 500});
+  lua.DoString("voice:DownVoice('c', 3)");
+  ASSERT_TRUE(test::RunUntil([&] { return Failures().size() > 17; }));
+  EXPECT_EQ(Failures(), "100,101,102,-3,-4,102");
+  EXPECT_NE(TryReadFile(Device::saveFolder + "/download.mp3").value_or(""), "an error page");
 
   for (const char* bad : {"voice:loginSdk('[1]', 8000)", "voice:loginSdk('{', 8000)",
                           "voice:loginSdk('{}', 0)", "Host.VoiceChatManager.DownLoadVoiceJson('x', nil)"})

@@ -5,6 +5,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "engine/device/device.h"
+#include "engine/render/textures/image.h"
 #include "engine/script/lua_state.h"
 #include "platform/web/web_sc_request.h"
 #include "tests/support/harness.h"
@@ -111,6 +112,43 @@ TEST_F(WebImages, TheCacheKeepsTheOldFileWhenAFetchFails) {
   const size_t requests = server.requests().size();
   download(false);
   EXPECT_EQ(server.requests().size(), requests);  // cached, so nothing is asked
+}
+
+// Each case has a picture where it would lead, so only the refusal keeps it out.
+TEST_F(WebImages, NamesAndAddressesLeadNowhereButTheCacheAndTheWeb) {
+  const Bytes picture = Image(2, 2, Color32{255, 0, 0, 255}).EncodePng();
+  const std::string png(picture.begin(), picture.end());
+  const std::filesystem::path cache = AssetDefine::TempImagePath();
+  ReplaceFile((cache.parent_path().parent_path() / "outside.png").string(), png);
+  ReplaceFile((cache / "inner" / "deep.png").string(), png);
+  for (const char* name : {"../outside", "inner/deep"}) {
+    bool done = false;
+    Ref<Texture2D> texture;
+    WebSCRequest::QeGetTexture(name, [&](Ref<Texture2D> t) { texture = t, done = true; }, "");
+    EXPECT_TRUE(test::RunUntil([&] { return done; })) << name;
+    EXPECT_FALSE(texture) << name;
+  }
+
+  // A redirect to a file is not followed, and neither is a file address itself.
+  const std::string local = "file://" + (cache / "inner" / "deep.png").string();
+  server.Answer("/hop", {"", 302, {{"Location", local}}});
+  for (const std::string& url : {server.url() + "/hop", local}) {
+    int code = 99;
+    WebSCRequest::QeImageDownload(url, [&](int c, const std::string&) { code = c; }, true, 0);
+    EXPECT_TRUE(test::RunUntil([&] { return code != 99; })) << url;
+    EXPECT_EQ(code, -1) << url;
+    EXPECT_FALSE(std::filesystem::exists(cache / (Md5::Of(url) + ".png"))) << url;
+  }
+
+  // A cache file that cannot be written is a failure, not a success.
+  const std::string url = server.url() + "/pic";
+  server.Answer("/pic", {png});
+  std::filesystem::create_directories(cache / (Md5::Of(url) + ".png") / "taken");
+  int code = 99;
+  WebSCRequest::QeImageDownload(url, [&](int c, const std::string&) { code = c; }, true, 0);
+  EXPECT_TRUE(test::RunUntil([&] { return code != 99; }));
+  EXPECT_EQ(code, -1);
+  EXPECT_TRUE(std::filesystem::exists(cache / (Md5::Of(url) + ".png") / "taken"));
 }
 
 TEST_F(WebImages, TextsGoThroughTheCipherAndBack) {

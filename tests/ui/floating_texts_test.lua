@@ -122,6 +122,16 @@ do -- One record that runs again while it runs keeps a text for each run; cancel
   comments:Cancel()
 end
 
+do -- A list emptied while comments run ends them as they finish.
+  local comments = find("Comments", Host.XDanMu)
+  comments:SetParam({ record { content = "x", duration = 0.2 }, record { content = "y", duration = 0.2 } }, 2)
+  comments:Play()
+  assert(comments.mTasks.Count == 2)
+  comments:SetParam({}, 2)
+  Test.seconds(0.4)
+  assert(comments.mTasks.Count == 0, "the runs ended without a next comment")
+end
+
 do -- Font samples stack downwards per column; clearing a column starts it again at the top.
   local fonts = find("Fonts", Host.FontTest)
   local material = E.Material(E.Shader.Find("Canvas/DistanceField"))

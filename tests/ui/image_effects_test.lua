@@ -25,6 +25,8 @@ screen.install {
       XMirrorImage = {} },
     { name = "MirroredSlices", position = { 0, 0 }, size = { 120, 40 }, Image = { sprite = "sliced.png", type = "Sliced" },
       XMirrorImage = { m_MirrorDirection = "Left" } },
+    { name = "HalvedSlices", position = { 0, 50 }, size = { 120, 20 }, Image = { sprite = "sliced.png", type = "Sliced" },
+      XMirrorImage = {} },
     { name = "Masked", position = { -100, -100 }, size = { 80, 80 }, Image = { sprite = "tile.png" },
       XMask = { sprite = "window.png" } },
     { name = "Turning", position = { 100, -100 }, size = { 80, 80 }, Image = { sprite = "tile.png" },
@@ -70,9 +72,12 @@ do -- Too many tiles: the error at each rebuild, and larger tiles within the lim
   dots:SetVerticesDirty()
   quads(dots)
   assert(Test.logged("Too many sprite tiles on Image") == 2)
-  dots.Row, dots.Column = 100000, 0.00001
-  made = quads(dots)
-  assert(#made >= 1, "a thin strip still has a tile")
+  -- Long thin strips, both ways: still at least a tile, and still within the limit.
+  for _, size in ipairs { { 100000, 0.00001 }, { 0.00001, 100000 }, { 1e9, 1 } } do
+    dots.Row, dots.Column = size[1], size[2]
+    made = quads(dots)
+    assert(#made >= 1 and #made * 4 <= 65000, #made)
+  end
 end
 
 do -- A mirrored image: the left half and its exact mirror, then four copies.
@@ -100,6 +105,12 @@ do -- Left on a sliced image mirrors the nine slices without squeezing them.
   Test.near(made[1].low.x, -60) Test.near(made[9].high.x, 60)
   -- The last slice, the upper right corner, comes first in the mirror, about the centre.
   Test.near(made[10].low.x, -60) Test.near(made[10].high.x, -52)
+  -- Right squeezes the middle column to the centre and keeps the right cap's width beyond it.
+  made = quads(find("HalvedSlices", E.Image))
+  assert(#made == 18, #made)
+  for quad = 1, 3 do Test.near(made[quad].low.x, -60) Test.near(made[quad].high.x, -52) end
+  for quad = 4, 6 do Test.near(made[quad].low.x, -52) Test.near(made[quad].high.x, 0) end
+  for quad = 7, 9 do Test.near(made[quad].low.x, 0) Test.near(made[quad].high.x, 8) end
 end
 
 do -- A mask cuts the graphic by its sprite's alpha; a turning mask moves over time.

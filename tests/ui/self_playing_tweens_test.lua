@@ -153,6 +153,13 @@ do -- A flicker wobbles within its angle for a second, then rests flat for a sec
   Test.near(angle(), 0, 1e-3)
 end
 
+do -- The curves of the move, the rock and the flicker start as the same two keys, for templates to replace.
+  for _, class in ipairs { Host.XSimpleMove, Host.XEffectTween, Host.XFlickerTween } do
+    local keys = fresh(class).animCurve.keys
+    assert(#keys == 2 and keys[0].time == 0 and keys[0].value == 0 and keys[1].time == 3 and keys[1].value == 40, tostring(class))
+  end
+end
+
 do -- One cycle turns out and back, and ends where it began; destroying it starts no other leg.
   local cycler = fresh(Host.XCyclicRotation, { m_endRotation = Vector3(0, 0, 90), m_ease = E.Ease.Linear })
   local function z() return cycler.transform.localEulerAngles.z end

@@ -1,5 +1,7 @@
 #include "avatar/parts/xavatar_part.h"
 
+#include <utility>
+
 #include "assets/asset_utility.h"
 #include "assets/cache/asset_cache.h"
 #include "assets/templates/gop_manager.h"
@@ -129,7 +131,11 @@ Routine XAvatarPart::LoadAsset() {
   if (avatar->Quality_GetAssetName(m_AssetName, variant) && variant != m_AssetName) set_assetName(variant);
   if (m_CurAssetName != last) co_await LoadModel();
   if (!m_Transform) co_return;
-  if (m_CurAnimationAssetName != m_AnimationAssetName) co_await LoadModelAnimaton();
+  if (m_CurAnimationAssetName != m_AnimationAssetName) {
+    co_await LoadModelAnimaton();
+  } else if (std::exchange(m_FirstControllerPending, false)) {
+    InvokePartComplete();
+  }
   if (!m_Transform) co_return;
   if (m_BoneEffAssetName.empty() && m_BoneEffectActive) m_BoneEffAssetName = DerivedBoneEffectName();
   if (m_CurBoneEffAssetName == m_BoneEffAssetName) co_return;
@@ -217,7 +223,8 @@ void XAvatarPart::InstallModel(const std::string& name) {
 
 Routine XAvatarPart::LoadModelAnimaton() {
   const auto keep = self();
-  const bool hadController = static_cast<bool>(m_Aoc);
+  // Only whether there was one counts: it is never touched after the wait.
+  const AnimatorOverrideController* const oldController = m_Aoc.Get();
   const std::string name = m_AnimationAssetName;
   if (name.empty()) {
     XLogger::WARNING_Format("XAvatarPart.LoadModelAnimaton loadAssetName IsNullOrEmpty name:{0} type:{1}",
@@ -262,8 +269,9 @@ Routine XAvatarPart::LoadModelAnimaton() {
   if (!m_AnimationExSplit)
     m_AnimationExSplit = &m_Transform->sceneObject().GetOrAddComponent<XAvatarAnimationExSplit>();
   m_AnimationExSplit->LoadAnimction();
+  m_FirstControllerPending = !oldController;
   co_await NextFrame();
-  if (!hadController) InvokePartComplete();
+  if (std::exchange(m_FirstControllerPending, false)) InvokePartComplete();
 }
 
 Routine XAvatarPart::LoadModelEffect() {
@@ -341,6 +349,7 @@ void XAvatarPart::ClearAnimation() {
     m_AnimationExSplit = {};
   }
   m_CurAnimationAssetName.clear();
+  m_FirstControllerPending = false;
   AssetUtility::DestroyAsset(m_Aoc, 0);
   m_Aoc = {};
 }

@@ -248,6 +248,9 @@ class XAvatarPart : public std::enable_shared_from_this<XAvatarPart> {
   Handle<XAvatarPartMaterialAnimation> m_MaterialAnimation;
   /// Whether the model now loaded has been reported complete.
   bool m_CompleteReported = false;
+  /// A first controller is installed and its part is reported a frame later; a loader stopped in
+  /// between leaves the report to the next pass.
+  bool m_FirstControllerPending = false;
 };
 
 }  // namespace waystone

@@ -42,6 +42,7 @@ Object::~Object() {
 void Object::Retire() {
   if (isDestroyed()) return;
   VacateSlot();
+  ++s_DestroyedCount;
   table().destroyed.push_back(this);
 }
 

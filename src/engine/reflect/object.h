@@ -48,6 +48,8 @@ class Object {
   static std::vector<Object*> All();
   /// Frees the storage of destroyed objects. The frame calls it when nothing is on the stack.
   static void FreeDestroyed();
+  /// How many objects have been destroyed so far: plain pointers taken since it last changed still hold.
+  static uint64_t destroyedCount() { return s_DestroyedCount; }
 
  protected:
   Object();
@@ -74,6 +76,7 @@ class Object {
 
   static const Slot c_NoObject;
   static const Slot* s_Slots;
+  static inline uint64_t s_DestroyedCount = 0;
 
   ObjectId m_Id;
   mutable const ClassInfo* m_Type = nullptr;

@@ -11,13 +11,15 @@ constexpr float c_ShortestShake = 0.1f;
 }  // namespace
 
 Handle<Transform> BattleTormeldManager::shaken() {
-  if (!listViewTrans) listViewTrans = &transform();
+  // Only an empty reference falls back on the own transform: one whose transform is gone is missing.
+  if (listViewTrans.instanceId() == 0) listViewTrans = &transform();
   return listViewTrans;
 }
 
 void BattleTormeldManager::ShakeScreen(int stype, float period, float shakeTime, float maxWave, float minWave,
                                        float offPeriod, bool /*breset*/, Callback<void()> finish) {
   const Handle<Transform> target = shaken();
+  if (!target) return;
   tmpVector3 = target->localPosition();
   if (mIsShake) return;
   OnFinish = std::move(finish);
@@ -38,19 +40,24 @@ void BattleTormeldManager::ShakeScreen(int stype, float period, float shakeTime,
 
 void BattleTormeldManager::ShakeCameraByDir() {
   const Handle<Transform> target = shaken();
+  // The transform went away during the shake: nothing is left to move or put back, but it has ended.
+  if (!target) {
+    if (mIsShake) Finish(nullptr);
+    return;
+  }
   const float progress = mCurTime / mShakeTime;
   Vector3 base = mDefaultPos;
   if (mShakeOrient == ShakeOrient::vertical)
     base = {target->localPosition().x, mDefaultPos.y, target->localPosition().z};
   target->set_localPosition(base + ShakeWave(mShakeDir, progress, mPeriod, mOffPeriod, mMaxWave, mMinWave));
   if (!isSimulate) mCurTime += Time::deltaTime();
-  if (mCurTime > mShakeTime) Finish(*target);
+  if (mCurTime > mShakeTime) Finish(target.Get());
 }
 
-void BattleTormeldManager::Finish(Transform& target) {
+void BattleTormeldManager::Finish(Transform* target) {
   mIsShake = false;
   mCurTime = 0;
-  target.set_localPosition(mbRest ? Vector3::zero : m_RestPos);
+  if (target) target->set_localPosition(mbRest ? Vector3::zero : m_RestPos);
   // Taken first: the callback may start the next shake, with its own.
   const Callback<void()> finish = std::exchange(OnFinish, nullptr);
   finish();

@@ -42,7 +42,7 @@ class BattleTormeldManager final : public Component {
   void OnDestroy() override { OnFinish = nullptr; }
 
   Handle<Transform> shaken();
-  void Finish(Transform& shaken);
+  void Finish(Transform* shaken);
 
   /// Where this shaker's own shake began, so that another shaker cannot move its end.
   Vector3 m_RestPos;

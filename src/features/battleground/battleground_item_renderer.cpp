@@ -39,12 +39,14 @@ void BattlegroundItemRenderer::Drift() {
 
 namespace {
 
-/// The drifters of one list, as they stand in this frame: every drifter of the list meets every other,
-/// so the list is resolved once a frame and not once a pair. Storage is freed only between frames, so
-/// the pointers hold for the frame they were taken in.
+/// The drifters of one list, as they stood when last resolved: every drifter of the list meets every
+/// other, so the list is resolved once a frame and not once a pair. The pointers are good only while
+/// no object has been destroyed since: a drifter destroyed by a callback of the same frame, or freed
+/// since, makes it resolve the list again, and so does a change in the number of items shown.
 struct Neighbours {
-  const XListView* list = nullptr;
+  int list = 0;
   int frame = -1;
+  uint64_t destroyed = 0;
   size_t shown = 0;
   struct Drifter {
     int id;
@@ -52,18 +54,23 @@ struct Neighbours {
     const Transform* transform;
   };
   std::vector<Drifter> drifters;
+
+  bool Holds(const XListView& view) const {
+    return list == view.instanceId() && frame == Time::frameCount() &&
+           destroyed == Object::destroyedCount() && shown == view.listItems().size();
+  }
 };
 
-Neighbours& NeighboursOf(const XListView& list) {
+const Neighbours& NeighboursOf(const XListView& view) {
   static Neighbours s_Neighbours;
-  const int frame = Time::frameCount();
   Neighbours& cache = s_Neighbours;
-  if (cache.list == &list && cache.frame == frame && cache.shown == list.listItems().size()) return cache;
-  cache.list = &list;
-  cache.frame = frame;
-  cache.shown = list.listItems().size();
+  if (cache.Holds(view)) return cache;
+  cache.list = view.instanceId();
+  cache.frame = Time::frameCount();
+  cache.destroyed = Object::destroyedCount();
+  cache.shown = view.listItems().size();
   cache.drifters.clear();
-  for (const auto& [index, item] : list.listItems()) {
+  for (const auto& [index, item] : view.listItems()) {
     const SceneObject* object = item ? item->sceneObject().Get() : nullptr;
     const BattlegroundItemRenderer* drifter = object ? BattlegroundItemRenderer::DrifterOn(*object) : nullptr;
     if (drifter) cache.drifters.push_back({item->instanceID(), drifter, &drifter->transform()});

@@ -7,9 +7,12 @@
 namespace waystone {
 
 Handle<AppPushManager> AppPushManager::instance() {
-  if (!_instance && Frame::isPlaying())
-    _instance = SceneObject::CreateService("AppPushManager").AddComponent<AppPushManager>();
+  if (!_instance && Frame::isPlaying()) CreateInstance();
   return _instance;
+}
+
+void AppPushManager::CreateInstance() {
+  _instance = SceneObject::CreateService("AppPushManager").AddComponent<AppPushManager>();
 }
 
 void AppPushManager::Init(AppPushType appPushType) {

@@ -51,6 +51,9 @@ class AppPushManager : public Component, public AndroidMessageReceiver {
   bool OnAndroidMessage(std::string_view method, const std::string& text) override;
 
  private:
+  /// The persistent object "AppPushManager" with its component.
+  static void CreateInstance();
+
   static inline Handle<AppPushManager> _instance;
   std::unique_ptr<IAppPush> _appPush;
 };

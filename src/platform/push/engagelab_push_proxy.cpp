@@ -22,9 +22,36 @@ AndroidValue CallBridge(std::string method, std::vector<AndroidValue> arguments 
 constexpr int c_ZoneType = 2;
 constexpr const char* c_Platform = "android";
 
-Json PushJsonData(const std::string& platform, const std::string& title, const std::string& content,
-                  const std::vector<std::string>& toRegistrationId, const std::string& requestId,
-                  int timeToLive) {
+/// Every line of the push service goes out at the debug level.
+template <class... Args>
+void PushLog(std::string_view format, const Args&... arguments) {
+  XLogger::DEBUG_Format(format, arguments...);
+}
+
+std::string Logged(const Json& json) {
+  const std::string text = PrintJson(json);
+  PushLog("GetPushData:{0}", text);
+  return text;
+}
+
+Routine PostRoutine(std::shared_ptr<WebRequest> request) {
+  PushLog("SendHttpPostPush 000: {0}", request->url());
+  co_await request->Send();
+  PushLog("SendHttpPostPush 111");
+  if (request->error().empty()) {
+    PushLog("HttpPost返回结果 {0}", request->text());
+  } else {
+    PushLog("HttpPost返回结果 error {0} responseCode:{1}", request->error(), request->responseCode());
+  }
+  request->Release();
+}
+
+}  // namespace
+
+Json EngagelabPushHelper::GetPushJsonData(const std::string& platform, const std::string& title,
+                                          const std::string& content,
+                                          const std::vector<std::string>& toRegistrationId,
+                                          const std::string& requestId, int timeToLive) {
   const std::string lower = ToLower(platform);
   const std::string target = lower == "android" || lower == "ios" ? lower : "all";
   Json notification = Json::object();
@@ -39,32 +66,11 @@ Json PushJsonData(const std::string& platform, const std::string& title, const s
   return push;
 }
 
-std::string Logged(const Json& json) {
-  const std::string text = PrintJson(json);
-  XLogger::DEBUG_Format("GetPushData:{0}", text);
-  return text;
-}
-
-Routine PostRoutine(std::shared_ptr<WebRequest> request) {
-  XLogger::DEBUG_Format("SendHttpPostPush 000: {0}", request->url());
-  co_await request->Send();
-  XLogger::DEBUG("SendHttpPostPush 111");
-  if (request->error().empty()) {
-    XLogger::DEBUG_Format("HttpPost返回结果 {0}", request->text());
-  } else {
-    XLogger::DEBUG_Format("HttpPost返回结果 error {0} responseCode:{1}", request->error(),
-                          request->responseCode());
-  }
-  request->Release();
-}
-
-}  // namespace
-
 std::string EngagelabPushHelper::GetPushContent(const std::string& platform, const std::string& title,
                                                 const std::string& content,
                                                 const std::vector<std::string>& toRegistrationId,
                                                 const std::string& requestId, int timeToLive) {
-  return Logged(PushJsonData(platform, title, content, toRegistrationId, requestId, timeToLive));
+  return Logged(GetPushJsonData(platform, title, content, toRegistrationId, requestId, timeToLive));
 }
 
 std::string EngagelabPushHelper::GetSchedulePushContent(const std::string& name, const std::string& timeStr,
@@ -72,10 +78,11 @@ std::string EngagelabPushHelper::GetSchedulePushContent(const std::string& name,
                                                         const std::string& title, const std::string& content,
                                                         const std::vector<std::string>& toRegistrationId,
                                                         const std::string& requestId, int timeToLive) {
-  return Logged({{"name", name},
-                 {"enabled", true},
-                 {"trigger", {{"single", {{"time", timeStr}, {"zone_type", zoneType}}}}},
-                 {"push", PushJsonData(platform, title, content, toRegistrationId, requestId, timeToLive)}});
+  return Logged(
+      {{"name", name},
+       {"enabled", true},
+       {"trigger", {{"single", {{"time", timeStr}, {"zone_type", zoneType}}}}},
+       {"push", GetPushJsonData(platform, title, content, toRegistrationId, requestId, timeToLive)}});
 }
 
 std::string EngagelabPushHelper::Authenticate(const std::string& username, const std::string& password) {
@@ -114,6 +121,11 @@ std::string EngagelabPushProxy::Credential(std::string_view mark, const std::str
 
 namespace waystone {
 
+std::string EngagelabPushProxy::BaseScheduleUrl() {
+  const std::string& base = XConfig::Required().m_PushScheduleUrl;
+  return base.empty() ? "" : base + "/v4/schedules";
+}
+
 int EngagelabPushProxy::GetNewMessageId() {
   if (_messageId <= 0) _messageId = Preferences::GetInt(_playerKey, 0);
   Preferences::SetInt(_playerKey, ++_messageId);
@@ -129,13 +141,13 @@ void EngagelabPushProxy::SendScheduleNotification(const std::string& time,
                                                   const std::string& notificationTitle,
                                                   const std::string& notificationContent) {
   if (AppKey.empty() || MasterSecret.empty() || _registrationId.empty()) return;
-  const std::string& base = XConfig::Required().m_PushScheduleUrl;
-  if (base.empty()) return XLogger::WARNING("no push schedule service is configured");
+  const std::string url = BaseScheduleUrl();
+  if (url.empty()) return XLogger::WARNING("no push schedule service is configured");
   const int id = GetNewMessageId();
   const std::string body = EngagelabPushHelper::GetSchedulePushContent(
       Format("SchedulePush{0}", id), time, c_ZoneType, c_Platform, notificationTitle, notificationContent,
       {_registrationId}, std::to_string(id), EngagelabPushHelper::c_NoTimeToLive);
-  EngagelabPushHelper::SendHttpPostPush(base + "/v4/schedules", body, AppKey, MasterSecret);
+  EngagelabPushHelper::SendHttpPostPush(url, body, AppKey, MasterSecret);
 }
 
 }  // namespace waystone

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/json.h"
 #include "platform/push/app_push_manager.h"
 
 namespace waystone {
@@ -18,6 +19,8 @@ class EngagelabPushProxy final : public IAppPush {
                                 const std::string& notificationContent) override;
   /// The next of the ids that count on across runs, from 1.
   int GetNewMessageId();
+  /// The vendor's schedule service under the configured REST address; empty without one.
+  static std::string BaseScheduleUrl();
 
   /// From the bridge, or else from the configuration.
   std::string AppKey;
@@ -36,6 +39,10 @@ struct EngagelabPushHelper {
   static constexpr int c_NoTimeToLive = -1;
 
   /// The push object: to those registration ids, or to all for none.
+  static Json GetPushJsonData(const std::string& platform, const std::string& title,
+                              const std::string& content, const std::vector<std::string>& toRegistrationId,
+                              const std::string& requestId, int timeToLive);
+  /// The push object as JSON text.
   static std::string GetPushContent(const std::string& platform, const std::string& title,
                                     const std::string& content,
                                     const std::vector<std::string>& toRegistrationId,

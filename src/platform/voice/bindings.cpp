@@ -72,11 +72,6 @@ BINDINGS(Voice) {
       .Method("SetPlayComplete", &RuntimeVoiceManager::SetPlayComplete);
 
   registry.Class<VoiceUtils>("VoiceUtils")
-      .Static("EscapeURLExt", &VoiceUtils::EscapeURLExt)
-      .Static("GenServiceMessageVoice",
-              [](const LuaValue& table) {
-                return VoiceUtils::GenServiceMessageVoice(WebParameters::FromDictionary(table));
-              })
       .Static("WaveToMP3", &VoiceUtils::WaveToMP3, Outward)
       .Static("ToShortArray",
               [](const std::vector<float>& floats, int length) {

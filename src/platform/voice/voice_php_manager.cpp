@@ -17,14 +17,15 @@ std::string VoiceServer() {
   return url;
 }
 
-/// Logs a failed exchange; true when it failed.
+/// Logs a transport error or a 404; true for either. Any other status goes on with its body: an
+/// upload's reply carries the server's own code.
 bool LoggedFailure(const WebRequest& request) {
-  if (request.responseCode() == c_NotFound) {
-    XLogger::ERROR("error 404 :\n" + request.text());
+  if (request.isNetworkError()) {
+    XLogger::ERROR("error" + request.error());
     return true;
   }
-  if (!request.error().empty()) {
-    XLogger::ERROR("error" + request.error());
+  if (request.responseCode() == c_NotFound) {
+    XLogger::ERROR("error 404 :\n" + request.text());
     return true;
   }
   return false;

@@ -101,7 +101,11 @@ case("a dressed figure walks, bends its skin and holds its sword", function()
     local shin = Test.pixel(point.x, point.y)
     assert(shin.b > shin.r, "the body skin covers the moving leg " .. tostring(shin))
   end
-  assert(not near(find(body.transform, "LowerLeg_L").position, knees[1] or Vector3.zero, 0.0) or true)
+  local moved = 0
+  for step = 2, #knees do moved = math.max(moved, (knees[step] - knees[1]).magnitude) end
+  assert(#knees == 4 and moved > 0.05, "the knee moves as the figure walks: " .. moved)
+  -- The extra controller beside the installed one was read; its reference goes back (see the clear below).
+  Test.wait(function() return Test.logged("XAvatarAnimationExSplit.OnComplete") >= 1 end, 10)
 end)
 
 case("a new hair swaps one mesh on the same skeleton", function()
@@ -122,11 +126,14 @@ case("a new skeleton takes the skins and the sword with it", function()
   Test.wait(function() return body.curAssetName == "figure_tall_tpose.tpl" and body:IsLoadComplete() and completed(0) >= 3 end, 30)
   assert(body.transform ~= old and not old.sceneObject.activeSelf, "the old skeleton went back to its pool")
   assert(body.aoc ~= nil and body.bodySkinnedMeshRenderer.transform.parent == body.transform)
-  assert(sword.parentConstraint:GetSource(0).sourceTransform == hand(), "the sword follows the new hand")
+  -- The new skeleton's own hand, found afresh: the part's look-ups must not remember the old one.
+  local newHand = find(body.transform, "Weapon_R")
+  assert(hand() == newHand, "the part finds its bones on the new skeleton")
+  assert(sword.parentConstraint:GetSource(0).sourceTransform == newHand, "the sword follows the new hand")
   body:Anim_SetInteger(move, 1)
   for _ = 1, 3 do
     Test.frames(4)
-    assert(near(sword.transform.position, hand().position, 1e-3), "the sword moves with the new skeleton")
+    assert(near(sword.transform.position, newHand.position, 1e-3), "the sword moves with the new skeleton")
   end
   shot("skeleton")
 end)
@@ -137,6 +144,30 @@ case("clearing and emptying the pools gives every reference back", function()
   Assets.UnloadAllObjectPool()
   Test.frames(3)
   assert(references() == untouched, "references " .. references() .. " against " .. untouched)
+end)
+
+case("a skeleton taken away while its controller or a skin still loads gives them back", function()
+  for _, stage in ipairs({ "controller", "skin" }) do
+    dress()
+    if stage == "controller" then
+      Test.wait(function() return body.transform ~= nil end, 30)
+      assert(body.aoc == nil, "the controller is still on its way")
+    else
+      -- Skins not read before, so that they load from the bundle rather than from the cache.
+      body.bodyAssetName, body.faceAssetName = "figure_body_low.glb", "figure_face_low.glb"
+      Test.wait(function() return body.aoc ~= nil end, 30)
+      Test.frames(2)
+      assert(body.curBodyAssetName == "" and body.curFaceAssetName == "", "the skins are still on their way")
+    end
+    body.assetName = ""
+    Test.frames(20)
+    assert(body.transform == nil and body.aoc == nil and body.curAnimationAssetName == "", stage)
+    assert(body.curBodyAssetName == "" and body.bodyRawObject == nil, stage .. ": no skin is held for a skeleton that went")
+    avatar:Clear()
+    Assets.UnloadAllObjectPool()
+    Test.frames(3)
+    assert(references() == untouched, stage .. ": references " .. references() .. " against " .. untouched)
+  end
 end)
 
 case("a quality switch loads the low skins and hides the high pieces of the bone effect", function()
@@ -196,30 +227,50 @@ case("the shadow quality changes the projected shadow", function()
   E.Object.DestroyImmediate(ground.sceneObject)
 end)
 
-case("hiding, showing and re-queueing at random frames loads every part exactly once", function()
+case("hiding, showing and re-queueing at any frame of a load loads every part exactly once", function()
   avatar:Clear()
   completes = {}
+  local interruptions = {
+    function(hidden) holder:SetActive(false) Test.frames(hidden) holder:SetActive(true) end,
+    function(hidden) avatar.enabled = false Test.frames(hidden) avatar.enabled = true end,
+    function() avatar:FakeClear() end,
+  }
+  local function settled(what)
+    Test.wait(function() return avatar.waitLoadParts.Count == 0 and body:IsLoadComplete() and sword:IsLoadComplete() end, 30)
+    Test.frames(3)
+    assert(body.transform ~= nil and sword.transform ~= nil and body.transform.parent == avatar.transform, what)
+    local owned = { [body.transform] = true, [sword.transform] = true }
+    if body.boneEffecTransform then owned[body.boneEffecTransform] = true end
+    for i = 0, avatar.transform.childCount - 1 do
+      assert(owned[avatar.transform:GetChild(i)], what .. ": no part arrived twice: " .. avatar.transform:GetChild(i).name)
+    end
+    assert(avatar.transform.childCount == 3 and body.bodySkinnedMeshRenderer.sceneObject.activeInHierarchy, what)
+    assert(near(sword.transform.position, hand().position, 1e-3), what)
+    assert(completed(0) >= 1 and completed(RWeapon) >= 1, what .. ": the owner heard of both parts")
+    avatar:Clear()
+    completes = {}
+  end
+  -- Each interruption at each frame of a load, from the pools and from the bundles.
+  for pick, interrupt in ipairs(interruptions) do
+    for offset = 0, 16 do
+      if offset % 2 == 0 then Assets.UnloadAllObjectPool() end
+      dress()
+      Test.frames(offset)
+      interrupt(1)
+      settled(("interruption %d at frame %d"):format(pick, offset))
+    end
+  end
+  -- Then several of them, at random frames.
   math.randomseed(21)
   for round = 1, 6 do
     dress()
     for _ = 1, 3 do
       Test.frames(math.random(0, 3))
-      local pick = math.random(3)
-      if pick == 1 then holder:SetActive(false) Test.frames(math.random(0, 2)) holder:SetActive(true)
-      elseif pick == 2 then avatar.enabled = false Test.frames(math.random(0, 2)) avatar.enabled = true
-      else avatar:FakeClear() end
+      interruptions[math.random(3)](math.random(0, 2))
     end
-    Test.wait(function() return avatar.waitLoadParts.Count == 0 and body:IsLoadComplete() and sword:IsLoadComplete() end, 30)
-    Test.frames(3)
-    assert(body.transform ~= nil and sword.transform ~= nil and body.transform.parent == avatar.transform)
-    local owned = { [body.transform] = true, [sword.transform] = true }
-    if body.boneEffecTransform then owned[body.boneEffecTransform] = true end
-    for i = 0, avatar.transform.childCount - 1 do
-      assert(owned[avatar.transform:GetChild(i)], "no part arrived twice: " .. avatar.transform:GetChild(i).name)
-    end
-    assert(avatar.transform.childCount == 3 and body.bodySkinnedMeshRenderer.sceneObject.activeInHierarchy)
-    assert(near(sword.transform.position, hand().position, 1e-3))
-    avatar:Clear()
+    settled("round " .. round)
+    -- Every other round starts with empty pools, so the interruptions meet loads that wait on bundles.
+    if round % 2 == 1 then Assets.UnloadAllObjectPool() end
   end
   Assets.UnloadAllObjectPool()
   Test.frames(3)

@@ -22,6 +22,10 @@ Test.install {
   ["fx/idle.anim"] = { length = 1 },
   ["fx/wave.anim"] = { length = 1 },
   ["fx/skin_high.glb.txt"] = "not a model",
+  -- A skin whose bone list names a bone that the skeleton lacks, between two that it has.
+  ["fx/patchy_skin.tpl"] = { children = {
+    { name = "bones", children = { { name = "Hand" }, { name = "Tail" }, { name = "skin_face" } } },
+    { name = "mesh", SkinnedMeshRenderer = { sharedMesh = "Cube", sharedMaterials = { "toon.mat" } } } } },
 }
 
 local function case(name, run)
@@ -148,6 +152,21 @@ case("a disabled avatar queues without loading, and enabling it loads", function
   assert(mount.transform ~= nil)
 end)
 
+case("an avatar disabled while a first controller settles still reports the part", function()
+  local a, done = avatar()
+  local mount = a:AddPart(Mount)
+  mount.assetName = "horse.tpl"
+  mount.animationAssetName = "hero_oc.overrideController"
+  Test.wait(function() return mount.aoc ~= nil end, 10)
+  assert(#done == 0, "the report comes a frame after the controller")
+  a.enabled = false
+  Test.frames(2)
+  a.enabled = true
+  idle(a)
+  Test.frames(2)
+  assert(#done == 1 and done[1] == Mount, "reported once, not " .. #done)
+end)
+
 case("visibility reaches one part type or every part", function()
   local a, done = avatar()
   local mount, weapon = a:AddPart(Mount), a:AddPart(RWeapon)
@@ -192,6 +211,24 @@ case("an owner that re-queues every part from its callback still gets every part
   assert(#done == 3 and done[2] == Mount and done[3] == RWeapon, "the mount again, then the weapon")
 end)
 
+case("an owner that drops the avatar from its callback leaves parts that are safe to touch", function()
+  local a = avatar()
+  local holder = a.sceneObject
+  reported[a] = nil
+  local mount, weapon = a:AddPart(Mount), a:AddPart(RWeapon)
+  local told = 0
+  a.onPartComplete = function() told = told + 1 E.Object.DestroyImmediate(holder) end
+  mount.assetName, weapon.assetName = "horse.tpl", "blade.tpl"
+  Test.frames(10)
+  assert(told == 1 and mount.transform == nil and weapon.transform == nil, "the models went with the avatar")
+  -- A holder that kept the parts may still set and clear them: nothing loads, nothing breaks.
+  weapon.assetName = "wings.tpl"
+  mount:SetVisible(false)
+  mount:Clear()
+  Test.frames(3)
+  assert(weapon.transform == nil and mount.assetName == "")
+end)
+
 case("a part follows a bone of another part, and sits at the origin without it", function()
   local a, done = avatar()
   local body, weapon = a:AddPart(XAvatar.bodyType), a:AddPart(RWeapon)
@@ -203,6 +240,20 @@ case("a part follows a bone of another part, and sits at the origin without it",
   weapon:UpdateParentConstraint()
   assert(not weapon.parentConstraint.constraintActive and weapon.parentConstraint:GetSource(0).sourceTransform == nil)
   assert(weapon.transform.localPosition == Vector3.zero)
+end)
+
+case("a skin keeps its bone list in order, with an empty place for a bone the skeleton lacks", function()
+  local a, done = avatar()
+  local body = a:AddPart(XAvatar.bodyType)
+  body.assetName = "hero_tpose.tpl"
+  body.bodyAssetName = "patchy_skin.tpl"
+  idle(a)
+  assert(#done == 1 and body.curBodyAssetName == "patchy_skin.tpl")
+  local bones = body.bodySkinnedMeshRenderer.bones
+  assert(bones.Count == 3, "three places for three named bones, not " .. bones.Count)
+  assert(bones[0] == body.transform:Find("Hand") and bones[2] == body.transform:Find("skin_face"))
+  assert(bones[1] == nil, "the missing bone's place stays empty: its vertices keep the bind pose")
+  assert(body.bodySkinnedMeshRenderer.sharedMesh ~= nil)
 end)
 
 case("quality picks model variants that exist", function()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
 #include "engine/canvas/layout/layout_rebuilder.h"
 #include "engine/tween/transform_tweens.h"
 
@@ -13,6 +14,7 @@ void XDanMu::SetParam(std::vector<Param> list, int limit) {
 }
 
 XDanMu::Param XDanMu::getNextParm() {
+  if (cacheParam.empty()) throw Error("XDanMu '{0}' has no comments to take", sceneObject().name());
   mTaskCnt = mTaskCnt >= Count(cacheParam) - 1 ? 0 : mTaskCnt + 1;
   return cacheParam[static_cast<size_t>(mTaskCnt)];
 }
@@ -74,8 +76,10 @@ void XDanMu::Finish(const Param& param, const Handle<XRichText>& text) {
     text->set_text("");
     mTextPools.push_back(text);
   }
+  // A list that was emptied meanwhile ends the cycle; a missing record is passed over by Move.
+  if (cacheParam.empty()) return;
   const Param next = getNextParm();
-  next->delay = 0;
+  if (next) next->delay = 0;
   Move(next);
 }
 

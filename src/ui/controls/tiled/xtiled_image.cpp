@@ -1,5 +1,6 @@
 #include "ui/controls/tiled/xtiled_image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/format.h"
@@ -21,6 +22,13 @@ int64_t TileCount(double span, double tile) {
 }
 
 int64_t Floored(double value) { return value >= 1 ? static_cast<int64_t>(std::floor(value)) : 1; }
+
+/// The most tiles on one axis that still fit the vertex limit beside `other` tiles on the other.
+int64_t FittingBeside(int64_t other, bool hasBorder) {
+  constexpr double c_Quads = ImageGraphic::c_MaxTiledVertices / 4.0;
+  return hasBorder ? Floored(c_Quads / static_cast<double>(other + 2) - 2)
+                   : Floored(c_Quads / static_cast<double>(other));
+}
 
 }  // namespace
 
@@ -128,6 +136,9 @@ void XTiledImage::CapTileCount(Tiling& t, bool hasBorder) const {
     const double side = std::sqrt(16250 / q);
     t.nW = Floored(hasBorder ? side - 2 : side);
     t.nH = Floored(hasBorder ? side * q - 2 : side * q);
+    // A count raised to one tile would let the other outgrow the limit on a long, thin image.
+    t.nW = std::min(t.nW, FittingBeside(t.nH, hasBorder));
+    t.nH = std::min(t.nH, FittingBeside(t.nW, hasBorder));
   } else {
     if ((w + h + 2) * 2 * 4 <= c_MaxTiledVertices) return;
     LogTooManyTiles();

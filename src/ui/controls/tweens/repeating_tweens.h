@@ -5,6 +5,7 @@
 #include "engine/base/animation_curve.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/tween/tween.h"
+#include "ui/controls/tweens/start_end_tweens.h"
 
 namespace waystone {
 
@@ -76,7 +77,7 @@ class XFlickerTween final : public Component {
   void Reset(bool replay);
   void PlayEffct();
 
-  AnimationCurve animCurve;
+  AnimationCurve animCurve = DefaultTweenCurve();
   float m_Angle = 25;
   float m_SpaceTime = 1;
   float m_WaitTime = 1;
