@@ -84,6 +84,28 @@ TEST(AssetBundles, ASceneTakesWhatOnlyItNeededWithIt) {
   EXPECT_FALSE(unloading.isRunning());
 }
 
+TEST(AssetBundles, TheUnloadPassLooksOnlyAtBundlesThatHoldNoReference) {
+  test::InstallContent(Files{{"a/a.txt", "a"}, {"b/b.txt", "b"}});
+  const Handle<Object> a = Take("a.txt");
+  Take("b.txt");
+  test::RunSeconds(1);
+  EXPECT_TRUE(AssetCache::UnloadCandidates.empty());
+
+  AssetUtility::DestroyAsset(a);
+  ASSERT_EQ(AssetCache::UnloadCandidates.size(), 1);
+  EXPECT_EQ(StemOf(AssetCache::UnloadCandidates[0]->BundleName), "a");
+  test::RunSeconds(2);
+  EXPECT_EQ(Take("a.txt"), a) << "taken again before its timer ran out";
+  test::RunSeconds(10);
+  EXPECT_THAT(Loaded(), UnorderedElementsAre("a", "b"));
+  EXPECT_TRUE(AssetCache::UnloadCandidates.empty());
+
+  AssetUtility::DestroyAsset(a);
+  test::RunSeconds(10);
+  EXPECT_THAT(Loaded(), ElementsAre("b"));
+  EXPECT_TRUE(AssetCache::UnloadCandidates.empty());
+}
+
 TEST(AssetCache, CountsReferencesAndLogsMisuse) {
   test::InstallContent(Files{{"a.txt", "a"}});
   const LoadHandle handle = Finished(AssetUtility::PreLoadAsset("a.txt"));

@@ -1,6 +1,7 @@
 #include "assets/bundles/asset_bundle_manager.h"
 
 #include "assets/asset_manager.h"
+#include "assets/cache/asset_cache.h"
 #include "core/config/asset_define.h"
 #include "core/logging/xlogger.h"
 #include "engine/objects/time.h"
@@ -166,6 +167,7 @@ void AssetBundleManager::Settle(const AssetBundleLoader& loader) {
   record->m_ManagerCount = &m_XAssetBundleRefCountMap[name];
   if (record->bundle->isSceneBundle()) CalcAssetBundleRefCount(name, 1);
   m_XAssetBundleMap.TryAdd(name, record);
+  AssetCache::AddUnloadCandidate(record);
   m_IdleSecond.reset();
   onLoadComplete.InvokeGuarded(*record);
 }

@@ -107,6 +107,7 @@ class AssetBundleManager final : public Component {
   /// Whether the bundle is loaded.
   bool UnloadAssetBundleInternal(const std::string& bundle, bool immediately);
   void CheckUnloadUnusedAssetBundle();
+  void DropStaleCandidates();
   static bool IsHeld(const XAssetBundle& record);
   void UnloadNow(const std::string& bundle);
 

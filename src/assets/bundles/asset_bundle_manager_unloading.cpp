@@ -45,20 +45,35 @@ bool AssetBundleManager::IsHeld(const XAssetBundle& record) {
          record.DestoryTime == XAssetBundle::c_Never || *record.m_ManagerCount > 0;
 }
 
-// One bundle a frame, so that a change of scene spreads its unloading.
+// One bundle a frame, so that a change of scene spreads its unloading. Only a bundle that holds no
+// reference can go, and the asset cache lists those: a frame in which every bundle is in use looks at none.
 void AssetBundleManager::CheckUnloadUnusedAssetBundle() {
   const int now = XAssetBundle::Now();
   if (m_IdleSecond == now) return;
-  for (const auto& [key, record] : m_XAssetBundleMap) {
-    if (IsHeld(*record) || record->BeginDestoryTime > now || m_LoadReverseRefMap.contains(key)) continue;
+  DropStaleCandidates();
+  for (size_t index = 0; index < AssetCache::UnloadCandidates.size(); ++index) {
+    // Unloading calls back, and what is called may add to the list.
+    const Record record = AssetCache::UnloadCandidates[index];
+    const std::string& name = record->BundleName;
+    if (IsHeld(*record) || record->BeginDestoryTime > now || m_LoadReverseRefMap.contains(name)) continue;
     if (record->BeginDestoryTime == XAssetBundle::c_Never)
       return AssetCache::CheckAssetBundleRawObjectRef(*record);
-    const std::string name = key;
     if (m_LoadRootBundleNames.contains(name)) UnloadAssetBundle(name, true);
     WriteLog("UnLoad: {0}", name);
     return UnloadNow(name);
   }
   m_IdleSecond = now;
+}
+
+// A bundle leaves the list once it is referenced again, or unloaded; the cache puts it back when its
+// last reference returns.
+void AssetBundleManager::DropStaleCandidates() {
+  std::erase_if(AssetCache::UnloadCandidates, [this](const Record& record) {
+    const Record* loaded = m_XAssetBundleMap.Find(record->BundleName);
+    const bool stale = record->RawReferenceCount > 0 || !loaded || *loaded != record;
+    if (stale) record->m_UnloadCandidate = false;
+    return stale;
+  });
 }
 
 void AssetBundleManager::UnloadScene(const std::string& bundle) {

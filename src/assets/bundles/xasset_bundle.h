@@ -38,6 +38,8 @@ class XAssetBundle {
   const int* m_ManagerCount = nullptr;
   /// How many of its cached assets have a count above 0.
   int m_ReferencedAssets = 0;
+  /// Whether it is on the asset cache's list of bundles that the unload pass looks at.
+  bool m_UnloadCandidate = false;
 };
 
 }  // namespace waystone

@@ -1,5 +1,7 @@
 #include "assets/cache/asset_cache.h"
 
+#include <utility>
+
 #include "engine/render/shading/material.h"
 
 namespace waystone {
@@ -149,7 +151,13 @@ void AssetCache::Release(RawObjectInfo& raw) {
   }
   if (raw.m_Owner && --raw.m_Owner->RawReferenceCount <= 0) {
     raw.m_Owner->BeginDestoryTime = XAssetBundle::Now() + c_ReleasedDelay;
+    AddUnloadCandidate(raw.m_Owner);
   }
+}
+
+void AssetCache::AddUnloadCandidate(const Owner& bundle) {
+  if (std::exchange(bundle->m_UnloadCandidate, true)) return;
+  UnloadCandidates.push_back(bundle);
 }
 
 void AssetCache::Destroy(Handle<Object> object, float time, bool isInstance) {

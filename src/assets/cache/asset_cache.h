@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "assets/bundles/xasset_bundle.h"
 #include "engine/base/slot_map.h"
@@ -73,6 +74,14 @@ class AssetCache {
   static void CheckAssetBundleRawObjectRef(XAssetBundle& bundle);
   /// Forgets everything, destroying nothing.
   static void ClearCache();
+
+  /// Puts a bundle on the list that the unload pass walks: one that holds no reference, as when it has
+  /// just loaded or its last reference came back. The list holds every such bundle, so that a bundle
+  /// whose assets are all in use costs the pass nothing; a bundle on it may be referenced again or
+  /// unloaded since, which the pass finds and drops it for.
+  static void AddUnloadCandidate(const Owner& bundle);
+  /// In the order the bundles came onto the list.
+  static inline std::vector<Owner> UnloadCandidates;
 
   /// By instance id.
   static inline SlotMap<int, InstanceObjectInfo> AllInstanceObjectMap;
