@@ -65,6 +65,8 @@ class DictionaryExt {
     return m_Entries.erase(key);
   }
   void Clear() {
+    // Clearing a hash table touches every bucket it ever grew, even when it holds nothing.
+    if (mList.empty()) return;
     mList.clear();
     m_Entries.clear();
   }
