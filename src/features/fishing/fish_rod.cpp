@@ -1,6 +1,7 @@
 #include "features/fishing/fish_rod.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/tween/ease.h"
@@ -141,7 +142,8 @@ void FishRod::SetLineMaterial(Handle<Material> mat) {
 void FishRod::OnUpdate() {
   UpdateLines();
   if (isCtrlFishRod && !_isForceZero) {
-    ++_rato;
+    // The frame count is a field scripts may set; it wraps rather than overflow.
+    _rato = _rato < std::numeric_limits<int>::max() ? _rato + 1 : 0;
     if (_rato % std::max(rato, 1) != 0) return;
     Bend();
     if (forceVal == 0) _isForceZero = true;

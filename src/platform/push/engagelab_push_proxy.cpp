@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "core/config/xconfig.h"
 #include "core/logging/xlogger.h"
 #include "core/timers/timer_manager.h"
@@ -128,7 +130,9 @@ std::string EngagelabPushProxy::BaseScheduleUrl() {
 
 int EngagelabPushProxy::GetNewMessageId() {
   if (_messageId <= 0) _messageId = Preferences::GetInt(_playerKey, 0);
-  Preferences::SetInt(_playerKey, ++_messageId);
+  // The saved count may stand at the largest int; the ids then start again at 1.
+  _messageId = _messageId < std::numeric_limits<int>::max() ? _messageId + 1 : 1;
+  Preferences::SetInt(_playerKey, _messageId);
   return _messageId;
 }
 

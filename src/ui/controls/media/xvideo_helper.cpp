@@ -126,7 +126,7 @@ void PrintSonNodePosistion::OnUpdate() {
 }
 
 RectTransformArrays::RectTransformArrays(int length) {
-  if (length < 0) throw Error("a list of rectangles cannot have {0} places", length);
+  if (length < 0 || length > c_MaxLength) throw Error("a list of rectangles cannot have {0} places", length);
   Array.resize(static_cast<size_t>(length));
 }
 

@@ -77,7 +77,9 @@ class PrintSonNodePosistion final : public Component {
 class RectTransformArrays {
  public:
   RectTransformArrays() : Array(1) {}
+  /// More than `c_MaxLength` places is refused as an error, like a negative count.
   explicit RectTransformArrays(int length);
+  static constexpr int c_MaxLength = 1 << 20;
 
   /// An index outside is an error.
   Handle<RectTransform> operator[](int index) const;
