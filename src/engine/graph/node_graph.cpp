@@ -181,12 +181,12 @@ void GraphNode::SetMember(std::string_view name, NodeValue value) {
     members.emplace_back(std::string(name), std::move(value));
 }
 
-int NodeGraph::AddNode(std::string kind, const std::vector<PortSpec>& ports) {
+int NodeGraph::AddNode(std::string kind, const std::vector<NewPort>& ports) {
   GraphNode node{.kind = std::move(kind)};
-  for (const PortSpec& spec : ports) {
-    if (node.FindPort(spec.name))
-      throw Error("a node of kind \"{0}\" has two ports \"{1}\"", node.kind, spec.name);
-    node.ports.push_back({.name = spec.name, .isOutput = spec.isOutput});
+  for (const NewPort& port : ports) {
+    if (node.FindPort(port.name))
+      throw Error("a node of kind \"{0}\" has two ports \"{1}\"", node.kind, port.name);
+    node.ports.push_back({.name = port.name, .isOutput = port.isOutput});
   }
   m_Nodes.push_back(std::move(node));
   return nodeCount() - 1;

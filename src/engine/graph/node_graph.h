@@ -58,13 +58,13 @@ struct GraphNode {
 ///     graph.Write("behaviour.graph");
 class NodeGraph {
  public:
-  struct PortSpec {
+  struct NewPort {
     std::string name;
     bool isOutput = false;
   };
 
   /// Returns the new node's place.
-  int AddNode(std::string kind, const std::vector<PortSpec>& ports = {});
+  int AddNode(std::string kind, const std::vector<NewPort>& ports = {});
   void RemoveNode(int node);
   GraphNode& node(int node);
   const GraphNode& node(int node) const;

@@ -23,7 +23,7 @@ std::string ErrorOf(const std::function<void()>& work) {
 
 /// A root with two children that share a grandchild (a diamond), and a link back to the root.
 NodeGraph Diamond() {
-  const std::vector<NodeGraph::PortSpec> ports{{"parentIdxs", false}, {"childIdxs", true}};
+  const std::vector<NodeGraph::NewPort> ports{{"parentIdxs", false}, {"childIdxs", true}};
   NodeGraph graph;
   graph.description = "a \"quoted\" text";
   const int root = graph.AddNode("RootNode", ports);
