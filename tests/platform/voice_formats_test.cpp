@@ -7,6 +7,7 @@ using namespace std::string_literals;
 #include "engine/audio/microphone.h"
 #include "engine/base/files.h"
 #include "engine/device/device.h"
+#include "engine/script/lua_state.h"
 #include "platform/voice/runtime_record_manager.h"
 #include "platform/voice/runtime_voice_manager.h"
 #include "platform/voice/voice_file_helper.h"
@@ -120,6 +121,23 @@ TEST(VoiceUtils, ConvertsSamplesAndCompressesBytes) {
   for (const std::string& bad :
        {std::string(), packed.substr(0, packed.size() / 2), std::string("BZh9 not bzip2")})
     EXPECT_THROW(VoiceUtils::DecompressByteToByte(bad), Error) << bad.size();
+}
+
+TEST(VoiceUtils, ScriptsGetTheirOutputsAndAreRefusedHostileLengthsBeforeAnythingIsMade) {
+  LuaState lua;
+  const auto eval = [&](std::string_view code) { return lua.DoString(code).at(0).As<std::string>(); };
+  EXPECT_EQ(
+      eval(
+          "local s = Host.VoiceUtils.ToShortArray({ 0.5, -1 }, 3) return s[0] .. ',' .. s[1] .. ',' .. s[2]"),
+      "16383,-32767,0");
+  EXPECT_EQ(eval("local f = Host.VoiceUtils.ToFloatArray({ 32767, 0, 5 }, 2) return f.Count .. ',' .. f[0]"),
+            "2,1.0");
+  for (const char* call :
+       {"ToFloatArray, { 1 }, 0x7fffffff", "ToFloatArray, { 1 }, -1", "ToShortArray, {}, 0x7fffffff",
+        "ToShortArray, { 1, 2 }, 1", "ToShortArray, {}, -1"}) {
+    SCOPED_TRACE(call);
+    EXPECT_EQ(eval(std::string("return tostring(pcall(Host.VoiceUtils.") + call + "))"), "false");
+  }
 }
 
 TEST(VoiceRecorder, KeepsTheFirstTenSecondsAndStartsOnlyOnce) {

@@ -6,6 +6,18 @@
 #include "platform/voice/voice_utils.h"
 
 namespace waystone {
+namespace {
+
+// More than two hours of sound at the voice rate: a longer output is a mistake, not a message.
+constexpr int c_MaxOutputSamples = 1 << 26;
+
+size_t OutputLength(int length) {
+  if (length < 0 || length > c_MaxOutputSamples)
+    throw Error("a voice buffer cannot hold {0} samples", length);
+  return static_cast<size_t>(length);
+}
+
+}  // namespace
 
 BINDINGS(Voice) {
   using V = VoiceChatManager;
@@ -75,13 +87,19 @@ BINDINGS(Voice) {
       .Static("WaveToMP3", &VoiceUtils::WaveToMP3, Outward)
       .Static("ToShortArray",
               [](const std::vector<float>& floats, int length) {
-                std::vector<int16_t> shorts(static_cast<size_t>(std::max(length, 0)));
+                // Too short an output fails before anything is made for it.
+                if (length < 0 || static_cast<size_t>(length) < floats.size())
+                  VoiceUtils::ToShortArray(floats, {});
+                std::vector<int16_t> shorts(OutputLength(length));
                 VoiceUtils::ToShortArray(floats, shorts);
                 return shorts;
               })
       .Static("ToFloatArray",
               [](const std::vector<int16_t>& shorts, int length) {
-                std::vector<float> floats(static_cast<size_t>(std::max(length, 0)));
+                // A length past the input fails before its output is made.
+                if (length < 0 || static_cast<size_t>(length) > shorts.size())
+                  VoiceUtils::ToFloatArray(shorts, {}, length);
+                std::vector<float> floats(static_cast<size_t>(length));
                 VoiceUtils::ToFloatArray(shorts, floats, length);
                 return floats;
               })
