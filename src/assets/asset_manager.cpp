@@ -107,8 +107,7 @@ LoadHandle AssetManager::LoadBundleAsset(const std::string& assetName, const Cla
 
 void AssetManager::UpdateLoading() {
   if (isUnloadUnusedAssetsing) return;
-  // Clearing the table costs its size in buckets, which a burst of requests leaves large.
-  if (m_FrameAddLoader.Count() > 0) m_AssetLoader.TakeAllOf(m_FrameAddLoader);
+  m_AssetLoader.TakeAllOf(m_FrameAddLoader);
   for (int index = 0; index < m_AssetLoader.Count(); ++index) {
     const LoadHandle& handle = m_AssetLoader.GetValue(index);
     Guarded([&] {
