@@ -1,0 +1,120 @@
+-- A character on an interface stage, out of the sample's real bundles: the stage scene's camera draws
+-- the dressed figure into the picture of a screen, which shows it inside its rectangle only. A drag
+-- turns it, a click names the collider it hits, and a stage released and got again takes its root
+-- and its scene from the pools. SAMPLE_PICTURES names a folder for screenshots.
+local E, XGUI = Host.Engine, Host.XGUI
+local Vector2, Vector3, Color = E.Vector2, E.Vector3, E.Color
+local XGUIAvatar = XGUI.XGUIAvatar
+local pictures = os.getenv("SAMPLE_PICTURES")
+local wall = Color(0x20 / 255, 0x30 / 255, 0x4a / 255)
+
+local function case(name, run)
+  local ok, failure = xpcall(run, debug.traceback)
+  if not ok then error(name .. ": " .. tostring(failure), 0) end
+end
+local function shot(name) if pictures then Test.screenshot(("%s/stage-%s.png"):format(pictures, name)) end end
+local function like(a, b) return math.abs(a.r - b.r) + math.abs(a.g - b.g) + math.abs(a.b - b.b) < 0.06 end
+
+Test.resize(360, 640)
+local gui = Host.XGUIManager.Instance
+gui:AddComponent(Host.XShader)
+gui:Initialize()
+Test.wait(function() return Host.XShader.isInitSuccessful and gui.isInit end)
+local layer = gui:LuaInitLayer(0, "Screens", 10).transform
+gui:Clearunnecessary()
+
+-- A picture of 300 x 400 canvas units (150 x 200 pixels) in the middle of the screen.
+local portrait = E.SceneObject("Portrait")
+portrait.transform:SetParent(layer, false)
+local image = portrait:AddComponent(E.RawImage)
+image.rectTransform.sizeDelta = Vector2(300, 400)
+local function corner(i) return image.rectTransform:GetScreenPointCorner(i) end
+local function inside(fx, fy)
+  local low, high = corner(0), corner(2)
+  return low.x + (high.x - low.x) * fx, low.y + (high.y - low.y) * fy
+end
+
+local function figure()
+  local info = XGUIAvatar.AvatarPartInfo()
+  info.partType, info.sklAssetName = XGUIAvatar.bodyType, "figure_tpose.tpl"
+  info.meshAssetName, info.faceAssetName, info.hairAssetName = "figure_body.glb", "figure_face.glb", "figure_hair.glb"
+  info.animatorController = "figure_oc.overrideController"
+  return info
+end
+
+local stage, loads, placed = nil, 0, {}
+case("a stage draws its dressed figure into the picture, and nothing outside it", function()
+  stage = XGUIAvatar.Get()
+  assert(stage.sceneObject.name:find("^UIAvatar%-%d+$") and XGUIAvatar.s_XGUIAvatars.Count == 1)
+  assert(not stage.isShadows, "a new stage")
+  stage.onSceneLoadFinish = function() loads = loads + 1 end
+  stage.onPartLoadDone = function(type) placed[#placed + 1] = type end
+  -- Turned half round, the character's light falls from behind the camera.
+  stage.avatarLightDir = Vector3(30, 160, 0)
+  stage.rawImage = image
+  assert(stage.renderTexture.width == 300 and stage.renderTexture.height == 400)
+  stage.sceneAssetName = "stage_portrait.tpl"
+  stage.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return stage.isSceneLoadComplete end)
+  assert(loads == 1, "one load, called back once")
+  Test.near(stage.CacheTransform.position, Vector3(-5000, 0, 0))
+  assert(stage.uiCamera and stage.uiCamera.targetTexture == stage.renderTexture and image.texture == stage.renderTexture)
+  stage:SetAvatarInfo(figure(), "")
+  Test.wait(function() return #placed == 1 end)
+  assert(placed[1] == 0 and stage:Anim_GetAnimator(0, false))
+  stage.cameraActive = true
+  Test.frames(3)
+  shot("dressed")
+  shot("dressed")
+  local centre, background = Test.pixel(inside(0.5, 0.62)), Test.pixel(inside(0.06, 0.94))
+  assert(like(background, wall), "the stage's wall fills the picture " .. tostring(background))
+  assert(not like(centre, wall), "the figure stands in the middle " .. tostring(centre))
+  local beside = Test.pixel(corner(0).x - 10, (corner(0).y + corner(2).y) / 2)
+  assert(not like(beside, wall), "nothing of the stage outside the picture " .. tostring(beside))
+end)
+
+case("a drag on the picture turns the figure", function()
+  local pivot = stage.xAvatar.transform
+  assert(stage.xTouchRotTarget.target == pivot)
+  local before = pivot.eulerAngles.y
+  local x, y = inside(0.3, 0.5)
+  Test.drag(x, y, x + 80, y, 8)
+  Test.frames(40)
+  shot("turned")
+  assert(math.abs(pivot.eulerAngles.y - before) > 10, "turned by " .. (pivot.eulerAngles.y - before))
+end)
+
+case("a click names the collider under it", function()
+  local body = stage.xAvatar:GetPart(0).transform.sceneObject
+  local collider = body:AddComponent(E.CapsuleCollider)
+  collider.center, collider.height, collider.radius = Vector3(0, 0.9, 0), 1.8, 0.2
+  local named = {}
+  stage:SetClickAvatar(function(name) named[#named + 1] = name end, nil)
+  Test.frames(1)
+  -- The ray goes through the point's place on the whole screen, as if the picture filled it.
+  Test.tap(inside(0.5, 0.5))
+  Test.tap(inside(0.02, 0.5))
+  Test.frames(1)
+  assert(#named == 1 and named[1] == body.name, "named " .. table.concat(named, ","))
+end)
+
+case("a released stage is got again from the pools, with its scene, and loads nothing new", function()
+  local root, scene = stage.sceneObject, stage.SceneSceneObject
+  XGUIAvatar.Release(stage)
+  assert(XGUIAvatar.s_XGUIAvatars.Count == 0 and not root.activeSelf)
+  assert(stage.renderTexture == nil and image.texture == nil, "the picture lets go of the texture before it goes")
+  assert(stage.SceneSceneObject == nil and not scene.activeSelf)
+  local references = Test.references("stage_portrait.tpl")
+  local again = XGUIAvatar.Get()
+  assert(again == stage and again.isShadows, "the pooled stage")
+  again.sceneAssetName = "stage_portrait.tpl"
+  assert(again.isSceneLoadComplete and again.SceneSceneObject == scene, "the pooled scene, at once")
+  assert(Test.references("stage_portrait.tpl") == references)
+  again:SetAvatarInfo(figure(), "")
+  again.cameraActive = false
+  again.cameraActive = true
+  Test.wait(function() return #placed == 2 end)
+  Test.frames(2)
+  assert(not like(Test.pixel(inside(0.5, 0.62)), wall), "dressed again")
+  XGUIAvatar.Release(again)
+end)
