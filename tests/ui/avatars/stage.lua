@@ -98,6 +98,44 @@ case("a click names the collider under it", function()
   assert(#named == 1 and named[1] == body.name, "named " .. table.concat(named, ","))
 end)
 
+case("the animation family reaches the parts by tag, and a queue plays its states one after another", function()
+  local animator = stage:Anim_GetAnimator(0, false)
+  local move = E.Animator.StringToHash("move")
+  stage.runAnimationSpeed = 1.5
+  stage:Anim_PlayRun(1)
+  assert(animator:GetInteger(move) == 1 and animator.speed == 1.5, "running at the run speed")
+  stage:Anim_PlayStand(-1)
+  assert(animator:GetInteger(move) == 0 and animator.speed == 1, "standing at speed 1")
+  stage:Anim_SetSpeed(2, 2)
+  assert(animator.speed == 1, "tag 2 is the mount's, not the body's")
+  stage:Anim_SetSpeed(2, 3)
+  assert(animator.speed == 2)
+  stage:Anim_SetSpeed(1, 1)
+
+  -- Clips named for the queue: hero_attack and hero_idle take the place of attack and idle.
+  local base = animator.runtimeAnimatorController
+  if base.runtimeAnimatorController then base = base.runtimeAnimatorController end
+  local named = E.AnimatorOverrideController()
+  named.runtimeAnimatorController = base
+  for state, seconds in pairs { attack = 0.5, idle = 1 } do
+    local clip = E.AnimationClip()
+    clip.name, clip.length = "hero_" .. state, seconds
+    named:set_Item(state, clip)
+  end
+  animator.runtimeAnimatorController = named
+  Test.frames(1)
+  stage:Anim_PlayQueue("hero|attack|idle", 1, false)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack") and not animator:IsInTransition(0))
+  Test.frames(12)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack"), "for the length of hero_attack")
+  Test.frames(6)
+  local info = animator:IsInTransition(0) and animator:GetNextAnimatorStateInfo(0) or animator:GetCurrentAnimatorStateInfo(0)
+  assert(info:IsName("idle"), "then idle")
+  stage:Anim_PlayQueue("hero|attack", 0, false)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("idle"), "tag 0 addresses no part")
+  stage:Anim_PlayStand(1)
+end)
+
 case("a released stage is got again from the pools, with its scene, and loads nothing new", function()
   local root, scene = stage.sceneObject, stage.SceneSceneObject
   XGUIAvatar.Release(stage)
