@@ -6,6 +6,7 @@
       "Camera": { "clearFlags": "SolidColor", "backgroundColor": "#20304a", "cullingMask": 8192, "fieldOfView": 32,
                   "nearClipPlane": 0.1, "farClipPlane": 20 } },
     { "name": "Avatar", "position": [0, 0, 0], "rotation": [0, 0, 0] },
-    { "name": "ShadowsLight", "rotation": [35, 160, 0], "Light": {} }
+    { "name": "ShadowsLight", "rotation": [35, 160, 0], "Light": {} },
+    { "name": "BackgroundRenderer", "position": [0, 1.2, -2], "scale": 4, "SpriteRenderer": {} }
   ]
 }

@@ -154,5 +154,88 @@ case("a released stage is got again from the pools, with its scene, and loads no
   Test.wait(function() return #placed == 2 end)
   Test.frames(2)
   assert(not like(Test.pixel(inside(0.5, 0.62)), wall), "dressed again")
-  XGUIAvatar.Release(again)
+end)
+
+case("the backdrop follows the background image until the stage lets it go", function()
+  local backdrop = stage.SceneSceneObject.transform:Find("BackgroundRenderer"):GetComponent(E.SpriteRenderer)
+  local holder = E.SceneObject("Backdrop")
+  holder.transform:SetParent(layer, false)
+  local picture = holder:AddComponent(XGUI.XImage)
+  local first, second = E.Sprite(E.Texture2D.black), E.Sprite(E.Texture2D.white)
+  stage.backgroundXImage = picture
+  picture:SetSprite(first)
+  assert(backdrop.sprite == first, "a later picture reaches the backdrop")
+  stage.backgroundXImage = nil
+  stage.backgroundSprite = second
+  assert(backdrop.sprite == second)
+  stage.backgroundXImage = picture
+  XGUIAvatar.Release(stage)
+  assert(picture.onComplete == nil and backdrop.sprite == nil)
+  picture:SetSprite(second)
+  assert(backdrop.sprite == nil, "nothing reaches a backdrop the stage let go")
+end)
+
+case("two stages show only their own figures, before and after they are stacked again", function()
+  local function picture(x)
+    local node = E.SceneObject("Picture")
+    node.transform:SetParent(layer, false)
+    local raw = node:AddComponent(E.RawImage)
+    raw.rectTransform.sizeDelta, raw.rectTransform.anchoredPosition = Vector2(300, 400), Vector2(x, 0)
+    return raw
+  end
+  local function dressed(raw)
+    local one = XGUIAvatar.Get()
+    one.avatarLightDir, one.rawImage = Vector3(30, 160, 0), raw
+    one.sceneAssetName = "stage_portrait.tpl"
+    local done = false
+    one.onPartLoadDone = function() done = true end
+    one:SetAvatarInfo(figure(), "")
+    one.cameraActive = true
+    Test.wait(function() return one.isSceneLoadComplete and done end)
+    return one
+  end
+  local paint = E.Material(E.Shader.Find("Unlit"))
+  paint.color = Color.green
+  local function greens(raw)
+    Test.frames(1)
+    local low, high, count = raw.rectTransform:GetScreenPointCorner(0), raw.rectTransform:GetScreenPointCorner(2), 0
+    for x = low.x + 1, high.x - 1, 3 do
+      for y = low.y + 1, high.y - 1, 3 do
+        local c = Test.pixel(x, y)
+        if c.g > 0.8 and c.r < 0.2 and c.b < 0.2 then count = count + 1 end
+      end
+    end
+    return count
+  end
+  local left, right = picture(-190), picture(190)
+  local first, between, second = dressed(left), dressed(picture(0)), dressed(right)
+  local renderers = second.xAvatar.transform.sceneObject:GetComponentsInChildren(E.Renderer)
+  for i = 0, renderers.Count - 1 do renderers[i].sharedMaterials = { paint } end
+  local stacked = second.CacheTransform.position.y
+  assert(stacked == 106, "two stage scenes of height 3 below it " .. stacked)
+  shot("two")
+  assert(greens(left) == 0 and greens(right) > 100, "each texture its own figure")
+  XGUIAvatar.Release(between)
+  assert(second.CacheTransform.position.y == 53, "restacked")
+  Test.frames(2)
+  shot("two-restacked")
+  assert(greens(left) == 0 and greens(right) > 100, "still each its own")
+  XGUIAvatar.Release(first)
+  XGUIAvatar.Release(second)
+end)
+
+case("only the newest of several names installs its stage scene", function()
+  local one = XGUIAvatar.Get()
+  local finished = 0
+  one.onSceneLoadFinish = function() finished = finished + 1 end
+  one.sceneAssetName = "figure_tpose.tpl"
+  one.sceneAssetName = "missing_stage.tpl"
+  one.sceneAssetName = "figure_tpose.tpl"
+  Test.frames(20)
+  Test.wait(function() return one.isSceneLoadComplete end)
+  Test.frames(10)
+  assert(finished == 1 and one.SceneSceneObject.transform.parent == one.sceneRoot, "installed once " .. finished)
+  assert(one.SceneSceneObject.transform.parent.childCount == 1)
+  assert(Test.logged("Camera is null") >= 1, "a scene without a camera says so")
+  XGUIAvatar.Release(one)
 end)
