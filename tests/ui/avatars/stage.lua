@@ -239,3 +239,57 @@ case("only the newest of several names installs its stage scene", function()
   assert(Test.logged("Camera is null") >= 1, "a scene without a camera says so")
   XGUIAvatar.Release(one)
 end)
+
+case("a mount answers its tag bit, a tail none, and dyes and part scales reach the parts", function()
+  local one = XGUIAvatar.Get()
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  local loaded = {}
+  one.onPartLoadDone = function(type) loaded[type] = true end
+  one:SetAvatarInfo(figure(), "")
+  for _, type in ipairs { XGUIAvatar.mountType, XGUIAvatar.tailType } do
+    local piece = figure()
+    piece.partType = type
+    one:SetAvatarInfo(piece, "")
+  end
+  Test.wait(function() return one.isSceneLoadComplete and loaded[0] and loaded[3] and loaded[11] end)
+  local body, mount = one:Anim_GetAnimator(0, false), one:Anim_GetAnimator(3, false)
+  assert(body and mount and one:Anim_GetAnimator(11, false) == nil, "the tail has no tag")
+  local queue = one.avatarTs.sceneObject:GetComponent(Host.XGUIAvatarAnimationQueue)
+  assert(queue, "the model node carries the queue")
+  local gear = E.Animator.StringToHash("move")
+  for _, row in ipairs {
+    { tag = 1, body = true, mount = false }, { tag = 2, body = false, mount = true },
+    { tag = 3, body = true, mount = true }, { tag = -1, body = true, mount = true }, { tag = 0, body = false, mount = false },
+  } do
+    one:Anim_SetInteger(gear, 0, -1)
+    one:Anim_SetInteger(gear, 2, row.tag)
+    assert((body:GetInteger(gear) == 2) == row.body and (mount:GetInteger(gear) == 2) == row.mount, "tag " .. row.tag)
+  end
+  one:Anim_SetInteger(gear, 0, -1)
+
+  one:SetMulityColors(0xFF0000FF, 0xFFFF0000, 0x8000FF00)
+  one:SetPartScale(XGUIAvatar.mountType, 2)
+  local part = one.xAvatar:GetPart(XGUIAvatar.mountType).transform
+  Test.near(part.lossyScale.x, 2, 1e-3)
+  Test.near(one.avatarTs.localScale, Vector3(1, 1, 1), 1e-5)
+  one.uiScale = Vector3(2, 2, 2)
+  one:SetPartScale(XGUIAvatar.mountType, 1)
+  Test.near(one.avatarTs.localScale, Vector3(2, 2, 2), 1e-5)
+
+  local clicks = 0
+  local frame = E.SceneObject("ClickFrame")
+  frame.transform:SetParent(layer, false)
+  local graphic = frame:AddComponent(E.Image)
+  local function count() clicks = clicks + 1 end
+  local kept = portrait:GetComponent(XGUI.XTouchClick)
+  one:SetClickAvatar(count, graphic)
+  assert(frame:GetComponent(XGUI.XTouchClick) and portrait:GetComponent(XGUI.XTouchClick) == kept)
+  one:SetClickAvatar(nil, graphic)
+  Test.frames(1)
+  assert(frame:GetComponent(XGUI.XTouchClick) == nil, "the click goes with the callback")
+  one:ClearAvatar()
+  Test.frames(1)
+  assert(one:Anim_GetAnimator(0, false) == nil, "clearing the parts drops their animators")
+  XGUIAvatar.Release(one)
+end)
