@@ -73,7 +73,8 @@ void XGUINodeAvatar::ApplyPortraitCorrection() {
   // A build after ClearAvatar must not scale the place again.
   if (m_IsAdapted) return;
   m_IsAdapted = true;
-  const Handle<Transform> target = isSetParentAdaptation ? transform().parent() : Handle<Transform>(m_Transform);
+  const Handle<Transform> target =
+      isSetParentAdaptation ? transform().parent() : Handle<Transform>(m_Transform);
   if (!target) return;
   const Vector3 place = target->localPosition();
   target->set_localPosition({place.x, static_cast<float>(PortraitFactor() * place.y), 0});
@@ -259,7 +260,8 @@ void XGUINodeAvatar::UpdateUIBoneTransform() {
   if (m_UIBoneName.empty() || !m_XAvatar || !m_Pivot) return;
   if (const Handle<Camera> camera = XCamera::guiCamera()) {
     const Vector3 turned = s_ArtLightEnv.MultiplyVector(Quaternion::Euler(avatarLightDir) * Vector3::forward);
-    const Vector3 angles = Quaternion::LookRotation(camera->transform().TransformDirection(turned)).eulerAngles();
+    const Vector3 angles =
+        Quaternion::LookRotation(camera->transform().TransformDirection(turned)).eulerAngles();
     m_XAvatar->Material_SetLightDir(angles.x, angles.y, angles.z, true);
   }
   Vector3 position = Vector3::zero, angles = Vector3::zero, scale = Vector3::one;
@@ -307,7 +309,8 @@ void XGUINodeAvatar::PlayActionAnim(int trigger, int integer, int value) {
 }
 
 void XGUINodeAvatar::Anim_SetInteger(int id, int value) {
-  if (const XAvatar::Part body = m_XAvatar ? m_XAvatar->GetPart(0) : nullptr) body->Anim_SetInteger(id, value);
+  if (const XAvatar::Part body = m_XAvatar ? m_XAvatar->GetPart(0) : nullptr)
+    body->Anim_SetInteger(id, value);
 }
 
 // The body part is looked up, and the parameter is not handed on.
