@@ -99,6 +99,51 @@ case("a stencil graphic above the figure clips it to its shape", function()
   stencil.enabled = false
 end)
 
+case("the node plays a queue on a part, turns by a drag and names what a click hits", function()
+  local animator = body.transform.sceneObject:GetComponent(E.Animator)
+  local base = animator.runtimeAnimatorController
+  if base.runtimeAnimatorController then base = base.runtimeAnimatorController end
+  local named = E.AnimatorOverrideController()
+  named.runtimeAnimatorController = base
+  for state, seconds in pairs { attack = 0.5, idle = 1 } do
+    local clip = E.AnimationClip()
+    clip.name, clip.length = "hero_" .. state, seconds
+    named:set_Item(state, clip)
+  end
+  animator.runtimeAnimatorController = named
+  Test.frames(1)
+  node:Anim_PlayQueue("hero|attack|idle", 0, true)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack") and not animator:IsInTransition(0))
+  Test.frames(18)
+  local info = animator:IsInTransition(0) and animator:GetNextAnimatorStateInfo(0) or animator:GetCurrentAnimatorStateInfo(0)
+  assert(info:IsName("idle"), "then idle")
+  node:Anim_PlayQueue("hero|attack", 3, true)
+
+  local pad = panel(middle, "Pad", Color(1, 0, 0, 0.01), Vector2(720, 1280), Vector2(0, 0))
+  pad.transform:SetSiblingIndex(0)
+  node:SetDragTarget(pad.transform)
+  local pivot = holder.transform:Find("XAvatar/Pivot")
+  assert(node.xTouchRotTarget.target == pivot)
+  local before = pivot.eulerAngles.y
+  Test.drag(120, 200, 220, 200, 8)
+  Test.frames(40)
+  assert(math.abs(pivot.eulerAngles.y - before) > 10, "turned by " .. (pivot.eulerAngles.y - before))
+
+  local collider = body.transform.sceneObject:AddComponent(E.CapsuleCollider)
+  collider.center, collider.height, collider.radius = Vector3(0, 0.9, 0), 1.8, 0.3
+  local names = {}
+  node:SetClickAvatar(function(name) names[#names + 1] = name end, pad.transform)
+  Test.frames(1)
+  local low = onScreen(knee)
+  Test.tap(low.x, low.y)
+  Test.tap(20, 600)
+  Test.frames(1)
+  assert(#names == 1 and names[1] == body.transform.name, "named " .. table.concat(names, ","))
+  node:SetClickAvatar(nil, pad.transform)
+  assert(pad:GetComponent(XGUI.XTouchClick) == nil)
+  E.Object.Destroy(pad)
+end)
+
 case("a cleared node builds again once, without moving twice", function()
   node:ClearAvatar()
   assert(body.transform == nil)
