@@ -293,3 +293,20 @@ case("a mount answers its tag bit, a tail none, and dyes and part scales reach t
   assert(one:Anim_GetAnimator(0, false) == nil, "clearing the parts drops their animators")
   XGUIAvatar.Release(one)
 end)
+
+case("without the interface shadow a stage still places, lights and switches its figure", function()
+  E.Object.DestroyImmediate(Host.XProjShadow.gui.sceneObject)
+  assert(Host.XProjShadow.gui == nil)
+  local one = XGUIAvatar.Get()
+  local moved = 0
+  one.onPosChange = function() moved = moved + 1 end
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  one.cameraActive = true
+  one.cameraActiveEx = true
+  one.cameraActive = false
+  one:UpdateAvatarTransform()
+  assert(moved >= 2 and one.uiCamera.sceneObject.activeSelf == false)
+  XGUIAvatar.Release(one)
+end)
