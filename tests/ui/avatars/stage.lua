@@ -308,5 +308,11 @@ case("without the interface shadow a stage still places, lights and switches its
   one.cameraActive = false
   one:UpdateAvatarTransform()
   assert(moved >= 2 and one.uiCamera.sceneObject.activeSelf == false)
+  one.DelayRotateSecond = 1
+  one.rawImage = image
+  assert(not image.raycastTarget, "touches wait after the picture is set again")
+  Test.frames(32)
+  assert(image.raycastTarget, "and come back after the delay")
+  one.DelayRotateSecond = -1
   XGUIAvatar.Release(one)
 end)
