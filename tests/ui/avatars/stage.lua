@@ -314,5 +314,14 @@ case("without the interface shadow a stage still places, lights and switches its
   Test.frames(32)
   assert(image.raycastTarget, "and come back after the delay")
   one.DelayRotateSecond = -1
+
+  local pivot = one.xAvatar.transform
+  local children = pivot.childCount
+  one.effectTemplate = "panel.tpl"
+  Test.wait(function() return pivot.childCount == children + 1 end)
+  local loader = pivot.sceneObject:GetComponent(Host.TemplateLoader)
+  assert(loader and loader.assetName == "panel.tpl", "the effect shows on the pivot")
   XGUIAvatar.Release(one)
+  Test.frames(1)
+  assert(pivot.childCount == children, "and goes with the stage's clearing")
 end)
