@@ -28,7 +28,9 @@ void Step(int& index, int count, float wheel) {
 
 }  // namespace
 
-std::string CreateMap::KeyOf(int column, int row) { return std::to_string(column + 1) + "_" + std::to_string(row + 1); }
+std::string CreateMap::KeyOf(int column, int row) {
+  return std::to_string(column + 1) + "_" + std::to_string(row + 1);
+}
 
 Color CreateMap::EventColor() const {
   if (events.empty()) return Color::red;
@@ -64,12 +66,13 @@ RectTransform& CreateMap::MakeLayer(const char* name) {
   SceneObject& layer = SceneObject::Create(name, &transform());
   layer.set_layer(Layers::c_UI);
   RectTransform& rect = layer.AddComponent<RectTransform>();
+  // The pose first: the offsets then place it over the whole panel whatever the panel's pivot.
+  rect.set_localPosition(Vector3::zero);
+  rect.set_localScale(Vector3::one);
   rect.set_anchorMin({0, 0});
   rect.set_anchorMax({1, 1});
   rect.set_offsetMin({0, 0});
   rect.set_offsetMax({0, 0});
-  rect.set_localPosition(Vector3::zero);
-  rect.set_localScale(Vector3::one);
   return rect;
 }
 
@@ -114,13 +117,18 @@ void CreateMap::OnPointerClick(PointerEventData& eventData) {
   const int column = FloorToInt(point->x / static_cast<float>(girdWidth));
   const int row = FloorToInt(-point->y / static_cast<float>(girdHeight));
   switch (handleType) {
-    case HandleType::addGrid: return ClickCell(eventData, column, row, false);
-    case HandleType::addObstacle: return ClickCell(eventData, column, row, true);
-    case HandleType::addCloud: return ClickCloud(eventData, *point, column, row);
+    case HandleType::addGrid:
+      return ClickCell(eventData, column, row, false);
+    case HandleType::addObstacle:
+      return ClickCell(eventData, column, row, true);
+    case HandleType::addCloud:
+      return ClickCloud(eventData, *point, column, row);
     case HandleType::addPortal:
-      if (eventData.button != MouseButton::Right && _grid.contains(KeyOf(column, row))) GeneratePortal(KeyOf(column, row));
+      if (eventData.button != MouseButton::Right && _grid.contains(KeyOf(column, row)))
+        GeneratePortal(KeyOf(column, row));
       return;
-    case HandleType::addBuild: return ClickBuild(eventData, *point);
+    case HandleType::addBuild:
+      return ClickBuild(eventData, *point);
   }
 }
 
@@ -142,7 +150,8 @@ void CreateMap::ClickCell(const PointerEventData& eventData, int column, int row
 void CreateMap::ClickCloud(const PointerEventData& eventData, Vector2 point, int column, int row) {
   if (eventData.button == MouseButton::Right) return;
   const Vector2 gridPos(static_cast<float>(column + 1), static_cast<float>(row + 1));
-  const auto found = std::ranges::find_if(_cloud, [&](const CloudInfo& cloud) { return cloud.Contect(gridPos); });
+  const auto found =
+      std::ranges::find_if(_cloud, [&](const CloudInfo& cloud) { return cloud.Contect(gridPos); });
   if (found == _cloud.end()) return GenerateCloud(point.x, point.y);
   Destroy(found->obj);
   _cloud.erase(found);
@@ -151,7 +160,8 @@ void CreateMap::ClickCloud(const PointerEventData& eventData, Vector2 point, int
 void CreateMap::ClickBuild(const PointerEventData& eventData, Vector2 point) {
   if (eventData.button == MouseButton::Left) return GenerateBuild(point.x, point.y, "");
   if (eventData.button != MouseButton::Middle) return;
-  const auto found = std::ranges::find_if(_build, [&](const BuildInfo& build) { return build.Contect(point); });
+  const auto found =
+      std::ranges::find_if(_build, [&](const BuildInfo& build) { return build.Contect(point); });
   if (found == _build.end()) return;
   Destroy(found->obj);
   _build.erase(found);
@@ -173,7 +183,8 @@ void CreateMap::ChooseDragged(Vector2 point) {
         continue;
       }
       const BuildInfo& chosen = _build[static_cast<size_t>(dragBuildIndex)];
-      if (build.maxGridPos.y > chosen.maxGridPos.y || build.maxGridPos.x < chosen.maxGridPos.x) dragBuildIndex = i;
+      if (build.maxGridPos.y > chosen.maxGridPos.y || build.maxGridPos.x < chosen.maxGridPos.x)
+        dragBuildIndex = i;
     }
   } else if (handleType == HandleType::addCloud) {
     const Vector2 gridPos(std::floor(point.x / static_cast<float>(girdWidth)) + 1,
@@ -204,8 +215,10 @@ void CreateMap::OnDrag(PointerEventData& eventData) {
 
 void CreateMap::OnEndDrag(PointerEventData& /*eventData*/) {
   isDrag = false;
-  if (dragCloudIndex >= 0 && dragCloudIndex < Count(_cloud)) _cloud[static_cast<size_t>(dragCloudIndex)].UpdateMinAndMax();
-  if (dragBuildIndex >= 0 && dragBuildIndex < Count(_build)) _build[static_cast<size_t>(dragBuildIndex)].UpdateMinAndMax();
+  if (dragCloudIndex >= 0 && dragCloudIndex < Count(_cloud))
+    _cloud[static_cast<size_t>(dragCloudIndex)].UpdateMinAndMax();
+  if (dragBuildIndex >= 0 && dragBuildIndex < Count(_build))
+    _build[static_cast<size_t>(dragBuildIndex)].UpdateMinAndMax();
   dragCloudIndex = dragBuildIndex = -1;
 }
 
@@ -224,7 +237,8 @@ void CreateMap::clearAllGrid() {
       _build.clear();
       return;
     case HandleType::addObstacle:
-    case HandleType::addPortal: return;
+    case HandleType::addPortal:
+      return;
   }
 }
 

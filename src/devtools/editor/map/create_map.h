@@ -22,7 +22,10 @@ class LuaValue;
 ///
 ///     map.handleType = HandleType::addObstacle;  // then clicks paint obstacles
 ///     map.SaveGridInfo("maps/forest.lua");
-class CreateMap final : public Component, public PointerClickHandler, public BeginDragHandler, public DragHandler,
+class CreateMap final : public Component,
+                        public PointerClickHandler,
+                        public BeginDragHandler,
+                        public DragHandler,
                         public EndDragHandler {
  public:
   std::map<std::string, GridInfo> _grid;

@@ -24,8 +24,8 @@ end)";
 
 bool IsLuaName(std::string_view name) {
   static constexpr std::array<std::string_view, 22> c_Keywords{
-      "and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto", "if",
-      "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until", "while"};
+      "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
+      "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
   const auto isStart = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
   const auto isPart = [&](char c) { return isStart(c) || (c >= '0' && c <= '9'); };
   return !name.empty() && isStart(name.front()) && std::ranges::all_of(name, isPart) &&
@@ -98,20 +98,23 @@ std::string CreateMap::GridInfoText() const {
     const auto portal = portalDict.find(key);
     const std::string partner = portal == portalDict.end() ? std::string() : portal->second;
     text += Format(
-        "  {{type = 1, id = {0}, gridX = {1}, gridY = {2}, hasEvent = {3}, width = {4}, height = {5}, posX = {6}, "
+        "  {{type = 1, id = {0}, gridX = {1}, gridY = {2}, hasEvent = {3}, width = {4}, height = {5}, posX = "
+        "{6}, "
         "posY = {7}, isObstacle = {8},iconName = {9},portalGrid = {10}}},\n",
         ++id, cell->gridX + 1, cell->gridY + 1, cell->hasEvent ? 1 : 0, cell->width, cell->height,
-        cell->width * cell->gridX, -(cell->height * cell->gridY), cell->isObstacle ? 1 : 0, Quoted(cell->spriteName),
-        Quoted(partner));
+        cell->width * cell->gridX, -(cell->height * cell->gridY), cell->isObstacle ? 1 : 0,
+        Quoted(cell->spriteName), Quoted(partner));
   }
   std::vector<const CloudInfo*> clouds;
   for (const CloudInfo& cloud : _cloud) clouds.push_back(&cloud);
-  std::ranges::stable_sort(clouds, [](const auto* a, const auto* b) { return a->minGridPos.y < b->minGridPos.y; });
+  std::ranges::stable_sort(clouds,
+                           [](const auto* a, const auto* b) { return a->minGridPos.y < b->minGridPos.y; });
   for (const CloudInfo* cloud : clouds) {
     const Vector2 at = TopLeft(cloud->obj), size = SizeOf(cloud->obj);
-    text += Format("  {{type = 2, width = {0}, height = {1}, posX = {2}, posY = {3}, minGrid = {4},maxGrid = {5}}},\n",
-                   Number(size.x), Number(size.y), Number(at.x), Number(at.y), GridText(cloud->minGridPos),
-                   GridText(cloud->maxGridPos));
+    text += Format(
+        "  {{type = 2, width = {0}, height = {1}, posX = {2}, posY = {3}, minGrid = {4},maxGrid = {5}}},\n",
+        Number(size.x), Number(size.y), Number(at.x), Number(at.y), GridText(cloud->minGridPos),
+        GridText(cloud->maxGridPos));
   }
   std::vector<const BuildInfo*> builds;
   for (const BuildInfo& build : _build) builds.push_back(&build);
@@ -148,16 +151,21 @@ void CreateMap::ImportGridInfo(const std::string& path) {
 
 void CreateMap::ApplyEntry(const LuaValue& entry) {
   switch (IntegerAt(entry, "type")) {
-    case c_Cell: return ImportCell(entry);
+    case c_Cell:
+      return ImportCell(entry);
     case c_Cloud: {
-      cloudIncludeX = FloorToInt(static_cast<float>(NumberAt(entry, "width")) / static_cast<float>(girdWidth));
-      cloudIncludeY = FloorToInt(static_cast<float>(NumberAt(entry, "height")) / static_cast<float>(girdHeight));
-      return GenerateCloud(static_cast<float>(NumberAt(entry, "posX")), static_cast<float>(NumberAt(entry, "posY")));
+      cloudIncludeX =
+          FloorToInt(static_cast<float>(NumberAt(entry, "width")) / static_cast<float>(girdWidth));
+      cloudIncludeY =
+          FloorToInt(static_cast<float>(NumberAt(entry, "height")) / static_cast<float>(girdHeight));
+      return GenerateCloud(static_cast<float>(NumberAt(entry, "posX")),
+                           static_cast<float>(NumberAt(entry, "posY")));
     }
     case c_Build:
-      return GenerateBuild(static_cast<float>(NumberAt(entry, "posX")), static_cast<float>(NumberAt(entry, "posY")),
-                           TextAt(entry, "spriteName"));
-    default: return;
+      return GenerateBuild(static_cast<float>(NumberAt(entry, "posX")),
+                           static_cast<float>(NumberAt(entry, "posY")), TextAt(entry, "spriteName"));
+    default:
+      return;
   }
 }
 
@@ -167,9 +175,10 @@ void CreateMap::ImportCell(const LuaValue& entry) {
   if (const int width = IntegerAt(entry, "width"); width >= 1) girdWidth = width;
   if (const int height = IntegerAt(entry, "height"); height >= 1) girdHeight = height;
   const std::string key = std::to_string(gridX) + "_" + std::to_string(gridY);
-  GenerateGrid(key, gridX - 1, gridY - 1, IntegerAt(entry, "hasEvent") == 1, IntegerAt(entry, "isObstacle") == 1,
-               TextAt(entry, "iconName"), 0);
-  if (const std::string partner = TextAt(entry, "portalGrid"); !partner.empty()) JoinImportedPortal(key, partner);
+  GenerateGrid(key, gridX - 1, gridY - 1, IntegerAt(entry, "hasEvent") == 1,
+               IntegerAt(entry, "isObstacle") == 1, TextAt(entry, "iconName"), 0);
+  if (const std::string partner = TextAt(entry, "portalGrid"); !partner.empty())
+    JoinImportedPortal(key, partner);
 }
 
 void CreateMap::JoinImportedPortal(const std::string& key, const std::string& partner) {

@@ -24,7 +24,9 @@ std::string ShowSprite(ImageGraphic& image, Handle<Sprite> sprite) {
   return sprite->name();
 }
 
-RectTransform& RectOf(SceneObject& object) { return *Handle<Transform>(object.transform()).As<RectTransform>(); }
+RectTransform& RectOf(SceneObject& object) {
+  return *Handle<Transform>(object.transform()).As<RectTransform>();
+}
 
 }  // namespace
 
@@ -44,8 +46,8 @@ void CreateMap::GenerateGrid(const std::string& name, int gridX, int gridY, bool
   SceneObject& picture = SceneObject::Create("Image", &rect);
   picture.set_layer(Layers::c_UI);
   RectTransform& pictureRect = picture.AddComponent<RectTransform>();
-  pictureRect.set_localPosition(Vector3::zero);
   pictureRect.set_localScale(Vector3::one);
+  pictureRect.set_anchoredPosition({0, 0});
   ImageGraphic& image = picture.AddComponent<ImageGraphic>();
 
   SceneObject& range = SceneObject::Create("Range", &rect);
@@ -111,7 +113,8 @@ void CreateMap::GenerateCloud(float x, float y) {
   SceneObject& object = MakeNode("Cloud" + std::to_string(_cloud.size()), *cloudTransform);
   object.AddComponent<ImageGraphic>().set_color(c_CloudTint);
   RectTransform& rect = RectOf(object);
-  rect.set_sizeDelta({static_cast<float>(cloudIncludeX * girdWidth), static_cast<float>(cloudIncludeY * girdHeight)});
+  rect.set_sizeDelta(
+      {static_cast<float>(cloudIncludeX * girdWidth), static_cast<float>(cloudIncludeY * girdHeight)});
   rect.set_anchoredPosition({x, y});
   if (cloudAsset) {
     SceneObject& decoration = SceneObject::Instantiate(*cloudAsset, &rect);
@@ -119,7 +122,8 @@ void CreateMap::GenerateCloud(float x, float y) {
     decoration.transform().set_localScale(Vector3::one);
     if (const Handle<RectTransform> inner = Handle<Transform>(decoration.transform()).As<RectTransform>())
       inner->set_anchoredPosition({0, 0});
-    if (const Handle<ImageGraphic> picture = decoration.GetComponent<ImageGraphic>()) picture->SetNativeSize();
+    if (const Handle<ImageGraphic> picture = decoration.GetComponent<ImageGraphic>())
+      picture->SetNativeSize();
   }
   CloudInfo cloud{.obj = &object, .owner = this};
   cloud.UpdateMinAndMax();
@@ -151,7 +155,8 @@ void CreateMap::GeneratePortal(const std::string& name) {
     portalDict.erase(name);
     return;
   }
-  const auto waiting = std::ranges::find_if(portalDict, [](const auto& entry) { return entry.second.empty(); });
+  const auto waiting =
+      std::ranges::find_if(portalDict, [](const auto& entry) { return entry.second.empty(); });
   if (waiting == portalDict.end()) {
     portalDict[name] = "";
     return;

@@ -31,7 +31,8 @@ Vector2 GridOf(Vector2 point, const CreateMap& map) {
 void CloudInfo::UpdateMinAndMax() {
   if (!owner) return;
   minGridPos = GridOf(TopLeft(obj), *owner);
-  maxGridPos = minGridPos + Vector2(static_cast<float>(owner->CloudIncludeX()), static_cast<float>(owner->CloudIncludeY()));
+  maxGridPos = minGridPos + Vector2(static_cast<float>(owner->CloudIncludeX()),
+                                    static_cast<float>(owner->CloudIncludeY()));
 }
 
 bool CloudInfo::Contect(Vector2 gridPos) const {
