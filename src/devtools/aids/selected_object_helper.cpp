@@ -27,12 +27,12 @@ void SelectedObjectHelper::OnDestroy() { Gui::onGUI().RemoveAllOf(*this); }
 
 void SelectedObjectHelper::OnUpdate() {
   const bool controlClick = Input::GetMouseButtonDown(1) && Input::GetKey(KeyCode::LeftControl);
-  if (Input::touchCount() > 0 || controlClick)
+  if (!Input::fingers().empty() || controlClick)
     m_RaycastResult = EventSystem::RaycastAll(Input::mousePosition().xy());
 }
 
 bool SelectedObjectHelper::IsInspecting() {
-  return Input::touchCount() > 0 || Input::GetKey(KeyCode::LeftControl);
+  return !Input::fingers().empty() || Input::GetKey(KeyCode::LeftControl);
 }
 
 const GuiStyle& SelectedObjectHelper::ButtonStyle() {
