@@ -205,6 +205,18 @@ case("the file runs as text with no globals, up to its first blank line", functi
   assert(map.girdWidth == 40 and map.girdHeight == 40, "sizes below one are ignored")
 end)
 
+case("an imported pair joins its own two keys, and an unknown building picture keeps its name", function()
+  assert(map.portalDict["4_2"] == "", "a portal still waits from before")
+  local path = folder .. "/pair.lua"
+  local file = assert(io.open(path, "wb"))
+  file:write('return {{type = 1, gridX = 5, gridY = 5, portalGrid = "6_6"},{type = 1, gridX = 6, gridY = 6, portalGrid = "5_5"},'
+    .. '{type = 3, posX = 0, posY = 0, spriteName = "missing"}}')
+  file:close()
+  map:ImportGridInfo(path)
+  assert(map.portalDict["5_5"] == "6_6" and map.portalDict["6_6"] == "5_5" and map.portalDict["4_2"] == "")
+  assert(map._build[map._build.Count - 1].spriteName == "missing")
+end)
+
 case("a bad module name is refused before the file is touched", function()
   local path = folder .. "/kept.lua"
   local file = assert(io.open(path, "wb"))
