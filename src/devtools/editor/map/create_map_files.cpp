@@ -101,9 +101,9 @@ std::string CreateMap::GridInfoText() const {
         "  {{type = 1, id = {0}, gridX = {1}, gridY = {2}, hasEvent = {3}, width = {4}, height = {5}, posX = "
         "{6}, "
         "posY = {7}, isObstacle = {8},iconName = {9},portalGrid = {10}}},\n",
-        ++id, cell->gridX + 1, cell->gridY + 1, cell->hasEvent ? 1 : 0, cell->width, cell->height,
-        cell->width * cell->gridX, -(cell->height * cell->gridY), cell->isObstacle ? 1 : 0,
-        Quoted(cell->spriteName), Quoted(partner));
+        ++id, int64_t{cell->gridX} + 1, int64_t{cell->gridY} + 1, cell->hasEvent ? 1 : 0, cell->width,
+        cell->height, int64_t{cell->width} * cell->gridX, -(int64_t{cell->height} * cell->gridY),
+        cell->isObstacle ? 1 : 0, Quoted(cell->spriteName), Quoted(partner));
   }
   std::vector<const CloudInfo*> clouds;
   for (const CloudInfo& cloud : _cloud) clouds.push_back(&cloud);
@@ -175,8 +175,9 @@ void CreateMap::ImportCell(const LuaValue& entry) {
   if (const int width = IntegerAt(entry, "width"); width >= 1) girdWidth = width;
   if (const int height = IntegerAt(entry, "height"); height >= 1) girdHeight = height;
   const std::string key = std::to_string(gridX) + "_" + std::to_string(gridY);
-  GenerateGrid(key, gridX - 1, gridY - 1, IntegerAt(entry, "hasEvent") == 1,
-               IntegerAt(entry, "isObstacle") == 1, TextAt(entry, "iconName"), 0);
+  GenerateGrid(key, Truncate<int>(int64_t{gridX} - 1), Truncate<int>(int64_t{gridY} - 1),
+               IntegerAt(entry, "hasEvent") == 1, IntegerAt(entry, "isObstacle") == 1,
+               TextAt(entry, "iconName"), 0);
   if (const std::string partner = TextAt(entry, "portalGrid"); !partner.empty())
     JoinImportedPortal(key, partner);
 }

@@ -41,7 +41,8 @@ void CreateMap::GenerateGrid(const std::string& name, int gridX, int gridY, bool
   SceneObject& object = MakeNode(name, *gridTransform);
   RectTransform& rect = RectOf(object);
   rect.set_sizeDelta({static_cast<float>(girdWidth), static_cast<float>(girdHeight)});
-  rect.set_anchoredPosition({static_cast<float>(girdWidth * gridX), -static_cast<float>(gridY * girdHeight)});
+  rect.set_anchoredPosition(
+      {static_cast<float>(int64_t{girdWidth} * gridX), -static_cast<float>(int64_t{gridY} * girdHeight)});
 
   SceneObject& picture = SceneObject::Create("Image", &rect);
   picture.set_layer(Layers::c_UI);
@@ -113,8 +114,8 @@ void CreateMap::GenerateCloud(float x, float y) {
   SceneObject& object = MakeNode("Cloud" + std::to_string(_cloud.size()), *cloudTransform);
   object.AddComponent<ImageGraphic>().set_color(c_CloudTint);
   RectTransform& rect = RectOf(object);
-  rect.set_sizeDelta(
-      {static_cast<float>(cloudIncludeX * girdWidth), static_cast<float>(cloudIncludeY * girdHeight)});
+  rect.set_sizeDelta({static_cast<float>(int64_t{cloudIncludeX} * girdWidth),
+                      static_cast<float>(int64_t{cloudIncludeY} * girdHeight)});
   rect.set_anchoredPosition({x, y});
   if (cloudAsset) {
     SceneObject& decoration = SceneObject::Instantiate(*cloudAsset, &rect);

@@ -24,8 +24,8 @@ void XEditorGroundGrid::OnLateUpdate() {
 
 float XEditorGridAssistLine::MiddleAlpha(int i, int size) {
   if (size <= 0) return 0;
-  const int h = size / 2;
-  return static_cast<float>(i <= h ? i : size - i) / static_cast<float>(size);
+  const int64_t h = size / 2;
+  return static_cast<float>(static_cast<double>(i <= h ? i : int64_t{size} - i) / size);
 }
 
 void XEditorGridAssistLine::OnLateUpdate() {
