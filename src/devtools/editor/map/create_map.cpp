@@ -29,7 +29,7 @@ void Step(int& index, int count, float wheel) {
 }  // namespace
 
 std::string CreateMap::KeyOf(int column, int row) {
-  return std::to_string(column + 1) + "_" + std::to_string(row + 1);
+  return std::to_string(int64_t{column} + 1) + "_" + std::to_string(int64_t{row} + 1);
 }
 
 Color CreateMap::EventColor() const {
