@@ -1,7 +1,6 @@
 #include "devtools/aids/selected_object_helper.h"
 
 #include "engine/base/format.h"
-#include "engine/input/events/event_system.h"
 #include "engine/input/input.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/cameras/camera.h"
@@ -28,7 +27,7 @@ void SelectedObjectHelper::OnDestroy() { Gui::onGUI().RemoveAllOf(*this); }
 void SelectedObjectHelper::OnUpdate() {
   const bool controlClick = Input::GetMouseButtonDown(1) && Input::GetKey(KeyCode::LeftControl);
   if (!Input::fingers().empty() || controlClick)
-    m_RaycastResult = EventSystem::RaycastAll(Input::mousePosition().xy());
+    Raycaster::RaycastAll(Input::mousePosition().xy(), m_RaycastResult);
 }
 
 bool SelectedObjectHelper::IsInspecting() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/input/events/event_system.h"
 #include "engine/input/input.h"
 #include "engine/objects/scene_object.h"
 
@@ -96,7 +95,8 @@ void XEditorCameraController::OnStart() {
 }
 
 bool XEditorCameraController::IsOverToolScreen() {
-  result = EventSystem::RaycastAll(Input::mousePosition().xy());
+  // Into the kept list, so that a steady frame allocates nothing.
+  Raycaster::RaycastAll(Input::mousePosition().xy(), result);
   if (result.empty()) return false;
   const Handle<SceneObject>& topmost = result.front().sceneObject;
   return topmost && topmost->name().find(c_TouchLayer) == std::string::npos;
