@@ -168,6 +168,15 @@ case("a fresh panel imports the file and saves the same bytes", function()
   assert(read(second) == saved, read(second))
 end)
 
+case("reordering remakes the cells in row order with their looks", function()
+  map:ReorderGrid()
+  Test.frames()
+  local names = {}
+  for i = 0, map.gridTransform.childCount - 1 do names[#names + 1] = map.gridTransform:GetChild(i).name end
+  assert(table.concat(names, " ") == "2_1 3_1 1_2 4_2", table.concat(names, " "))
+  assert(map._grid["4_2"].isObstacle and map._grid["4_2"].spriteName == "rock" and map._grid["3_1"].eventType == 4)
+end)
+
 case("clearing takes the current tool's kind and keeps the portals", function()
   map:HideAllCloud(true)
   assert(not map._cloud[0].obj.activeSelf)
