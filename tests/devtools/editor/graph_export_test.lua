@@ -91,7 +91,7 @@ case("members are written in the kinds' order with their initial values", functi
     { "RootNode", children = { 2, 3, 4, 5, 6 } },
     { "EntityMoveNode" },
     { "EntityTriggerNode", members = '"distance": 4.0' },
-    { "EntityShowNode", members = '"eventType": 2' },
+    { "EntityShowNode", members = '"eventType": ' .. Host.EntityShowNode.EventType.ShowHUD },
     { "EntityRobotNode", members = '"bornV3": [1.5, -2.0, 0.00001], "moveSpeed": 15000000.0' },
     { "EntityPlayAnimationNode", members = '"animationName": "run\\\\"' },
   }, "kinds")

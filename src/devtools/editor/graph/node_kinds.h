@@ -26,6 +26,18 @@ struct NodeKind {
 std::span<const NodeKind> NodeKinds();
 const NodeKind* FindNodeKind(std::string_view name);
 
+// The node kinds' enumerations, written into the file as their integers.
+enum class PlayerType { Self, LocalHero };
+/// The same choice, for the second kind that has one.
+enum class ActPlayerType { Self, LocalHero };
+enum class LookType { Self, LocalHero };
+enum class GuajiEventType { NextSite, AddAttack, ChangeScene, Fly, Dizeey, Talking, GoTarget };
+enum class ConditionType { HotRadiusOut, HotRadiusIn };
+enum class MoveType { LocalHero, Point };
+enum class RobotEventType { Create, Delete };
+enum class ShowEventType { ShowDied, Delete, ShowHUD, HideHUD, ShowFightBtn, HideFightBtn };
+enum class TriggerType { Distance, CameraInAndDistance };
+
 /// The two ports every behaviour node has: parents come in, children go out.
 inline constexpr std::string_view c_ParentPort = "parentIdxs";
 inline constexpr std::string_view c_ChildPort = "childIdxs";
