@@ -108,6 +108,20 @@ case("members are written in the kinds' order with their initial values", functi
   end
 end)
 
+case("a backslash before a line break is a valid escape and stays; a bare line break is escaped", function()
+  for place, row in ipairs {
+    { json = [["a\\\nb"]], written = '"a\\\nb"', read = "a\nb" },
+    { json = [["a\\\r\nb"]], written = '"a\\\r\nb"', read = "a\nb" },
+    { json = [["a\nb\r"]], written = '"a\\nb\\r"', read = "a\nb\r" },
+  } do
+    local name = "breaks" .. place
+    local text = export(graph { { "RootNode", children = { 2 } },
+      { "EntityPlayAnimationNode", members = '"animationName": ' .. row.json } }, name)
+    assert(text:find("\t\t\tanimationName = " .. row.written .. ",\n", 1, true), name .. " wrote\n" .. text)
+    assert(require("game.config.other.bt." .. name).nodes[2].animationName == row.read, name .. " read back")
+  end
+end)
+
 case("a graph without one root writes nothing", function()
   for _, row in ipairs {
     { rows = { { "RootNode" }, { "RootNode" } }, name = "two", logged = "不能有两个root" },
