@@ -102,15 +102,20 @@ std::string NodeDataFormat::stringFormat(Vector2 vector) {
   return "{" + stringFormat(vector.x) + "," + stringFormat(vector.y) + "}";
 }
 
+std::string NodeDataFormat::stringFormat(const StringToString& pair) {
+  return "{'" + Escaped(pair.str1, '\'') + "','" + Escaped(pair.str2, '\'') + "'}";
+}
+
+std::string NodeDataFormat::stringFormat(const LuaObjectToString& pair) {
+  return "{" + (pair.lauStr.empty() ? std::string("nil") : pair.lauStr) + ",'" + Escaped(pair.str2, '\'') +
+         "'}";
+}
+
 std::string NodeDataFormat::RecordText(const NodeRecord& record) {
   if (IsRecordOf(record, "str1", "str2"))
-    return "{'" + Escaped(*FindText(record, "str1"), '\'') + "','" +
-           Escaped(*FindText(record, "str2"), '\'') + "'}";
-  if (IsRecordOf(record, "lauStr", "str2")) {
-    const std::string& expression = *FindText(record, "lauStr");
-    return "{" + (expression.empty() ? std::string("nil") : expression) + ",'" +
-           Escaped(*FindText(record, "str2"), '\'') + "'}";
-  }
+    return stringFormat(StringToString{*FindText(record, "str1"), *FindText(record, "str2")});
+  if (IsRecordOf(record, "lauStr", "str2"))
+    return stringFormat(LuaObjectToString{*FindText(record, "lauStr"), *FindText(record, "str2")});
   return {};
 }
 

@@ -14,6 +14,17 @@ namespace waystone {
 /// unchanged.
 class NodeDataFormat {
  public:
+  /// A pair of texts.
+  struct StringToString {
+    std::string str1;
+    std::string str2;
+  };
+  /// A Lua expression, written as it is, and a text beside it.
+  struct LuaObjectToString {
+    std::string lauStr;
+    std::string str2;
+  };
+
   /// `tf` tabs, the text, a line feed.
   static void StringAppend(std::string& builder, std::string_view text, int tf);
 
@@ -25,6 +36,10 @@ class NodeDataFormat {
   static std::string stringFormat(float number);
   static std::string stringFormat(Vector3 vector);
   static std::string stringFormat(Vector2 vector);
+  /// {'str1','str2'}.
+  static std::string stringFormat(const StringToString& pair);
+  /// {lauStr,'str2'}, with nil for an empty expression.
+  static std::string stringFormat(const LuaObjectToString& pair);
   /// {'str1','str2'} for a pair of texts, {lauStr,'str2'} for a Lua expression and its label; a
   /// record of neither kind adds nothing between its commas.
   static std::string stringFormat(const std::vector<NodeRecord>& records);
