@@ -123,7 +123,9 @@ std::string NodeDataFormat::stringFormat(const std::vector<NodeRecord>& records)
   std::string text = "{";
   for (size_t i = 0; i < records.size(); ++i) {
     if (i > 0) text += ',';
-    text += RecordText(records[i]);
+    const std::string item = RecordText(records[i]);
+    // Lua takes a bare separator only at the end: an empty item before another holds its place as nil.
+    text += item.empty() && i + 1 < records.size() ? "nil" : item;
   }
   return text + "}";
 }
