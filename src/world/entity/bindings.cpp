@@ -9,6 +9,7 @@
 #include "scene/motion/curve_motion.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
+#include "world/manager/gm_entity_behaviour.h"
 
 namespace waystone {
 
@@ -130,6 +131,7 @@ BINDINGS(Entity) {
       .Property("sceneObject", &E::sceneObject)
       .Property("transform", &E::transform)
       .Property("collider", &E::collider)
+      .Property("entityBehaviour", &E::entityBehaviour)
       .Property("volumeRadius", &E::volumeRadius, &E::set_volumeRadius)
       .Method("Utility_GetMainSkinRadius", &E::Utility_GetMainSkinRadius)
       // Geometry
@@ -197,7 +199,8 @@ BINDINGS(Entity) {
       .Property("shadowScale", &E::shadowScale, &E::set_shadowScale)
       .Property("shadowVisible", &E::shadowVisible, &E::set_shadowVisible)
       .Property("avatarSkinQualityLevel", &E::avatarSkinQualityLevel, &E::set_avatarSkinQualityLevel)
-      .Property("avatarMaterialQualityIndex", &E::avatarMaterialQualityIndex, &E::set_avatarMaterialQualityIndex)
+      .Property("avatarMaterialQualityIndex", &E::avatarMaterialQualityIndex,
+                &E::set_avatarMaterialQualityIndex)
       .Property("avatarEffectQualityIndex", &E::avatarEffectQualityIndex, &E::set_avatarEffectQualityIndex)
       .Property("avatarEffectQualityCullingIndex", &E::avatarEffectQualityCullingIndex,
                 &E::set_avatarEffectQualityCullingIndex)
@@ -205,7 +208,8 @@ BINDINGS(Entity) {
                 &E::set_avatarEffectQualityCullingQuailty)
       .Property("avatarShadowQualityIndex", &E::avatarShadowQualityIndex, &E::set_avatarShadowQualityIndex)
       .Property("avatarCullingIndex", &E::avatarCullingIndex, &E::set_avatarCullingIndex)
-      .Property("avatarAnimatorCullingIndex", &E::avatarAnimatorCullingIndex, &E::set_avatarAnimatorCullingIndex)
+      .Property("avatarAnimatorCullingIndex", &E::avatarAnimatorCullingIndex,
+                &E::set_avatarAnimatorCullingIndex)
       .Property("avatarSpringBoneQualityIndex", &E::avatarSpringBoneQualityIndex,
                 &E::set_avatarSpringBoneQualityIndex)
       .Method("Skin_CreateAvatar", &E::Skin_CreateAvatar)
@@ -303,12 +307,11 @@ BINDINGS(Entity) {
       // Head look, hot radius, zones
       .Property("isUseHeadLook", &E::isUseHeadLook, &E::set_isUseHeadLook)
       .Field("headLookCompelte", &E::headLookCompelte)
-      .Property(
-          "hotRadius",
-          [](const E& entity) -> std::optional<std::vector<float>> {
-            if (entity.hotRadius.empty()) return std::nullopt;
-            return entity.hotRadius;
-          })
+      .Property("hotRadius",
+                [](const E& entity) -> std::optional<std::vector<float>> {
+                  if (entity.hotRadius.empty()) return std::nullopt;
+                  return entity.hotRadius;
+                })
       .Field("hotRadiusMode", &E::hotRadiusMode)
       .Field("autoSyncBodyHotRadius", &E::autoSyncBodyHotRadius)
       .Method("HotRadius_SetRadius", &E::HotRadius_SetRadius)

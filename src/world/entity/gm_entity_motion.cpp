@@ -20,8 +20,8 @@ Handle<CurveMotion> GMEntity::curveMotion() {
   return m_CurveMotion;
 }
 
-void GMEntity::Motion_TweenPosition(float x, float y, float z, float duration, bool isGround, int ease, float delay,
-                                    Callback<void()> action, float scale) {
+void GMEntity::Motion_TweenPosition(float x, float y, float z, float duration, bool isGround, int ease,
+                                    float delay, Callback<void()> action, float scale) {
   if (!m_transform) return;
   Motion_isGround = isGround;
   StopAllMotion();
@@ -29,9 +29,11 @@ void GMEntity::Motion_TweenPosition(float x, float y, float z, float duration, b
   Transform& root = *m_transform;
   // Bound to the root, so that the tween ends with it; the entity itself may go first.
   const std::weak_ptr<GMEntity> self = weak_from_this();
-  const Callback<Vector3()> get{&root, [self] { return self.lock() ? self.lock()->Motion_OnTweenGet() : Vector3(); }};
+  const Callback<Vector3()> get{
+      &root, [self] { return self.lock() ? self.lock()->Motion_OnTweenGet() : Vector3(); }};
   const Callback<void(Vector3)> set{&root, [self](Vector3 position) {
-                                      if (const auto entity = self.lock()) entity->Motion_OnTweenSet(position);
+                                      if (const auto entity = self.lock())
+                                        entity->Motion_OnTweenSet(position);
                                     }};
   tweener = Tweens::To<Vector3>(get, set, {x, y, z}, duration)
                 ->SetTarget(m_transform)
@@ -211,7 +213,8 @@ void GMEntity::Move_StopRotaction() {
 }
 
 void GMEntity::Move_Update(float deltaTime) {
-  if (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero) Move_UpdateRotation(deltaTime);
+  if (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero)
+    Move_UpdateRotation(deltaTime);
 }
 
 Handle<CharacterController> GMEntity::moveCharacterController() {

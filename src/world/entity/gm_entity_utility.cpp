@@ -26,7 +26,8 @@ SceneObject* ObjectOf(const GMEntity::Part& part) {
 
 Handle<CapsuleCollider> CapsuleOf(const GMEntity::Part& part) {
   SceneObject* object = ObjectOf(part);
-  return object ? Handle<CapsuleCollider>(object->GetComponent<CapsuleCollider>()) : Handle<CapsuleCollider>();
+  return object ? Handle<CapsuleCollider>(object->GetComponent<CapsuleCollider>())
+                : Handle<CapsuleCollider>();
 }
 
 /// The y of the part object's local scale, which sizes what is taken from its collider.
@@ -46,7 +47,8 @@ GMEntity::Part GMEntity::Utility_GetPartByType(int partType, bool isMainAvatar) 
   return PartOf(partType, isMainAvatar);
 }
 
-Handle<Transform> GMEntity::Utility_GetBoneByPart(int partType, const std::string& boneName, bool isMainAvatar) const {
+Handle<Transform> GMEntity::Utility_GetBoneByPart(int partType, const std::string& boneName,
+                                                  bool isMainAvatar) const {
   const Part part = PartOf(partType, isMainAvatar);
   return part && part->transform() ? part->GetBoneOther(boneName) : Handle<Transform>();
 }
@@ -246,14 +248,6 @@ bool GMEntity::HasHotRadius() const {
                      [](float radius) { return radius > 0; });
 }
 
-void GMEntity::HotRadius_Release() {
-  autoSyncBodyHotRadius = false;
-  hotRadiusMode = c_GuajiScene;
-  if (m_transform) m_transform->set_localPosition(Vector3::zero);
-  HotRadius_Update(0);
-  std::fill(hotRadius.begin(), hotRadius.end(), 0.0f);
-}
-
 void GMEntity::HotRadius_Dispose() {
   hotRadius.clear();
   hotRadiusMode = c_GuajiScene;
@@ -262,7 +256,8 @@ void GMEntity::HotRadius_Dispose() {
 // --- Zones ---
 
 void GMEntity::Zone_OnZoneArea(bool enter, const std::string& name, int type) {
-  if (onZoneAreaEvent) CallGuarded("onZoneAreaEvent", [&] { onZoneAreaEvent(m_entityId, enter, name, type); });
+  if (onZoneAreaEvent)
+    CallGuarded("onZoneAreaEvent", [&] { onZoneAreaEvent(m_entityId, enter, name, type); });
 }
 
 }  // namespace waystone
