@@ -4,6 +4,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include <map>
+
+#include "core/collections/dictionary_ext_bindings.h"
 #include "engine/reflect/describe.h"
 #include "engine/script/lua_value.h"
 #include "scene/motion/curve_motion.h"
@@ -74,24 +77,7 @@ BINDINGS(Entity) {
       .Field("typeEx2", &Server::typeEx2)
       .Field("id", &Server::id);
 
-  using Tags = E::TagMap;
-  registry.Class<Tags>("BigWorld.GMEntity.TagMap")
-      .Property("Count", &Tags::Count)
-      .Method("ContainsKey", &Tags::ContainsKey)
-      .Method("GetKey", [](const Tags& map, int index) { return map.GetKey(index); })
-      .Method("GetValue", [](const Tags& map, int index) { return map.GetValue(index); })
-      .Method("get_Item", [](const Tags& map, int key) { return map[key]; })
-      .Method("set_Item", [](Tags& map, int key, int tag) { map.Set(key, tag); })
-      .Method("Remove", &Tags::Remove)
-      .Method("Clear", &Tags::Clear);
-
-  using Animators = E::AnimatorMap;
-  registry.Class<Animators>("BigWorld.GMEntity.AnimatorMap")
-      .Property("Count", &Animators::Count)
-      .Method("ContainsKey", &Animators::ContainsKey)
-      .Method("GetKey", [](const Animators& map, int index) { return map.GetKey(index); })
-      .Method("GetValue", [](const Animators& map, int index) { return map.GetValue(index); })
-      .Method("get_Item", [](const Animators& map, int key) { return map[key]; });
+  DescribeDictionaryExt<E::AnimatorMap>(registry, "BigWorld.GMEntity.AnimatorMap");
 
   registry.Class<E>("BigWorld.GMEntity")
       .Constructor<>()
@@ -101,7 +87,11 @@ BINDINGS(Entity) {
       .StaticField("onVisibleEvent", &E::onVisibleEvent)
       .StaticProperty(
           "typeToTag", []() -> E::TagMap& { return E::typeToTag(); },
-          [](const E::TagMap& map) { E::typeToTag() = map; })
+          [](const std::map<int, int>& tags) {
+            E::TagMap& map = E::typeToTag();
+            map.Clear();
+            for (const auto& [type, tag] : tags) map.Add(type, tag);
+          })
       .StaticProperty("s_move_hash", &E::s_move_hash)
       .StaticProperty("s_state_hash", &E::s_state_hash)
       .StaticProperty("s_stand_hash", &E::s_stand_hash)
