@@ -1,12 +1,12 @@
+#include <map>
+
 #include "avatar/head_look/xavatar_head_look.h"
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
+#include "core/collections/dictionary_ext_bindings.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include <map>
-
-#include "core/collections/dictionary_ext_bindings.h"
 #include "engine/reflect/describe.h"
 #include "engine/script/lua_value.h"
 #include "scene/motion/curve_motion.h"
@@ -241,6 +241,7 @@ BINDINGS(Entity) {
       .Method("Anim_GetAnimator", &E::Anim_GetAnimator, Defaults(true))
       .Method("Anim_GetInteger", &E::Anim_GetInteger)
       .Method("Anim_PlayAnim", &E::Anim_PlayAnim)
+      .Method("Anim_PlayQueue", &E::Anim_PlayQueue)
       .Method("Anim_PlayRun", &E::Anim_PlayRun)
       .Method("Anim_PlayRunAdd", &E::Anim_PlayRunAdd)
       .Method("Anim_PlayStand", &E::Anim_PlayStand)

@@ -33,6 +33,12 @@ Handle<CapsuleCollider> CapsuleOf(const GMEntity::Part& part) {
 /// The y of the part object's local scale, which sizes what is taken from its collider.
 float ScaleOf(const GMEntity::Part& part) { return part->transform()->localScale().y; }
 
+/// Anywhere in the skeleton.
+Handle<Transform> BoneOf(XAvatarPart& part, const std::string& name) {
+  const Handle<Transform> bone = part.GetBone(name);
+  return bone ? bone : part.GetBoneOther(name);
+}
+
 }  // namespace
 
 GMEntity::Part GMEntity::PartOf(int partType, bool isMainAvatar, bool bodyForMinusOne) const {
@@ -186,8 +192,8 @@ void GMEntity::HeadLook_InitController(const Part& part) {
     headLookCompelte->angleRange = c_HeadLookAngleRange;
     headLookCompelte->distanceRange = c_HeadLookDistanceRange;
     headLookCompelte->offset = c_HeadLookOffset;
-    const Handle<Transform> neck = part->GetBoneOther("Bip001 Neck");
-    const Handle<Transform> head = part->GetBoneOther("Bip001 Head");
+    const Handle<Transform> neck = BoneOf(*part, "Bip001 Neck");
+    const Handle<Transform> head = BoneOf(*part, "Bip001 Head");
     if (!neck || !head) {
       headLookCompelte->set_enabled(false);
       return;
