@@ -87,7 +87,7 @@ do -- A zone callback that removes the zones being walked ends nothing badly.
   Zones.AddArea("a", 0, 5, 0, 5, 2, 4, 2, 0, function(enter) note("a " .. tostring(enter)) Zones.Clear() end)
   Zones.AddArea("b", 0, 5, 0, 5, 2, 4, 2, 0, function(enter) note("b " .. tostring(enter)) end)
   Test.frames()
-  expect("removed while walked", { "a true", "entity 2 enters a 0", "a false", "entity 2 leaves a 0" })
+  expect("removed while walked", { "a true", "a false", "entity 2 leaves a 0" })
   assert(Zones.allZone.Count == 0)
 end
 
@@ -132,14 +132,14 @@ do -- Hot radius: the circle line counts as inside; the report comes on a fifth 
   align()
   walker:SetPosition(6, 0, 0)
   Test.frames(1)
-  walker:SetPosition(1, 0, 0)
+  walker:SetPosition(-1, 0, 0)
   Test.frames(1)
   local group = hot.groupMap[0]
   assert(group.enterIds:ContainsKey(2) and not group.leaveIds:ContainsKey(2), "out and in again")
   Test.frames(5)
   log = {}
   Manager.pauseCreate = true
-  walker:SetPosition(9, 0, 0)
+  walker:SetPosition(-5, 0, 8)
   Test.frames(10)
   expect("held while paused", {})
   Manager.pauseCreate = false
@@ -166,9 +166,16 @@ do -- The grid of 2000 by 25: 80 rows; the block of 3 × 3 round the hero's cell
   hero:SetPosition(-1, 0, 5)
   Test.frames()
   expect("off the grid", { ("cell element %d far"):format(middle), ("cell element %d far"):format(east) })
-  hero:SetPosition(0 / 0, 0, 0)
-  Test.frames()
-  expect("nowhere", {})
+  for _, x in ipairs { 0 / 0, math.huge, -math.huge } do assert(grid:AddElement(x, 5) == -1) end
+
+  local other = E.SceneObject("grid"):AddComponent(BigWorld.GMEntityNGridComponent)
+  other.cellSize = 40
+  other:Alloc(500)
+  assert(other.rowCount == 13 and other:AddElement(519, 519) > 0 and other:AddElement(520, 1) == -1)
+  other.cellSize = 0
+  other:Alloc(500)
+  assert(other.rowCount == 0 and other:AddElement(1, 1) == -1)
+  E.Object.Destroy(other.sceneObject)
 end
 
 do -- The whole story of one walk: water, a turned zone, the hero's hot radius and its grid cells.

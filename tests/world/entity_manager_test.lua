@@ -4,18 +4,15 @@ local E, BigWorld = Host.Engine, Host.BigWorld
 local Manager, Entity, Define = BigWorld.GMEntityManager, BigWorld.GMEntity, BigWorld.GMEntityDefine
 local V = E.Vector3
 
-local function case(name, run)
-  local ok, failure = xpcall(run, debug.traceback)
-  if not ok then error(name .. ": " .. tostring(failure), 0) end
-end
+local case = stage.case
 
 stage.install {}
 local camera = stage.camera(V(0, 1, -10))
 
 case("before Initialize nothing can be created, and the pause switch does nothing", function()
-  assert(not Test.fails(function() Manager.pauseCreate = false end))
+  Manager.pauseCreate = true
   assert(Manager.pauseCreate == false)
-  assert(Test.fails(function() Manager.CreateEntity(1) end))
+  Test.fails(function() Manager.CreateEntity(1) end, "the manager is not initialized")
   assert(Manager.GetEntity(1) == nil and not Manager.IsWaitCreate(1))
 end)
 
@@ -92,6 +89,7 @@ end)
 
 case("an entity created by the update callback counts in that frame", function()
   local made
+  Test.frames()
   Manager.onUpdateEvent = function()
     Manager.onUpdateEvent = nil
     made = hidden(1)
@@ -126,37 +124,33 @@ case("with pause no skin is made; then one a frame, in the order they became vis
 end)
 
 case("one hidden again before its turn, deleted or cached while waiting, gets no skin", function()
-  Manager.pauseCreate = true
-  local back, gone, kept = hidden(2), hidden(2), hidden(2)
-  for _, entity in ipairs { back, gone, kept } do entity:SetPosition(0, 0, 0) end
-  Test.frames(3)
+  local first, back, gone, kept = hidden(2), hidden(2), hidden(2), hidden(2)
+  for _, entity in ipairs { first, back, gone, kept } do entity:SetPosition(0, 0, 0) end
+  Test.frames(2)
+  assert(#created == 1 and created[1] == first.entityId)
   assert(Manager.IsWaitCreate(back.entityId) and Manager.IsWaitCreate(gone.entityId))
-  back:SetPosition(0, 0, -100)
-  Test.frames(3)
-  assert(not Manager.IsWaitCreate(back.entityId))
+  local Other = 8
+  back:SetVisible(Other, false)
   local goneId, keptId = gone.entityId, kept.entityId
   Manager.DeleteEntity(goneId)
   Manager.CacheEntity(keptId)
-  Manager.pauseCreate = false
   Test.frames(3)
-  assert(#created == 0)
-  Manager.DeleteEntity(back.entityId)
+  assert(#created == 1 and not Manager.IsWaitCreate(back.entityId))
+  for _, entity in ipairs { first, back } do Manager.DeleteEntity(entity.entityId) end
   Manager.CreateCacheEntity(2, keptId)
   Manager.DeleteEntity(keptId)
+  created = {}
 end)
 
 case("the creation callback may delete the next in the queue", function()
-  Manager.pauseCreate = true
   local a, b, c = hidden(2), hidden(2), hidden(2)
-  for _, entity in ipairs { a, b, c } do entity:SetPosition(0, 0, 0) end
-  Test.frames(3)
   local ids = { a.entityId, b.entityId, c.entityId }
   Entity.onCreateEvent = function(id)
     created[#created + 1] = id
     Manager.DeleteEntity(id)
   end
-  Manager.pauseCreate = false
-  Test.frames(4)
+  for _, entity in ipairs { a, b, c } do entity:SetPosition(0, 0, 0) end
+  Test.frames(5)
   assert(table.concat(created, ",") == table.concat(ids, ","), table.concat(created, ","))
   Entity.onCreateEvent = function(id) created[#created + 1] = id end
   created = {}
