@@ -4,7 +4,7 @@ local stage = {}
 
 function stage.install(files)
   for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
-  Test.resize(320, 180)
+  Test.resize(640, 360)
   local folder = Test.install(files)
   local services = Engine.SceneObject("services")
   services:MakePersistent()
