@@ -4,7 +4,6 @@ namespace waystone {
 
 BINDINGS(Collections) {
   DescribeDictionaryExt<DictionaryExt<int, bool>>(registry, "DictionaryExt.IntBool");
-  DescribeDictionaryExt<DictionaryExt<int, int>>(registry, "DictionaryExt.IntInt");
 }
 
 }  // namespace waystone

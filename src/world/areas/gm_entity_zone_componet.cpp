@@ -215,6 +215,9 @@ void GMEntityZoneComponet::CallEvent(const EntityZone& record, const ZoneArea& z
   if (zone.onChange) {
     const Callback<void(bool)> onChange = zone.onChange;
     CallLogged([&] { onChange(enter); });
+    // The callback may have taken the zone away again: the entity then hears only of that.
+    if (enter && !(record.enters && std::ranges::any_of(*record.enters, [&](const Zone& z) { return z.get() == &zone; })))
+      return;
   }
   std::shared_ptr<GMEntity> found;
   if (!entity) {

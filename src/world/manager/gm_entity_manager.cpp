@@ -206,10 +206,12 @@ GMEntityManager::Entity GMEntityManager::GetEntity(int id) {
   return found ? *found : nullptr;
 }
 
-void GMEntityManager::OnUpdate() {
+void GMEntityManager::OnUpdate() { FrameUpdate(Time::deltaTime()); }
+
+void GMEntityManager::FrameUpdate(float deltaTime) {
   if (onUpdateEvent) CallLogged([] { onUpdateEvent(); });
-  UpdateEntities(Time::deltaTime());
-  if (!m_PauseCreate) CreateOneSkin();
+  UpdateEntities(deltaTime);
+  if (!pauseCreate()) CreateOneSkin();
   s_CurrFrameCreateCount = 0;
 }
 
@@ -244,9 +246,9 @@ void GMEntityManager::CreateOneSkin() {
   entity->WaitCreate();
 }
 
-void GMEntityManager::OnLateUpdate() { LateUpdateEntities(Time::deltaTime()); }
+void GMEntityManager::OnLateUpdate() { FrameLateUpdate(Time::deltaTime()); }
 
-void GMEntityManager::LateUpdateEntities(float deltaTime) {
+void GMEntityManager::FrameLateUpdate(float deltaTime) {
   const int count = m_EntityMap.Count();
   for (int i = 0; i < count && i < m_EntityMap.Count(); ++i) {
     const Entity entity = m_EntityMap.GetValue(i);

@@ -70,6 +70,11 @@ class GMEntityManager : public Component {
 
   static Handle<Transform> activesNode() { return s_Actives; }
 
+  /// The manager's own frame, as the engine runs it: the update callback, every entity's steps and
+  /// at most one skin; then every entity's late step.
+  static void FrameUpdate(float deltaTime);
+  static void FrameLateUpdate(float deltaTime);
+
  private:
   void OnUpdate() override;
   void OnLateUpdate() override;
@@ -86,7 +91,6 @@ class GMEntityManager : public Component {
   static void UpdateEntities(float deltaTime);
   static void TrackWaiting(GMEntity& entity);
   static void CreateOneSkin();
-  static void LateUpdateEntities(float deltaTime);
   static void GlobalQualityOnChange(int last, int current);
   static void OnCullingGroupVisibleChange(XCullingGroup::ICulling& object, bool visible);
 
