@@ -353,6 +353,25 @@ case("timed moves, jumps, turns and scales", function()
   assert(not e.isRotateAround and e.rotateTrans == nil and pivot:IsNull(), "the pivot goes with the release")
 end)
 
+case("a curve motion writes through the entity and a new motion stops it", function()
+  local function line(from, to) return { keys = { { 0, from, to - from, to - from }, { 1, to, to - from, to - from } } } end
+  Host.SportLibrary.sl = Test.content { ["SportLibrary.asset"] = { SportLibrary = { list = {
+    { curveId = 3, sportCurve = { curveFoward = line(0, 1), curveRight = line(0, 0), curveUp = line(0, 4) } },
+  } } } }:Load("SportLibrary")
+  local e = shown(entity())
+  e:SetPosition(1, 0, 0)
+  e:Motion_CurvePosition(11, 0, 0, 1, 3, false, false, 0, 1)
+  assert(e.isMotioning and e.curveMotion.enabled and e.curveMotion.targetPos == Vector3(11, 0, 0))
+  Test.frames(15)
+  local x, y = e:GetPosition()
+  assert(near(x, 6, 0.5) and near(y, 2, 0.5), "half way along the curve: " .. x .. "," .. y)
+  e:Motion_TweenPosition(0, 0, 0, 0.1, false, 1, 0, nil, 1)
+  assert(not e.curveMotion.isMotioning, "a timed move stops the curve")
+  local motion = e.curveMotion
+  e:Release()
+  assert(not motion.enabled, "the component stays, switched off")
+end)
+
 case("a failing skin callback is logged and creation stands", function()
   GMEntity.onCreateEvent = function() error("dressing failed") end
   local e = shown(entity())
