@@ -13,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/entity/gm_entity_guarded.h"
+#include "world/manager/gm_entity_manager.h"
 #include "world/queries/big_world_utility.h"
 
 namespace waystone {
@@ -65,20 +66,15 @@ void GMEntity::SetEntityId2Server(int type, int typeEx, int typeEx2, int id) {
   m_EntityId2Server = {type, typeEx, typeEx2, id};
 }
 
-namespace {
-
-bool IsSameEntity(const std::shared_ptr<SceneEntity>& other, int entityId) {
-  const auto* entity = dynamic_cast<const GMEntity*>(other.get());
-  return entity && entity->entityId() == entityId;
-}
-
-}  // namespace
-
 bool GMEntity::IsLocalCircleHero() const {
-  return IsSameEntity(Entities::current().localCircleEntity(), m_entityId);
+  const auto& hero = GMEntityManager::localCircleEntity();
+  return hero && hero->entityId() == m_entityId;
 }
 
-bool GMEntity::IsLocalHero() const { return IsSameEntity(Entities::current().heroEntity(), m_entityId); }
+bool GMEntity::IsLocalHero() const {
+  const auto& hero = GMEntityManager::heroEntity();
+  return hero && hero->entityId() == m_entityId;
+}
 
 // --- Scene object and sizes ---
 
