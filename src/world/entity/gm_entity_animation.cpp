@@ -1,6 +1,7 @@
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
 #include "engine/animation/animator.h"
+#include "engine/base/format.h"
 #include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "world/entity/gm_entity.h"
 
@@ -156,8 +157,9 @@ void GMEntity::Anim_SetSpeed(float speed, int tag) {
 }
 
 void GMEntity::Anim_SetUpdateMode(int mode, int tag) {
+  if (mode < 0 || mode > 2) throw Error(Format("GMEntity.Anim_SetUpdateMode: no update mode {0}", mode));
   if (!m_mainAvatarAnimators) return;
-  const auto updateMode = static_cast<AnimatorUpdateMode>(std::clamp(mode, 0, 2));
+  const auto updateMode = static_cast<AnimatorUpdateMode>(mode);
   const AnimatorMap& map = *m_mainAvatarAnimators;
   for (int i = 0; i < map.Count(); ++i) {
     const Handle<Animator> animator = map.GetValue(i);

@@ -372,6 +372,49 @@ case("a curve motion writes through the entity and a new motion stops it", funct
   assert(not motion.enabled, "the component stays, switched off")
 end)
 
+case("the entity's capsule takes script sizes, the circle hero's as a trigger", function()
+  local npc = shown(entity())
+  npc:WaitCreate()
+  npc:Skin_SetAvatarSkinCapsuleCollider(2, 3)
+  assert(npc.skinCapsuleCollider.radius ~= 2, "only the circle hero takes the first form")
+  npc:Skin_SetAvatarSkinCapsuleCollider2(0.7, 2.5, 0, 1.25, 0)
+  local c = npc.skinCapsuleCollider
+  assert(near(c.radius, 0.7) and c.height == 2.5 and c.center == Vector3(0, 1.25, 0) and not c.isTrigger)
+  local hero = shown(entity(GMEntity.circleHeroType))
+  hero:WaitCreate()
+  hero:Skin_SetAvatarSkinCapsuleCollider(0.5, 2)
+  c = hero.skinCapsuleCollider
+  assert(c.isTrigger and c.radius == 0.5 and c.height == 2 and c.center == Vector3.zero)
+  assert(not pcall(hero.Anim_SetUpdateMode, hero, 7, -1), "an unknown update mode is an error")
+  npc:Release()
+  hero:Release()
+end)
+
+case("the head look aims at the local entity", function()
+  local Manager = Host.BigWorld.GMEntityManager
+  local me = entity(1)
+  Manager.localEntity = me
+  local e = shown(entity())
+  e:WaitCreate()
+  e.isUseHeadLook = true
+  e:Skin_SetAvatarPart(XAvatar.bodyType, "hero_tpose.tpl", nil, nil, nil, 255, nil, true)
+  Test.wait(function() return e.headLookCompelte ~= nil end, 10)
+  assert(e.headLookCompelte.lookTarget == me.transform, "the local entity's root without a talk bone")
+  Manager.localEntity = nil
+  e:Release()
+end)
+
+case("debug drawing shows the entity, its hot radii and its volume", function()
+  local e = shown(entity())
+  local before = E.DebugLines.lineCount
+  e:OnDrawGizmos()
+  local plain = E.DebugLines.lineCount - before
+  e:HotRadius_SetRadius(1, 3)
+  e:OnDrawGizmos()
+  assert(plain > 0 and E.DebugLines.lineCount - before > 2 * plain, "a hot radius adds its sphere")
+  e:Release()
+end)
+
 case("a failing skin callback is logged and creation stands", function()
   GMEntity.onCreateEvent = function() error("dressing failed") end
   local e = shown(entity())
