@@ -228,6 +228,7 @@ BINDINGS(Entity) {
       .Method("Skin_SetInvisible", &E::Skin_SetInvisible)
       .Method("Skin_SetLightCamerDir", &E::Skin_SetLightCamerDir)
       .Method("Skin_SetAVatarBoneEffectVisible", &E::Skin_SetAVatarBoneEffectVisible)
+      .Method("SetAvatarMaterialByIndexs", &E::SetAvatarMaterialByIndexs)
       .Method("Skin_UpdateAvatarQuality", &E::Skin_UpdateAvatarQuality)
       .Method("Skin_UpdateAvatarCulling", &E::Skin_UpdateAvatarCulling)
       // Animation
