@@ -1,6 +1,9 @@
+#include <map>
+
 #include "avatar/head_look/xavatar_head_look.h"
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
+#include "core/collections/dictionary_ext_bindings.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -9,6 +12,7 @@
 #include "scene/motion/curve_motion.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
+#include "world/manager/gm_entity_behaviour.h"
 
 namespace waystone {
 
@@ -73,24 +77,7 @@ BINDINGS(Entity) {
       .Field("typeEx2", &Server::typeEx2)
       .Field("id", &Server::id);
 
-  using Tags = E::TagMap;
-  registry.Class<Tags>("BigWorld.GMEntity.TagMap")
-      .Property("Count", &Tags::Count)
-      .Method("ContainsKey", &Tags::ContainsKey)
-      .Method("GetKey", [](const Tags& map, int index) { return map.GetKey(index); })
-      .Method("GetValue", [](const Tags& map, int index) { return map.GetValue(index); })
-      .Method("get_Item", [](const Tags& map, int key) { return map[key]; })
-      .Method("set_Item", [](Tags& map, int key, int tag) { map.Set(key, tag); })
-      .Method("Remove", &Tags::Remove)
-      .Method("Clear", &Tags::Clear);
-
-  using Animators = E::AnimatorMap;
-  registry.Class<Animators>("BigWorld.GMEntity.AnimatorMap")
-      .Property("Count", &Animators::Count)
-      .Method("ContainsKey", &Animators::ContainsKey)
-      .Method("GetKey", [](const Animators& map, int index) { return map.GetKey(index); })
-      .Method("GetValue", [](const Animators& map, int index) { return map.GetValue(index); })
-      .Method("get_Item", [](const Animators& map, int key) { return map[key]; });
+  DescribeDictionaryExt<E::AnimatorMap>(registry, "BigWorld.GMEntity.AnimatorMap");
 
   registry.Class<E>("BigWorld.GMEntity")
       .Constructor<>()
@@ -100,7 +87,11 @@ BINDINGS(Entity) {
       .StaticField("onVisibleEvent", &E::onVisibleEvent)
       .StaticProperty(
           "typeToTag", []() -> E::TagMap& { return E::typeToTag(); },
-          [](const E::TagMap& map) { E::typeToTag() = map; })
+          [](const std::map<int, int>& tags) {
+            E::TagMap& map = E::typeToTag();
+            map.Clear();
+            for (const auto& [type, tag] : tags) map.Add(type, tag);
+          })
       .StaticProperty("s_move_hash", &E::s_move_hash)
       .StaticProperty("s_state_hash", &E::s_state_hash)
       .StaticProperty("s_stand_hash", &E::s_stand_hash)
@@ -130,6 +121,7 @@ BINDINGS(Entity) {
       .Property("sceneObject", &E::sceneObject)
       .Property("transform", &E::transform)
       .Property("collider", &E::collider)
+      .Property("entityBehaviour", &E::entityBehaviour)
       .Property("volumeRadius", &E::volumeRadius, &E::set_volumeRadius)
       .Method("Utility_GetMainSkinRadius", &E::Utility_GetMainSkinRadius)
       // Geometry
@@ -197,7 +189,8 @@ BINDINGS(Entity) {
       .Property("shadowScale", &E::shadowScale, &E::set_shadowScale)
       .Property("shadowVisible", &E::shadowVisible, &E::set_shadowVisible)
       .Property("avatarSkinQualityLevel", &E::avatarSkinQualityLevel, &E::set_avatarSkinQualityLevel)
-      .Property("avatarMaterialQualityIndex", &E::avatarMaterialQualityIndex, &E::set_avatarMaterialQualityIndex)
+      .Property("avatarMaterialQualityIndex", &E::avatarMaterialQualityIndex,
+                &E::set_avatarMaterialQualityIndex)
       .Property("avatarEffectQualityIndex", &E::avatarEffectQualityIndex, &E::set_avatarEffectQualityIndex)
       .Property("avatarEffectQualityCullingIndex", &E::avatarEffectQualityCullingIndex,
                 &E::set_avatarEffectQualityCullingIndex)
@@ -205,7 +198,8 @@ BINDINGS(Entity) {
                 &E::set_avatarEffectQualityCullingQuailty)
       .Property("avatarShadowQualityIndex", &E::avatarShadowQualityIndex, &E::set_avatarShadowQualityIndex)
       .Property("avatarCullingIndex", &E::avatarCullingIndex, &E::set_avatarCullingIndex)
-      .Property("avatarAnimatorCullingIndex", &E::avatarAnimatorCullingIndex, &E::set_avatarAnimatorCullingIndex)
+      .Property("avatarAnimatorCullingIndex", &E::avatarAnimatorCullingIndex,
+                &E::set_avatarAnimatorCullingIndex)
       .Property("avatarSpringBoneQualityIndex", &E::avatarSpringBoneQualityIndex,
                 &E::set_avatarSpringBoneQualityIndex)
       .Method("Skin_CreateAvatar", &E::Skin_CreateAvatar)
@@ -247,6 +241,7 @@ BINDINGS(Entity) {
       .Method("Anim_GetAnimator", &E::Anim_GetAnimator, Defaults(true))
       .Method("Anim_GetInteger", &E::Anim_GetInteger)
       .Method("Anim_PlayAnim", &E::Anim_PlayAnim)
+      .Method("Anim_PlayQueue", &E::Anim_PlayQueue)
       .Method("Anim_PlayRun", &E::Anim_PlayRun)
       .Method("Anim_PlayRunAdd", &E::Anim_PlayRunAdd)
       .Method("Anim_PlayStand", &E::Anim_PlayStand)
@@ -303,12 +298,11 @@ BINDINGS(Entity) {
       // Head look, hot radius, zones
       .Property("isUseHeadLook", &E::isUseHeadLook, &E::set_isUseHeadLook)
       .Field("headLookCompelte", &E::headLookCompelte)
-      .Property(
-          "hotRadius",
-          [](const E& entity) -> std::optional<std::vector<float>> {
-            if (entity.hotRadius.empty()) return std::nullopt;
-            return entity.hotRadius;
-          })
+      .Property("hotRadius",
+                [](const E& entity) -> std::optional<std::vector<float>> {
+                  if (entity.hotRadius.empty()) return std::nullopt;
+                  return entity.hotRadius;
+                })
       .Field("hotRadiusMode", &E::hotRadiusMode)
       .Field("autoSyncBodyHotRadius", &E::autoSyncBodyHotRadius)
       .Method("HotRadius_SetRadius", &E::HotRadius_SetRadius)

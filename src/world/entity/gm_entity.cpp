@@ -13,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/entity/gm_entity_guarded.h"
+#include "world/manager/gm_entity_manager.h"
 #include "world/queries/big_world_utility.h"
 
 namespace waystone {
@@ -65,18 +66,15 @@ void GMEntity::SetEntityId2Server(int type, int typeEx, int typeEx2, int id) {
   m_EntityId2Server = {type, typeEx, typeEx2, id};
 }
 
-namespace {
-
-bool IsSameEntity(const std::shared_ptr<SceneEntity>& other, int entityId) {
-  const auto* entity = dynamic_cast<const GMEntity*>(other.get());
-  return entity && entity->entityId() == entityId;
+bool GMEntity::IsLocalCircleHero() const {
+  const auto& hero = GMEntityManager::localCircleEntity();
+  return hero && hero->entityId() == m_entityId;
 }
 
-}  // namespace
-
-bool GMEntity::IsLocalCircleHero() const { return IsSameEntity(Entities::current().localCircleEntity(), m_entityId); }
-
-bool GMEntity::IsLocalHero() const { return IsSameEntity(Entities::current().heroEntity(), m_entityId); }
+bool GMEntity::IsLocalHero() const {
+  const auto& hero = GMEntityManager::heroEntity();
+  return hero && hero->entityId() == m_entityId;
+}
 
 // --- Scene object and sizes ---
 
@@ -85,7 +83,9 @@ Handle<Collider> GMEntity::collider() const {
   return m_Move_CharacterController;
 }
 
-float GMEntity::volumeRadius() const { return m_VolumeRadius > 0 ? m_VolumeRadius : Utility_GetMainSkinRadius(); }
+float GMEntity::volumeRadius() const {
+  return m_VolumeRadius > 0 ? m_VolumeRadius : Utility_GetMainSkinRadius();
+}
 
 float GMEntity::Utility_GetMainSkinRadius() const {
   if (m_Move_CharacterController) return m_Move_CharacterController->radius();
@@ -117,7 +117,8 @@ void GMEntity::SetPosition2D(float x, float z, float y) {
     if (BigWorldUtility::GetFloorValidPosition(x, 0, z, floorPoint, 2)) {
       x = floorPoint.x, y = floorPoint.y, z = floorPoint.z;
     } else {
-      XLogger::WARNING_Format("GMEntity.SetPosition2D 此点位置无有效地面  x:{0} z:{1}   {2}", x, z, ToString());
+      XLogger::WARNING_Format("GMEntity.SetPosition2D 此点位置无有效地面  x:{0} z:{1}   {2}", x, z,
+                              ToString());
       y = 0;
     }
   }
@@ -157,7 +158,9 @@ void GMEntity::GetTargetEulerAngles(float tx, float ty, float tz, float& x, floa
   x = angles.x, y = angles.y, z = angles.z;
 }
 
-bool GMEntity::IsCameraIn() const { return m_transform && BigWorldUtility::PostionInCamera(m_transform->position()); }
+bool GMEntity::IsCameraIn() const {
+  return m_transform && BigWorldUtility::PostionInCamera(m_transform->position());
+}
 
 // --- Visibility ---
 
@@ -286,8 +289,8 @@ void GMEntity::Dispose() {
 // --- Diagnostics ---
 
 std::string GMEntity::ToString() const {
-  return Format("[GMEntity] name:[{0}] entityType:[{1}] entityId:[{2}]", m_sceneObject ? m_sceneObject->name() : "",
-                entityType, m_entityId);
+  return Format("[GMEntity] name:[{0}] entityType:[{1}] entityId:[{2}]",
+                m_sceneObject ? m_sceneObject->name() : "", entityType, m_entityId);
 }
 
 void GMEntity::OnDrawGizmos() const {

@@ -1,6 +1,8 @@
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
 #include "engine/animation/animator.h"
+#include "engine/base/format.h"
+#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "world/entity/gm_entity.h"
 
 namespace waystone {
@@ -49,11 +51,11 @@ void GMEntity::Anim_InitPartAnimator(const Part& part, bool isMainAvatar) {
 
 void GMEntity::Anim_SetupAnimator(std::shared_ptr<AnimatorMap>& map, const Part& part) {
   if (!part->transform()) return;
-  const Handle<Animator> animator = part->animator() ? part->animator()
-                                                     : Handle<Animator>(part->transform()->GetComponent<Animator>());
+  const Handle<Animator> animator =
+      part->animator() ? part->animator() : Handle<Animator>(part->transform()->GetComponent<Animator>());
   if (!animator) return;
-  animator->cullingMode = visibleTag != 0 ? AnimatorCullingMode::CullUpdateTransforms
-                                          : AnimatorCullingMode::AlwaysAnimate;
+  animator->cullingMode =
+      visibleTag != 0 ? AnimatorCullingMode::CullUpdateTransforms : AnimatorCullingMode::AlwaysAnimate;
   animator->set_enabled(true);
   if (!map) map = std::make_shared<AnimatorMap>();
   map->Set(part->partType(), animator);
@@ -155,8 +157,9 @@ void GMEntity::Anim_SetSpeed(float speed, int tag) {
 }
 
 void GMEntity::Anim_SetUpdateMode(int mode, int tag) {
+  if (mode < 0 || mode > 2) throw Error(Format("GMEntity.Anim_SetUpdateMode: no update mode {0}", mode));
   if (!m_mainAvatarAnimators) return;
-  const auto updateMode = static_cast<AnimatorUpdateMode>(std::clamp(mode, 0, 2));
+  const auto updateMode = static_cast<AnimatorUpdateMode>(mode);
   const AnimatorMap& map = *m_mainAvatarAnimators;
   for (int i = 0; i < map.Count(); ++i) {
     const Handle<Animator> animator = map.GetValue(i);
@@ -175,6 +178,27 @@ int GMEntity::Anim_GetInteger(int id, int tag) const {
     if (!value) value = animator.GetInteger(id);
   });
   return value.value_or(c_NoAnimator);
+}
+
+// --- The animation queue, shared with the interface avatars ---
+
+void GMEntity::Anim_QueueInit(const Part& part) {
+  if (!mainAvatar) return;
+  auto& queue = mainAvatar->sceneObject().GetOrAddComponent<XGUIAvatarAnimationQueue>();
+  queue.animations[part->partType()] = part->animator();
+}
+
+void GMEntity::Anim_PlayQueue(const std::string& str, int tag, bool needCross) {
+  if (!mainAvatar || !m_mainAvatarAnimators) return;
+  auto& queue = mainAvatar->sceneObject().GetOrAddComponent<XGUIAvatarAnimationQueue>();
+  const Handle<XGUIAvatarAnimationQueue> held = &queue;
+  ForEachAnimator(tag, [&](Animator& animator, int type) {
+    if (!held) return;
+    held->animation = &animator;
+    held->needCrossFade = needCross;
+    held->PlayAnimation(str, type);
+  });
+  Anim_RefreshRunAnimSpeed();
 }
 
 // --- Controller assets ---

@@ -48,7 +48,9 @@ int BudgetOf(const GMEntityDefine::TypeBudget& budget, int etype) {
 
 }  // namespace
 
-int GMEntityDefine::GetEntityTypeVisibleNum(int etype) { return BudgetOf(values().m_EntityTypeVisibleNum, etype); }
+int GMEntityDefine::GetEntityTypeVisibleNum(int etype) {
+  return BudgetOf(values().m_EntityTypeVisibleNum, etype);
+}
 
 void GMEntityDefine::SetEntityTypeVisibleNum(int etype, int count) {
   values().m_EntityTypeVisibleNum.Set(etype, count);

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "scene/motion/curve_motion.h"
 #include "world/entity/gm_entity.h"
+#include "world/manager/gm_entity_manager.h"
 #include "world/queries/big_world_utility.h"
 
 namespace waystone {
@@ -20,18 +21,21 @@ Handle<CurveMotion> GMEntity::curveMotion() {
   return m_CurveMotion;
 }
 
-void GMEntity::Motion_TweenPosition(float x, float y, float z, float duration, bool isGround, int ease, float delay,
-                                    Callback<void()> action, float scale) {
+void GMEntity::Motion_TweenPosition(float x, float y, float z, float duration, bool isGround, int ease,
+                                    float delay, Callback<void()> action, float scale) {
   if (!m_transform) return;
   Motion_isGround = isGround;
   StopAllMotion();
   isMotioning = true;
+  tmpVector3 = {x, y, z};
   Transform& root = *m_transform;
   // Bound to the root, so that the tween ends with it; the entity itself may go first.
   const std::weak_ptr<GMEntity> self = weak_from_this();
-  const Callback<Vector3()> get{&root, [self] { return self.lock() ? self.lock()->Motion_OnTweenGet() : Vector3(); }};
+  const Callback<Vector3()> get{
+      &root, [self] { return self.lock() ? self.lock()->Motion_OnTweenGet() : Vector3(); }};
   const Callback<void(Vector3)> set{&root, [self](Vector3 position) {
-                                      if (const auto entity = self.lock()) entity->Motion_OnTweenSet(position);
+                                      if (const auto entity = self.lock())
+                                        entity->Motion_OnTweenSet(position);
                                     }};
   tweener = Tweens::To<Vector3>(get, set, {x, y, z}, duration)
                 ->SetTarget(m_transform)
@@ -50,6 +54,7 @@ void GMEntity::Motion_TweenJump(float x, float y, float z, float jumpPower, int 
                                 bool snapping, Callback<void()> action) {
   if (!m_transform) return;
   isMotioning = true;
+  tmpVector3 = {x, y, z};
   const std::weak_ptr<GMEntity> self = weak_from_this();
   TransformTweens::LocalJump(*m_transform, {x, y, z}, jumpPower, numJumps, duration, snapping)
       ->OnComplete({m_transform.Get(), [self, action] {
@@ -65,7 +70,8 @@ void GMEntity::Motion_CurvePosition(float x, float y, float z, float duration, i
   StopAllMotion();
   isMotioning = true;
   const Handle<CurveMotion> motion = curveMotion();
-  motion->m_TargetPos = {x, y, z};
+  tmpVector3 = {x, y, z};
+  motion->m_TargetPos = tmpVector3;
   motion->m_TotalTime = duration;
   motion->useCurveScale = useCurveScale;
   motion->m_CurveType = static_cast<CurveMotion::CurveType>(curveType);
@@ -164,7 +170,7 @@ void GMEntity::Tween_FaceToTargetPoint(float x, float y, float z, float time, bo
 }
 
 void GMEntity::Tween_FaceToEntity(int entityId, float time, bool isAxisY) {
-  const auto other = Entities::current().GetEntity(entityId);
+  const auto other = GMEntityManager::GetEntity(entityId);
   if (other && other->transform()) Tween_FaceToTarget(other->transform()->localPosition(), time, isAxisY);
 }
 
@@ -211,7 +217,8 @@ void GMEntity::Move_StopRotaction() {
 }
 
 void GMEntity::Move_Update(float deltaTime) {
-  if (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero) Move_UpdateRotation(deltaTime);
+  if (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero)
+    Move_UpdateRotation(deltaTime);
 }
 
 Handle<CharacterController> GMEntity::moveCharacterController() {

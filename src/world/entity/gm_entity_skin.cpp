@@ -65,10 +65,12 @@ void GMEntity::BindMainAvatar() {
   // Bound to the avatar, so they end with it; the entity is held weakly and may be gone first.
   const std::weak_ptr<GMEntity> self = weak_from_this();
   mainAvatar->onPartComplete = {mainAvatar.Get(), [self](const Part& part) {
-                                  if (const auto entity = self.lock()) entity->Skin_OnMainAvatarPartComplete(part);
+                                  if (const auto entity = self.lock())
+                                    entity->Skin_OnMainAvatarPartComplete(part);
                                 }};
   mainAvatar->onPartUninstall = {mainAvatar.Get(), [self](const Part& part) {
-                                   if (const auto entity = self.lock()) entity->Skin_OnMainAvatarPartUninstall(part);
+                                   if (const auto entity = self.lock())
+                                     entity->Skin_OnMainAvatarPartUninstall(part);
                                  }};
 }
 
@@ -82,7 +84,8 @@ void GMEntity::Skin_SetVisible(bool visible) {
     skinNode->set_position(c_SkinParking);
   }
   if (m_mainAvatarAnimators) {
-    const auto mode = visible ? AnimatorCullingMode::AlwaysAnimate : AnimatorCullingMode::CullUpdateTransforms;
+    const auto mode =
+        visible ? AnimatorCullingMode::AlwaysAnimate : AnimatorCullingMode::CullUpdateTransforms;
     for (const auto& [type, animator] : *m_mainAvatarAnimators) {
       if (animator) animator->cullingMode = mode;
     }
@@ -137,7 +140,8 @@ void GMEntity::Skin_Dispose() {
 // --- Parts ---
 
 void GMEntity::Skin_SetAvatarPart(uint8_t partType, const std::optional<std::string>& skl,
-                                  const std::optional<std::string>& body, const std::optional<std::string>& face,
+                                  const std::optional<std::string>& body,
+                                  const std::optional<std::string>& face,
                                   const std::optional<std::string>& hair, uint8_t parentType,
                                   const std::optional<std::string>& parentBoneName, bool isMain) {
   XAvatar* avatar = AvatarOf(isMain);
@@ -273,9 +277,10 @@ void GMEntity::Skin_SetFrozen(float baseHeight, float endHeight, float time, boo
   if (mainAvatar) mainAvatar->Material_SetFrozen(baseHeight, endHeight, time, sign);
 }
 
-void GMEntity::Skin_SetFrozen2(float time, float delay, float globalMask, const std::string& rimColor, float rimPower,
-                               float insideMask, float maskLevel) {
-  if (mainAvatar) mainAvatar->Material_SetFrozen2(time, delay, globalMask, rimColor, rimPower, insideMask, maskLevel);
+void GMEntity::Skin_SetFrozen2(float time, float delay, float globalMask, const std::string& rimColor,
+                               float rimPower, float insideMask, float maskLevel) {
+  if (mainAvatar)
+    mainAvatar->Material_SetFrozen2(time, delay, globalMask, rimColor, rimPower, insideMask, maskLevel);
 }
 
 void GMEntity::Skin_SetParalysis(bool sign) {
@@ -375,7 +380,8 @@ void GMEntity::set_shadowScale(float value) {
 void GMEntity::Skin_UpdateAvatarQuality() {
   if (!mainAvatar) return;
   const int skin = Quality(m_AvatarSkinQualityIndex);
-  mainAvatar->set_skinQuality(skin == -1 ? XAvatar::SkinQuality::Normal : static_cast<XAvatar::SkinQuality>(skin));
+  mainAvatar->set_skinQuality(skin == -1 ? XAvatar::SkinQuality::Normal
+                                         : static_cast<XAvatar::SkinQuality>(skin));
   const int material = Quality(m_AvatarMaterialQualityIndex);
   mainAvatar->set_materialQuality(material == -1 ? XAvatar::MaterialQuality::Normal
                                                  : static_cast<XAvatar::MaterialQuality>(material));

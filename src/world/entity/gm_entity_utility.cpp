@@ -11,6 +11,7 @@
 #include "scene/shadows/plane_shadow_caster.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_guarded.h"
+#include "world/manager/gm_entity_manager.h"
 
 namespace waystone {
 namespace {
@@ -26,11 +27,18 @@ SceneObject* ObjectOf(const GMEntity::Part& part) {
 
 Handle<CapsuleCollider> CapsuleOf(const GMEntity::Part& part) {
   SceneObject* object = ObjectOf(part);
-  return object ? Handle<CapsuleCollider>(object->GetComponent<CapsuleCollider>()) : Handle<CapsuleCollider>();
+  return object ? Handle<CapsuleCollider>(object->GetComponent<CapsuleCollider>())
+                : Handle<CapsuleCollider>();
 }
 
 /// The y of the part object's local scale, which sizes what is taken from its collider.
 float ScaleOf(const GMEntity::Part& part) { return part->transform()->localScale().y; }
+
+/// Anywhere in the skeleton.
+Handle<Transform> BoneOf(XAvatarPart& part, const std::string& name) {
+  const Handle<Transform> bone = part.GetBone(name);
+  return bone ? bone : part.GetBoneOther(name);
+}
 
 }  // namespace
 
@@ -46,7 +54,8 @@ GMEntity::Part GMEntity::Utility_GetPartByType(int partType, bool isMainAvatar) 
   return PartOf(partType, isMainAvatar);
 }
 
-Handle<Transform> GMEntity::Utility_GetBoneByPart(int partType, const std::string& boneName, bool isMainAvatar) const {
+Handle<Transform> GMEntity::Utility_GetBoneByPart(int partType, const std::string& boneName,
+                                                  bool isMainAvatar) const {
   const Part part = PartOf(partType, isMainAvatar);
   return part && part->transform() ? part->GetBoneOther(boneName) : Handle<Transform>();
 }
@@ -93,7 +102,7 @@ void GMEntity::Utility_SetAvatarTypeByPartType(int partType, int avatarType, boo
 }
 
 float GMEntity::Utility_Distance(int entityId) const {
-  const auto other = Entities::current().GetEntity(entityId);
+  const auto other = GMEntityManager::GetEntity(entityId);
   if (!other || !other->transform() || !m_transform) return 0;
   return Distance(m_transform->position(), other->transform()->position());
 }
@@ -184,8 +193,8 @@ void GMEntity::HeadLook_InitController(const Part& part) {
     headLookCompelte->angleRange = c_HeadLookAngleRange;
     headLookCompelte->distanceRange = c_HeadLookDistanceRange;
     headLookCompelte->offset = c_HeadLookOffset;
-    const Handle<Transform> neck = part->GetBoneOther("Bip001 Neck");
-    const Handle<Transform> head = part->GetBoneOther("Bip001 Head");
+    const Handle<Transform> neck = BoneOf(*part, "Bip001 Neck");
+    const Handle<Transform> head = BoneOf(*part, "Bip001 Head");
     if (!neck || !head) {
       headLookCompelte->set_enabled(false);
       return;
@@ -205,7 +214,7 @@ void GMEntity::HeadLook_InitController(const Part& part) {
     headLookCompelte->segments = {segment};
   }
   headLookCompelte->set_enabled(true);
-  const auto local = std::dynamic_pointer_cast<GMEntity>(Entities::current().localEntity());
+  const auto& local = GMEntityManager::localEntity();
   if (!local || !local->transform()) return;
   const Handle<Transform> talk = local->Utility_GetBoneByPart(XAvatar::bodyType, "talk_ui", true);
   headLookCompelte->lookTarget = talk ? talk : local->transform();
@@ -246,14 +255,6 @@ bool GMEntity::HasHotRadius() const {
                      [](float radius) { return radius > 0; });
 }
 
-void GMEntity::HotRadius_Release() {
-  autoSyncBodyHotRadius = false;
-  hotRadiusMode = c_GuajiScene;
-  if (m_transform) m_transform->set_localPosition(Vector3::zero);
-  HotRadius_Update(0);
-  std::fill(hotRadius.begin(), hotRadius.end(), 0.0f);
-}
-
 void GMEntity::HotRadius_Dispose() {
   hotRadius.clear();
   hotRadiusMode = c_GuajiScene;
@@ -262,7 +263,8 @@ void GMEntity::HotRadius_Dispose() {
 // --- Zones ---
 
 void GMEntity::Zone_OnZoneArea(bool enter, const std::string& name, int type) {
-  if (onZoneAreaEvent) CallGuarded("onZoneAreaEvent", [&] { onZoneAreaEvent(m_entityId, enter, name, type); });
+  if (onZoneAreaEvent)
+    CallGuarded("onZoneAreaEvent", [&] { onZoneAreaEvent(m_entityId, enter, name, type); });
 }
 
 }  // namespace waystone
