@@ -41,7 +41,8 @@ GMEntityHotRadiusComponet::HotRadiusGroup& GMEntityHotRadiusComponet::GroupOf(in
   return group;
 }
 
-void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target, Vector3 self) {
+void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target,
+                                            Vector3 self) {
   const float distance = Distance(self, target);
   if (distance == 0) return;
   HotRadiusGroup& group = GroupOf(idx);

@@ -148,7 +148,8 @@ void GMEntityManager::AddToTypeList(const Entity& entity) {
 void GMEntityManager::RemoveFromTypeList(const Entity& entity) {
   // A revived entity stays in the list of the type it was created with, whatever its type now.
   const auto removeFrom = [&](std::vector<Entity>& list) { return std::erase(list, entity) > 0; };
-  if (std::vector<Entity>* list = m_eTypeEntityMap.Find(entity->entityType); list && removeFrom(*list)) return;
+  if (std::vector<Entity>* list = m_eTypeEntityMap.Find(entity->entityType); list && removeFrom(*list))
+    return;
   for (int i = 0; i < m_eTypeEntityMap.Count(); ++i) {
     if (removeFrom(m_eTypeEntityMap.GetValue(i))) return;
   }
