@@ -26,7 +26,7 @@ constexpr float c_FrameSeconds = 1.0F / 30;
 constexpr float c_Speed = 40;
 
 Vector3 PlaceOf(int index) {
-  return {static_cast<float>(index % 25) * 2 - 24, 0, static_cast<float>(index / 25) * 2 + 4};
+  return {static_cast<float>(index % 25) * 2 - 24, 0, std::floor(static_cast<float>(index) / 25) * 2 + 4};
 }
 
 struct Plain {
