@@ -273,6 +273,10 @@ void GMEntityManager::FrameLateUpdate(float deltaTime) {
   }
 }
 
+void GMEntityManager::OnDrawGizmos() {
+  for (GMEntity* entity : m_EntityOrder) entity->OnDrawGizmos();
+}
+
 void GMEntityManager::set_heroEntity(Entity entity) {
   const Handle<Transform> root = entity ? entity->transform() : nullptr;
   if (GMEntityNGridComponent* grid = s_EntityNGridComponet.Get()) {

@@ -74,6 +74,8 @@ class GMEntityManager : public Component {
   /// at most one skin; then every entity's late step.
   static void FrameUpdate(float deltaTime);
   static void FrameLateUpdate(float deltaTime);
+  /// Every active entity draws its aids on the debug-line overlay, for this frame.
+  static void OnDrawGizmos();
 
  private:
   void OnUpdate() override;
