@@ -168,6 +168,19 @@ do -- The grid of 2000 by 25: 80 rows; the block of 3 × 3 round the hero's cell
   expect("off the grid", { ("cell element %d far"):format(middle), ("cell element %d far"):format(east) })
   for _, x in ipairs { 0 / 0, math.huge, -math.huge } do assert(grid:AddElement(x, 5) == -1) end
 
+  -- A report that rebuilds the grid does not cut the move's other reports short.
+  hero:SetPosition(1, 0, 1)
+  Test.frames()
+  local a, b = grid:AddElement(51, 1), grid:AddElement(51, 26)
+  grid.onChangeEvent = function(id, entered)
+    note(("cell element %d %s"):format(id, entered and "near" or "far"))
+    grid:Alloc(2000)
+  end
+  hero:SetPosition(26, 0, 1)
+  Test.frames()
+  expect("rebuilt while reporting", { ("cell element %d near"):format(a), ("cell element %d near"):format(b) })
+  grid.onChangeEvent = function(id, entered) note(("cell element %d %s"):format(id, entered and "near" or "far")) end
+
   local other = E.SceneObject("grid"):AddComponent(BigWorld.GMEntityNGridComponent)
   other.cellSize = 40
   other:Alloc(500)

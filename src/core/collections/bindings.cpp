@@ -2,8 +2,6 @@
 
 namespace waystone {
 
-BINDINGS(Collections) {
-  DescribeDictionaryExt<DictionaryExt<int, bool>>(registry, "DictionaryExt.IntBool");
-}
+BINDINGS(Collections) { DescribeDictionaryExt<DictionaryExt<int, bool>>(registry, "DictionaryExt.IntBool"); }
 
 }  // namespace waystone

@@ -49,7 +49,8 @@ BINDINGS(EntityAreas) {
   registry.Class<Cell>("BigWorld.GMEntityNGridComponent.NGridCell")
       .Field("x", &Cell::x, ReadOnly)
       .Field("y", &Cell::y, ReadOnly)
-      .Property("elements", [](const Cell& cell) { return cell.elements ? *cell.elements : std::vector<Element>(); })
+      .Property("elements",
+                [](const Cell& cell) { return cell.elements ? *cell.elements : std::vector<Element>(); })
       .Method("ToString", &Cell::ToString);
   registry.Class<G, Component>("BigWorld.GMEntityNGridComponent")
       .Field("referenceTarget", &G::referenceTarget)

@@ -20,7 +20,8 @@ constexpr float c_NavMeshSearch = 5;
 
 }  // namespace
 
-std::tuple<float, float> GMEntityZoneComponet::PointRotate(float x0, float y0, float x1, float y1, float angle) {
+std::tuple<float, float> GMEntityZoneComponet::PointRotate(float x0, float y0, float x1, float y1,
+                                                           float angle) {
   const double a = angle * std::numbers::pi / 180;
   const double dx = x1 - x0;
   const double dy = y1 - y0;
@@ -48,8 +49,8 @@ bool GMEntityZoneComponet::CheckZoneContains(Vector3 position, const ZoneArea& z
          zone.miny <= position.y && position.y <= zone.maxy;
 }
 
-int GMEntityZoneComponet::AddArea(std::string name, int type, float px, float py, float pz, float sx, float sy,
-                                  float sz, float angle, Callback<void(bool)> onChange) {
+int GMEntityZoneComponet::AddArea(std::string name, int type, float px, float py, float pz, float sx,
+                                  float sy, float sz, float angle, Callback<void(bool)> onChange) {
   auto zone = std::make_shared<ZoneArea>();
   zone->guid = GetGUID();
   const float hx = sx / 2;
@@ -80,7 +81,9 @@ int GMEntityZoneComponet::AddPolyArea(std::string name, int /*PolygonLength*/, L
 }
 
 void GMEntityZoneComponet::RemoveArea(int id, const std::string& name) {
-  const auto matches = [&](const Zone& zone) { return name.empty() ? zone->guid == id : zone->areaName == name; };
+  const auto matches = [&](const Zone& zone) {
+    return name.empty() ? zone->guid == id : zone->areaName == name;
+  };
   if (const auto found = std::ranges::find_if(m_AllZone, matches); found != m_AllZone.end()) {
     (*found)->onChange = nullptr;
     m_AllZone.erase(found);
@@ -185,9 +188,10 @@ void GMEntityZoneComponet::UpdateEntityZone(GMEntity& entity, const Record& reco
 
 void GMEntityZoneComponet::UpdateNavMeshZone(GMEntity& entity, const Record& record) {
   NavMeshHit hit;
-  const int mask = NavMesh::SamplePosition(entity.transform()->position(), hit, c_NavMeshSearch, NavMesh::c_AllAreas)
-                       ? hit.mask
-                       : -1;
+  const int mask =
+      NavMesh::SamplePosition(entity.transform()->position(), hit, c_NavMeshSearch, NavMesh::c_AllAreas)
+          ? hit.mask
+          : -1;
   if (mask == -1 || mask == record->navmeshMask) return;
   CallMavMeshEvent(*record, record->navmeshIndex, false, &entity);
   record->navmeshMask = mask;
@@ -209,14 +213,18 @@ bool GMEntityZoneComponet::IsTracked(const Record& record) {
   return present && *present == record;
 }
 
-bool GMEntityZoneComponet::IsPresent(const Zone& zone) { return std::ranges::find(m_AllZone, zone) != m_AllZone.end(); }
+bool GMEntityZoneComponet::IsPresent(const Zone& zone) {
+  return std::ranges::find(m_AllZone, zone) != m_AllZone.end();
+}
 
-void GMEntityZoneComponet::CallEvent(const EntityZone& record, const ZoneArea& zone, bool enter, GMEntity* entity) {
+void GMEntityZoneComponet::CallEvent(const EntityZone& record, const ZoneArea& zone, bool enter,
+                                     GMEntity* entity) {
   if (zone.onChange) {
     const Callback<void(bool)> onChange = zone.onChange;
     CallLogged([&] { onChange(enter); });
     // The callback may have taken the zone away again: the entity then hears only of that.
-    if (enter && !(record.enters && std::ranges::any_of(*record.enters, [&](const Zone& z) { return z.get() == &zone; })))
+    if (enter && !(record.enters &&
+                   std::ranges::any_of(*record.enters, [&](const Zone& z) { return z.get() == &zone; })))
       return;
   }
   std::shared_ptr<GMEntity> found;
@@ -227,7 +235,8 @@ void GMEntityZoneComponet::CallEvent(const EntityZone& record, const ZoneArea& z
   if (entity) entity->Zone_OnZoneArea(enter, zone.areaName, zone.areaType);
 }
 
-void GMEntityZoneComponet::CallMavMeshEvent(const EntityZone& record, int index, bool enter, GMEntity* entity) {
+void GMEntityZoneComponet::CallMavMeshEvent(const EntityZone& record, int index, bool enter,
+                                            GMEntity* entity) {
   std::shared_ptr<GMEntity> found;
   if (!entity) {
     found = GMEntityManager::GetEntity(record.entityId);
@@ -238,9 +247,8 @@ void GMEntityZoneComponet::CallMavMeshEvent(const EntityZone& record, int index,
 
 void GMEntityZoneComponet::OnDrawGizmos() {
   for (const Zone& zone : m_AllZone) {
-    const bool inside = std::ranges::any_of(m_EntityMap, [&](const auto& each) {
-      return CheckEntersContains(*each.second, zone);
-    });
+    const bool inside = std::ranges::any_of(
+        m_EntityMap, [&](const auto& each) { return CheckEntersContains(*each.second, zone); });
     const float y = zone->miny;
     const std::array<Vector3, 4> outline{Vector3(zone->x1, y, zone->z1), Vector3(zone->x2, y, zone->z2),
                                          Vector3(zone->x4, y, zone->z4), Vector3(zone->x3, y, zone->z3)};

@@ -70,8 +70,8 @@ class GMEntityZoneComponet : public Component {
   // Geometry.
   static std::tuple<float, float> PointRotate(float x0, float y0, float x1, float y1, float angle);
   static float GetPointPos(float x0, float y0, float x1, float y1, float x2, float y2);
-  static bool IsInRect2(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float x,
-                        float y);
+  static bool IsInRect2(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                        float x, float y);
   static bool IsInCircle(float x, float y, float cx, float cy, float radius);
   static bool IsInPolygon() { return true; }
   static bool CheckZoneContains(Vector3 position, const ZoneArea& zone);

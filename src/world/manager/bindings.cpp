@@ -20,6 +20,7 @@ BINDINGS(EntityManager) {
       .Static("DeleteEntity", &M::DeleteEntity)
       .Static("GetEntity", &M::GetEntity)
       .Static("IsWaitCreate", &M::IsWaitCreate)
+      .Static("OnDrawGizmos", &M::OnDrawGizmos)
       .StaticProperty("entityMap", &M::entityMap)
       .StaticProperty("eTypeEntityMap", &M::eTypeEntityMap)
       .StaticProperty("entityCullingGroup", &M::entityCullingGroup)

@@ -32,12 +32,17 @@ void GMEntityHotRadiusComponet::UpdateCircleEntity(GMEntity& /*entity*/) {
 }
 
 GMEntityHotRadiusComponet::HotRadiusGroup& GMEntityHotRadiusComponet::GroupOf(int idx) {
+  const bool first = idx >= 0 && idx < Count(m_FirstGroups);
+  if (first && m_FirstGroups[idx]) return *m_FirstGroups[idx];
   if (auto* group = m_GroupMap.Find(idx)) return **group;
   m_GroupMap.Add(idx, std::make_shared<HotRadiusGroup>());
-  return *m_GroupMap[idx];
+  HotRadiusGroup& group = *m_GroupMap[idx];
+  if (first) m_FirstGroups[idx] = &group;
+  return group;
 }
 
-void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target, Vector3 self) {
+void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target,
+                                            Vector3 self) {
   const float distance = Distance(self, target);
   if (distance == 0) return;
   HotRadiusGroup& group = GroupOf(idx);

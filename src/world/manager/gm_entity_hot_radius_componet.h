@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "core/collections/dictionary_ext.h"
@@ -51,6 +52,8 @@ class GMEntityHotRadiusComponet : public Component {
   void Leave(HotRadiusGroup& group, int entityId);
 
   Groups m_GroupMap;
+  /// The groups of the first indexes, which every test asks for; groups are never removed.
+  std::array<HotRadiusGroup*, 4> m_FirstGroups{};
 };
 
 }  // namespace waystone

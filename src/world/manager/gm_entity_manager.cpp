@@ -51,6 +51,7 @@ void GMEntityManager::Initialize() {
   Entities::Install(std::make_shared<GMEntityWorld>());
   Frame::AtExit([] {
     m_EntityMap.Clear();
+    m_EntityOrder.clear();
     m_WaitCreateMap.Clear();
     m_CacheMap.Clear();
     m_eTypeEntityMap.Clear();
@@ -119,8 +120,20 @@ void GMEntityManager::PlaceUnder(GMEntity& entity, const Handle<Transform>& node
   EngineExtension::SetParentOEx(*entity.transform(), node);
 }
 
+void GMEntityManager::AddActive(int id, const Entity& entity) {
+  m_EntityMap.Add(id, entity);
+  m_EntityOrder.push_back(entity.get());
+}
+
+void GMEntityManager::RemoveActive(int id) {
+  const Entity* found = m_EntityMap.Find(id);
+  if (!found) return;
+  std::erase(m_EntityOrder, found->get());
+  m_EntityMap.Remove(id);
+}
+
 void GMEntityManager::RegisterEntity(const Entity& entity) {
-  m_EntityMap.Add(entity->entityId(), entity);
+  AddActive(entity->entityId(), entity);
   s_EntityCullingGroup->AddCullingObject(*entity);
 }
 
@@ -135,7 +148,8 @@ void GMEntityManager::AddToTypeList(const Entity& entity) {
 void GMEntityManager::RemoveFromTypeList(const Entity& entity) {
   // A revived entity stays in the list of the type it was created with, whatever its type now.
   const auto removeFrom = [&](std::vector<Entity>& list) { return std::erase(list, entity) > 0; };
-  if (std::vector<Entity>* list = m_eTypeEntityMap.Find(entity->entityType); list && removeFrom(*list)) return;
+  if (std::vector<Entity>* list = m_eTypeEntityMap.Find(entity->entityType); list && removeFrom(*list))
+    return;
   for (int i = 0; i < m_eTypeEntityMap.Count(); ++i) {
     if (removeFrom(m_eTypeEntityMap.GetValue(i))) return;
   }
@@ -154,7 +168,7 @@ GMEntityManager::Entity GMEntityManager::Revive(int etype, int id, const Entity&
   try {
     PlaceUnder(*entity, s_Actives);
     entity->SetBaseData(id, etype, entity->sceneObject());
-    m_EntityMap.Add(id, entity);
+    AddActive(id, entity);
     m_WaitCreateMap.Add(id, entity);
     m_CacheMap.Remove(id);
   } catch (const std::exception& failure) {
@@ -177,7 +191,7 @@ bool GMEntityManager::CacheEntity(int id) {
   s_EntityHotRadiusComponet->LeaveEntity(id);
   PlaceUnder(*entity, s_Cache);
   entity->sceneObject()->SetActive(false);
-  m_EntityMap.Remove(id);
+  RemoveActive(id);
   m_CacheMap.Add(id, entity);
   return true;
 }
@@ -189,7 +203,7 @@ bool GMEntityManager::DeleteEntity(int id) {
   m_WaitCreateMap.Remove(id);
   s_EntityCullingGroup->RemoveCullingObject(*entity);
   s_EntityVisibleComponet->RemoveMaxCountEntity(*entity);
-  m_EntityMap.Remove(id);
+  RemoveActive(id);
   RemoveFromTypeList(entity);
   entity->SetPosition(0, c_PoolDepth, 0);
   entity->Release();
@@ -215,20 +229,23 @@ void GMEntityManager::FrameUpdate(float deltaTime) {
   s_CurrFrameCreateCount = 0;
 }
 
+// Entities are never freed during a frame: a deleted one waits in the pool, a cached one in the cache.
 void GMEntityManager::UpdateEntities(float deltaTime) {
-  const int count = m_EntityMap.Count();
-  for (int i = 0; i < count && i < m_EntityMap.Count(); ++i) {
-    const Entity entity = m_EntityMap.GetValue(i);
-    entity->Update(deltaTime);
-    TrackWaiting(*entity);
+  const int count = Count(m_EntityOrder);
+  for (int i = 0; i < count && i < Count(m_EntityOrder); ++i) {
+    GMEntity& entity = *m_EntityOrder[i];
+    entity.Update(deltaTime);
+    TrackWaiting(entity);
   }
 }
 
 void GMEntityManager::TrackWaiting(GMEntity& entity) {
-  if (entity.skinInitialized() || entity.entityId() <= 0 || !m_EntityMap.ContainsKey(entity.entityId())) return;
+  if (entity.skinInitialized() || entity.entityId() <= 0) return;
+  const Entity* active = m_EntityMap.Find(entity.entityId());
+  if (!active) return;
   const bool waiting = m_WaitCreateMap.ContainsKey(entity.entityId());
   if (entity.skinInitFrameCount > 0) {
-    if (!waiting) m_WaitCreateMap.Add(entity.entityId(), m_EntityMap[entity.entityId()]);
+    if (!waiting) m_WaitCreateMap.Add(entity.entityId(), *active);
   } else if (waiting) {
     m_WaitCreateMap.Remove(entity.entityId());
   }
@@ -249,11 +266,15 @@ void GMEntityManager::CreateOneSkin() {
 void GMEntityManager::OnLateUpdate() { FrameLateUpdate(Time::deltaTime()); }
 
 void GMEntityManager::FrameLateUpdate(float deltaTime) {
-  const int count = m_EntityMap.Count();
-  for (int i = 0; i < count && i < m_EntityMap.Count(); ++i) {
-    const Entity entity = m_EntityMap.GetValue(i);
-    if (entity->isLateUpdateEnabled) entity->LateUpdate(deltaTime);
+  const int count = Count(m_EntityOrder);
+  for (int i = 0; i < count && i < Count(m_EntityOrder); ++i) {
+    GMEntity& entity = *m_EntityOrder[i];
+    if (entity.isLateUpdateEnabled) entity.LateUpdate(deltaTime);
   }
+}
+
+void GMEntityManager::OnDrawGizmos() {
+  for (GMEntity* entity : m_EntityOrder) entity->OnDrawGizmos();
 }
 
 void GMEntityManager::set_heroEntity(Entity entity) {
@@ -304,6 +325,7 @@ void GMEntityManager::OnDestroy() {
   set_heroEntity(nullptr);
   for (int i = 0; i < m_EntityMap.Count(); ++i) m_EntityMap.GetValue(i)->Dispose();
   m_EntityMap.Clear();
+  m_EntityOrder.clear();
   GMEntity::onMoveEvent = nullptr;
   GMEntity::onCreateEvent = nullptr;
   GMEntity::onPartChangeEvent = nullptr;

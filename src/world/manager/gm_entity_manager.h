@@ -74,6 +74,8 @@ class GMEntityManager : public Component {
   /// at most one skin; then every entity's late step.
   static void FrameUpdate(float deltaTime);
   static void FrameLateUpdate(float deltaTime);
+  /// Every active entity draws its aids on the debug-line overlay, for this frame.
+  static void OnDrawGizmos();
 
  private:
   void OnUpdate() override;
@@ -85,6 +87,8 @@ class GMEntityManager : public Component {
   static void SeparateEntityLayer();
   static void PlaceUnder(GMEntity& entity, const Handle<Transform>& node);
   static void RegisterEntity(const Entity& entity);
+  static void AddActive(int id, const Entity& entity);
+  static void RemoveActive(int id);
   static void AddToTypeList(const Entity& entity);
   static void RemoveFromTypeList(const Entity& entity);
   static Entity Revive(int etype, int id, const Entity& entity);
@@ -103,6 +107,8 @@ class GMEntityManager : public Component {
   static inline Handle<Transform> s_Pool;
   static inline Handle<Transform> s_Pool_HUD;
   static inline EntityMap m_EntityMap;
+  /// The entities of m_EntityMap by position, which the frame walks without a lookup.
+  static inline std::vector<GMEntity*> m_EntityOrder;
   static inline EntityMap m_WaitCreateMap;
   static inline EntityMap m_CacheMap;
   static inline TypeMap m_eTypeEntityMap;

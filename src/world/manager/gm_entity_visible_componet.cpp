@@ -23,7 +23,8 @@ GMEntity* EntityInSlot(int slot) {
 void GMEntityVisibleComponet::AddMaxCountEntity(GMEntity& entity) {
   const int budget = GMEntityDefine::GetEntityTypeVisibleNum(entity.entityType);
   if (budget != c_Exempt && entity.visiblePriority != c_Exempt) {
-    if (!n_CurrVisibleTypeCount.ContainsKey(entity.entityType)) n_CurrVisibleTypeCount.Add(entity.entityType, 0);
+    if (!n_CurrVisibleTypeCount.ContainsKey(entity.entityType))
+      n_CurrVisibleTypeCount.Add(entity.entityType, 0);
     int& count = n_CurrVisibleTypeCount[entity.entityType];
     if (count + 1 > budget) {
       entity.SetVisible(GMEntity::EntityVisibleTag::MaxCount, false);
