@@ -77,7 +77,6 @@ BINDINGS(Entity) {
       .Field("typeEx2", &Server::typeEx2)
       .Field("id", &Server::id);
 
-  DescribeDictionaryExt<E::TagMap>(registry, "BigWorld.GMEntity.TagMap");
   DescribeDictionaryExt<E::AnimatorMap>(registry, "BigWorld.GMEntity.AnimatorMap");
 
   registry.Class<E>("BigWorld.GMEntity")
