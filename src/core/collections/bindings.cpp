@@ -2,6 +2,9 @@
 
 namespace waystone {
 
-BINDINGS(Collections) { DescribeDictionaryExt<DictionaryExt<int, bool>>(registry, "DictionaryExt.IntBool"); }
+BINDINGS(Collections) {
+  DescribeDictionaryExt<DictionaryExt<int, bool>>(registry, "DictionaryExt.IntBool");
+  DescribeDictionaryExt<DictionaryExt<int, int>>(registry, "DictionaryExt.IntInt");
+}
 
 }  // namespace waystone
