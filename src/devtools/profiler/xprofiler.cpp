@@ -2,6 +2,8 @@
 
 #include "core/extensions/engine_extension.h"
 #include "devtools/profiler/xprofiler_logger_page.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
@@ -67,8 +69,12 @@ void XProfiler::Show() {
   m_UISceneObject->SetActive(m_IsShow);
 }
 
+// The panel works without the overlay: a program built without its template says so once per try.
 void XProfiler::ShowDownloadDetails() {
-  if (!m_DownloadDetailsGO) m_DownloadDetailsGO = Instantiate(c_DownloadDetailsTemplate);
+  if (m_DownloadDetailsGO) return;
+  if (!Resources::Read(Format("{0}.tpl", c_DownloadDetailsTemplate)))
+    return Log::Error(Format("XProfiler: the built-in template {0} is missing", c_DownloadDetailsTemplate));
+  m_DownloadDetailsGO = Instantiate(c_DownloadDetailsTemplate);
 }
 
 void XProfiler::ShowView() {
