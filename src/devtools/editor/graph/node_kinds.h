@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/graph/node_graph.h"
+
+namespace waystone {
+
+/// A member that the export writes, with the value a new node starts with. Enumerations are their
+/// integer values.
+struct NodeFieldSpec {
+  std::string_view name;
+  NodeValue initial;
+};
+
+/// A kind of behaviour node: its name, where the graph editor offers it, and its exported members in
+/// order.
+struct NodeKind {
+  std::string_view name;
+  std::string_view menuPath;
+  std::span<const NodeFieldSpec> fields;
+};
+
+/// Every kind, or null for an unknown name.
+std::span<const NodeKind> NodeKinds();
+const NodeKind* FindNodeKind(std::string_view name);
+
+/// The two ports every behaviour node has: parents come in, children go out.
+inline constexpr std::string_view c_ParentPort = "parentIdxs";
+inline constexpr std::string_view c_ChildPort = "childIdxs";
+
+}  // namespace waystone
