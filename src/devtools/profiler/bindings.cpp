@@ -54,11 +54,16 @@ BINDINGS(Profiler) {
   registry.Class<XProfilerLuaPage, XProfilerTabMenu>("XProfilerLuaPage")
       .Field("m_ListView", &XProfilerLuaPage::m_ListView);
 
+  using Logger = XProfilerLoggerPage;
   using LoggerInfo = XProfilerLoggerPage::LoggerInfo;
   registry.Class<XProfilerLoggerPage, Component>("XProfilerLoggerPage")
       .StaticField("m_MaxLogNum", &XProfilerLoggerPage::m_MaxLogNum)
-      .StaticField("s_RecordLogs", &XProfilerLoggerPage::s_RecordLogs)
-      .StaticField("s_ShowRecordLogs", &XProfilerLoggerPage::s_ShowRecordLogs)
+      // Copies: the store itself is a queue.
+      .StaticProperty("s_RecordLogs",
+                      [] { return std::vector(Logger::s_RecordLogs.begin(), Logger::s_RecordLogs.end()); })
+      .StaticProperty(
+          "s_ShowRecordLogs",
+          [] { return std::vector(Logger::s_ShowRecordLogs.begin(), Logger::s_ShowRecordLogs.end()); })
       .StaticField("s_IsChange", &XProfilerLoggerPage::s_IsChange)
       .StaticField("s_IsEnableLogger", &XProfilerLoggerPage::s_IsEnableLogger)
       .StaticField("m_FilterIndex", &XProfilerLoggerPage::m_FilterIndex)

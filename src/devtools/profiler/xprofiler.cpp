@@ -72,7 +72,7 @@ void XProfiler::Show() {
 // The panel works without the overlay: a program built without its template says so once per try.
 void XProfiler::ShowDownloadDetails() {
   if (m_DownloadDetailsGO) return;
-  if (!Resources::Read(Format("{0}.tpl", c_DownloadDetailsTemplate)))
+  if (!Resources::bundle().Contains(c_DownloadDetailsTemplate))
     return Log::Error(Format("XProfiler: the built-in template {0} is missing", c_DownloadDetailsTemplate));
   m_DownloadDetailsGO = Instantiate(c_DownloadDetailsTemplate);
 }
