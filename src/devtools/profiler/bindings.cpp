@@ -141,6 +141,7 @@ BINDINGS(Profiler) {
       .Method("OnLuaDebugClick", &XProfilerDebugPage::OnLuaDebugClick)
       .Method("OnTimerProfilerClick", &XProfilerDebugPage::OnTimerProfilerClick)
       .Method("OnEventProfilerClick", &XProfilerDebugPage::OnEventProfilerClick)
+      .Method("InitResolution", &XProfilerDebugPage::InitResolution)
       .Method("UpdateResolutionText", &XProfilerDebugPage::UpdateResolutionText);
 
   registry.Class<SceneCameraProfiler, Component>("SceneCameraProfiler")

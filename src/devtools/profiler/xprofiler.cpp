@@ -125,7 +125,7 @@ void XProfilerLongClick::OnPointerUp(PointerEventData& /*event*/) { StopRoutines
 
 Routine XProfilerLongClick::TimeRoutine() {
   const float pressStart = Time::unscaledTime();
-  co_await RealSeconds(triggerTime);
+  co_await Seconds(triggerTime);
   co_await NextFrame();
   while (true) {
     if (onLongFrameTrigger) onLongFrameTrigger(pressStart);

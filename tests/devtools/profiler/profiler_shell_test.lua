@@ -14,6 +14,7 @@ local function at(t)
 end
 local function tap(t)
   Test.stall(0.25)
+  Test.frames(1)
   Test.tap(at(t))
   Test.frames(2)
 end
