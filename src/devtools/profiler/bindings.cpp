@@ -59,11 +59,8 @@ BINDINGS(Profiler) {
   registry.Class<XProfilerLoggerPage, Component>("XProfilerLoggerPage")
       .StaticField("m_MaxLogNum", &XProfilerLoggerPage::m_MaxLogNum)
       // Copies: the store itself is a queue.
-      .StaticProperty("s_RecordLogs",
-                      [] { return std::vector(Logger::s_RecordLogs.begin(), Logger::s_RecordLogs.end()); })
-      .StaticProperty(
-          "s_ShowRecordLogs",
-          [] { return std::vector(Logger::s_ShowRecordLogs.begin(), Logger::s_ShowRecordLogs.end()); })
+      .StaticProperty("s_RecordLogs", [] { return Logger::s_RecordLogs.ToVector(); })
+      .StaticProperty("s_ShowRecordLogs", [] { return Logger::s_ShowRecordLogs.ToVector(); })
       .StaticField("s_IsChange", &XProfilerLoggerPage::s_IsChange)
       .StaticField("s_IsEnableLogger", &XProfilerLoggerPage::s_IsEnableLogger)
       .StaticField("m_FilterIndex", &XProfilerLoggerPage::m_FilterIndex)

@@ -46,10 +46,15 @@ void XProfilerLoggerPage::DisabledLogger() {
 
 void XProfilerLoggerPage::OnlogMessageReceived(const std::string& condition, const std::string& stackTrace,
                                                LogType type) {
-  while (!s_RecordLogs.empty() && std::ssize(s_RecordLogs) >= m_MaxLogNum) Evict();
+  while (!s_RecordLogs.empty() && std::cmp_greater_equal(s_RecordLogs.size(), m_MaxLogNum)) Evict();
   Record record = s_Pool().Get();
-  record->p_Message = CutMessage(condition);
-  record->p_StackTrace = stackTrace;
+  // Assigned in place: a reused record keeps the room of its texts.
+  if (IsLong(condition)) {
+    record->p_Message = CutMessage(condition);
+  } else {
+    record->p_Message.assign(condition);
+  }
+  record->p_StackTrace.assign(stackTrace);
   record->p_LogType = type;
   s_RecordLogs.push_back(record);
   if (!isCanShow(type)) return;
@@ -59,8 +64,7 @@ void XProfilerLoggerPage::OnlogMessageReceived(const std::string& condition, con
 
 // The shown records are in the order of the store, so the oldest record, when shown, is the first.
 void XProfilerLoggerPage::Evict() {
-  Record oldest = std::move(s_RecordLogs.front());
-  s_RecordLogs.pop_front();
+  Record oldest = s_RecordLogs.pop_front();
   if (!s_ShowRecordLogs.empty() && s_ShowRecordLogs.front() == oldest) {
     s_ShowRecordLogs.pop_front();
     s_IsChange = true;
@@ -68,9 +72,13 @@ void XProfilerLoggerPage::Evict() {
   s_Pool().Release(std::move(oldest));
 }
 
+// A UTF-16 text is never longer than its UTF-8 bytes: short texts need no count.
+bool XProfilerLoggerPage::IsLong(const std::string& text) {
+  return std::ssize(text) > c_MaxLength && Utf16Length(text) > c_MaxLength;
+}
+
 std::string XProfilerLoggerPage::CutMessage(const std::string& text) {
-  // A UTF-16 text is never longer than its UTF-8 bytes: short texts need no count.
-  if (std::ssize(text) <= c_MaxLength || Utf16Length(text) <= c_MaxLength) return text;
+  if (!IsLong(text)) return text;
   std::u32string kept;
   int units = 0;
   for (const char32_t codePoint : ToCodePoints(text)) {
@@ -98,8 +106,8 @@ bool XProfilerLoggerPage::isCanShow(LogType type) {
 
 void XProfilerLoggerPage::FilterLog() {
   s_ShowRecordLogs.clear();
-  for (const Record& record : s_RecordLogs) {
-    if (isCanShow(record->p_LogType)) s_ShowRecordLogs.push_back(record);
+  for (size_t i = 0; i < s_RecordLogs.size(); ++i) {
+    if (isCanShow(s_RecordLogs[i]->p_LogType)) s_ShowRecordLogs.push_back(s_RecordLogs[i]);
   }
   s_IsChange = true;
 }

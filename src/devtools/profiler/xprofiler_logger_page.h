@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "core/collections/object_pool.h"
+#include "devtools/profiler/log_ring.h"
 #include "engine/base/log.h"
 #include "engine/objects/scene_object.h"
 #include "ui/framework/lists/xlist_view.h"
@@ -28,7 +28,7 @@ class XProfilerLoggerPage final : public Component {
     LogType p_LogType = LogType::Log;
   };
   using Record = std::shared_ptr<LoggerInfo>;
-  using Records = std::deque<Record>;
+  using Records = LogRing<Record>;
 
   /// Longer messages keep their first c_CutLength characters (UTF-16 units, as the scripts count).
   static constexpr int c_MaxLength = 2000;
@@ -54,6 +54,7 @@ class XProfilerLoggerPage final : public Component {
   static std::string_view ColorOf(LogType type);
   /// At most `c_CutLength` UTF-16 units of a text longer than `c_MaxLength`, never half a pair.
   static std::string CutMessage(const std::string& text);
+  static bool IsLong(const std::string& text);
 
   void OnUpdateRenderer(XListView::Item item);
   void OnSelected(const Record& record);
