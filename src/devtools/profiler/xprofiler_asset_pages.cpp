@@ -55,9 +55,7 @@ void XProfilerAssetCachePage::Refresh() {
   m_RawObjectListDatas.clear();
   m_RawObjectListDatas.reserve(AssetCache::AllRawObjectNameMap.size());
   for (const auto& [name, info] : AssetCache::AllRawObjectNameMap) {
-    m_RawObjectListDatas.push_back({name, info, DescendingText::Key(info->m_AssetName),
-                                    info->m_ReferenceCount, DescendingText::Key(TypeText(*info)),
-                                    DescendingText::Key(OwnerText(*info))});
+    m_RawObjectListDatas.push_back({name, info, info->m_ReferenceCount, RawKey(*info)});
   }
   m_InstanceObjectListDatas.clear();
   m_InstanceObjectListDatas.reserve(AssetCache::AllInstanceObjectMap.size());
@@ -75,18 +73,23 @@ void XProfilerAssetCachePage::Refresh() {
   Rebind(m_InstanceObjectList, m_InstanceObjectListDatas.size());
 }
 
-bool XProfilerAssetCachePage::OnSortRawObject(const RawRow& x, const RawRow& y) const {
-  const DescendingText descending;
+// Only the chosen column's text is made into a key: a refresh sorts by one column.
+std::string XProfilerAssetCachePage::RawKey(const AssetCache::RawObjectInfo& info) const {
   switch (m_RawObjectSortIdx) {
     case 1:
-      return x.referenceCount > y.referenceCount;
+      return {};
     case 2:
-      return descending(x.typeKey, y.typeKey);
+      return DescendingText::Key(TypeText(info));
     case 3:
-      return descending(x.ownerKey, y.ownerKey);
+      return DescendingText::Key(OwnerText(info));
     default:
-      return descending(x.nameKey, y.nameKey);
+      return DescendingText::Key(info.m_AssetName);
   }
+}
+
+bool XProfilerAssetCachePage::OnSortRawObject(const RawRow& x, const RawRow& y) const {
+  if (m_RawObjectSortIdx == 1) return x.referenceCount > y.referenceCount;
+  return DescendingText()(x.key, y.key);
 }
 
 // Dead instances go last, so that the order stays strict and weak with them in it.

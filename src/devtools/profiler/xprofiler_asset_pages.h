@@ -19,10 +19,9 @@ class XProfilerAssetCachePage final : public XProfilerListPage {
   struct RawRow {
     std::string name;
     std::weak_ptr<AssetCache::RawObjectInfo> info;
-    std::string nameKey;
     int referenceCount = 0;
-    std::string typeKey;
-    std::string ownerKey;
+    /// The text of the current sort column, as DescendingText orders it; empty when it sorts by count.
+    std::string key;
   };
   struct InstanceRow {
     int instanceId = 0;
@@ -39,6 +38,8 @@ class XProfilerAssetCachePage final : public XProfilerListPage {
   bool OnSortInstanceObject(const InstanceRow& x, const InstanceRow& y) const;
   void InitHeadButtons();
 
+  /// The sort key of a raw asset for the current column.
+  std::string RawKey(const AssetCache::RawObjectInfo& info) const;
   /// The type text of a cached asset: its short class name, empty once it has died.
   static std::string TypeText(const AssetCache::RawObjectInfo& info);
   static std::string_view OwnerText(const AssetCache::RawObjectInfo& info);

@@ -52,7 +52,14 @@ void XProfilerListPage::OnRowToggle(const XListView::Item& item, Callback<void(b
   toggle->onValueChanged.Add(std::move(listener));
 }
 
-std::string DescendingText::Key(std::string_view text) { return ToLower(text) + '\0' + std::string(text); }
+std::string DescendingText::Key(std::string_view text) {
+  std::string key;
+  key.reserve(text.size() * 2 + 1);
+  for (const char c : text) key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  key.push_back('\0');
+  key.append(text);
+  return key;
+}
 
 std::string ShortTypeName(std::string_view fullName) {
   std::string shortName;

@@ -34,8 +34,8 @@ class XProfilerListPage : public Component {
   static void OnRowToggle(const XListView::Item& item, Callback<void(bool)> listener);
 };
 
-/// The order of the tables: larger first, texts in the reverse of the case-blind order (ties broken
-/// by code point), so that every key compares the same way on every machine.
+/// The order of the tables: larger first, texts in the reverse of an order blind to the case of Latin
+/// letters (ties broken by code point), so that every key compares the same way on every machine.
 struct DescendingText {
   /// The key a text sorts by; computed once per row.
   static std::string Key(std::string_view text);
