@@ -186,6 +186,12 @@ do -- Inject: a plain host fetches a chunk and runs it as text; anything else se
   assert(#server.paths == 0, #server.paths)
   field.text = host
   tap(page.transform:Find("InjectBtn"))
+  if not Test.developmentBuild then
+    -- What players get sends nothing, whatever is typed.
+    Test.frames(20)
+    assert(#server.paths == 0 and injected == nil and E.Preferences.GetString("XProfilerDebugPage.INjectCacheKey") == "")
+    return
+  end
   Test.wait(function() return injected == 1 end, 5)
   assert(E.Preferences.GetString("XProfilerDebugPage.INjectCacheKey") == host)
   -- A redirect, an error status, bytecode and a script error run nothing, and say why.
