@@ -74,10 +74,10 @@ void LogCapture() {
       (isLarge ? largeStore : smallStore).push_back(bench::SecondsOf(messages));
     }
   }
-  bench::ReportRatio("profiler: a message into a full store, 10,000 records against 1,000", largeStore, smallStore,
-                     int64_t{c_Frames} * c_MessagesPerFrame, 1.25);
-  bench::ReportRatio("profiler: a message at capacity, 10,000 records against 1,000, log page open", large, small,
-                     int64_t{c_Frames} * c_MessagesPerFrame, 1.25);
+  bench::ReportRatio("profiler: a message into a full store, 10,000 records against 1,000", largeStore,
+                     smallStore, int64_t{c_Frames} * c_MessagesPerFrame, 1.25);
+  bench::ReportRatio("profiler: a message at capacity, 10,000 records against 1,000, log page open", large,
+                     small, int64_t{c_Frames} * c_MessagesPerFrame, 1.25);
   open(1'000)();
   bench::ExpectNoAllocation("profiler: 200 messages into a full store", [] {
     for (int i = 0; i < c_MessagesPerFrame; ++i) LogPage::Add(i);
@@ -105,7 +105,8 @@ void AssetPageRefresh() {
   FillCache(instances);
   SceneObject& screen = SceneObject::Create("Screen");
   screen.AddComponent<Canvas>();
-  SceneObject& page = SceneObject::Instantiate(*Resources::Load<SceneObject>("AssetCachePage"), screen.transform());
+  SceneObject& page =
+      SceneObject::Instantiate(*Resources::Load<SceneObject>("AssetCachePage"), screen.transform());
   test::RunFrames(2);
   XProfilerAssetCachePage& cache = *page.GetComponent<XProfilerAssetCachePage>();
 
@@ -128,8 +129,9 @@ void AssetPageRefresh() {
     bench::Keep(sorted);
   };
   bench::Rounds rounds;
-  bench::Compare("profiler: an asset page refresh of 5,000 assets and 20,000 instances, against sorting its keys",
-                 1, [&] { cache.Refresh(); }, sortAlone, 1.5, rounds);
+  bench::Compare(
+      "profiler: an asset page refresh of 5,000 assets and 20,000 instances, against sorting its keys", 1,
+      [&] { cache.Refresh(); }, sortAlone, 1.5, rounds);
 }
 
 }  // namespace
