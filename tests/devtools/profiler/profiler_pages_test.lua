@@ -92,15 +92,23 @@ do -- Network: the page switches the collector on, then counts, sorts and re-sor
   Test.wait(function() return answered == 8 end)
   tap(head(page, "ListView", "Button_num"))
   local columns = { "Text_name", "Text_num", "Text_bytes" }
-  local shown = rows(network.m_InvokeList, columns)
+  -- The shop's requests, in the order shown; the heartbeat may have been counted among them.
+  local function shop()
+    local found = {}
+    for _, row in ipairs(rows(network.m_InvokeList, columns)) do
+      if row:find("^IShop::") then found[#found + 1] = row elseif not row:find("^IKeepActive::") then error(row) end
+    end
+    return found
+  end
+  local shown = shop()
   assert(#shown == 3 and network.m_InvokeSortIdx == 1, #shown)
   assert(shown[1]:find("^IShop::buy|3|") and shown[2]:find("^IShop::inspect|2|") and shown[3]:find("^IShop::sell|1|"), shown[1])
   assert(shown[2]:find("|%d+ B / %d+ B$"), shown[2])
   tap(head(page, "ListView", "Button_name"))
-  shown = rows(network.m_InvokeList, columns)
+  shown = shop()
   assert(shown[1]:find("^IShop::sell") and shown[3]:find("^IShop::buy"), shown[1])
   tap(head(page, "ListView", "Button_bytes"))
-  shown = rows(network.m_InvokeList, columns)
+  shown = shop()
   assert(shown[1]:find("^IShop::buy") and shown[3]:find("^IShop::sell"), shown[1])
   assert(network.m_TotalText.text:find("^Total Sender/Receiver：%d+ B / 0 B$"), network.m_TotalText.text)
   -- Switched off, nothing new is counted.
@@ -109,7 +117,7 @@ do -- Network: the page switches the collector on, then counts, sorts and re-sor
   call("buy", 1)
   Test.wait(function() return answered == 9 end)
   tap(head(page, "ListView", "Button_num"))
-  assert(rows(network.m_InvokeList, columns)[1]:find("^IShop::buy|3|"))
+  assert(shop()[1]:find("^IShop::buy|3|"))
   shot("network_rows")
 end
 
@@ -174,6 +182,32 @@ do -- Host pools: the log store's own pool is listed; selecting it lists its fre
   tap(pools.m_AllObjectPoolList.listItems[other].transform)
   assert(pools.m_ObjectListDatas.Count == free and pools.m_PoolObjectList.dataCount == free)
   shot("ObjectPoolHostPage_rows")
+end
+
+do -- Scene-object pools: a template loader's pooled instances show under its pool and template.
+  local holder = E.SceneObject("holder", screen.layer)
+  local loader = holder:AddComponent(Host.TemplateLoader)
+  loader.isPool = true
+  Test.frames(1)
+  for _, name in ipairs { "gamma.tpl", "beta.tpl", "gamma.tpl" } do
+    loader.assetName = name
+    Test.wait(function() return loader.loadSceneObject end, 5)
+  end
+  loader:Clear()
+  Test.frames(1)
+  local page = open(poolPage.m_Viewport, 1, "ObjectPoolGOPPage", poolPage.m_ListView)
+  local gop = page:GetComponent(Host.XProfilerObjectPoolGOPPage)
+  tap(head(page, "ListView", "Button_num"))
+  local shown = rows(gop.m_AllObjectPoolList, { "Text_name", "Text_num" })
+  local found
+  for index, row in ipairs(shown) do if row == "TemplateLoader|2" then found = index - 1 end end
+  assert(found, table.concat(shown, "\n"))
+  tap(gop.m_AllObjectPoolList.listItems[found].transform)
+  local types = rows(gop.m_PoolObjectTypeList, { "Text_name", "Text_num" })
+  table.sort(types)
+  -- The second gamma came out of the pool again: one instance waits under each name.
+  assert(table.concat(types, " ") == "beta.tpl|1 gamma.tpl|1", table.concat(types, " "))
+  shot("ObjectPoolGOPPage_rows")
 end
 
 do -- The asset snapshot goes to a file named by the time, and reads back.
