@@ -146,7 +146,9 @@ do -- Bundles: each loaded bundle with its users.
   local bundles = page:GetComponent(Host.XProfilerAssetBundlePage)
   tap(head(page, "ListView", "Button_name"))
   local shown = rows(bundles.m_AssetBundleList, { "Text_name", "Text_num", "Text_time" })
-  assert(#shown >= 1, #shown)
+  -- By name, from the last in the alphabet; the gui bundle holds the references of its cached template.
+  assert(#shown == 2 and shown[1]:find("^shaders%.asset|") and shown[2]:find("^gui%.asset|0 / [1-9]|%d+ / 20$"),
+    table.concat(shown, "\n"))
   shot("AssetBundlePage_rows")
 end
 
