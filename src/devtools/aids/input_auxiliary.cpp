@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "core/extensions/game_root.h"
+#include "engine/base/error.h"
 #include "engine/input/input.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
 
 void InputAuxiliary::RegisterKey(int keycode, Callback<void()> action) {
-  EnsureInstance();
   Add(m_EventMap, keycode, std::move(action));
+  EnsureInstance();
 }
 
 void InputAuxiliary::RegisterCtrlKey(int keycode, Callback<void()> action) {
-  EnsureInstance();
   Add(m_CtrlEventMap, keycode, std::move(action));
+  EnsureInstance();
 }
 
 void InputAuxiliary::Clear() {
@@ -29,6 +30,8 @@ void InputAuxiliary::EnsureInstance() {
 }
 
 void InputAuxiliary::Add(ShortcutMap& map, int keycode, Callback<void()> action) {
+  // Refused here, not each frame after.
+  if (keycode < 0 || keycode >= c_KeyCodeCount) throw Error("InputAuxiliary: {0} is no key code", keycode);
   auto entry = std::ranges::find(map, keycode, &ShortcutMap::value_type::first);
   if (entry == map.end()) entry = map.insert(map.end(), {keycode, Event<>{}});
   entry->second.Add(std::move(action));

@@ -1,7 +1,6 @@
 #include "devtools/aids/selected_object_helper.h"
 
 #include "engine/base/format.h"
-#include "engine/input/events/event_system.h"
 #include "engine/input/input.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/cameras/camera.h"
@@ -27,12 +26,12 @@ void SelectedObjectHelper::OnDestroy() { Gui::onGUI().RemoveAllOf(*this); }
 
 void SelectedObjectHelper::OnUpdate() {
   const bool controlClick = Input::GetMouseButtonDown(1) && Input::GetKey(KeyCode::LeftControl);
-  if (Input::touchCount() > 0 || controlClick)
-    m_RaycastResult = EventSystem::RaycastAll(Input::mousePosition().xy());
+  if (!Input::fingers().empty() || controlClick)
+    Raycaster::RaycastAll(Input::mousePosition().xy(), m_RaycastResult);
 }
 
 bool SelectedObjectHelper::IsInspecting() {
-  return Input::touchCount() > 0 || Input::GetKey(KeyCode::LeftControl);
+  return !Input::fingers().empty() || Input::GetKey(KeyCode::LeftControl);
 }
 
 const GuiStyle& SelectedObjectHelper::ButtonStyle() {

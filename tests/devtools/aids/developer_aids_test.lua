@@ -35,6 +35,10 @@ case("shortcuts fire on release, the Control ones only with Control", function()
   InputAuxiliary.RegisterKey(KeyCode.F7, note("plain F7"))
   InputAuxiliary.RegisterCtrlKey(KeyCode.F7, note("control F7"))
   assert(E.SceneObject.Find("InputAuxiliary"), "the first registration makes its object")
+  for _, code in ipairs { -1, 100000 } do
+    local ok, message = pcall(InputAuxiliary.RegisterKey, code, note("never"))
+    assert(not ok and tostring(message):find("is no key code", 1, true), tostring(message))
+  end
 
   for _, row in ipairs {
     { key = KeyCode.F5, ran = "first second" },

@@ -88,11 +88,12 @@ end)
 
 case("members are written in the kinds' order with their initial values", function()
   local text = export(graph {
-    { "RootNode", children = { 2, 3, 4, 5 } },
+    { "RootNode", children = { 2, 3, 4, 5, 6 } },
     { "EntityMoveNode" },
     { "EntityTriggerNode", members = '"distance": 4.0' },
     { "EntityShowNode", members = '"eventType": 2' },
     { "EntityRobotNode", members = '"bornV3": [1.5, -2.0, 0.00001], "moveSpeed": 15000000.0' },
+    { "EntityPlayAnimationNode", members = '"animationName": "run\\\\"' },
   }, "kinds")
   for _, line in ipairs {
     "\t\t\tspeed = 0,\n\t\t\tisNotAbsolute = false,\n\t\t\tpoint = {0,0,0},\n\t\t\tangleY = -9999,\n\t\t\tanimScale = 1,\n"
@@ -101,6 +102,7 @@ case("members are written in the kinds' order with their initial values", functi
     "\t\t\teventType = 2,\n",
     "\t\t\tmoveSpeed = 1.5E+07,\n\t\t\tbornV3 = {1.5,-2,1E-05},\n",
     "\t\t\tnames = '',\n",
+    '\t\t\tanimationName = "run\\\\",\n',
   } do
     assert(text:find(line, 1, true), line .. " in\n" .. text)
   end
