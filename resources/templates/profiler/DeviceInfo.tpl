@@ -6,7 +6,12 @@
   {
    "name": "Scroll View",
    "anchor": "stretch",
-   "margin": 16,
+   "margin": [
+    16,
+    16,
+    16,
+    72
+   ],
    "Image": {
     "color": "#1b2733"
    },

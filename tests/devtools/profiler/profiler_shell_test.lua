@@ -18,6 +18,14 @@ local function tap(t)
   Test.tap(at(t))
   Test.frames(2)
 end
+-- Near the right end: the download overlay lies over the top left of the panel.
+local function tapRight(t)
+  local point = t:TransformPoint(E.Vector3(t.rect.xMax - 6, t.rect.center.y, 0))
+  Test.stall(0.25)
+  Test.frames(1)
+  Test.tap(point.x, point.y)
+  Test.frames(2)
+end
 local function shot(name)
   Test.frames(3)
   Test.screenshot((os.getenv("TMPDIR") or "/tmp") .. "/profiler_" .. name .. ".png")
@@ -66,7 +74,7 @@ do -- The first tab opens the device page; each tab shows its page, and the sub-
     local sub = page(case[1]):GetComponent(case[2])
     Test.wait(function() return sub.m_Viewport.activeView == case[3] and sub.m_Viewport:GetViewInfo(case[3]).SceneObject end, 5)
     shot(case[3])
-    tap(tabOf(sub.m_ListView, 1))
+    tapRight(tabOf(sub.m_ListView, 1))
     Test.wait(function() return sub.m_Viewport:GetViewInfo(case[4]) and sub.m_Viewport:GetViewInfo(case[4]).SceneObject end, 5)
     assert(sub.m_Viewport.activeView == case[4])
     shot(case[4])
@@ -96,7 +104,7 @@ do -- The log page: 1,200 mixed lines, a filter for errors, red lines, and a tra
   local first = logger.m_LogList.listItems[0].transform
   local text = first:Find("Text"):GetComponent(E.TextGraphic)
   assert(text.text:find("^<color=#FF0000>.*broken 204</color>$"), text.text)
-  tap(first)
+  tapRight(first)
   local details = logger.m_DetailsText.text
   assert(details:find("broken 204", 1, true) and details:find("stack traceback", 1, true), details)
   assert(details:find("profiler_shell_test.lua", 1, true), details)
