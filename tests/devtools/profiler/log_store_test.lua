@@ -99,3 +99,20 @@ do -- A destroyed log page takes the store with it and detaches the capture.
   Test.frames(2)
   assert(Logger.s_RecordLogs.Count == 0)
 end
+
+do -- The state strip: allocator and Lua figures, and a Lua peak that never falls.
+  local strip = E.SceneObject.Instantiate(E.Resources.Load("XProfiler", E.SceneObject)).transform:Find("Canvas/Root/State")
+  local state = strip:GetComponent(Host.XProfilerState)
+  Test.frames(2)
+  assert(state.m_ManagedText.text:find("^Used: [%d.]+ [KMG]?B  Heap: [%d.]+ [KMG]?B$"), state.m_ManagedText.text)
+  assert(state.m_TotalText.text:find("^Allocated：.+\nUnusedReserved：.+\nReserved：.+$"), state.m_TotalText.text)
+  assert(state.m_LuaText.text:find("^  Cur: .+\nHeap: .+$") and state.m_LuaSlider.value <= 1, state.m_LuaText.text)
+  local garbage = {}
+  for i = 1, 200000 do garbage[i] = { i } end
+  state:Refresh()
+  local peak = state.m_LuaPeak
+  garbage = nil
+  collectgarbage()
+  state:Refresh()
+  assert(state.m_LuaPeak == peak and state.m_LuaSlider.value < 1, state.m_LuaSlider.value)
+end
