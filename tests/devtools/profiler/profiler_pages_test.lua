@@ -1,5 +1,7 @@
 -- The table pages over real services: a loopback game server, bundles on disk and the object pools.
 local screen = load(Test.files("tests/ui")["screen.lua"], "@screen.lua")()
+local panel = require "panel"
+local tap, shot = panel.tap, panel.shot
 local E, Net = Host.Engine, Host.Network
 local AssetUtility = Host.AssetManagement.AssetUtility
 screen.install {
@@ -9,21 +11,6 @@ screen.install {
 }
 Test.resize(960, 540)
 
-local function at(t)
-  local middle = t.rect.center
-  local point = t:TransformPoint(E.Vector3(middle.x, middle.y, 0))
-  return point.x, point.y
-end
-local function tap(t)
-  Test.stall(0.25)
-  Test.frames(1)
-  Test.tap(at(t))
-  Test.frames(2)
-end
-local function shot(name)
-  Test.frames(3)
-  Test.screenshot((os.getenv("TMPDIR") or "/tmp") .. "/profiler_" .. name .. ".png")
-end
 -- The texts of a list's shown rows, top first, each row's columns joined by "|".
 local function rows(list, columns)
   local shown = {}
@@ -75,12 +62,7 @@ local profiler = E.SceneObject.Find("XProfiler"):GetComponent(Host.XProfiler)
 profiler:Show()
 Test.frames(2)
 local menu = profiler.m_UISceneObject.transform:Find("Canvas/Root"):GetComponent(Host.XProfilerMainView)
-local function open(port, index, view, list)
-  tap(list.listItems[index].transform)
-  Test.wait(function() return port:GetViewInfo(view) and port:GetViewInfo(view).SceneObject end, 5)
-  Test.frames(2)
-  return port:GetViewInfo(view).SceneObject
-end
+local function open(port, index, view, list) return panel.open(port, list, index, view) end
 
 do -- Network: the page switches the collector on, then counts, sorts and re-sorts on a head.
   local page = open(menu.m_Viewport, 3, "NetworkPage", menu.m_ListViewMenu)

@@ -1,35 +1,12 @@
 -- The profiler as a tester meets it: five taps on the touch button, the tabs, the log page, Escape.
 local screen = load(Test.files("tests/ui")["screen.lua"], "@screen.lua")()
+local panel = require "panel"
+local at, tap, tapRight, shot = panel.at, panel.tap, panel.tapRight, panel.shot
 local E = Host.Engine
 local Logger = Host.XProfilerLoggerPage
 screen.install {}
 Test.resize(960, 540)
 Host.XLogger.s_DebugLevel = 0
-
--- The screen point of a node's middle; overlay canvases lay out in pixels.
-local function at(t)
-  local middle = t.rect.center
-  local point = t:TransformPoint(E.Vector3(middle.x, middle.y, 0))
-  return point.x, point.y
-end
-local function tap(t)
-  Test.stall(0.25)
-  Test.frames(1)
-  Test.tap(at(t))
-  Test.frames(2)
-end
--- Near the right end: the download overlay lies over the top left of the panel.
-local function tapRight(t)
-  local point = t:TransformPoint(E.Vector3(t.rect.xMax - 6, t.rect.center.y, 0))
-  Test.stall(0.25)
-  Test.frames(1)
-  Test.tap(point.x, point.y)
-  Test.frames(2)
-end
-local function shot(name)
-  Test.frames(3)
-  Test.screenshot((os.getenv("TMPDIR") or "/tmp") .. "/profiler_" .. name .. ".png")
-end
 
 Host.XProfiler.ActivedProfiler(true)
 Test.frames(2)

@@ -1,21 +1,12 @@
 -- The debug page, the script-backed pages, the press-and-hold repeater and the log store's edges.
 local screen = load(Test.files("tests/ui")["screen.lua"], "@screen.lua")()
+local panel = require "panel"
+local at, tap = panel.at, panel.tap
 local E = Host.Engine
 local Logger = Host.XProfilerLoggerPage
 screen.install {}
 Test.resize(960, 540)
 
-local function at(t)
-  local middle = t.rect.center
-  local point = t:TransformPoint(E.Vector3(middle.x, middle.y, 0))
-  return point.x, point.y
-end
-local function tap(t)
-  Test.stall(0.25)
-  Test.frames(1)
-  Test.tap(at(t))
-  Test.frames(2)
-end
 
 -- The scripts' side: an interface context, an interface manager and the profiling tools.
 local opened, calls = {}, {}
@@ -45,12 +36,7 @@ local profiler = E.SceneObject.Find("XProfiler"):GetComponent(Host.XProfiler)
 profiler:Show()
 Test.frames(2)
 local menu = profiler.m_UISceneObject.transform:Find("Canvas/Root"):GetComponent(Host.XProfilerMainView)
-local function open(port, list, index, view)
-  tap(list.listItems[index].transform)
-  Test.wait(function() return port:GetViewInfo(view) and port:GetViewInfo(view).SceneObject end, 5)
-  Test.frames(2)
-  return port:GetViewInfo(view).SceneObject
-end
+local open = panel.open
 
 do -- The view list: sorted, searched without regard to case, a tap opens and the next closes.
   local page = open(menu.m_Viewport, menu.m_ListViewMenu, 1, "ModuleAllView")
