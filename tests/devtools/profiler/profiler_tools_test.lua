@@ -7,7 +7,6 @@ local Logger = Host.XProfilerLoggerPage
 screen.install {}
 Test.resize(960, 540)
 
-
 -- The scripts' side: an interface context, an interface manager and the profiling tools.
 local opened, calls = {}, {}
 package.preload["game.framework.Context"] = function()
