@@ -17,11 +17,6 @@ constexpr std::array<std::string_view, 4> c_RawHeads{"Button_name", "Button_num"
 constexpr std::array<std::string_view, 2> c_InstanceHeads{"Button_name", "Button_id"};
 constexpr std::array<std::string_view, 3> c_BundleHeads{"Button_name", "Button_num", "Button_time"};
 
-template <class Row>
-const Row* RowAt(const std::vector<Row>& rows, const XListView::Item& item) {
-  return item->index() >= 0 && item->index() < std::ssize(rows) ? &rows[item->index()] : nullptr;
-}
-
 }  // namespace
 
 std::string XProfilerAssetCachePage::TypeText(const AssetCache::RawObjectInfo& info) {

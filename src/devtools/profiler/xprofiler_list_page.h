@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devtools/profiler/xprofiler_device.h"
 #include "ui/framework/lists/xlist_view.h"
@@ -30,6 +31,11 @@ class XProfilerListPage : public Component {
   static void SetRowText(const XListView::Item& item, std::string_view child, std::string text);
   /// Shows a list's new length and binds its shown items again.
   static void Rebind(const Handle<XListView>& list, size_t count);
+  /// The row an item stands for, or null for an index past the rows.
+  template <class Row>
+  static const Row* RowAt(const std::vector<Row>& rows, const XListView::Item& item) {
+    return item->index() >= 0 && item->index() < std::ssize(rows) ? &rows[item->index()] : nullptr;
+  }
   /// Replaces the listeners of a row's toggle with one.
   static void OnRowToggle(const XListView::Item& item, Callback<void(bool)> listener);
 };

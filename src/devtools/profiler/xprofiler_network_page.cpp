@@ -96,8 +96,9 @@ bool XProfilerNetworkPage::OnSortCall(const CallRow& x, const CallRow& y) const 
 }
 
 void XProfilerNetworkPage::OnInvokeRenderer(XListView::Item item) {
-  if (item->index() < 0 || item->index() >= std::ssize(m_InvokeListDatas)) return;
-  const NetworkProfiler::InvokeInfo& info = m_InvokeListDatas[item->index()].second;
+  const InvokeRow* row = RowAt(m_InvokeListDatas, item);
+  if (!row) return;
+  const NetworkProfiler::InvokeInfo& info = row->second;
   SetRowText(item, "Text_name", info.p_MsgName);
   SetRowText(item, "Text_num", std::to_string(info.p_CallNum));
   SetRowText(item, "Text_time", TwoDecimals(info.p_NetTotalTime) + " / " + TwoDecimals(info.p_TotalTime));
@@ -107,8 +108,9 @@ void XProfilerNetworkPage::OnInvokeRenderer(XListView::Item item) {
 }
 
 void XProfilerNetworkPage::OnCallRenderer(XListView::Item item) {
-  if (item->index() < 0 || item->index() >= std::ssize(m_CallListDatas)) return;
-  const NetworkProfiler::CallInfo& info = m_CallListDatas[item->index()].second;
+  const CallRow* row = RowAt(m_CallListDatas, item);
+  if (!row) return;
+  const NetworkProfiler::CallInfo& info = row->second;
   SetRowText(item, "Text_name", info.p_MsgName);
   SetRowText(item, "Text_num", std::to_string(info.p_CallNum));
   SetRowText(item, "Text_time", TwoDecimals(info.p_TotalTime));

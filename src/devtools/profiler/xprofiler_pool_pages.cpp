@@ -15,11 +15,6 @@ constexpr std::string_view c_SecondListPath = "Horizontal Layout/ListView_2";
 constexpr std::array<std::string_view, 3> c_HostHeads{"Button_name", "Button_type", "Button_num"};
 constexpr std::array<std::string_view, 2> c_GopHeads{"Button_name", "Button_num"};
 
-template <class Row>
-const Row* RowAt(const std::vector<Row>& rows, const XListView::Item& item) {
-  return item->index() >= 0 && item->index() < std::ssize(rows) ? &rows[item->index()] : nullptr;
-}
-
 std::string PoolTypeName(std::string_view objectType) {
   return Format("waystone::ObjectPool<{0}>", objectType);
 }
