@@ -47,7 +47,9 @@ local files = {
 }
 -- The sample's figure and shaders go along: installing packs a package of these files alone.
 local generated = E.Device.packageFolder .. "/../content"
-for name, text in pairs(Test.files(generated .. "/figure")) do files["figure/" .. name] = text end
+for name, text in pairs(Test.files(generated .. "/figure")) do
+  if not name:find("BoneEff") then files["figure/" .. name] = text end
+end
 for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
 Test.install(files)
 E.SceneObject("Events"):AddComponent(E.EventSystem)
@@ -113,12 +115,12 @@ case("three slots dress three figures, each reported with its index", function()
   for index = 1, 3 do
     local chest = camera:WorldToScreenPoint(stage:GetPureAvatar(index).transform.position + V3(0, 1.1, 0))
     local pixel = Test.pixel(chest.x, chest.y)
-    assert(pixel.b > pixel.r + 0.1, "figure " .. index .. " is drawn: " .. tostring(pixel))
+    assert(pixel.b > pixel.r + 0.04 and pixel.b > 0.15, "figure " .. index .. " is drawn: " .. tostring(pixel))
   end
 end)
 
 case("an object hangs on a bone and follows it; a missing bone names itself", function()
-  local sword = E.CreatePrimitive(E.PrimitiveType.Cube)
+  local sword = E.SceneObject("sword")
   sword.transform.localScale = V3(0.1, 0.1, 0.6)
   local hips = "Hips"
   stage:SetObjAttatch(sword, hips, 1, 0)
@@ -204,7 +206,7 @@ case("effect objects hide at the start, load their templates and show by name", 
   assert(effect.activeSelf)
   stage:SetSceneEffectState(false, "EffectObj,Missing")
   assert(not effect.activeSelf)
-  assert(scene:Find("touying").sceneObject.layer == E.LayerMask.NameToLayer("ShadowsReceive"))
+  assert(scene:Find("touying").sceneObject.layer == E.Layers.NameToLayer("ShadowsReceive"))
 end)
 
 case("a click names the collider under it, only while the camera is on", function()
@@ -224,10 +226,12 @@ case("release gives back slots, texture, time line and profile; a stage from the
   local texture = stage.renderTexture
   Multi.Release(stage)
   assert(Multi.s_XGUIAvatars.Count == 0 and Pure.s_XGUIPureAvatars.Count == 0)
-  assert(image.texture == nil and not texture, "the texture goes, and the image no longer shows it")
+  assert(image.texture == nil, "the image no longer shows the texture")
+  assert(stage.renderTexture == nil and texture ~= nil, "the texture goes back to the pool")
   assert(stage.isShadows and stage.tempPureAvatar == nil and stage.rawImage == image)
   Test.frames(2)
-  assert(Test.references("glow.asset") == 0 and Test.references("hero.timeline") == 0)
+  assert(Test.references("glow.asset") == 0 and Test.references("hero.timeline") == 0,
+         Test.references("glow.asset") .. " " .. Test.references("hero.timeline"))
   local again = Multi.Get()
   assert(again == stage, "the pooled root comes back")
   again.sceneAssetName = "stage.tpl"

@@ -248,8 +248,8 @@ void XGUIMultiAvatar::FreeTexture() {
   if (m_Camera) m_Camera->targetTexture = nullptr;
   // The raw image must not go on drawing a destroyed texture.
   if (m_RawImage && m_RawImage->texture() == m_RenderTexture) m_RawImage->set_texture(nullptr);
-  RenderTexture::ReleaseTemporary(m_RenderTexture);
-  Destroy(std::exchange(m_RenderTexture, nullptr));
+  // Back to the pool of temporaries, which frees it when no stage asks for that size again.
+  RenderTexture::ReleaseTemporary(std::exchange(m_RenderTexture, nullptr));
 }
 
 void XGUIMultiAvatar::ClearCamera() {

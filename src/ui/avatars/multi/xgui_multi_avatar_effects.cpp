@@ -48,9 +48,11 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return names;
 }
 
-std::string WithoutLoadMarker(std::string name) {
+/// The entry without its load markers, as a template asset name.
+std::string TemplateNameOf(std::string name) {
   for (size_t at = name.find(c_LoadMarker); at != std::string::npos; at = name.find(c_LoadMarker))
     name.erase(at, c_LoadMarker.size());
+  if (name.find('.') == std::string::npos) name += XAvatarPart::c_TemplateExtension;
   return name;
 }
 
@@ -146,8 +148,9 @@ void XGUIMultiAvatar::StopTimeLine() {
   onEndTimeLineCallBack();
 }
 
+// Each taking of an asset counts one reference, and the stage keeps one: a second of the same goes back.
 void XGUIMultiAvatar::ReplaceTimeLine(Ref<TimelineAsset> asset) {
-  if (asset == m_TimeLineAsset) return;
+  if (asset && asset == m_TimeLineAsset) return AssetUtility::DestroyAsset(asset);
   if (m_TimeLineAsset) {
     if (const Handle<Director> director = GetComponent<Director>(); director && director->timeline == m_TimeLineAsset) {
       director->Stop();
@@ -185,7 +188,7 @@ Routine XGUIMultiAvatar::LoadProcessProfileNameRoutine(std::string name) {
 }
 
 void XGUIMultiAvatar::ReplaceProfile(Ref<PostProcessProfile> profile) {
-  if (profile == m_ProfileAsset) return;
+  if (profile && profile == m_ProfileAsset) return AssetUtility::DestroyAsset(profile);
   if (m_ProfileAsset) {
     if (m_PostProcessVolume && m_PostProcessVolume->profile == m_ProfileAsset) m_PostProcessVolume->profile = nullptr;
     AssetUtility::DestroyAsset(m_ProfileAsset);
@@ -222,7 +225,7 @@ void XGUIMultiAvatar::LoadSceneEffect() {
     SceneObject& object = child->sceneObject();
     const bool loads = name.find(c_LoadMarker) != std::string::npos;
     if (loads) {
-      const std::string templateName = WithoutLoadMarker(name);
+      const std::string templateName = TemplateNameOf(name);
       TemplateLoader& loader = object.GetOrAddComponent<TemplateLoader>();
       if (loader.assetName() != templateName) {
         loader.completeDisabled = true;
