@@ -179,8 +179,8 @@ BENCHMARK(stages) {
     staged.push_back(TimeFrames(ours, byHand));
     reference.push_back(TimeFrames(byHand, ours));
   }
-  bench::ReportRatio("stages: a 1080x1920 frame of a multi stage with five 60-bone figures", staged, reference,
-                     c_FramesARound, 1.2);
+  bench::ReportRatio("stages: a 1080x1920 frame of a multi stage with five 60-bone figures", staged,
+                     reference, c_FramesARound, 1.2);
   byHand.SetActive(false);
   ours.SetActive(true);
   test::RunFrames(3);

@@ -171,7 +171,8 @@ TEST_F(StageScenes, StagesStackByTheirBoundsAndStayOnRelease) {
   XGUIMultiAvatar::ReCalcAvatarBounds();
   EXPECT_EQ(first->transform().position(), Vector3(-5000, 0, 0));
   EXPECT_EQ(second->transform().position(), Vector3(-5000, 403, 0));
-  EXPECT_EQ(empty->transform().position(), Vector3(1, 2, 3)) << "a stage without a scene neither moves nor counts";
+  EXPECT_EQ(empty->transform().position(), Vector3(1, 2, 3))
+      << "a stage without a scene neither moves nor counts";
   XGUIMultiAvatar::Release(first);
   EXPECT_EQ(second->transform().position(), Vector3(-5000, 403, 0)) << "no restacking on a release";
   XGUIMultiAvatar::ReCalcAvatarBounds();

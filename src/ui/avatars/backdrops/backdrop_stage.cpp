@@ -60,7 +60,8 @@ void BackdropStage::CancelLoad() {
   m_Listener = nullptr;
 }
 
-std::optional<Vector2> BackdropStage::ScenePoint(const Camera& scene, const PointerEventData& event, float offsetY) {
+std::optional<Vector2> BackdropStage::ScenePoint(const Camera& scene, const PointerEventData& event,
+                                                 float offsetY) {
   const Handle<Camera> gui = XCamera::guiCamera();
   if (!gui) return std::nullopt;
   const Vector3 viewport = gui->ScreenToViewportPoint(Vector3(event.position));

@@ -37,7 +37,8 @@ class BackdropStage {
 
   /// The pointer seen by the interface camera, as a screen point of the scene camera, moved up by
   /// `offsetY`.
-  static std::optional<Vector2> ScenePoint(const Camera& scene, const PointerEventData& event, float offsetY = 0);
+  static std::optional<Vector2> ScenePoint(const Camera& scene, const PointerEventData& event,
+                                           float offsetY = 0);
   static std::optional<RaycastHit> Tap(const Camera& scene, Vector2 point);
 
   /// The engine's global fog.

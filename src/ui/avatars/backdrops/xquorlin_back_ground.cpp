@@ -40,7 +40,8 @@ void XQuorlinBackGround::OnWake() {
   rootObj = BackdropStage::MakeRoot();
   rawImage = GetComponent<RawImage>();
   touchDrag = GetComponent<XTouchDrag>();
-  if (const Handle<XTouchClick> click = GetComponent<XTouchClick>()) click->onClick = {this, &XQuorlinBackGround::OnTap};
+  if (const Handle<XTouchClick> click = GetComponent<XTouchClick>())
+    click->onClick = {this, &XQuorlinBackGround::OnTap};
 }
 
 void XQuorlinBackGround::open() {
@@ -199,8 +200,10 @@ void XQuorlinBackGround::FaceCamera() {
   for (const auto& [index, item] : m_listViewTalent->listItems()) {
     const Handle<RectTransform> node = item ? item->transform() : nullptr;
     if (!node) continue;
-    if (isLookAtCamera) node->set_rotation(camera->transform().rotation());
-    else node->set_localRotation(upright);
+    if (isLookAtCamera)
+      node->set_rotation(camera->transform().rotation());
+    else
+      node->set_localRotation(upright);
   }
 }
 
@@ -209,7 +212,8 @@ void XQuorlinBackGround::SetListViewName(const std::string& name) {
   if (!sceneObj) return;
   const Handle<Transform> canvas = sceneObj->transform().Find(c_CanvasChild);
   const Handle<Transform> list = canvas ? canvas->Find(name) : nullptr;
-  if (const Handle<XListView> found = list ? list->GetComponent<XListView>() : nullptr) m_listViewTalent = found;
+  if (const Handle<XListView> found = list ? list->GetComponent<XListView>() : nullptr)
+    m_listViewTalent = found;
 }
 
 Handle<XGUIPureAvatar> XQuorlinBackGround::GetPureAvatar(int index) {
@@ -225,8 +229,9 @@ Handle<XGUIPureAvatar> XQuorlinBackGround::GetPureAvatar(int index) {
   return slot;
 }
 
-void XQuorlinBackGround::SetPureAvatarInfo(const XGUIAvatar::AvatarPartInfo& partInfo, const std::string& uiBoneName,
-                                           int index, const std::string& AnimStr) {
+void XQuorlinBackGround::SetPureAvatarInfo(const XGUIAvatar::AvatarPartInfo& partInfo,
+                                           const std::string& uiBoneName, int index,
+                                           const std::string& AnimStr) {
   XGUIPureAvatar& slot = *GetPureAvatar(index);
   if (!slot.sceneObject().activeSelf()) slot.sceneObject().SetActive(true);
   slot.uiBoneName = uiBoneName;
@@ -237,7 +242,9 @@ void XQuorlinBackGround::SetPureAvatarInfo(const XGUIAvatar::AvatarPartInfo& par
   slot.Anim_PlayQueue(AnimStr, 1, false);
 }
 
-void XQuorlinBackGround::PureAvatarLoadDone(int index, int partType) { m_onAvatarPartLoadDone(index, partType); }
+void XQuorlinBackGround::PureAvatarLoadDone(int index, int partType) {
+  m_onAvatarPartLoadDone(index, partType);
+}
 
 void XQuorlinBackGround::close() {
   m_Stage.CancelLoad();

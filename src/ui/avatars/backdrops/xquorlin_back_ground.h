@@ -57,7 +57,9 @@ class XQuorlinBackGround final : public Component {
   void PureAvatarLoadDone(int index, int partType);
 
   const Callback<void(int, int)>& onAvatarPartLoadDone() const { return m_onAvatarPartLoadDone; }
-  void set_onAvatarPartLoadDone(Callback<void(int, int)> callback) { m_onAvatarPartLoadDone = std::move(callback); }
+  void set_onAvatarPartLoadDone(Callback<void(int, int)> callback) {
+    m_onAvatarPartLoadDone = std::move(callback);
+  }
 
  private:
   template <class>

@@ -40,11 +40,7 @@ struct SlotRoute {
 };
 // By slot: left sends 1 to 2 to 3 to 4 to 1, right the other way; middles are the centres between.
 constexpr SlotRoute c_Routes[] = {
-    {},
-    {{1, 2}, {4, 4}},
-    {{2, 3}, {1, 1}},
-    {{3, 4}, {2, 2}},
-    {{4, 1}, {3, 3}},
+    {}, {{1, 2}, {4, 4}}, {{2, 3}, {1, 1}}, {{3, 4}, {2, 2}}, {{4, 1}, {3, 3}},
 };
 
 }  // namespace
@@ -106,7 +102,8 @@ void XQuorlinBackGround2::CollectCards() {
     Transform& card = found[k - 1]->transform();
     cardsTrans[k] = &card;
     cardsV3[k] = card.localPosition();
-    if (const Handle<Transform> center = sceneObj->transform().Find(std::string(c_CenterPrefix) + std::to_string(k)))
+    if (const Handle<Transform> center =
+            sceneObj->transform().Find(std::string(c_CenterPrefix) + std::to_string(k)))
       centers[k] = center->localPosition();
   }
   m_flag = true;
@@ -147,7 +144,8 @@ bool XQuorlinBackGround2::CanMove() const {
   if (!mmo_camera || !sceneObj) return false;
   for (int k = 1; k <= c_SlotCount; ++k) {
     const auto card = cardsTrans.find(k);
-    if (card == cardsTrans.end() || !card->second || !cardsV3.contains(k) || !centers.contains(k)) return false;
+    if (card == cardsTrans.end() || !card->second || !cardsV3.contains(k) || !centers.contains(k))
+      return false;
   }
   return true;
 }
@@ -165,10 +163,14 @@ void XQuorlinBackGround2::MoveAll() {
     if (!card) continue;
     const Vector3 p = card->localPosition();
     int slot = 0;
-    if (Near(p.x, s1.x) && Near(p.z, s1.z)) slot = 1;
-    else if (Near(p.x, s1.x) && Near(p.z, s3.z)) slot = 3;
-    else if (Near(p.x, s2.x)) slot = 2;
-    else if (Near(p.x, s4.x)) slot = 4;
+    if (Near(p.x, s1.x) && Near(p.z, s1.z))
+      slot = 1;
+    else if (Near(p.x, s1.x) && Near(p.z, s3.z))
+      slot = 3;
+    else if (Near(p.x, s2.x))
+      slot = 2;
+    else if (Near(p.x, s4.x))
+      slot = 4;
     if (slot == 0) continue;
     const Step step = m_isLeft ? c_Routes[slot].left : c_Routes[slot].right;
     MoveOne(*card, slots.at(slot), middles.at(step.middle), slots.at(step.end), step.end, count);
@@ -179,8 +181,8 @@ void XQuorlinBackGround2::MoveAll() {
   if (!started) m_time = 1;
 }
 
-void XQuorlinBackGround2::MoveOne(Transform& card, Vector3 start, Vector3 middle, Vector3 end, int destination,
-                                  int count) {
+void XQuorlinBackGround2::MoveOne(Transform& card, Vector3 start, Vector3 middle, Vector3 end,
+                                  int destination, int count) {
   card.set_localPosition(start);
   const TweenPtr path = TransformTweens::LocalPath(card, {middle, end}, m_time2, c_PathSubdivisions);
   path->SetEase(Ease::InCubic);
@@ -227,7 +229,9 @@ Handle<XGUIPureAvatar> XQuorlinBackGround2::GetPureAvatar(int index) {
   return slot;
 }
 
-void XQuorlinBackGround2::PureAvatarLoadDone(int index, int partType) { m_onAvatarPartLoadDone(index, partType); }
+void XQuorlinBackGround2::PureAvatarLoadDone(int index, int partType) {
+  m_onAvatarPartLoadDone(index, partType);
+}
 
 // --- Closing ---
 
@@ -248,11 +252,14 @@ void XQuorlinBackGround2::close() {
   if (sceneObj) {
     KillCardTweens();
     const Handle<SceneObjectPool> pool = GopManager::TryGet(std::string(c_ScenePool));
-    if (pool) pool->Release(sceneObj, sceneName);
-    else AssetUtility::DestroyAsset(sceneObj);
+    if (pool)
+      pool->Release(sceneObj, sceneName);
+    else
+      AssetUtility::DestroyAsset(sceneObj);
     sceneObj = nullptr;
     for (const auto& [number, card] : cardsTrans)
-      if (const auto first = cardsV3.find(number); card && first != cardsV3.end()) card->set_localPosition(first->second);
+      if (const auto first = cardsV3.find(number); card && first != cardsV3.end())
+        card->set_localPosition(first->second);
     cardsTrans.clear();
     cardsV3.clear();
     centers.clear();

@@ -43,7 +43,9 @@ class XQuorlinBackGround2 final : public Component {
   void PureAvatarLoadDone(int index, int partType);
 
   const Callback<void(int, int)>& onAvatarPartLoadDone() const { return m_onAvatarPartLoadDone; }
-  void set_onAvatarPartLoadDone(Callback<void(int, int)> callback) { m_onAvatarPartLoadDone = std::move(callback); }
+  void set_onAvatarPartLoadDone(Callback<void(int, int)> callback) {
+    m_onAvatarPartLoadDone = std::move(callback);
+  }
 
  private:
   template <class>

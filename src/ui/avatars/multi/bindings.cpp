@@ -12,7 +12,8 @@ namespace waystone {
 
 BINDINGS(MultiAvatars) {
   using M = XGUIMultiAvatar;
-  registry.Class<M, Component>("XGUI.XGUIMultiAvatar")
+  registry
+      .Class<M, Component>("XGUI.XGUIMultiAvatar")
       // Statics.
       .StaticProperty("s_XGUIAvatars", &M::s_XGUIAvatars)
       .StaticField("bodyType", &M::bodyType)

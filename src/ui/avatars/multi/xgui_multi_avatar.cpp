@@ -217,7 +217,8 @@ void XGUIMultiAvatar::UpdateRenderTexture() {
   }
   if (m_MainLight) m_MainLight->set_enabled(m_CameraActive);
   m_RawImage->set_texture(isRealScene ? nullptr : texture);
-  if (m_SceneSceneObject && m_RawImage->color().a == 0) m_RawImage->set_color(m_RawImage->color().WithAlpha(1));
+  if (m_SceneSceneObject && m_RawImage->color().a == 0)
+    m_RawImage->set_color(m_RawImage->color().WithAlpha(1));
   if (m_DelayRotateSecond > 0) {
     m_RawImage->set_raycastTarget(false);
     StartRoutine(DelayRotate(m_DelayRotateSecond));
@@ -232,7 +233,8 @@ Handle<RenderTexture> XGUIMultiAvatar::GetRenderTexture(int width, int height) {
     FreeTexture();
     return nullptr;
   }
-  if (m_RenderTexture && (m_RenderTexture->width() != scaledWidth || m_RenderTexture->height() != scaledHeight))
+  if (m_RenderTexture &&
+      (m_RenderTexture->width() != scaledWidth || m_RenderTexture->height() != scaledHeight))
     FreeTexture();
   if (m_RenderTexture) return m_RenderTexture;
   if (isRealScene) return nullptr;
@@ -325,7 +327,9 @@ void XGUIMultiAvatar::SetSceneState(bool active) {
   if (m_SceneSceneObject) m_SceneSceneObject->SetActive(active);
 }
 
-void XGUIMultiAvatar::SetScenePostion(float x, float y, float z) { transform().set_position(Vector3(x, y, z)); }
+void XGUIMultiAvatar::SetScenePostion(float x, float y, float z) {
+  transform().set_position(Vector3(x, y, z));
+}
 
 void XGUIMultiAvatar::SetSceneLightLayer(const std::string& layerName) {
   if (!m_SceneRoot || !m_SceneSceneObject) return;
@@ -636,7 +640,9 @@ void XGUIMultiAvatar::SetAvatarUiBoneName(int index, const std::string& boneName
   OnDemand(index).uiBoneName = boneName;
 }
 
-void XGUIMultiAvatar::SetSpringManager(int index, bool isSmEnabled) { OnDemand(index).SetSpringManager(isSmEnabled); }
+void XGUIMultiAvatar::SetSpringManager(int index, bool isSmEnabled) {
+  OnDemand(index).SetSpringManager(isSmEnabled);
+}
 
 void XGUIMultiAvatar::SetAvatarDragTarget(Handle<Transform> ts, int index) {
   XGUIPureAvatar& slot = OnDemand(index);
@@ -685,11 +691,14 @@ void XGUIMultiAvatar::SetAvatarAnimInteger(int index, int id, int value, int /*t
   if (XGUIPureAvatar* slot = Present(index)) slot->Anim_SetInteger(id, value, -1);
 }
 
-void XGUIMultiAvatar::SetAvatarAnimTriggerInteger(int index, int trigger, int integer, int integerValue, int tag) {
-  if (XGUIPureAvatar* slot = Present(index)) slot->Anim_SetTriggerInteger(trigger, integer, integerValue, tag);
+void XGUIMultiAvatar::SetAvatarAnimTriggerInteger(int index, int trigger, int integer, int integerValue,
+                                                  int tag) {
+  if (XGUIPureAvatar* slot = Present(index))
+    slot->Anim_SetTriggerInteger(trigger, integer, integerValue, tag);
 }
 
-void XGUIMultiAvatar::SetAvatarAnimTriggerFloat(int index, int trigger, int integer, float floatValue, int tag) {
+void XGUIMultiAvatar::SetAvatarAnimTriggerFloat(int index, int trigger, int integer, float floatValue,
+                                                int tag) {
   if (XGUIPureAvatar* slot = Present(index)) slot->Anim_SetTriggerFloat(trigger, integer, floatValue, tag);
 }
 

@@ -123,7 +123,8 @@ float XGUIMultiAvatar::InitTimeLine(Ref<TimelineAsset> asset, const std::shared_
   for (const TrackOutput& output : asset->outputs()) {
     if (output.streamName == c_HeroStream) {
       if (heroBody && heroBody->transform())
-        director.SetBinding(*output.source, &heroBody->transform()->sceneObject().GetOrAddComponent<Animator>());
+        director.SetBinding(*output.source,
+                            &heroBody->transform()->sceneObject().GetOrAddComponent<Animator>());
       const std::vector<Ref<TimelineClip>>& clips = output.source->clips();
       playTime = clips.empty() ? 0 : static_cast<float>(clips.back()->end());
     } else if (output.streamName == c_CameraStream && m_Camera) {
@@ -152,7 +153,8 @@ void XGUIMultiAvatar::StopTimeLine() {
 void XGUIMultiAvatar::ReplaceTimeLine(Ref<TimelineAsset> asset) {
   if (asset && asset == m_TimeLineAsset) return AssetUtility::DestroyAsset(asset);
   if (m_TimeLineAsset) {
-    if (const Handle<Director> director = GetComponent<Director>(); director && director->timeline == m_TimeLineAsset) {
+    if (const Handle<Director> director = GetComponent<Director>();
+        director && director->timeline == m_TimeLineAsset) {
       director->Stop();
       director->timeline = nullptr;
     }
@@ -190,7 +192,8 @@ Routine XGUIMultiAvatar::LoadProcessProfileNameRoutine(std::string name) {
 void XGUIMultiAvatar::ReplaceProfile(Ref<PostProcessProfile> profile) {
   if (profile && profile == m_ProfileAsset) return AssetUtility::DestroyAsset(profile);
   if (m_ProfileAsset) {
-    if (m_PostProcessVolume && m_PostProcessVolume->profile == m_ProfileAsset) m_PostProcessVolume->profile = nullptr;
+    if (m_PostProcessVolume && m_PostProcessVolume->profile == m_ProfileAsset)
+      m_PostProcessVolume->profile = nullptr;
     AssetUtility::DestroyAsset(m_ProfileAsset);
   }
   m_ProfileAsset = std::move(profile);
@@ -260,10 +263,14 @@ void XGUIMultiAvatar::UpdateCameraCurveMotion(int curveId, bool isBack, float ti
   if (!m_SceneSceneObject) return;
   const Handle<Transform> camera = m_SceneSceneObject->transform().Find(c_CameraChild);
   if (!camera) return;
-  if (orginalCameraPos == c_NoPose) orginalCameraPos = camera->localPosition();
-  else camera->set_localPosition(orginalCameraPos);
-  if (orginalCameraAngel == c_NoPose) orginalCameraAngel = camera->localEulerAngles();
-  else camera->set_localEulerAngles(orginalCameraAngel);
+  if (orginalCameraPos == c_NoPose)
+    orginalCameraPos = camera->localPosition();
+  else
+    camera->set_localPosition(orginalCameraPos);
+  if (orginalCameraAngel == c_NoPose)
+    orginalCameraAngel = camera->localEulerAngles();
+  else
+    camera->set_localEulerAngles(orginalCameraAngel);
   CurveMotion& motion = camera->sceneObject().GetOrAddComponent<CurveMotion>();
   motion.m_CurveType = CurveMotion::CurveType::D3;
   motion.m_IsResetPosWhenDisable = true;

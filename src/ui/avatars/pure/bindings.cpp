@@ -1,6 +1,6 @@
-#include "engine/reflect/describe.h"
 #include "avatar/parts/xavatar.h"
 #include "engine/animation/spring_bone.h"
+#include "engine/reflect/describe.h"
 #include "ui/avatars/multi/xgui_multi_avatar.h"
 #include "ui/avatars/pure/xgui_pure_avatar.h"
 #include "ui/avatars/queue/xgui_avatar_material.h"

@@ -43,10 +43,10 @@ std::vector<Handle<XGUIPureAvatar>>& XGUIPureAvatar::s_XGUIPureAvatars() {
 
 std::map<int, int>& XGUIPureAvatar::typeToTag() {
   // jianjia and tail answer several bits: tag 9 is body and body2, tag 11 body, mount and body2.
-  static std::map<int, int> tags{
-      {XGUIAvatar::bodyType, 1},  {XGUIAvatar::mountType, 2},   {XGUIAvatar::wingsType, 4},
-      {XGUIAvatar::body2Type, 8}, {XGUIAvatar::jianjiaType, 9}, {XGUIAvatar::tailType, 11},
-      {XGUIAvatar::scoopType, 16}, {XGUIAvatar::cloakType, 32}};
+  static std::map<int, int> tags{{XGUIAvatar::bodyType, 1},    {XGUIAvatar::mountType, 2},
+                                 {XGUIAvatar::wingsType, 4},   {XGUIAvatar::body2Type, 8},
+                                 {XGUIAvatar::jianjiaType, 9}, {XGUIAvatar::tailType, 11},
+                                 {XGUIAvatar::scoopType, 16},  {XGUIAvatar::cloakType, 32}};
   return tags;
 }
 
@@ -144,7 +144,8 @@ void XGUIPureAvatar::OnPartComplete(Part part) {
     RegisterAnimator(part);
     Anim_PlayStand(1);
   }
-  if (part->isStaticUI) part->transform()->sceneObject().GetOrAddComponent<EntityAvatarPartStatic>().SetStatic(true);
+  if (part->isStaticUI)
+    part->transform()->sceneObject().GetOrAddComponent<EntityAvatarPartStatic>().SetStatic(true);
   onPartLoadDone(m_index, part->partType());
 }
 
@@ -187,7 +188,8 @@ void XGUIPureAvatar::ReleaseStaticParts() {
   if (!m_XAvatar->avatarParts()) return;
   for (const auto& [type, part] : *m_XAvatar->avatarParts()) {
     if (!part || !part->isStaticUI || !part->transform()) continue;
-    if (const Handle<EntityAvatarPartStatic> pin = part->transform()->GetComponent<EntityAvatarPartStatic>()) {
+    if (const Handle<EntityAvatarPartStatic> pin =
+            part->transform()->GetComponent<EntityAvatarPartStatic>()) {
       pin->SetStatic(false);
       Destroy(pin);
     }
@@ -222,7 +224,8 @@ void XGUIPureAvatar::UpdateAvatarTransform() {
   if (!m_AvatarTs) return;
   Transform& root = *m_AvatarTs;
   Vector3 position = m_UIPosistion;
-  if (IsNotSet(position)) position = m_Transform ? m_Transform->InverseTransformPoint(root.position()) : root.position();
+  if (IsNotSet(position))
+    position = m_Transform ? m_Transform->InverseTransformPoint(root.position()) : root.position();
   root.set_localPosition(position);
   root.set_localEulerAngles(IsNotSet(m_UIRotation) ? root.localEulerAngles() : m_UIRotation);
   root.set_localScale(IsNotSet(m_UIScale) ? root.localScale() : m_UIScale);
@@ -298,7 +301,8 @@ void XGUIPureAvatar::SetUpStarMaterial() {
 }
 
 void XGUIPureAvatar::ReleaseStarMaterial() {
-  if (const Part body = m_XAvatar ? m_XAvatar->GetPart(XAvatar::bodyType) : nullptr) body->ReleaseStarMaterial();
+  if (const Part body = m_XAvatar ? m_XAvatar->GetPart(XAvatar::bodyType) : nullptr)
+    body->ReleaseStarMaterial();
 }
 
 void XGUIPureAvatar::SetSpringManager(bool isSmEnabled) {
@@ -439,13 +443,15 @@ float XGUIPureAvatar::Get_AnimClipLength(const std::string& animStr, int tag) {
   if (!queue) return 0;
   const std::vector<Animator*> reached = Addressed(tag);
   for (const auto& [type, animator] : *mainAvatarAnimators) {
-    if (std::ranges::find(reached, animator.Get()) != reached.end()) return queue->GetAnimClipLength(animStr, type);
+    if (std::ranges::find(reached, animator.Get()) != reached.end())
+      return queue->GetAnimClipLength(animStr, type);
   }
   return 0;
 }
 
 void XGUIPureAvatar::Anim_SetAnimationController(const std::string& assetName, int partType) {
-  if (const Part part = m_XAvatar ? m_XAvatar->GetPart(partType) : nullptr) part->set_animationAssetName(assetName);
+  if (const Part part = m_XAvatar ? m_XAvatar->GetPart(partType) : nullptr)
+    part->set_animationAssetName(assetName);
 }
 
 void XGUIPureAvatar::Anim_SetAnimationControllerEx(const std::string& exName, int partType) {
