@@ -4,6 +4,8 @@ local E = Host.Engine
 local V3, C = E.Vector3, E.Color
 local XGUI = Host.XGUI
 Test.resize(200, 200)
+local pictures = os.getenv("SAMPLE_PICTURES")
+local function shot(name) if pictures then Test.screenshot(("%s/backdrop-%s.png"):format(pictures, name)) end end
 
 local function case(name, body)
   local ok, message = xpcall(body, debug.traceback)
@@ -79,6 +81,7 @@ case("a tap on the talent backdrop names the node under it", function()
   talent.onClick = function(transform) tapped[#tapped + 1] = transform.name end
   Test.frames(1)
   Test.near(Test.pixel(100, 100), C.red)
+  shot("talent")
   Test.tap(100, 100)
   Test.tap(2, 2)
   assert(table.concat(tapped, " ") == "Node", table.concat(tapped, " "))
@@ -125,6 +128,7 @@ case("the carousel sets its cards up with the chosen card in front", function()
   carousel:open()
   Test.wait(function() return loaded ~= nil end, 5)
   Test.frames(4)
+  shot("carousel")
   assert(ring() == "3412", ring())
   Test.near(carousel.cardsTrans[4].localEulerAngles.z, 4, 0.01)
   Test.near(carousel.cardsTrans[2].localEulerAngles.z, 356, 0.01)
