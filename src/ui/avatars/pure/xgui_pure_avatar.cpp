@@ -161,7 +161,10 @@ void XGUIPureAvatar::OnBodyComplete(const Part& part) {
 }
 
 void XGUIPureAvatar::OnPartUninstall(Part part) {
-  if (part && mainAvatarAnimators) mainAvatarAnimators->erase(part->partType());
+  if (part && mainAvatarAnimators) {
+    mainAvatarAnimators->erase(part->partType());
+    std::erase(m_RegistrationOrder, part->partType());
+  }
   Anim_PlayStand(1);
 }
 
@@ -172,6 +175,8 @@ void XGUIPureAvatar::RegisterAnimator(const Part& part) {
   animator->set_enabled(true);
   if (!mainAvatarAnimators) mainAvatarAnimators = std::make_shared<AnimatorMap>();
   (*mainAvatarAnimators)[part->partType()] = animator;
+  std::erase(m_RegistrationOrder, part->partType());
+  m_RegistrationOrder.push_back(part->partType());
   const Ref<RuntimeAnimatorController> controller = animator->runtimeAnimatorController();
   if (!controller) return;
   const std::vector<Ref<AnimationClip>> clips = controller->animationClips();
@@ -442,8 +447,10 @@ float XGUIPureAvatar::Get_AnimClipLength(const std::string& animStr, int tag) {
   const Handle<XGUIAvatarAnimationQueue> queue = GetComponent<XGUIAvatarAnimationQueue>();
   if (!queue) return 0;
   const std::vector<Animator*> reached = Addressed(tag);
-  for (const auto& [type, animator] : *mainAvatarAnimators) {
-    if (std::ranges::find(reached, animator.Get()) != reached.end())
+  for (const int type : m_RegistrationOrder) {
+    const auto found = mainAvatarAnimators->find(type);
+    if (found == mainAvatarAnimators->end()) continue;
+    if (std::ranges::find(reached, found->second.Get()) != reached.end())
       return queue->GetAnimClipLength(animStr, type);
   }
   return 0;

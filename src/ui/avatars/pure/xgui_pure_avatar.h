@@ -156,6 +156,8 @@ class XGUIPureAvatar final : public Component {
   float m_RunBlendTreeIdx = 0;
   bool m_CrossBool = false;
   float m_RunAnimationSpeed = 1;
+  /// The part types of `mainAvatarAnimators` in the order their animators were registered.
+  std::vector<int> m_RegistrationOrder;
 };
 
 }  // namespace waystone
