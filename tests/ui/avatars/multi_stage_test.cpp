@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "assets/cache/asset_cache.h"
 #include "avatar/parts/xavatar.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/canvas/graphics/raw_image.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "scene/motion/curve_motion.h"
 #include "scene/scenery/bounds_object.h"
 #include "tests/support/assets.h"
 #include "tests/support/content.h"
@@ -209,6 +211,40 @@ TEST_F(StageScenes, ATextureFollowsTheImagesSizeTimesTheScale) {
     EXPECT_FALSE(stage->renderTexture()) << width;
     EXPECT_FALSE(image.texture()) << "the image shows no texture it does not hold";
   }
+}
+
+TEST_F(StageScenes, ASecondCameraCurveStartsFromThePoseBeforeTheFirst) {
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  stage->set_sceneAssetName("b.tpl");
+  ASSERT_TRUE(test::RunUntil([&] { return stage->isSceneLoadComplete; }));
+  Transform& camera = *stage->SceneSceneObject()->transform().Find("Camera");
+  camera.set_localPosition({1, 2, 3});
+  stage->UpdateCameraCurveMotion(7, false, 1);
+  EXPECT_EQ(stage->orginalCameraPos, Vector3(1, 2, 3));
+  camera.set_localPosition({4, 5, 6});
+  camera.set_localEulerAngles({0, 30, 0});
+  stage->UpdateCameraCurveMotion(7, false, 1);
+  // The motion starts from where the camera was put back.
+  EXPECT_EQ(camera.GetComponent<CurveMotion>()->m_StartPos, Vector3(1, 2, 3));
+  stage->set_sceneAssetName("b.tpl");
+  EXPECT_EQ(stage->orginalCameraPos, XGUIMultiAvatar::c_NoPose) << "a scene name forgets the pose";
+}
+
+TEST_F(StageScenes, AProfileNamedBeforeAnySceneReachesNoVolume) {
+  test::InstallContent(
+      test::Files{{"stages/glow.asset", R"({"Engine.PostProcessProfile": {"bloomIntensity": 2}})"}});
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  stage->set_PostProcessProfileName("glow.asset");
+  test::RunFrames(10);
+  EXPECT_FALSE(stage->postProcessVolume());
+  EXPECT_EQ(stage->PostProcessProfileName(), "glow.asset");
+  const auto references = [] {
+    const auto found = AssetCache::AllRawObjectNameMap.find("glow.asset");
+    return found == AssetCache::AllRawObjectNameMap.end() ? 0 : found->second->m_ReferenceCount;
+  };
+  EXPECT_EQ(references(), 1) << "the stage holds the profile it loaded";
+  XGUIMultiAvatar::Release(stage);
+  EXPECT_EQ(references(), 0) << "and gives it back on release";
 }
 
 }  // namespace
