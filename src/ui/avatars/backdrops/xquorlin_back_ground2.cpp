@@ -27,8 +27,10 @@ bool Near(float a, float b) { return std::abs(a - b) < c_Tolerance; }
 
 /// The card number in slot `i + 1` when card `first` stands in slot 1: wrapping after four.
 int CardInSlot(int i, int first) {
-  const int card = (i + first) % XQuorlinBackGround2::c_SlotCount;
-  return card == 0 ? XQuorlinBackGround2::c_SlotCount : card;
+  constexpr int c_Count = XQuorlinBackGround2::c_SlotCount;
+  // Reduced first, so that no script's index overflows the sum.
+  const int card = ((i % c_Count + first % c_Count) % c_Count + c_Count) % c_Count;
+  return card == 0 ? c_Count : card;
 }
 
 /// One row of the ring: where a card in this slot goes next, either way round.

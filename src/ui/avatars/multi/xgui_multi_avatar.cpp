@@ -226,9 +226,12 @@ void XGUIMultiAvatar::UpdateRenderTexture() {
 }
 
 Handle<RenderTexture> XGUIMultiAvatar::GetRenderTexture(int width, int height) {
-  // A negative side or scale counts as an empty one.
-  const int scaledWidth = width > 0 && textureScaleBar > 0 ? width * textureScaleBar : 0;
-  const int scaledHeight = height > 0 && textureScaleBar > 0 ? height * textureScaleBar : 0;
+  // A negative side or scale counts as an empty one; a side too large for a texture is refused by it.
+  const auto scaled = [this](int side) {
+    return side > 0 && textureScaleBar > 0 ? Saturate(int64_t{side} * textureScaleBar) : 0;
+  };
+  const int scaledWidth = scaled(width);
+  const int scaledHeight = scaled(height);
   if (scaledWidth == 0 || scaledHeight == 0) {
     FreeTexture();
     return nullptr;
