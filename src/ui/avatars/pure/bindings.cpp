@@ -33,7 +33,7 @@ BINDINGS(PureAvatars) {
       .Field("color1", &P::color1)
       .Field("color2", &P::color2)
       .Field("color3", &P::color3)
-      .Field("mainAvatarAnimators", &P::mainAvatarAnimators)
+      .Property("mainAvatarAnimators", &P::registeredAnimators)
       .Property("standBlendTreeIdx", &P::standBlendTreeIdx)
       .Property("runBlendTreeIdx", &P::runBlendTreeIdx)
       .Property("crossBool", &P::crossBool)

@@ -79,7 +79,10 @@ class XGUIPureAvatar final : public Component {
   bool iscombination = false;
   Handle<SpringManager> sm;
   Color color1, color2, color3;
+  /// Null until the first registration.
   std::shared_ptr<AnimatorMap> mainAvatarAnimators;
+  /// A copy for scripts: empty before the first registration.
+  AnimatorMap registeredAnimators() const { return mainAvatarAnimators ? *mainAvatarAnimators : AnimatorMap(); }
   std::vector<std::string> m_ActionNames;
 
   // --- Operations ---
