@@ -89,9 +89,12 @@ TEST(PureAvatar, AReleasedSlotForgetsItsOwnerAndComesBackFromThePool) {
   EXPECT_FALSE(slot.onPartLoadDone);
   EXPECT_TRUE(XGUIPureAvatar::s_XGUIPureAvatars().empty());
 
+  XGUIPureAvatar::Release(&slot);  // a second release pools nothing more
+
   SceneObject& backdrop = SceneObject::Create("backdrop");
   const Handle<XGUIPureAvatar> again = XGUIPureAvatar::Get(&backdrop.transform(), 5);
   EXPECT_EQ(again.Get(), &slot);
+  EXPECT_NE(XGUIPureAvatar::Get(&backdrop.transform(), 6).Get(), &slot) << "one slot is handed out once";
   EXPECT_EQ(again->index(), 5);
   EXPECT_EQ(again->transform().parent().Get(), &backdrop.transform());
   Destroy(&backdrop);
@@ -176,7 +179,10 @@ TEST_F(StageScenes, StagesStackByTheirBoundsAndStayOnRelease) {
   EXPECT_EQ(empty->transform().position(), Vector3(1, 2, 3))
       << "a stage without a scene neither moves nor counts";
   XGUIMultiAvatar::Release(first);
+  XGUIMultiAvatar::Release(first);
   EXPECT_EQ(second->transform().position(), Vector3(-5000, 403, 0)) << "no restacking on a release";
+  EXPECT_EQ(XGUIMultiAvatar::Get(), first);
+  EXPECT_NE(XGUIMultiAvatar::Get(), first) << "a stage released twice is handed out once";
   XGUIMultiAvatar::ReCalcAvatarBounds();
   EXPECT_EQ(second->transform().position(), Vector3(-5000, 0, 0));
 }

@@ -103,7 +103,8 @@ Handle<XGUIMultiAvatar> XGUIMultiAvatar::Get() {
 }
 
 void XGUIMultiAvatar::Release(Handle<XGUIMultiAvatar> avatar) {
-  if (!avatar) return;
+  // One given back already: pooling it twice would hand it out twice.
+  if (!avatar || std::ranges::find(s_XGUIAvatars(), avatar) == s_XGUIAvatars().end()) return;
   const Handle<SceneObjectPool> pool = Pool(c_RootPool);
   avatar->Clear();
   if (!pool) return;

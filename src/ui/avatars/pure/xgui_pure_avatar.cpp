@@ -77,7 +77,8 @@ Handle<XGUIPureAvatar> XGUIPureAvatar::Get(Handle<Transform> parent, int index) 
 }
 
 void XGUIPureAvatar::Release(Handle<XGUIPureAvatar> avatar) {
-  if (!avatar) return;
+  // One given back already: pooling it twice would hand it out twice.
+  if (!avatar || std::ranges::find(s_XGUIPureAvatars(), avatar) == s_XGUIPureAvatars().end()) return;
   const Handle<SceneObjectPool> pool = Pool();
   avatar->ClearAvatar();
   // A pooled slot must not keep driving another owner's drag target or light.
