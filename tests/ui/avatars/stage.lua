@@ -293,3 +293,40 @@ case("a mount answers its tag bit, a tail none, and dyes and part scales reach t
   assert(one:Anim_GetAnimator(0, false) == nil, "clearing the parts drops their animators")
   XGUIAvatar.Release(one)
 end)
+
+case("without the interface shadow a stage still places, lights and switches its figure", function()
+  E.Object.DestroyImmediate(Host.XProjShadow.gui.sceneObject)
+  assert(Host.XProjShadow.gui == nil)
+  local one = XGUIAvatar.Get()
+  local moved = 0
+  one.onPosChange = function() moved = moved + 1 end
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  one.cameraActive = true
+  one.cameraActiveEx = true
+  one.cameraActive = false
+  one:UpdateAvatarTransform()
+  assert(moved >= 2 and one.uiCamera.sceneObject.activeSelf == false)
+  one.DelayRotateSecond = 1
+  one.rawImage = image
+  assert(not image.raycastTarget, "touches wait after the picture is set again")
+  Test.frames(32)
+  assert(image.raycastTarget, "and come back after the delay")
+  one.DelayRotateSecond = -1
+
+  local pivot = one.xAvatar.transform
+  local children = pivot.childCount
+  one.effectTemplate = "panel.tpl"
+  Test.wait(function() return pivot.childCount == children + 1 end)
+  local loader = pivot.sceneObject:GetComponent(Host.TemplateLoader)
+  assert(loader and loader.assetName == "panel.tpl", "the effect shows on the pivot")
+  XGUIAvatar.Release(one)
+  Test.frames(1)
+  assert(pivot.childCount == children, "and goes with the stage's clearing")
+  XGUIAvatar.Release(one)
+  local a, b = XGUIAvatar.Get(), XGUIAvatar.Get()
+  assert(a ~= b and XGUIAvatar.s_XGUIAvatars.Count == 2, "a second release pools nothing")
+  XGUIAvatar.Release(a)
+  XGUIAvatar.Release(b)
+end)

@@ -74,7 +74,8 @@ Handle<XGUIAvatar> XGUIAvatar::Get() {
 }
 
 void XGUIAvatar::Release(Handle<XGUIAvatar> stage) {
-  if (!stage) return;
+  // A stage released twice would lie in the pool twice, and two screens would get the one stage.
+  if (!stage || std::ranges::find(s_XGUIAvatars, stage) == s_XGUIAvatars.end()) return;
   const Handle<SceneObjectPool> pool = GopManager::TryGet(c_RootPool);
   stage->Clear();
   if (!pool) return;

@@ -108,7 +108,7 @@ class XGUIAvatar : public Component {
   /// How many listed stages have a stage camera that is on.
   static int ReCalcAvatarNum();
 
-  // --- The stage (9.101) ---
+  // --- The stage ---
   Handle<RawImage> rawImage() const { return m_RawImage; }
   void set_rawImage(Handle<RawImage> image);
   Handle<RenderTexture> renderTexture() const { return m_RenderTexture; }
@@ -163,7 +163,7 @@ class XGUIAvatar : public Component {
   void UpdateBackgroundSprite();
   void UpdateShadowPlanePos() {}
 
-  // --- The character (9.102) ---
+  // --- The character ---
   void SetAvatarInfo(const AvatarPartInfo& info, const std::string& fileName);
   void ClearAvatar();
   void SetMulityColors(uint32_t c1, uint32_t c2, uint32_t c3);
