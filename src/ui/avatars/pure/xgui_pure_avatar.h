@@ -82,7 +82,9 @@ class XGUIPureAvatar final : public Component {
   /// Null until the first registration.
   std::shared_ptr<AnimatorMap> mainAvatarAnimators;
   /// A copy for scripts: empty before the first registration.
-  AnimatorMap registeredAnimators() const { return mainAvatarAnimators ? *mainAvatarAnimators : AnimatorMap(); }
+  AnimatorMap registeredAnimators() const {
+    return mainAvatarAnimators ? *mainAvatarAnimators : AnimatorMap();
+  }
   std::vector<std::string> m_ActionNames;
 
   // --- Operations ---
