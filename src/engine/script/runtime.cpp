@@ -19,10 +19,7 @@ int RunBody(lua_State* L) {
 
 }  // namespace
 
-lua_State* Runtime::Open() const {
-  if (!main) throw Error("the Lua state has been closed");
-  return main;
-}
+void Runtime::ThrowClosed() { throw Error("the Lua state has been closed"); }
 
 void Runtime::Close() {
   if (lua_State* L = std::exchange(main, nullptr)) lua_close(L);

@@ -18,7 +18,10 @@ struct Function;
 struct Runtime : std::enable_shared_from_this<Runtime> {
   static Runtime& Of(lua_State* L) { return **static_cast<Runtime**>(lua_getextraspace(L)); }
   /// Throws once the state is closed.
-  lua_State* Open() const;
+  lua_State* Open() const {
+    if (!main) ThrowClosed();
+    return main;
+  }
   void Close();
 
   lua_State* main = nullptr;
@@ -28,6 +31,9 @@ struct Runtime : std::enable_shared_from_this<Runtime> {
   int callDepth = 0;
   /// The thread that is inside the host now, for the log's stack traces; none outside Lua.
   lua_State* running = nullptr;
+
+ private:
+  [[noreturn, gnu::noinline]] static void ThrowClosed();
 };
 
 /// Marks the thread that has called into the host, for as long as the call lasts.
@@ -101,13 +107,12 @@ void CallHandled(lua_State* L, int arguments, int results);
 /// Runs host code that may raise Lua errors, on a stack of its own.
 void Protect(lua_State* L, const std::function<void()>& body);
 
-/// From Lua into the host: every C function is wrapped in this, which turns an exception into a
-/// Lua error. Lua's own errors are no std::exception and pass through.
-template <int (*Body)(lua_State*)>
-int Border(lua_State* L) {
+/// Runs `body` for a C function that Lua called, and turns an exception into a Lua error. Lua's own
+/// errors are no std::exception and pass through.
+int Crossing(lua_State* L, const auto& body) {
   const RunningThread running(L);
   try {
-    return Body(L);
+    return body();
   } catch (const ScriptError& error) {
     lua_pushstring(L, error.what());
   } catch (const std::exception& error) {
@@ -116,6 +121,12 @@ int Border(lua_State* L) {
     lua_concat(L, 2);
   }
   return lua_error(L);
+}
+
+/// From Lua into the host: every C function is wrapped in this.
+template <int (*Body)(lua_State*)>
+int Border(lua_State* L) {
+  return Crossing(L, [L] { return Body(L); });
 }
 
 }  // namespace waystone::lua
