@@ -75,7 +75,15 @@ struct Function final : ForeignFunction {
 };
 
 LuaValue ToValue(lua_State* L, int index);
-void PushValue(lua_State* L, const LuaValue& value);
+/// Throws an Error with the text; out of line, so that the paths that check stay short.
+[[noreturn, gnu::noinline]] void ThrowError(const char* text);
+
+inline void PushValue(lua_State* L, const LuaValue& value) {
+  const Reference* reference = value.reference();
+  if (!reference || !reference->runtime->main) return lua_pushnil(L);
+  if (reference->runtime.get() != &Runtime::Of(L)) ThrowError("the value belongs to another Lua state");
+  lua_rawgeti(L, LUA_REGISTRYINDEX, reference->slot);
+}
 
 inline std::string_view ToText(lua_State* L, int index) {
   size_t length = 0;
@@ -87,7 +95,9 @@ inline void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, t
 /// Puts the stack back as it was, and makes room on it.
 class StackGuard {
  public:
-  explicit StackGuard(lua_State* L, int room = LUA_MINSTACK);
+  explicit StackGuard(lua_State* L, int room = LUA_MINSTACK) : m_State(L), m_Top(lua_gettop(L)) {
+    if (!lua_checkstack(L, room)) ThrowError("the Lua stack is full");
+  }
   StackGuard(const StackGuard&) = delete;
   ~StackGuard() { lua_settop(m_State, m_Top); }
 
