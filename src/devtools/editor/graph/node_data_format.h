@@ -10,8 +10,8 @@ namespace waystone {
 /// How the behaviour-graph export writes values into Lua source. A text is Lua string content: escapes
 /// that are already valid (a backslash before a line break included) stay as they are, so a text that
 /// was fine before is written byte for byte as before, while a bare delimiter, a raw line break or a
-/// backslash that starts no escape is escaped, so the file always loads. A record's `lauStr` is a Lua expression and is written
-/// unchanged.
+/// backslash that starts no escape is escaped, so the file always loads. A record's `lauStr` is a Lua
+/// expression and is written unchanged.
 class NodeDataFormat {
  public:
   /// A pair of texts.
