@@ -330,3 +330,30 @@ case("without the interface shadow a stage still places, lights and switches its
   XGUIAvatar.Release(a)
   XGUIAvatar.Release(b)
 end)
+
+case("a path moves the figure to whole-unit points with the package's eases, and a release stops it", function()
+  local one = XGUIAvatar.Get()
+  local node = one.avatarTs
+  local start = node.position
+  local done = 0
+  -- 99 is no ease of the package, which eases such a number as OutQuad: past three quarters of the way
+  -- a little after half time, where a linear move would be little past half.
+  one:Move_AddFind3DLua({
+    { x = start.x + 10.9, y = start.y - 4.7, z = start.z, time = 1, ease = 99 },
+    { x = start.x + 10, y = start.y + 6, z = start.z, time = 1, ease = 1 },
+  }, function() done = done + 1 end)
+  local target = Vector3(math.floor(start.x + 10.9), start.y - 4, start.z)
+  Test.seconds(0.5)
+  local fraction = (node.position.x - start.x) / (target.x - start.x)
+  assert(fraction > 0.72 and fraction < 0.9, "eased as OutQuad: " .. fraction)
+  Test.seconds(1.7)
+  assert(done == 1, "done once after the last move")
+  Test.near(node.position, Vector3(target.x, start.y + 6, start.z), 1e-3)
+
+  one:Move_AddFind3DLua({ { x = start.x, y = start.y, z = start.z, time = 1, ease = 1 } }, function() done = done + 1 end)
+  Test.seconds(0.3)
+  XGUIAvatar.Release(one)
+  local stopped = node.position
+  Test.seconds(1)
+  assert(done == 1 and node.position == stopped, "a released stage's path ends where it was, without its callback")
+end)

@@ -62,10 +62,9 @@ void XGUINodeAvatar::Move_AddFind3DLua(LuaValue path, Callback<void()> done) {
       const Vector3 point{static_cast<float>(Truncate<int>(entry.Get<double>("x"))),
                           static_cast<float>(Truncate<int>(entry.Get<double>("y"))),
                           static_cast<float>(Truncate<int>(entry.Get<double>("z")))};
-      const int ease = Truncate<int>(entry.Get<double>("ease"));
-      const bool known = ease >= 0 && ease < static_cast<int>(Ease::Custom);
-      sequence->Append(TransformTweens::Move(*m_XAvatarTs, point, entry.Get<float>("time"))
-                           ->SetEase(known ? static_cast<Ease>(ease) : Ease::Linear));
+      // The tweening package takes any number: one it does not list eases as its default.
+      const auto ease = static_cast<Ease>(Truncate<int>(entry.Get<double>("ease")));
+      sequence->Append(TransformTweens::Move(*m_XAvatarTs, point, entry.Get<float>("time"))->SetEase(ease));
     }
   }
   m_PathDone = std::move(done);
