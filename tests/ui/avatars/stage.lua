@@ -357,3 +357,37 @@ case("a path moves the figure to whole-unit points with the package's eases, and
   Test.seconds(1)
   assert(done == 1 and node.position == stopped, "a released stage's path ends where it was, without its callback")
 end)
+
+case("the texture is the picture's size in whole pixels times the scale, and none where it cannot be", function()
+  local one = XGUIAvatar.Get()
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  local holder = E.SceneObject("Sized")
+  holder.transform:SetParent(layer, false)
+  local raw = holder:AddComponent(E.RawImage)
+  for _, row in ipairs {
+    { size = Vector2(300.7, 400.2), scale = 2, width = 600, height = 800 },
+    { size = Vector2(300.7, 400.2), scale = 1, width = 300, height = 400 },
+    { size = Vector2(0, 400), scale = 1 },
+    { size = Vector2(300, 400), scale = -1 },
+    { size = Vector2(300, 400), scale = 1, real = true },
+  } do
+    raw.rectTransform.sizeDelta = row.size
+    one.textureScaleBar, one.isRealScene = row.scale, row.real == true
+    one.rawImage = nil
+    one.rawImage = raw
+    local texture = one.renderTexture
+    if row.width then
+      assert(texture and texture.width == row.width and texture.height == row.height, "size " .. tostring(row.size))
+      assert(raw.texture == texture and one.uiCamera.targetTexture == texture and one.uiCamera.depth == 2)
+      one.rawImage = nil
+      one.rawImage = raw
+      assert(one.renderTexture == texture, "a rebuild at the same size keeps the texture")
+    else
+      assert(texture == nil and raw.texture == nil, "no texture for " .. tostring(row.size) .. " x " .. row.scale)
+    end
+    if row.real then assert(one.uiCamera.targetTexture == nil and one.uiCamera.depth == 1, "real scene") end
+  end
+  one.isRealScene, one.textureScaleBar = false, 1
+  XGUIAvatar.Release(one)
+end)
