@@ -391,3 +391,29 @@ case("the texture is the picture's size in whole pixels times the scale, and non
   one.isRealScene, one.textureScaleBar = false, 1
   XGUIAvatar.Release(one)
 end)
+
+case("a stage scene without a light gets one at the stage's angles; the camera curve puts the camera back", function()
+  local bare = XGUIAvatar.Get()
+  bare.sceneAssetName = "figure_tpose.tpl"
+  Test.wait(function() return bare.isSceneLoadComplete end)
+  local made = bare.SceneSceneObject.transform:Find("ShadowsLight")
+  assert(made and made.sceneObject:GetComponent(E.Light), "a light is made")
+  Test.near(made.localEulerAngles, XGUIAvatar.lightDirction, 1e-3)
+
+  local one = XGUIAvatar.Get()
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  local counted = XGUIAvatar.ReCalcAvatarNum()
+  one.cameraActive = true
+  assert(XGUIAvatar.ReCalcAvatarNum() == counted + 1, "an active stage camera counts")
+  local camera = one.uiCamera.transform
+  local place, angles = camera.localPosition, camera.localEulerAngles
+  one:UpdateCameraCurveMotion(1, false, 1)
+  camera.localPosition, camera.localEulerAngles = place + Vector3(1, 2, 3), Vector3(10, 20, 0)
+  one:UpdateCameraCurveMotion(1, false, 1)
+  Test.near(camera.localPosition, place, 1e-4)
+  Test.near(camera.localEulerAngles, angles, 1e-3)
+  XGUIAvatar.Release(one)
+  XGUIAvatar.Release(bare)
+end)
