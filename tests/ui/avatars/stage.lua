@@ -141,6 +141,8 @@ case("a released stage is got again from the pools, with its scene, and loads no
   XGUIAvatar.Release(stage)
   assert(XGUIAvatar.s_XGUIAvatars.Count == 0 and not root.activeSelf)
   assert(stage.renderTexture == nil and image.texture == nil, "the picture lets go of the texture before it goes")
+  Test.frames(1)
+  assert(image.color.a == 0 and like(Test.pixel(inside(0.5, 0.5)), Color.black), "and shows nothing, not a white card")
   assert(stage.SceneSceneObject == nil and not scene.activeSelf)
   local references = Test.references("stage_portrait.tpl")
   local again = XGUIAvatar.Get()
