@@ -8,9 +8,9 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
 #include "engine/tween/sequence.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "ui/avatars/queue/xgui_avatar_animation_queue.h"
+#include "ui/avatars/stage/path_moves.h"
 #include "ui/avatars/stage/xgui_avatar.h"
 #include "ui/controls/touch/touch_forwarders.h"
 #include "ui/controls/touch/xtouch_rot_target.h"
@@ -207,17 +207,7 @@ void XGUIAvatar::Move_AddFind3DLua(LuaValue path, Callback<void()> done) {
   if (!m_AvatarTs) return;
   if (m_PathMove) m_PathMove->Kill(false);
   const Sequence::Ptr sequence = Tweens::NewSequence();
-  if (path.isTable()) {
-    for (const auto& [key, entry] : path.entries()) {
-      if (!entry.isTable()) continue;
-      const Vector3 point{static_cast<float>(Truncate<int>(entry.Get<double>("x"))),
-                          static_cast<float>(Truncate<int>(entry.Get<double>("y"))),
-                          static_cast<float>(Truncate<int>(entry.Get<double>("z")))};
-      // The tweening package takes any number: one it does not list eases as its default.
-      const auto ease = static_cast<Ease>(Truncate<int>(entry.Get<double>("ease")));
-      sequence->Append(TransformTweens::Move(*m_AvatarTs, point, entry.Get<float>("time"))->SetEase(ease));
-    }
-  }
+  AppendPathMoves(*sequence, *m_AvatarTs, path);
   m_PathDone = std::move(done);
   sequence->AppendCallback({this, &XGUIAvatar::PathEnded});
   m_PathMove = sequence;
