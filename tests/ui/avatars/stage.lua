@@ -344,13 +344,14 @@ case("a path moves the figure to whole-unit points with the package's eases, and
     { x = start.x + 10.9, y = start.y - 4.7, z = start.z, time = 1, ease = 99 },
     { x = start.x + 10, y = start.y + 6, z = start.z, time = 1, ease = 1 },
   }, function() done = done + 1 end)
-  local target = Vector3(math.floor(start.x + 10.9), start.y - 4, start.z)
+  local function whole(v) return v < 0 and math.ceil(v) or math.floor(v) end
+  local target = Vector3(whole(start.x + 10.9), whole(start.y - 4.7), whole(start.z))
   Test.seconds(0.5)
   local fraction = (node.position.x - start.x) / (target.x - start.x)
   assert(fraction > 0.72 and fraction < 0.9, "eased as OutQuad: " .. fraction)
   Test.seconds(1.7)
   assert(done == 1, "done once after the last move")
-  Test.near(node.position, Vector3(target.x, start.y + 6, start.z), 1e-3)
+  Test.near(node.position, Vector3(whole(start.x + 10), whole(start.y + 6), whole(start.z)), 1e-3)
 
   one:Move_AddFind3DLua({ { x = start.x, y = start.y, z = start.z, time = 1, ease = 1 } }, function() done = done + 1 end)
   Test.seconds(0.3)
