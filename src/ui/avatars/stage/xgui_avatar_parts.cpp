@@ -28,18 +28,22 @@ void XGUIAvatar::SetAvatarInfo(const AvatarPartInfo& info, const std::string& /*
   if (m_XTouchRotTarget && m_XTouchRotTarget->target) Tweens::Kill(m_XTouchRotTarget->target, false);
   if (!m_XAvatar) return;
   const Part part = m_XAvatar->AddPart(info.partType);
-  if (part->partType() == XAvatar::bodyType) {
-    if (auto* body = dynamic_cast<XAvatarBodyPart*>(part.get())) {
-      body->set_bodyAssetName(info.meshAssetName);
-      body->set_hairAssetName(info.hairAssetName);
-      body->set_faceAssetName(info.faceAssetName);
+  info.DescribePart(*part);
+  part->isStaticUI = info.isStaticUI;
+}
+
+void XGUIAvatar::AvatarPartInfo::DescribePart(XAvatarPart& part) const {
+  if (part.partType() == XAvatar::bodyType) {
+    if (auto* body = dynamic_cast<XAvatarBodyPart*>(&part)) {
+      body->set_bodyAssetName(meshAssetName);
+      body->set_hairAssetName(hairAssetName);
+      body->set_faceAssetName(faceAssetName);
     }
   }
-  part->set_assetName(info.sklAssetName);
-  part->set_parentPartType(info.attachPartType);
-  part->set_parentBoneName(info.attachBoneName);
-  part->isStaticUI = info.isStaticUI;
-  if (!info.animatorController.empty()) part->set_animationAssetName(info.animatorController);
+  part.set_assetName(sklAssetName);
+  part.set_parentPartType(attachPartType);
+  part.set_parentBoneName(attachBoneName);
+  if (!animatorController.empty()) part.set_animationAssetName(animatorController);
 }
 
 void XGUIAvatar::OnPartComplete(Part part) {
