@@ -420,3 +420,31 @@ case("a stage scene without a light gets one at the stage's angles; the camera c
   XGUIAvatar.Release(one)
   XGUIAvatar.Release(bare)
 end)
+
+case("only an all -999 placement defers to the marker; a stage without a scene is not stacked", function()
+  local waiting = XGUIAvatar.Get()
+  waiting.CacheTransform.position = Vector3(7, 8, 9)
+  local one = XGUIAvatar.Get()
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  Test.near(waiting.CacheTransform.position, Vector3(7, 8, 9))
+  Test.near(one.CacheTransform.position, Vector3(-5000, 0, 0))
+  local marker = one.SceneSceneObject.transform:Find("Avatar")
+  for _, row in ipairs {
+    { set = Vector3(-999, -999, 0), expected = Vector3(-999, -999, 0) },
+    { set = Vector3(1, 2, 3), expected = Vector3(1, 2, 3) },
+    { set = Vector3(-999, -999, -999), expected = one.CacheTransform:InverseTransformPoint(marker.position) },
+  } do
+    one.uiPosistion = row.set
+    Test.near(one.avatarTs.localPosition, row.expected, 1e-4)
+  end
+
+  -- Switched on while its camera has no texture, the stage builds one first.
+  one.cameraActive = false
+  one.uiCamera.targetTexture = nil
+  one.cameraActive = true
+  assert(one.uiCamera.targetTexture == one.renderTexture and one.renderTexture and image.texture == one.renderTexture)
+  XGUIAvatar.Release(one)
+  XGUIAvatar.Release(waiting)
+end)
