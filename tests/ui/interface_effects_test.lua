@@ -174,3 +174,23 @@ case("clearing the cache disposes what is kept", function()
   Test.frames(1)
   assert(manager.cacheEffectList.Count == 0 and tostring(object) == "destroyed (SceneObject)")
 end)
+
+case("an authoring pose simulates the particles below to the time asked, and holds them", function()
+  local top = E.SceneObject("authored")
+  local sparks = E.SceneObject("sparks")
+  sparks.transform:SetParent(top.transform)
+  local system = sparks:AddComponent(E.ParticleSystem)
+  system.playOnAwake = false
+  system.rateOverTime = 20
+  system:Stop()
+  local ctl = top:AddComponent(Host.EditorParticleEffectCtl)
+  ctl:Simulate(1)
+  assert(ctl.isInit and ctl.curTime == 1)
+  assert(system.isPaused and math.abs(system.time - 1) < 1e-3, system.time)
+  local count = system.particleCount
+  assert(count >= 18 and count <= 21, count)
+  Test.frames(3)
+  assert(system.particleCount == count and math.abs(system.time - 1) < 1e-3, "a pose holds")
+  ctl:Simulate(0.5)
+  assert(math.abs(system.time - 0.5) < 1e-3 and system.particleCount < count, "an earlier pose starts afresh")
+end)

@@ -46,9 +46,12 @@ void EditorParticleEffectCtl::PoseParticles() const {
   for (const auto& system : m_Particles) {
     if (!system) continue;
     const float until = curTime + system->startDelay * c_DelayWeight;
-    for (float s = 0; s < until;) {
-      s += std::min(c_SimulationStep, until - s);
-      system->Simulate(s, false, true);
+    // The first step starts the system afresh; each later one goes on from the pose before it.
+    bool first = true;
+    for (float s = 0; s < until; first = false) {
+      const float step = std::min(c_SimulationStep, until - s);
+      s += step;
+      system->Simulate(step, false, first);
     }
     if (system->isStopped()) {
       system->Play(false);
