@@ -106,8 +106,7 @@ LoadHandle AssetManager::LoadBundleAsset(const std::string& assetName, const Cla
 }
 
 void AssetManager::UpdateLoading() {
-  // An idle frame tests the two tables and nothing else.
-  if (isUnloadUnusedAssetsing || (m_AssetLoader.Count() == 0 && m_FrameAddLoader.Count() == 0)) return;
+  if (isUnloadUnusedAssetsing) return;
   m_AssetLoader.TakeAllOf(m_FrameAddLoader);
   for (int index = 0; index < m_AssetLoader.Count(); ++index) {
     const LoadHandle& handle = m_AssetLoader.GetValue(index);

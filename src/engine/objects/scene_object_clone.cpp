@@ -27,8 +27,9 @@ class SceneObject::Cloner {
     m_Copies.emplace_back(original.m_Transform, copy.m_Transform);
     copy.m_Components.reserve(original.m_Components.size());
     for (Component* component : original.components().subspan(1)) CopyComponent(*component, copy);
+    copy.m_Transform->m_Children.reserve(original.m_Transform->m_Children.size());
     for (Transform* child : original.transform().children()) {
-      CopyTree(child->sceneObject(), Create(child->name(), copy.transform()));
+      CopyTree(child->sceneObject(), CreateChild(child->name(), copy));
     }
   }
 
@@ -43,6 +44,16 @@ class SceneObject::Cloner {
 
  private:
   using Copy = std::pair<Object*, Object*>;
+
+  /// Straight to the end of its parent's children, as Create would put it. Among the templates
+  /// nothing is awake to hear of the move, and the pose is the original's, copied next.
+  static SceneObject& CreateChild(std::string name, SceneObject& parent) {
+    SceneObject& child = *new SceneObject(std::move(name), *parent.m_Scene);
+    parent.m_Scene->m_Roots.pop_back();  // where the constructor put it
+    child.m_Transform->m_Parent = parent.m_Transform;
+    parent.m_Transform->m_Children.push_back(child.m_Transform);
+    return child;
+  }
 
   /// The objects and components of the tree, transforms included.
   static size_t CountParts(const SceneObject& object) {
