@@ -23,6 +23,8 @@ class AssetDownloadManager : public Component {
   static inline bool LogEnabled = false;
 
   static AssetDownloadManager& Instance();
+  /// Whether Instance has made it, for those that only look.
+  static bool HasInstance() { return static_cast<bool>(m_Instance); }
 
   /// For the downloaders' factories. An aborted download is queued again, and a failed one replaced.
   template <class T>

@@ -32,6 +32,7 @@ class AudioSource : public Component {
   /// Runs over the sound on the audio thread before it is mixed; see AudioFilter. Takes effect
   /// at the next play. Null plays the clip as it is.
   void SetFilter(std::shared_ptr<AudioFilter> filter) { m_Filter = std::move(filter); }
+  const std::shared_ptr<AudioFilter>& filter() const { return m_Filter; }
 
   /// From 0 to 1.
   float volume = 1;

@@ -106,7 +106,7 @@ void CardTransformItem::SetMultiColorProperty(Handle<SceneObject> comp, const st
 void CardTransformItem::SetEmblem(const char* role, int index, int amount) {
   if (amount == 0) return;  // a strip of no emblems has none to show
   const float n = static_cast<float>(amount);
-  tempVec4 = {1 / n, 1, static_cast<float>(index - 1) / n, 0};
+  tempVec4 = {1 / n, 1, (static_cast<float>(index) - 1) / n, 0};
   SetMaterialVector4Property(&sceneObject(), role, m_PropertyNames, tempVec4);
 }
 

@@ -183,7 +183,8 @@ void CircleDraw::OnDestroy() {
 void DrawCirclePath::OnUpdate() {
   if (!m_Transform) return;
   constexpr float c_LeastTheta = 0.0001f;
-  const float theta = std::max(m_Theta, c_LeastTheta);
+  // The least step first, so that a step that is not a number takes it too.
+  const float theta = std::max(c_LeastTheta, m_Theta);
   // Counted in steps, so that a float sum does not drift past the last point.
   const int steps = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> / theta));
   std::vector<Vector3> points;

@@ -1,6 +1,7 @@
 #include "engine/reflect/describe.h"
 #include "engine/render/screen.h"
 #include "engine/render/textures/render_texture.h"
+#include "engine/render/textures/render_texture_descriptor.h"
 #include "engine/render/textures/sprite.h"
 
 namespace waystone {
@@ -40,6 +41,13 @@ BINDINGS(Textures) {
       .Value("RGB565", RenderTextureFormat::RGB565)
       .Value("ARGB4444", RenderTextureFormat::ARGB4444)
       .Value("R8", RenderTextureFormat::R8);
+  registry.Value<RenderTextureDescriptor>("Engine.RenderTextureDescriptor")
+      .Constructor<>()
+      .Field("width", &RenderTextureDescriptor::width, Stored)
+      .Field("height", &RenderTextureDescriptor::height, Stored)
+      .Field("colorFormat", &RenderTextureDescriptor::colorFormat, Stored)
+      .Field("depthBufferBits", &RenderTextureDescriptor::depthBufferBits, Stored)
+      .Field("msaaSamples", &RenderTextureDescriptor::msaaSamples, Stored);
 
   registry.Class<Texture, Asset>("Engine.Texture")
       .Property("width", &Texture::width)

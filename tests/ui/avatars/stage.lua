@@ -1,0 +1,332 @@
+-- A character on an interface stage, out of the sample's real bundles: the stage scene's camera draws
+-- the dressed figure into the picture of a screen, which shows it inside its rectangle only. A drag
+-- turns it, a click names the collider it hits, and a stage released and got again takes its root
+-- and its scene from the pools. SAMPLE_PICTURES names a folder for screenshots.
+local E, XGUI = Host.Engine, Host.XGUI
+local Vector2, Vector3, Color = E.Vector2, E.Vector3, E.Color
+local XGUIAvatar = XGUI.XGUIAvatar
+local pictures = os.getenv("SAMPLE_PICTURES")
+local wall = Color(0x20 / 255, 0x30 / 255, 0x4a / 255)
+
+local function case(name, run)
+  local ok, failure = xpcall(run, debug.traceback)
+  if not ok then error(name .. ": " .. tostring(failure), 0) end
+end
+local function shot(name) if pictures then Test.screenshot(("%s/stage-%s.png"):format(pictures, name)) end end
+local function like(a, b) return math.abs(a.r - b.r) + math.abs(a.g - b.g) + math.abs(a.b - b.b) < 0.06 end
+
+Test.resize(360, 640)
+local gui = Host.XGUIManager.Instance
+gui:AddComponent(Host.XShader)
+gui:Initialize()
+Test.wait(function() return Host.XShader.isInitSuccessful and gui.isInit end)
+local layer = gui:LuaInitLayer(0, "Screens", 10).transform
+gui:Clearunnecessary()
+
+-- A picture of 300 x 400 canvas units (150 x 200 pixels) in the middle of the screen.
+local portrait = E.SceneObject("Portrait")
+portrait.transform:SetParent(layer, false)
+local image = portrait:AddComponent(E.RawImage)
+image.rectTransform.sizeDelta = Vector2(300, 400)
+local function corner(i) return image.rectTransform:GetScreenPointCorner(i) end
+local function inside(fx, fy)
+  local low, high = corner(0), corner(2)
+  return low.x + (high.x - low.x) * fx, low.y + (high.y - low.y) * fy
+end
+
+local function figure()
+  local info = XGUIAvatar.AvatarPartInfo()
+  info.partType, info.sklAssetName = XGUIAvatar.bodyType, "figure_tpose.tpl"
+  info.meshAssetName, info.faceAssetName, info.hairAssetName = "figure_body.glb", "figure_face.glb", "figure_hair.glb"
+  info.animatorController = "figure_oc.overrideController"
+  return info
+end
+
+local stage, loads, placed = nil, 0, {}
+case("a stage draws its dressed figure into the picture, and nothing outside it", function()
+  stage = XGUIAvatar.Get()
+  assert(stage.sceneObject.name:find("^UIAvatar%-%d+$") and XGUIAvatar.s_XGUIAvatars.Count == 1)
+  assert(not stage.isShadows, "a new stage")
+  stage.onSceneLoadFinish = function() loads = loads + 1 end
+  stage.onPartLoadDone = function(type) placed[#placed + 1] = type end
+  -- Turned half round, the character's light falls from behind the camera.
+  stage.avatarLightDir = Vector3(30, 160, 0)
+  stage.rawImage = image
+  assert(stage.renderTexture.width == 300 and stage.renderTexture.height == 400)
+  stage.sceneAssetName = "stage_portrait.tpl"
+  stage.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return stage.isSceneLoadComplete end)
+  assert(loads == 1, "one load, called back once")
+  Test.near(stage.CacheTransform.position, Vector3(-5000, 0, 0))
+  assert(stage.uiCamera and stage.uiCamera.targetTexture == stage.renderTexture and image.texture == stage.renderTexture)
+  stage:SetAvatarInfo(figure(), "")
+  Test.wait(function() return #placed == 1 end)
+  assert(placed[1] == 0 and stage:Anim_GetAnimator(0, false))
+  stage.cameraActive = true
+  Test.frames(3)
+  shot("dressed")
+  shot("dressed")
+  local centre, background = Test.pixel(inside(0.5, 0.62)), Test.pixel(inside(0.06, 0.94))
+  assert(like(background, wall), "the stage's wall fills the picture " .. tostring(background))
+  assert(not like(centre, wall), "the figure stands in the middle " .. tostring(centre))
+  local beside = Test.pixel(corner(0).x - 10, (corner(0).y + corner(2).y) / 2)
+  assert(not like(beside, wall), "nothing of the stage outside the picture " .. tostring(beside))
+end)
+
+case("a drag on the picture turns the figure", function()
+  local pivot = stage.xAvatar.transform
+  assert(stage.xTouchRotTarget.target == pivot)
+  local before = pivot.eulerAngles.y
+  local x, y = inside(0.3, 0.5)
+  Test.drag(x, y, x + 80, y, 8)
+  Test.frames(40)
+  shot("turned")
+  assert(math.abs(pivot.eulerAngles.y - before) > 10, "turned by " .. (pivot.eulerAngles.y - before))
+end)
+
+case("a click names the collider under it", function()
+  local body = stage.xAvatar:GetPart(0).transform.sceneObject
+  local collider = body:AddComponent(E.CapsuleCollider)
+  collider.center, collider.height, collider.radius = Vector3(0, 0.9, 0), 1.8, 0.2
+  local named = {}
+  stage:SetClickAvatar(function(name) named[#named + 1] = name end, nil)
+  Test.frames(1)
+  -- The ray goes through the point's place on the whole screen, as if the picture filled it.
+  Test.tap(inside(0.5, 0.5))
+  Test.tap(inside(0.02, 0.5))
+  Test.frames(1)
+  assert(#named == 1 and named[1] == body.name, "named " .. table.concat(named, ","))
+end)
+
+case("the animation family reaches the parts by tag, and a queue plays its states one after another", function()
+  local animator = stage:Anim_GetAnimator(0, false)
+  local move = E.Animator.StringToHash("move")
+  stage.runAnimationSpeed = 1.5
+  stage:Anim_PlayRun(1)
+  assert(animator:GetInteger(move) == 1 and animator.speed == 1.5, "running at the run speed")
+  stage:Anim_PlayStand(-1)
+  assert(animator:GetInteger(move) == 0 and animator.speed == 1, "standing at speed 1")
+  stage:Anim_SetSpeed(2, 2)
+  assert(animator.speed == 1, "tag 2 is the mount's, not the body's")
+  stage:Anim_SetSpeed(2, 3)
+  assert(animator.speed == 2)
+  stage:Anim_SetSpeed(1, 1)
+
+  -- Clips named for the queue: hero_attack and hero_idle take the place of attack and idle.
+  local base = animator.runtimeAnimatorController
+  if base.runtimeAnimatorController then base = base.runtimeAnimatorController end
+  local named = E.AnimatorOverrideController()
+  named.runtimeAnimatorController = base
+  for state, seconds in pairs { attack = 0.5, idle = 1 } do
+    local clip = E.AnimationClip()
+    clip.name, clip.length = "hero_" .. state, seconds
+    named:set_Item(state, clip)
+  end
+  animator.runtimeAnimatorController = named
+  Test.frames(1)
+  stage:Anim_PlayQueue("hero|attack|idle", 1, false)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack") and not animator:IsInTransition(0))
+  Test.frames(12)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack"), "for the length of hero_attack")
+  Test.frames(6)
+  local info = animator:IsInTransition(0) and animator:GetNextAnimatorStateInfo(0) or animator:GetCurrentAnimatorStateInfo(0)
+  assert(info:IsName("idle"), "then idle")
+  stage:Anim_PlayQueue("hero|attack", 0, false)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("idle"), "tag 0 addresses no part")
+  stage:Anim_PlayStand(1)
+end)
+
+case("a released stage is got again from the pools, with its scene, and loads nothing new", function()
+  local root, scene = stage.sceneObject, stage.SceneSceneObject
+  XGUIAvatar.Release(stage)
+  assert(XGUIAvatar.s_XGUIAvatars.Count == 0 and not root.activeSelf)
+  assert(stage.renderTexture == nil and image.texture == nil, "the picture lets go of the texture before it goes")
+  assert(stage.SceneSceneObject == nil and not scene.activeSelf)
+  local references = Test.references("stage_portrait.tpl")
+  local again = XGUIAvatar.Get()
+  assert(again == stage and again.isShadows, "the pooled stage")
+  again.sceneAssetName = "stage_portrait.tpl"
+  assert(again.isSceneLoadComplete and again.SceneSceneObject == scene, "the pooled scene, at once")
+  assert(Test.references("stage_portrait.tpl") == references)
+  again:SetAvatarInfo(figure(), "")
+  again.cameraActive = false
+  again.cameraActive = true
+  Test.wait(function() return #placed == 2 end)
+  Test.frames(2)
+  assert(not like(Test.pixel(inside(0.5, 0.62)), wall), "dressed again")
+end)
+
+case("the backdrop follows the background image until the stage lets it go", function()
+  local backdrop = stage.SceneSceneObject.transform:Find("BackgroundRenderer"):GetComponent(E.SpriteRenderer)
+  local holder = E.SceneObject("Backdrop")
+  holder.transform:SetParent(layer, false)
+  local picture = holder:AddComponent(XGUI.XImage)
+  local first, second = E.Sprite(E.Texture2D.black), E.Sprite(E.Texture2D.white)
+  stage.backgroundXImage = picture
+  picture:SetSprite(first)
+  assert(backdrop.sprite == first, "a later picture reaches the backdrop")
+  stage.backgroundXImage = nil
+  stage.backgroundSprite = second
+  assert(backdrop.sprite == second)
+  stage.backgroundXImage = picture
+  XGUIAvatar.Release(stage)
+  assert(picture.onComplete == nil and backdrop.sprite == nil)
+  picture:SetSprite(second)
+  assert(backdrop.sprite == nil, "nothing reaches a backdrop the stage let go")
+end)
+
+case("two stages show only their own figures, before and after they are stacked again", function()
+  local function picture(x)
+    local node = E.SceneObject("Picture")
+    node.transform:SetParent(layer, false)
+    local raw = node:AddComponent(E.RawImage)
+    raw.rectTransform.sizeDelta, raw.rectTransform.anchoredPosition = Vector2(300, 400), Vector2(x, 0)
+    return raw
+  end
+  local function dressed(raw)
+    local one = XGUIAvatar.Get()
+    one.avatarLightDir, one.rawImage = Vector3(30, 160, 0), raw
+    one.sceneAssetName = "stage_portrait.tpl"
+    local done = false
+    one.onPartLoadDone = function() done = true end
+    one:SetAvatarInfo(figure(), "")
+    one.cameraActive = true
+    Test.wait(function() return one.isSceneLoadComplete and done end)
+    return one
+  end
+  local paint = E.Material(E.Shader.Find("Unlit"))
+  paint.color = Color.green
+  local function greens(raw)
+    Test.frames(1)
+    local low, high, count = raw.rectTransform:GetScreenPointCorner(0), raw.rectTransform:GetScreenPointCorner(2), 0
+    for x = low.x + 1, high.x - 1, 3 do
+      for y = low.y + 1, high.y - 1, 3 do
+        local c = Test.pixel(x, y)
+        if c.g > 0.8 and c.r < 0.2 and c.b < 0.2 then count = count + 1 end
+      end
+    end
+    return count
+  end
+  local left, right = picture(-190), picture(190)
+  local first, between, second = dressed(left), dressed(picture(0)), dressed(right)
+  local renderers = second.xAvatar.transform.sceneObject:GetComponentsInChildren(E.Renderer)
+  for i = 0, renderers.Count - 1 do renderers[i].sharedMaterials = { paint } end
+  local stacked = second.CacheTransform.position.y
+  assert(stacked == 106, "two stage scenes of height 3 below it " .. stacked)
+  shot("two")
+  assert(greens(left) == 0 and greens(right) > 100, "each texture its own figure")
+  XGUIAvatar.Release(between)
+  assert(second.CacheTransform.position.y == 53, "restacked")
+  Test.frames(2)
+  shot("two-restacked")
+  assert(greens(left) == 0 and greens(right) > 100, "still each its own")
+  XGUIAvatar.Release(first)
+  XGUIAvatar.Release(second)
+end)
+
+case("only the newest of several names installs its stage scene", function()
+  local one = XGUIAvatar.Get()
+  local finished = 0
+  one.onSceneLoadFinish = function() finished = finished + 1 end
+  one.sceneAssetName = "figure_tpose.tpl"
+  one.sceneAssetName = "missing_stage.tpl"
+  one.sceneAssetName = "figure_tpose.tpl"
+  Test.frames(20)
+  Test.wait(function() return one.isSceneLoadComplete end)
+  Test.frames(10)
+  assert(finished == 1 and one.SceneSceneObject.transform.parent == one.sceneRoot, "installed once " .. finished)
+  assert(one.SceneSceneObject.transform.parent.childCount == 1)
+  assert(Test.logged("Camera is null") >= 1, "a scene without a camera says so")
+  XGUIAvatar.Release(one)
+end)
+
+case("a mount answers its tag bit, a tail none, and dyes and part scales reach the parts", function()
+  local one = XGUIAvatar.Get()
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  local loaded = {}
+  one.onPartLoadDone = function(type) loaded[type] = true end
+  one:SetAvatarInfo(figure(), "")
+  for _, type in ipairs { XGUIAvatar.mountType, XGUIAvatar.tailType } do
+    local piece = figure()
+    piece.partType = type
+    one:SetAvatarInfo(piece, "")
+  end
+  Test.wait(function() return one.isSceneLoadComplete and loaded[0] and loaded[3] and loaded[11] end)
+  local body, mount = one:Anim_GetAnimator(0, false), one:Anim_GetAnimator(3, false)
+  assert(body and mount and one:Anim_GetAnimator(11, false) == nil, "the tail has no tag")
+  local queue = one.avatarTs.sceneObject:GetComponent(Host.XGUIAvatarAnimationQueue)
+  assert(queue, "the model node carries the queue")
+  local gear = E.Animator.StringToHash("move")
+  for _, row in ipairs {
+    { tag = 1, body = true, mount = false }, { tag = 2, body = false, mount = true },
+    { tag = 3, body = true, mount = true }, { tag = -1, body = true, mount = true }, { tag = 0, body = false, mount = false },
+  } do
+    one:Anim_SetInteger(gear, 0, -1)
+    one:Anim_SetInteger(gear, 2, row.tag)
+    assert((body:GetInteger(gear) == 2) == row.body and (mount:GetInteger(gear) == 2) == row.mount, "tag " .. row.tag)
+  end
+  one:Anim_SetInteger(gear, 0, -1)
+
+  one:SetMulityColors(0xFF0000FF, 0xFFFF0000, 0x8000FF00)
+  one:SetPartScale(XGUIAvatar.mountType, 2)
+  local part = one.xAvatar:GetPart(XGUIAvatar.mountType).transform
+  Test.near(part.lossyScale.x, 2, 1e-3)
+  Test.near(one.avatarTs.localScale, Vector3(1, 1, 1), 1e-5)
+  one.uiScale = Vector3(2, 2, 2)
+  one:SetPartScale(XGUIAvatar.mountType, 1)
+  Test.near(one.avatarTs.localScale, Vector3(2, 2, 2), 1e-5)
+
+  local clicks = 0
+  local frame = E.SceneObject("ClickFrame")
+  frame.transform:SetParent(layer, false)
+  local graphic = frame:AddComponent(E.Image)
+  local function count() clicks = clicks + 1 end
+  local kept = portrait:GetComponent(XGUI.XTouchClick)
+  one:SetClickAvatar(count, graphic)
+  assert(frame:GetComponent(XGUI.XTouchClick) and portrait:GetComponent(XGUI.XTouchClick) == kept)
+  one:SetClickAvatar(nil, graphic)
+  Test.frames(1)
+  assert(frame:GetComponent(XGUI.XTouchClick) == nil, "the click goes with the callback")
+  one:ClearAvatar()
+  Test.frames(1)
+  assert(one:Anim_GetAnimator(0, false) == nil, "clearing the parts drops their animators")
+  XGUIAvatar.Release(one)
+end)
+
+case("without the interface shadow a stage still places, lights and switches its figure", function()
+  E.Object.DestroyImmediate(Host.XProjShadow.gui.sceneObject)
+  assert(Host.XProjShadow.gui == nil)
+  local one = XGUIAvatar.Get()
+  local moved = 0
+  one.onPosChange = function() moved = moved + 1 end
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  one.cameraActive = true
+  one.cameraActiveEx = true
+  one.cameraActive = false
+  one:UpdateAvatarTransform()
+  assert(moved >= 2 and one.uiCamera.sceneObject.activeSelf == false)
+  one.DelayRotateSecond = 1
+  one.rawImage = image
+  assert(not image.raycastTarget, "touches wait after the picture is set again")
+  Test.frames(32)
+  assert(image.raycastTarget, "and come back after the delay")
+  one.DelayRotateSecond = -1
+
+  local pivot = one.xAvatar.transform
+  local children = pivot.childCount
+  one.effectTemplate = "panel.tpl"
+  Test.wait(function() return pivot.childCount == children + 1 end)
+  local loader = pivot.sceneObject:GetComponent(Host.TemplateLoader)
+  assert(loader and loader.assetName == "panel.tpl", "the effect shows on the pivot")
+  XGUIAvatar.Release(one)
+  Test.frames(1)
+  assert(pivot.childCount == children, "and goes with the stage's clearing")
+  XGUIAvatar.Release(one)
+  local a, b = XGUIAvatar.Get(), XGUIAvatar.Get()
+  assert(a ~= b and XGUIAvatar.s_XGUIAvatars.Count == 2, "a second release pools nothing")
+  XGUIAvatar.Release(a)
+  XGUIAvatar.Release(b)
+end)
