@@ -80,7 +80,7 @@ void GMEntityNGridComponent::Clear() {
 }
 
 void GMEntityNGridComponent::OnUpdate() {
-  m_ReferencePoint = referenceTarget ? referenceTarget->position() : s_nonePoint;
+  m_ReferencePoint = m_ReferenceTarget ? m_ReferenceTarget->position() : s_nonePoint;
   if (drawGizom) Draw();
   const Cell center = CellAt(m_ReferencePoint.x, m_ReferencePoint.z);
   if (center == m_CenterCell) return;
