@@ -75,8 +75,7 @@ stage.onSceneLoadFinish = function() finishes = finishes + 1 end
 stage.onAvatarPartLoadDone = function(index, partType) loaded[#loaded + 1] = index .. ":" .. partType end
 stage.onStartTimeLineCallBack = function() starts = starts + 1 end
 stage.onEndTimeLineCallBack = function() ends = ends + 1 end
--- The figure's resting state is its "idle".
-stage.standStr = "idle"
+assert(stage.standStr == "stand")
 
 case("a stage takes its scene, its camera draws into the raw image's texture", function()
   assert(Multi.s_XGUIAvatars.Count == 1 and stage.sceneObject.name:find("^UIAvatar%-"))
@@ -164,7 +163,8 @@ case("a time line moves hero and camera, then the hero stands and both callbacks
   Test.wait(function() return ends == 1 end, 5)
   Test.frames(1)
   local body = hero.xAvatar:GetPart(0)
-  assert(body.transform:GetComponent(E.Animator):GetCurrentAnimatorStateInfo(0):IsName("idle"))
+  -- Reactivating the model resets it to "idle": only the replay puts it in "stand".
+  assert(body.transform:GetComponent(E.Animator):GetCurrentAnimatorStateInfo(0):IsName("stand"))
   -- A second name ends the first time line (it has ended: one more end) before the next starts.
   stage.avatarTimeLineName = "hero.timeline"
   assert(ends == 2)

@@ -141,6 +141,17 @@ TEST(MultiAvatar, AClickGraphicWithoutARawImageTakesTheClicks) {
   EXPECT_FALSE(graphic.GetComponent<XTouchClick>());
 }
 
+TEST(MultiAvatar, AClickGraphicBesideARawImageLeavesTheClicksOnTheRawImage) {
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  SceneObject& screen = SceneObject::Create("screen");
+  stage->set_rawImage(&screen.AddComponent<RawImage>());
+  SceneObject& graphic = SceneObject::Create("graphic");
+  RawImage& other = graphic.AddComponent<RawImage>();
+  stage->SetClickAvatar([](std::string) {}, &other);
+  EXPECT_TRUE(screen.GetComponent<XTouchClick>());
+  EXPECT_FALSE(graphic.GetComponent<XTouchClick>());
+}
+
 struct StageScenes : ::testing::Test {
   StageScenes() {
     test::InstallContent(test::Files{

@@ -539,10 +539,11 @@ void XGUIMultiAvatar::SetClickAvatar(ClickCallback callback, Handle<Graphic> ray
   m_OnClickAvatar = std::move(callback);
   const Handle<Graphic> graphic = raycastGraphic ? raycastGraphic : Handle<Graphic>(m_RawImage);
   if (!graphic) return;
-  SceneObject& object = graphic->sceneObject();
   if (m_OnClickAvatar) {
-    object.GetOrAddComponent<XTouchClick>().onClick = {this, &XGUIMultiAvatar::OnClick};
-  } else if (const Handle<XTouchClick> click = object.GetComponent<XTouchClick>()) {
+    // The clicks land on the stage's picture; a stage that shows none takes them on the graphic.
+    Graphic& target = m_RawImage ? *m_RawImage : *graphic;
+    target.sceneObject().GetOrAddComponent<XTouchClick>().onClick = {this, &XGUIMultiAvatar::OnClick};
+  } else if (const Handle<XTouchClick> click = graphic->sceneObject().GetComponent<XTouchClick>()) {
     Destroy(click);
   }
 }
