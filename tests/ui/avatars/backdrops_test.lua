@@ -197,6 +197,23 @@ case("a tap names the card under it", function()
   assert(table.concat(tapped, " ") == names[2], table.concat(tapped, " "))
 end)
 
+case("a carousel waiting for its scene takes no pooled one beside it", function()
+  local otherNode = screen("XQuorlinBackGround2")
+  local other = otherNode:GetComponent(XGUI.XQuorlinBackGround2)
+  carousel:close()
+  other:open() -- takes the pooled scene
+  local loads = 0
+  carousel.loadFinish = function() loads = loads + 1 end
+  carousel:open() -- the pool is empty: a load
+  other:close() -- the pool has a scene again
+  carousel:open() -- still waiting for its own
+  Test.wait(function() return loads > 0 end, 5)
+  Test.frames(3)
+  assert(loads == 1, "one scene at a time, set up " .. loads .. " times")
+  E.Object.DestroyImmediate(otherNode.parent.sceneObject)
+  Test.frames(1)
+end)
+
 E.Object.DestroyImmediate(carouselNode.parent.sceneObject)
 Test.frames(2)
 assert(E.SceneObject.Find("XQuorlinRenderer") == nil, "the roots go with their backdrops")
