@@ -175,6 +175,17 @@ case("a time line moves hero and camera, then the hero stands and both callbacks
   stage.avatarTimeLineName = nil
   assert(ends == 5)
   Test.near(camera.localPosition, V3(0, 1, 4))
+  -- A slot named in the start callback is the one that stands at the end.
+  local first = stage:GetPureAvatar(1).xAvatar:GetPart(0).transform:GetComponent(E.Animator)
+  assert(not first:GetCurrentAnimatorStateInfo(0):IsName("stand"))
+  stage.onStartTimeLineCallBack = function() starts = starts + 1; stage:GetPureAvatar(1) end
+  stage:GetPureAvatar(2)
+  stage.avatarTimeLineName = "hero.timeline"
+  assert(ends == 6, "the cleared time line ends once more")
+  Test.wait(function() return ends == 7 end, 10)
+  Test.frames(1)
+  assert(first:GetCurrentAnimatorStateInfo(0):IsName("stand"), "the slot named last stands")
+  stage.onStartTimeLineCallBack = function() starts = starts + 1 end
 end)
 
 case("a bloom profile changes the stage's pixels", function()

@@ -177,6 +177,20 @@ TEST_F(StageScenes, OnlyTheNewestNameInstallsAndCallsBack) {
   EXPECT_EQ(stage->SceneSceneObject()->transform().parent()->childCount(), 1) << "one scene instance";
 }
 
+TEST_F(StageScenes, AClearedSceneTakesItsCameraAndLightAlong) {
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  stage->set_sceneAssetName("a.tpl");
+  ASSERT_TRUE(test::RunUntil([&] { return stage->isSceneLoadComplete; }));
+  ASSERT_TRUE(stage->SceneCamera() && stage->SceneCameraObj() && stage->uiCamera());
+  EXPECT_TRUE(stage->SceneSceneObject()->transform().Find("ShadowsLight")) << "made without an interface shadow";
+  XGUIMultiAvatar::Release(stage);
+  EXPECT_FALSE(stage->SceneCamera());
+  EXPECT_FALSE(stage->SceneCameraObj());
+  EXPECT_FALSE(stage->uiCamera());
+  EXPECT_FALSE(stage->postProcessVolume());
+  EXPECT_FALSE(stage->SceneSceneObject());
+}
+
 TEST_F(StageScenes, StagesStackByTheirBoundsAndStayOnRelease) {
   Handle<XGUIMultiAvatar> first = XGUIMultiAvatar::Get(), second = XGUIMultiAvatar::Get(),
                           empty = XGUIMultiAvatar::Get();
