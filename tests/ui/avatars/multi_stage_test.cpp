@@ -152,6 +152,27 @@ TEST(MultiAvatar, AClickGraphicBesideARawImageLeavesTheClicksOnTheRawImage) {
   EXPECT_FALSE(graphic.GetComponent<XTouchClick>());
 }
 
+TEST(MultiAvatar, ARawImageReplacedDuringTheTouchDelayTakesTouchesAgain) {
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  stage->set_DelayRotateSecond(1);
+  SceneObject& first = SceneObject::Create("first");
+  SceneObject& second = SceneObject::Create("second");
+  RawImage& old = first.AddComponent<RawImage>();
+  RawImage& now = second.AddComponent<RawImage>();
+  old.rectTransform().set_sizeDelta({10, 10});
+  now.rectTransform().set_sizeDelta({10, 10});
+  stage->set_rawImage(&old);
+  EXPECT_FALSE(old.raycastTarget());
+  test::RunSeconds(0.5f);
+  stage->set_rawImage(&now);
+  EXPECT_FALSE(now.raycastTarget());
+  test::RunSeconds(0.7f);
+  EXPECT_TRUE(old.raycastTarget()) << "the image given up ends its own delay";
+  EXPECT_FALSE(now.raycastTarget()) << "the new image waits its whole delay";
+  test::RunSeconds(0.5f);
+  EXPECT_TRUE(now.raycastTarget());
+}
+
 struct StageScenes : ::testing::Test {
   StageScenes() {
     test::InstallContent(test::Files{

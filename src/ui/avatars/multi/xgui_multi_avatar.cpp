@@ -184,7 +184,7 @@ void XGUIMultiAvatar::set_rawImage(Handle<RawImage> value) {
   if (value == m_RawImage) {
     if (m_RawImage && m_DelayRotateSecond > 0) {
       m_RawImage->set_raycastTarget(false);
-      StartRoutine(DelayRotate(m_DelayRotateSecond));
+      StartRoutine(DelayRotate(m_RawImage, m_DelayRotateSecond));
     }
     return;
   }
@@ -222,7 +222,7 @@ void XGUIMultiAvatar::UpdateRenderTexture() {
     m_RawImage->set_color(m_RawImage->color().WithAlpha(1));
   if (m_DelayRotateSecond > 0) {
     m_RawImage->set_raycastTarget(false);
-    StartRoutine(DelayRotate(m_DelayRotateSecond));
+    StartRoutine(DelayRotate(m_RawImage, m_DelayRotateSecond));
   }
 }
 
@@ -264,9 +264,10 @@ void XGUIMultiAvatar::ClearCamera() {
   m_Camera->sceneObject().SetActive(false);
 }
 
-Routine XGUIMultiAvatar::DelayRotate(int seconds) {
+Routine XGUIMultiAvatar::DelayRotate(Handle<RawImage> image, int seconds) {
   co_await Seconds(static_cast<float>(seconds));
-  if (m_RawImage) m_RawImage->set_raycastTarget(true);
+  // An image given up meanwhile still gets its hits back; the new one waits for its own delay.
+  if (image) image->set_raycastTarget(true);
 }
 
 // --- Camera switches, light and shadows ---
