@@ -203,7 +203,8 @@ TEST_F(StageScenes, AClearedSceneTakesItsCameraAndLightAlong) {
   stage->set_sceneAssetName("a.tpl");
   ASSERT_TRUE(test::RunUntil([&] { return stage->isSceneLoadComplete; }));
   ASSERT_TRUE(stage->SceneCamera() && stage->SceneCameraObj() && stage->uiCamera());
-  EXPECT_TRUE(stage->SceneSceneObject()->transform().Find("ShadowsLight")) << "made without an interface shadow";
+  EXPECT_TRUE(stage->SceneSceneObject()->transform().Find("ShadowsLight"))
+      << "made without an interface shadow";
   XGUIMultiAvatar::Release(stage);
   EXPECT_FALSE(stage->SceneCamera());
   EXPECT_FALSE(stage->SceneCameraObj());
