@@ -1,4 +1,5 @@
 #include "world/entity/gm_entity.h"
+#include "world/entity/gm_entity_release_hooks.h"
 
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
@@ -260,6 +261,7 @@ void GMEntity::Release() {
   Joystick_Release();
   HotRadius_Release();
   HeadLook_Release();
+  GMEntityReleaseHooks::Run(*this);
   if (m_transform) Tweens::Kill(m_transform);
   Zone_Release();
   CullGroup_Release();
