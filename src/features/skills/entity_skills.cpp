@@ -36,8 +36,8 @@ void ResetAndDestroy(const GMEntity& entity) {
 
 }  // namespace
 
-void EntitySkills::skill_specialGouZi(GMEntity& entity, float x1, float y1, float z1, float x2, float y2, float z2,
-                                      float duration1, float duration2, int ease1, int ease2,
+void EntitySkills::skill_specialGouZi(GMEntity& entity, float x1, float y1, float z1, float x2, float y2,
+                                      float z2, float duration1, float duration2, int ease1, int ease2,
                                       std::shared_ptr<GMEntity> target, int type, Callback<void()> action) {
   const Handle<Transform> body = BodyOf(entity);
   if (!body) return Log::Error("钩子技能调用有问题");
@@ -49,7 +49,8 @@ void EntitySkills::skill_specialGouZi(GMEntity& entity, float x1, float y1, floa
 
 void EntitySkills::skill_specialTunShi(GMEntity& entity, std::shared_ptr<GMEntity> entity1,
                                        std::shared_ptr<GMEntity> entity2, int max, float _startScale1,
-                                       float _startScale2, float time, float scale1, float scale2, bool jumpTween) {
+                                       float _startScale2, float time, float scale1, float scale2,
+                                       bool jumpTween) {
   const Handle<Transform> body = BodyOf(entity);
   if (!body) return;
   Handle<Skill_TunShi> swallow = body->GetComponent<Skill_TunShi>();
@@ -58,8 +59,8 @@ void EntitySkills::skill_specialTunShi(GMEntity& entity, std::shared_ptr<GMEntit
   } else {
     swallow = Added<Skill_TunShi>(*body);
   }
-  swallow->Skill_SetData(std::move(entity1), std::move(entity2), max, _startScale1, _startScale2, time, scale1,
-                         scale2, jumpTween, nullptr);
+  swallow->Skill_SetData(std::move(entity1), std::move(entity2), max, _startScale1, _startScale2, time,
+                         scale1, scale2, jumpTween, nullptr);
   swallow->Skill_Update();
 }
 

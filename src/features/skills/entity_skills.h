@@ -12,8 +12,8 @@ struct EntitySkills {
                                  float duration1, float duration2, int ease1, int ease2,
                                  std::shared_ptr<GMEntity> target, int type, Callback<void()> action);
   static void skill_specialTunShi(GMEntity& entity, std::shared_ptr<GMEntity> entity1,
-                                  std::shared_ptr<GMEntity> entity2, int max, float _startScale1, float _startScale2,
-                                  float time, float scale1, float scale2, bool jumpTween);
+                                  std::shared_ptr<GMEntity> entity2, int max, float _startScale1,
+                                  float _startScale2, float time, float scale1, float scale2, bool jumpTween);
   static void skill_specialUpdate(GMEntity& entity);
   static void skill_specialOnceEnd(GMEntity& entity);
   /// Resets and destroys the skill components of the entity's body part.

@@ -35,8 +35,8 @@ void Skill_GouZi::Skill_OnTweenSet(Vector3 pos) {
 void Skill_GouZi::Skill_OnTweenSet2(Vector3 /*pos*/) { Skill_OnTweenSet(tmpVector3); }
 
 void Skill_GouZi::Skill_Tween(float x1, float y1, float z1, float x2, float y2, float z2, float duration1,
-                              float duration2, int ease1, int ease2, std::shared_ptr<GMEntity> entity, int type,
-                              Callback<void()> action) {
+                              float duration2, int ease1, int ease2, std::shared_ptr<GMEntity> entity,
+                              int type, Callback<void()> action) {
   auto record = std::make_shared<Throw>();
   *record = {type, entity, {x1, y1, z1}, {x2, y2, z2}, duration2, ease2, std::move(action), {}};
   FindHook();
@@ -69,12 +69,14 @@ void Skill_GouZi::DrawBack(const std::shared_ptr<Throw>& record, GMEntity& entit
       ->SetEase(EaseOf(record->ease2))
       ->SetTarget(Gouzi);
   const Vector3 to = record->point1;
-  entity.Motion_TweenPosition(to.x, to.y, to.z, record->duration2, false, record->ease2, 0, record->action, 1);
+  entity.Motion_TweenPosition(to.x, to.y, to.z, record->duration2, false, record->ease2, 0, record->action,
+                              1);
 }
 
 void Skill_GouZi::FlyOut(const std::shared_ptr<Throw>& record, GMEntity& entity) {
   const Vector3 to = record->point2;
-  entity.Motion_TweenPosition(to.x, to.y, to.z, record->duration2, false, record->ease2, 0, record->action, 1);
+  entity.Motion_TweenPosition(to.x, to.y, to.z, record->duration2, false, record->ease2, 0, record->action,
+                              1);
   Tweens::Value(0, 1, record->duration2, {this, [this](float) { Skill_OnTweenSet2(Vector3::zero); }})
       ->SetTarget(Gouzi);
 }

@@ -14,8 +14,9 @@ class Skill_GouZi final : public Component {
 
   /// Eases are the tweening library's numbers, 0 its default. `action` runs when the entity arrives;
   /// never when there is no hook bone or `type` is neither kind.
-  void Skill_Tween(float x1, float y1, float z1, float x2, float y2, float z2, float duration1, float duration2,
-                   int ease1, int ease2, std::shared_ptr<GMEntity> entity, int type, Callback<void()> action);
+  void Skill_Tween(float x1, float y1, float z1, float x2, float y2, float z2, float duration1,
+                   float duration2, int ease1, int ease2, std::shared_ptr<GMEntity> entity, int type,
+                   Callback<void()> action);
   /// A throw runs to its end: there is nothing to reset.
   void Resert() {}
 

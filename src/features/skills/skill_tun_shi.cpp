@@ -25,9 +25,9 @@ void CurveTo(GMEntity& entity, Vector3 at, float seconds, int curve) {
 
 }  // namespace
 
-void Skill_TunShi::Skill_SetData(std::shared_ptr<GMEntity> entity1, std::shared_ptr<GMEntity> entity2, int max,
-                                 float _startScale1, float _startScale2, float time, float scale1, float scale2,
-                                 bool jumpTween, Callback<void()> action) {
+void Skill_TunShi::Skill_SetData(std::shared_ptr<GMEntity> entity1, std::shared_ptr<GMEntity> entity2,
+                                 int max, float _startScale1, float _startScale2, float time, float scale1,
+                                 float scale2, bool jumpTween, Callback<void()> action) {
   m_My = entity1;
   m_Enemy = entity2;
   maxCount = max;
@@ -72,7 +72,8 @@ void Skill_TunShi::Approach(GMEntity& caster, Vector3 at) {
 
 void Skill_TunShi::Swell() {
   if (const auto caster = m_My.Get()) caster->SetVisible(c_Hidden, false);
-  if (const auto target = m_Enemy.Get()) m_SwellTween = ScaleTo(*target, startScale2 * m_scale2, c_SwellSeconds);
+  if (const auto target = m_Enemy.Get())
+    m_SwellTween = ScaleTo(*target, startScale2 * m_scale2, c_SwellSeconds);
 }
 
 void Skill_TunShi::Skill_End() {
@@ -93,9 +94,10 @@ void Skill_TunShi::Skill_End() {
 void Skill_TunShi::Return(GMEntity& caster) {
   CurveTo(caster, startV3, c_ReturnSeconds, c_ReturnCurve);
   m_GrowTween = ScaleTo(caster, startScale1, c_ReturnSeconds);
-  if (m_GrowTween) m_GrowTween->OnComplete({this, [this] {
-                     if (m_action) m_action();
-                   }});
+  if (m_GrowTween)
+    m_GrowTween->OnComplete({this, [this] {
+                               if (m_action) m_action();
+                             }});
 }
 
 void Skill_TunShi::Skill_OnceEnd() {

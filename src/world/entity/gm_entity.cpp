@@ -255,13 +255,14 @@ void GMEntity::LateUpdate(float /*deltaTime*/) {
 }
 
 void GMEntity::Release() {
+  // Before the skin goes, for what the hooks reset lives on its parts.
+  GMEntityReleaseHooks::Run(*this);
   Skin_Release();
   Anim_Release();
   Move_Release();
   Joystick_Release();
   HotRadius_Release();
   HeadLook_Release();
-  GMEntityReleaseHooks::Run(*this);
   if (m_transform) Tweens::Kill(m_transform);
   Zone_Release();
   CullGroup_Release();
