@@ -165,6 +165,22 @@ case("callbacks that delete and play effects mid-step leave the others whole", f
   assert(manager:FindEffect(cId) == nil and Test.logged("a broken listener") >= 1)
 end)
 
+case("a cached effect whose object was destroyed is not reused", function()
+  heard:take()
+  local fx = manager:PlayEffect("ring.tpl", 0)
+  manager:DeleteEffect(fx.effectId)
+  for i = 0, manager.cacheEffectList.Count - 1 do
+    local each = manager.cacheEffectList[i]
+    if each.assetName == "ring.tpl" then E.Object.Destroy(each.sceneObject) end
+  end
+  Test.frames(1)
+  local fresh = manager:PlayEffect("ring.tpl", 0)
+  assert(fresh ~= fx and fresh.sceneObject.activeSelf)
+  Test.wait(function() return #heard > 0 end)
+  assert(heard:take() == "create" .. fresh.effectId)
+  manager:DeleteEffect(fresh.effectId)
+end)
+
 case("clearing the cache disposes what is kept", function()
   for id in pairs(manager.m_EffectMap.mList or {}) do manager:DeleteEffect(id) end
   local kept = manager.cacheEffectList.Count

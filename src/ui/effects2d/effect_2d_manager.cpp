@@ -60,7 +60,10 @@ Effect2DPtr Effect2DManager::PlayEffect(std::string assetName, int itemId) {
   return effect;
 }
 
+// A cached effect whose object was destroyed with its scene would show nothing: it is dropped, and a
+// new one is made in its place.
 Effect2DPtr Effect2DManager::TakeCached(const std::string& assetName) {
+  std::erase_if(m_CacheEffectList, [](const Effect2DPtr& each) { return !each->sceneObject(); });
   const auto found = std::ranges::find_if(
       m_CacheEffectList, [&](const Effect2DPtr& each) { return each->assetName() == assetName; });
   if (found == m_CacheEffectList.end()) return nullptr;
