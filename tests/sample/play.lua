@@ -32,7 +32,12 @@ tap "Login"
 tap "Amber Hills"
 Test.wait(function() return textOf(find "News") ~= "" end)
 
-local hero, eye = find "wanderer(Clone)", Engine.Camera.main.transform
+find "wanderer(Clone)"
+-- The camera follows the hero entity, which its skin dresses as the wanderer.
+local hero, eye = Host.BigWorld.GMEntityManager.heroEntity.transform, Engine.Camera.main.transform
+local above = find "wanderer(Clone)"
+while above and above ~= hero do above = above.parent end
+assert(above == hero, "the wanderer is not the hero entity's skin")
 Test.seconds(1)
 local start = eye.position
 Test.seconds(4)

@@ -12,8 +12,10 @@ do -- Trees beside the hero fall, sink, and stand up again.
   trees:AddComponent(Host.TreesControl)
   Test.frames(20)
   assert(box.enabled, "there is no hero yet")
-  local hero = Engine.SceneObject("hero")
-  Test.entities { [1] = hero }
+  local Manager = Host.BigWorld.GMEntityManager
+  Manager.Initialize()
+  local hero = Manager.CreateEntity(1)
+  Manager.heroEntity = hero
   Test.seconds(3)
   assert(not box.enabled)
   Test.near(trees.transform.position.y, -3)

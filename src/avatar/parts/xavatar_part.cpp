@@ -350,6 +350,9 @@ void XAvatarPart::ClearAnimation() {
   }
   m_CurAnimationAssetName.clear();
   m_FirstControllerPending = false;
+  // A pooled model must not keep playing the controller of the part that wore it last.
+  if (m_Animator && m_Animator->runtimeAnimatorController() == m_Aoc)
+    m_Animator->set_runtimeAnimatorController({});
   AssetUtility::DestroyAsset(m_Aoc, 0);
   m_Aoc = {};
 }

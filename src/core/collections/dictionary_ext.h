@@ -15,6 +15,9 @@ namespace waystone {
 template <class K, class V, class Hash = std::hash<K>, class Equal = std::equal_to<K>>
 class DictionaryExt {
  public:
+  using key_type = K;
+  using mapped_type = V;
+
   DictionaryExt() = default;
   explicit DictionaryExt(int /*capacity*/) {}
 
@@ -30,6 +33,9 @@ class DictionaryExt {
     if (!value) throw Error("the given key was not present in the dictionary");
     return *value;
   }
+
+  /// The keys in the order of their positions.
+  const std::deque<K>& Keys() const { return mList; }
 
   auto begin() const { return m_Entries.begin(); }
   auto end() const { return m_Entries.end(); }

@@ -168,15 +168,25 @@ do -- Obstacles are recorded once and move nothing, also when the sphere starts 
 end
 
 do -- The player is hidden while the camera is inside it.
-  local body = E.SceneObject("body")
-  Test.entities { body }
+  Test.install { ["fx/body.tpl"] = { MeshRenderer = { sharedMesh = "Cube" } } }
+  local Manager = Host.BigWorld.GMEntityManager
+  Manager.Initialize()
+  local player = Manager.CreateEntity(1)
+  Manager.localEntity = player
+  local CullingAndBudget = 3
+  player:SetVisible(CullingAndBudget, true)
+  player:Skin_CreateAvatar(true)
+  player:Skin_SetAvatarPart(0, "body.tpl", nil, nil, nil, 0, nil, true)
+  Test.wait(function() return player:Utility_IsPartExist(0, true) end)
   local camera = rig(function(c) c.ZoomRangeMin, c.ZoomTime = 0, 0 end)
   Test.frames()
-  assert(not body.activeSelf)
+  assert(not player:Utility_IsPartVisible(0, true))
   camera:SetControllValues(0, 0, 3)
   Test.frames(2)
-  assert(body.activeSelf)
+  assert(player:Utility_IsPartVisible(0, true))
   props.destroy(camera)
+  Manager.localEntity = nil
+  Manager.DeleteEntity(player.entityId)
 end
 
 do -- Near water it tilts away from the surface, and reports going under and coming out.

@@ -41,9 +41,11 @@ do -- The map camera.
   props.destroy(map)
 end
 
-local hero = E.SceneObject("hero")
+local Manager = Host.BigWorld.GMEntityManager
+Manager.Initialize()
+local hero = Manager.CreateEntity(1)
+Manager.localEntity, Manager.localCircleEntity, Manager.heroEntity = hero, hero, hero
 hero.transform.position = V(6, 0, -2)
-Test.entities { hero }
 
 do -- The card camera.
   local object = E.SceneObject("cards")

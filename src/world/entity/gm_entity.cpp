@@ -1,0 +1,315 @@
+#include "world/entity/gm_entity.h"
+
+#include "avatar/parts/xavatar.h"
+#include "avatar/parts/xavatar_part.h"
+#include "core/logging/xlogger.h"
+#include "engine/animation/animator.h"
+#include "engine/base/format.h"
+#include "engine/objects/destruction.h"
+#include "engine/objects/time.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/render/debug/debug_lines.h"
+#include "engine/tween/tweens.h"
+#include "world/entity/gm_entity_define.h"
+#include "world/entity/gm_entity_guarded.h"
+#include "world/manager/gm_entity_manager.h"
+#include "world/queries/big_world_utility.h"
+
+namespace waystone {
+
+GMEntity::TagMap& GMEntity::typeToTag() {
+  static TagMap s_Map = [] {
+    TagMap map;
+    map.Set(XAvatar::bodyType, 1);
+    map.Set(XAvatar::mountType, 2);
+    map.Set(XAvatar::wingsType, 4);
+    map.Set(XAvatar::body2Type, 8);
+    map.Set(XAvatar::jianjiaType, 9);
+    map.Set(XAvatar::tailType, 11);
+    map.Set(XAvatar::scoopType, 16);
+    return map;
+  }();
+  return s_Map;
+}
+
+int GMEntity::s_move_hash() {
+  static const int s_Hash = Animator::StringToHash("move");
+  return s_Hash;
+}
+
+int GMEntity::s_state_hash() {
+  static const int s_Hash = Animator::StringToHash("stateInt");
+  return s_Hash;
+}
+
+int GMEntity::s_stand_hash() {
+  static const int s_Hash = Animator::StringToHash("standTrigger");
+  return s_Hash;
+}
+
+int& GMEntity::GMEntityLayer() {
+  static int s_Layer = GMEntityDefine::values().entityLayer;
+  return s_Layer;
+}
+
+GMEntity::GMEntity() = default;
+
+GMEntity::~GMEntity() {
+  // The group keeps a plain reference to its objects.
+  if (cullingGroup) cullingGroup->RemoveCullingObject(*this);
+}
+
+// --- Identity ---
+
+void GMEntity::SetEntityId2Server(int type, int typeEx, int typeEx2, int id) {
+  m_EntityId2Server = {type, typeEx, typeEx2, id};
+}
+
+bool GMEntity::IsLocalCircleHero() const {
+  const auto& hero = GMEntityManager::localCircleEntity();
+  return hero && hero->entityId() == m_entityId;
+}
+
+bool GMEntity::IsLocalHero() const {
+  const auto& hero = GMEntityManager::heroEntity();
+  return hero && hero->entityId() == m_entityId;
+}
+
+// --- Scene object and sizes ---
+
+Handle<Collider> GMEntity::collider() const {
+  if (skinCapsuleCollider) return skinCapsuleCollider;
+  return m_Move_CharacterController;
+}
+
+float GMEntity::volumeRadius() const {
+  return m_VolumeRadius > 0 ? m_VolumeRadius : Utility_GetMainSkinRadius();
+}
+
+float GMEntity::Utility_GetMainSkinRadius() const {
+  if (m_Move_CharacterController) return m_Move_CharacterController->radius();
+  if (skinCapsuleCollider) return skinCapsuleCollider->radius();
+  return 0;
+}
+
+// --- Geometry ---
+
+void GMEntity::GetPosition(float& x, float& y, float& z) const {
+  const Vector3 position = m_transform ? m_transform->localPosition() : Vector3::zero;
+  x = position.x, y = position.y, z = position.z;
+}
+
+void GMEntity::SetPosition(float x, float y, float z) {
+  if (m_transform) m_transform->set_localPosition({x, y, z});
+}
+
+void GMEntity::SetPosition(float x, float y, float z, float flen) {
+  if (flen > 0) BigWorldUtility::GetFloorHeight(x, y, z, flen, y);
+  SetPosition(x, y, z);
+}
+
+void GMEntity::SetPosition2D(float x, float z, float y) {
+  if (!m_transform) return;
+  if (y == -1) y = m_transform->localPosition().y;
+  Vector3 floorPoint;
+  if (!BigWorldUtility::GetFloorHeight(x, y, z, y)) {
+    if (BigWorldUtility::GetFloorValidPosition(x, 0, z, floorPoint, 2)) {
+      x = floorPoint.x, y = floorPoint.y, z = floorPoint.z;
+    } else {
+      XLogger::WARNING_Format("GMEntity.SetPosition2D 此点位置无有效地面  x:{0} z:{1}   {2}", x, z,
+                              ToString());
+      y = 0;
+    }
+  }
+  m_transform->set_localPosition({x, y, z});
+}
+
+void GMEntity::GetScale(float& x, float& y, float& z) const {
+  const Vector3 scale = m_transform ? m_transform->localScale() : Vector3::zero;
+  x = scale.x, y = scale.y, z = scale.z;
+}
+
+void GMEntity::SetScale(float x, float y, float z) {
+  if (m_transform) m_transform->set_localScale({x, y, z});
+}
+
+void GMEntity::GetEulerAngles(float& x, float& y, float& z) const {
+  const Vector3 angles = m_transform ? m_transform->localEulerAngles() : Vector3::zero;
+  x = angles.x, y = angles.y, z = angles.z;
+}
+
+void GMEntity::SetEulerAngles(float x, float y, float z) {
+  if (m_transform) m_transform->set_localEulerAngles({x, y, z});
+}
+
+void GMEntity::SetWorldEulerAngles(float y) {
+  if (!m_transform) return;
+  const Vector3 angles = m_transform->eulerAngles();
+  m_transform->set_eulerAngles({angles.x, y, angles.z});
+}
+
+void GMEntity::GetTargetEulerAngles(float tx, float ty, float tz, float& x, float& y, float& z) const {
+  x = y = z = 0;
+  if (!m_transform) return;
+  const Vector3 direction = (Vector3{tx, ty, tz} - m_transform->localPosition()).normalized();
+  if (direction == Vector3::zero) return;
+  const Vector3 angles = Quaternion::LookRotation(direction).eulerAngles();
+  x = angles.x, y = angles.y, z = angles.z;
+}
+
+bool GMEntity::IsCameraIn() const {
+  return m_transform && BigWorldUtility::PostionInCamera(m_transform->position());
+}
+
+// --- Visibility ---
+
+void GMEntity::SetVisible(int tag, bool value) {
+  const int old = visibleTag;
+  visibleTag = value ? old & ~tag : old | tag;
+  if ((old == 0) != (visibleTag == 0)) OnVisible(visibleTag == 0, tag);
+}
+
+bool GMEntity::IsVisible(EntityVisibleTag tag) const {
+  if (tag == EntityVisibleTag::None) return visibleTag == 0;
+  const int bits = static_cast<int>(tag);
+  return ((visibleTag & 0xFF) & bits) != bits;
+}
+
+bool GMEntity::IsVisible(int tag) const {
+  if (tag == 0) return visibleTag == 0;
+  return (visibleTag & tag) != tag;
+}
+
+void GMEntity::OnVisible(bool visible, int chageTag) {
+  Skin_SetVisible(visible);
+  if (onVisibleEvent) CallGuarded("onVisibleEvent", [&] { onVisibleEvent(m_entityId, chageTag, visible); });
+}
+
+// --- Culling ---
+
+void GMEntity::CullGroup_Init() {
+  cullingGroupEnabled = true;
+  if (!cullingGroup) return;
+  cullingLod = cullingGroup->GetDistance(*this);
+  OnXCullingVisible(cullingGroup->IsVisible(*this));
+}
+
+void GMEntity::CullGroup_Update(float /*deltaTime*/) {
+  if (cullingGroupEnabled && cullingGroup && m_transform) {
+    cullingGroup->UpdateBoundingSphere(*this, m_transform->position(), cullingRadius);
+  }
+}
+
+void GMEntity::OnXCullingVisible(bool visible) {
+  if (!cullingGroupEnabled) return;
+  cullingVisible = visible;
+  SetVisible(EntityVisibleTag::Culling, visible);
+}
+
+void GMEntity::OnXCullingDistance(int lod, int lodMax) {
+  if (!cullingGroupEnabled) return;
+  const int previous = cullingLod;
+  cullingLod = lod;
+  Skin_OnXCullingDistance(previous, lod, lodMax);
+}
+
+void GMEntity::CullGroup_Release() {
+  cullingRadius = 0;
+  cullingVisible = false;
+  cullingLod = -1;
+  cullingGroupEnabled = true;
+}
+
+// --- Lifecycle ---
+
+void GMEntity::SetBaseData(int eid, int etype, Handle<SceneObject> go) {
+  m_entityId = eid;
+  entityType = etype;
+  if (go != m_sceneObject) {
+    m_sceneObject = go;
+    m_transform = go ? Handle<Transform>(&go->transform()) : Handle<Transform>();
+  }
+  cullingRadius = 1;
+  SetVisible(EntityVisibleTag::Culling, false);
+  SetVisible(EntityVisibleTag::MaxCount, false);
+  CullGroup_Init();
+}
+
+void GMEntity::WaitCreate() {
+  if (!m_skinInitialized) Skin_CreateAvatar(true);
+}
+
+void GMEntity::Update(float deltaTime) {
+  if (!isMotioning) Move_Update(deltaTime);
+  CullGroup_Update(deltaTime);
+  HotRadius_Update(deltaTime);
+  Skin_Update(deltaTime);
+  Motion_Update(deltaTime);
+}
+
+void GMEntity::LateUpdate(float /*deltaTime*/) {
+  // Only the late 2D follow has a late step, and it belongs to the follow modes.
+}
+
+void GMEntity::Release() {
+  Skin_Release();
+  Anim_Release();
+  Move_Release();
+  Joystick_Release();
+  HotRadius_Release();
+  HeadLook_Release();
+  if (m_transform) Tweens::Kill(m_transform);
+  Zone_Release();
+  CullGroup_Release();
+  Motion_Release();
+  m_entityId = -1;
+  entityType = -1;
+  m_VolumeRadius = 0;
+  visibleHUDPriority = 0;
+  visibleTag = 0;
+  visiblePriority = 0;
+  m_releaseTime = Time::realTime();
+  if (m_EntityBehaviour) Destroy(m_EntityBehaviour);
+  m_EntityBehaviour = {};
+  if (m_EntityTargetDraw) Destroy(m_EntityTargetDraw);
+  m_EntityTargetDraw = {};
+}
+
+void GMEntity::Dispose() {
+  Release();
+  hotRadius.clear();
+  skinCapsuleCollider = {};
+  hotRadiusMode = c_GuajiScene;
+  Skin_Dispose();
+  m_sceneObject = {};
+  m_transform = {};
+}
+
+// --- Diagnostics ---
+
+std::string GMEntity::ToString() const {
+  return Format("[GMEntity] name:[{0}] entityType:[{1}] entityId:[{2}]",
+                m_sceneObject ? m_sceneObject->name() : "", entityType, m_entityId);
+}
+
+void GMEntity::OnDrawGizmos() const {
+  if (!m_transform) return;
+  const Vector3 position = m_transform->position();
+  const Color color = visibleTag != 0 ? Color::gray : Color::green;
+  DebugLines::DrawWireSphere(position, 1, color);
+  DebugLines::DrawLine(position, position + m_transform->forward() * 2, color);
+  for (const float radius : hotRadius) {
+    if (radius > 0) DebugLines::DrawWireSphere(position, radius, Color::yellow);
+  }
+  DebugLines::DrawWireSphere(position, volumeRadius(), Color::blue);
+}
+
+int GMEntity::GetMemory() {
+  // Seeded from the clock so that runs differ, and stepped so that calls do.
+  static uint32_t s_Next = static_cast<uint32_t>(Time::preciseRealTime() * 1e6);
+  s_Next = s_Next * 1664525u + 1013904223u;
+  return static_cast<int>(s_Next >> 1);
+}
+
+}  // namespace waystone

@@ -1,0 +1,49 @@
+#include "world/areas/gm_entity_zone_componet.h"
+#include "world/entity/gm_entity.h"
+#include "world/manager/gm_entity_behaviour.h"
+#include "world/manager/gm_entity_hot_radius_componet.h"
+#include "world/manager/gm_entity_manager.h"
+
+namespace waystone {
+
+Handle<GMEntityBehaviour> GMEntity::entityBehaviour() {
+  if (!m_EntityBehaviour && m_sceneObject)
+    m_EntityBehaviour = &m_sceneObject->GetOrAddComponent<GMEntityBehaviour>();
+  return Handle<GMEntityBehaviour>(dynamic_cast<GMEntityBehaviour*>(m_EntityBehaviour.Get()));
+}
+
+void GMEntity::HotRadius_Update(float /*deltaTime*/) {
+  // The heroes are what the others are measured against.
+  if (!HasHotRadius() || IsLocalHero() || IsLocalCircleHero()) return;
+  if (const auto component = GMEntityManager::entityHotRadiusComponet()) component->UpdateEntity(*this);
+}
+
+void GMEntity::HotRadius_Release() {
+  autoSyncBodyHotRadius = false;
+  hotRadiusMode = c_GuajiScene;
+  if (m_transform) m_transform->set_localPosition(Vector3::zero);
+  // Measured again at the origin, a released entity could stay inside a radius for good: it leaves
+  // every radius instead, wherever the hero stands.
+  if (const auto component = GMEntityManager::entityHotRadiusComponet()) component->LeaveEntity(m_entityId);
+  std::fill(hotRadius.begin(), hotRadius.end(), 0.0f);
+}
+
+void GMEntity::Zone_SetAreaActived(bool active) {
+  if (active) {
+    GMEntityZoneComponet::AddEntity(m_entityId);
+  } else {
+    GMEntityZoneComponet::RemoveEntity(m_entityId);
+  }
+}
+
+bool GMEntity::Zone_IsContainsType(int type) const {
+  return GMEntityZoneComponet::IsTypeContains(m_entityId, type);
+}
+
+bool GMEntity::Zone_IsContainsName(const std::string& name) const {
+  return GMEntityZoneComponet::IsNameContains(m_entityId, name);
+}
+
+void GMEntity::Zone_Release() { GMEntityZoneComponet::RemoveEntity(m_entityId); }
+
+}  // namespace waystone

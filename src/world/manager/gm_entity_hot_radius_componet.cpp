@@ -1,0 +1,84 @@
+#include "world/manager/gm_entity_hot_radius_componet.h"
+
+#include "engine/objects/time.h"
+#include "world/entity/gm_entity.h"
+#include "world/manager/gm_entity_manager.h"
+#include "world/manager/script_calls.h"
+
+namespace waystone {
+
+void GMEntityHotRadiusComponet::UpdateEntity(GMEntity& entity) {
+  switch (static_cast<SceneHotRadiusMode>(entity.hotRadiusMode)) {
+    case SceneHotRadiusMode::GuajiScene: {
+      const auto& hero = GMEntityManager::heroEntity();
+      if (!hero) return;
+      const Vector3 target = hero->transform()->position();
+      const Vector3 self = entity.transform()->position();
+      for (int i = 0; i < Count(entity.hotRadius); ++i) {
+        if (entity.hotRadius[i] > 0) CheckEntity(entity, i, entity.hotRadius[i], target, self);
+      }
+      return;
+    }
+    case SceneHotRadiusMode::CircleScene:
+      UpdateCircleEntity(entity);
+      return;
+  }
+}
+
+void GMEntityHotRadiusComponet::UpdateCircleEntity(GMEntity& /*entity*/) {
+  // The circle scenes test the two entities' head displays, and without a head-display registry
+  // neither the local circle hero's nor the other's exists: the test is a no-op, as it is for any
+  // entity whose display is missing.
+}
+
+GMEntityHotRadiusComponet::HotRadiusGroup& GMEntityHotRadiusComponet::GroupOf(int idx) {
+  const bool first = idx >= 0 && idx < Count(m_FirstGroups);
+  if (first && m_FirstGroups[idx]) return *m_FirstGroups[idx];
+  if (auto* group = m_GroupMap.Find(idx)) return **group;
+  m_GroupMap.Add(idx, std::make_shared<HotRadiusGroup>());
+  HotRadiusGroup& group = *m_GroupMap[idx];
+  if (first) m_FirstGroups[idx] = &group;
+  return group;
+}
+
+void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target,
+                                            Vector3 self) {
+  const float distance = Distance(self, target);
+  if (distance == 0) return;
+  HotRadiusGroup& group = GroupOf(idx);
+  const int id = entity.entityId();
+  if (radius >= distance) {
+    if (group.enterIds.ContainsKey(id)) return;
+    isGroupChange = group.isChange = true;
+    group.enterIds.Add(id, true);
+    group.leaveIds.Remove(id);
+  } else {
+    Leave(group, id);
+  }
+}
+
+void GMEntityHotRadiusComponet::Leave(HotRadiusGroup& group, int entityId) {
+  if (!group.enterIds.Remove(entityId)) return;
+  isGroupChange = group.isChange = true;
+  if (!group.leaveIds.ContainsKey(entityId)) group.leaveIds.Add(entityId, true);
+}
+
+void GMEntityHotRadiusComponet::LeaveEntity(int entityId) {
+  for (int i = 0; i < m_GroupMap.Count(); ++i) Leave(*m_GroupMap.GetValue(i), entityId);
+}
+
+void GMEntityHotRadiusComponet::OnUpdate() {
+  if (pauseLock || Time::frameCount() % c_ReportFrames != 0 || !isGroupChange) return;
+  isGroupChange = false;
+  if (onHotChange) {
+    const Callback<void()> report = onHotChange;
+    CallLogged([&] { report(); });
+  }
+  for (int i = 0; i < m_GroupMap.Count(); ++i) {
+    HotRadiusGroup& group = *m_GroupMap.GetValue(i);
+    group.isChange = false;
+    group.leaveIds.Clear();
+  }
+}
+
+}  // namespace waystone

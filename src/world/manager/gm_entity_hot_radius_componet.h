@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "core/collections/dictionary_ext.h"
+#include "engine/objects/scene_object.h"
+
+namespace waystone {
+
+class GMEntity;
+
+/// Per hot-radius index of the entities, the ids whose radius holds the hero now and those that
+/// left it since the last report. Each entity's hot-radius step hands the entity over; every fifth
+/// frame, when something changed, the scripts' `onHotChange` hears of it and reads the sets, after
+/// which the leave sets empty. Main thread only.
+class GMEntityHotRadiusComponet : public Component {
+ public:
+  enum class SceneHotRadiusMode { GuajiScene = 1, CircleScene = 2 };
+
+  class HotRadiusGroup {
+   public:
+    bool isChange = false;
+    DictionaryExt<int, bool> enterIds;
+    DictionaryExt<int, bool> leaveIds;
+  };
+  using Groups = DictionaryExt<int, std::shared_ptr<HotRadiusGroup>>;
+
+  /// Reports wait while it is set.
+  bool pauseLock = false;
+  bool isGroupChange = false;
+  Callback<void()> onHotChange;
+  Vector3 circleV3A;
+  Vector3 circleV3B;
+
+  const Groups& groupMap() const { return m_GroupMap; }
+
+  void UpdateEntity(GMEntity& entity);
+  void CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target, Vector3 self);
+  /// An entity that is released leaves every radius it was in, wherever it stands.
+  void LeaveEntity(int entityId);
+
+  /// Frames between two reports.
+  static constexpr int c_ReportFrames = 5;
+
+ private:
+  void OnUpdate() override;
+  void OnDestroy() override { onHotChange = nullptr; }
+
+  void UpdateCircleEntity(GMEntity& entity);
+  HotRadiusGroup& GroupOf(int idx);
+  void Leave(HotRadiusGroup& group, int entityId);
+
+  Groups m_GroupMap;
+  /// The groups of the first indexes, which every test asks for; groups are never removed.
+  std::array<HotRadiusGroup*, 4> m_FirstGroups{};
+};
+
+}  // namespace waystone

@@ -1,0 +1,62 @@
+#include "world/queries/big_world_utility.h"
+
+#include "core/camera/xcamera.h"
+#include "engine/base/geometry.h"
+#include "engine/physics/physics.h"
+#include "engine/render/cameras/camera.h"
+#include "world/entity/gm_entity_define.h"
+
+namespace waystone {
+namespace {
+
+constexpr float c_RayLength = 1000;
+constexpr float c_LowStart = 1000;
+
+int FloorMask() { return 1 << GMEntityDefine::values().floorLayer; }
+
+Ray DownFrom(float x, float y, float z) {
+  const float start = y > 0 ? y : c_LowStart;
+  return Ray({x, start + BigWorldUtility::floorHeightOffset, z}, Vector3::down);
+}
+
+}  // namespace
+
+bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float& result) {
+  Vector3 normal;
+  return GetFloorHeightEx(x, y, z, result, normal);
+}
+
+bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float len, float& result) {
+  result = y;
+  const float length = len > 0 ? floorHeightOffset + len : c_RayLength;
+  const auto hit = Physics::Raycast(DownFrom(x, y, z), length, FloorMask());
+  if (hit) result = hit->point.y;
+  return hit.has_value();
+}
+
+bool BigWorldUtility::GetFloorHeightEx(float x, float y, float z, float& result, Vector3& normal) {
+  result = y;
+  normal = Vector3::zero;
+  const auto hit = Physics::Raycast(DownFrom(x, y, z), c_RayLength, FloorMask());
+  if (!hit) return false;
+  result = hit->point.y;
+  normal = hit->normal;
+  return true;
+}
+
+bool BigWorldUtility::GetFloorValidPosition(float x, float y, float z, Vector3& result, float size) {
+  result = {x, y, z};
+  const auto hit =
+      Physics::BoxCast(DownFrom(x, y, z), {size, size, size}, Quaternion::identity, c_RayLength, FloorMask());
+  if (hit) result = hit->point;
+  return hit.has_value();
+}
+
+bool BigWorldUtility::PostionInCamera(Vector3 pos) {
+  const Handle<Camera> camera = XCamera::mainCamera();
+  if (!camera) return false;
+  const Vector3 v = camera->WorldToViewportPoint(pos);
+  return (camera->orthographic || v.z > 0) && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;
+}
+
+}  // namespace waystone
