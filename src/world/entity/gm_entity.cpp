@@ -196,9 +196,10 @@ void GMEntity::CullGroup_Init() {
 }
 
 void GMEntity::CullGroup_Update(float /*deltaTime*/) {
-  if (cullingGroupEnabled && cullingGroup && m_transform) {
-    cullingGroup->UpdateBoundingSphere(*this, m_transform->position(), cullingRadius);
-  }
+  if (!cullingGroupEnabled) return;
+  XCullingGroup* group = cullingGroup.Get();
+  const Transform* root = m_transform.Get();
+  if (group && root) group->UpdateBoundingSphere(*this, root->position(), cullingRadius);
 }
 
 void GMEntity::OnXCullingVisible(bool visible) {

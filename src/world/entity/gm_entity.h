@@ -498,6 +498,8 @@ class GMEntity : public SceneEntity,
   /// Calls the animators selected by `tag`, in the map's order.
   void ForEachAnimator(int tag, const auto& apply) const;
   void BindMainAvatar();
+  /// The character controller for a player, the skin capsule for any other type.
+  void Skin_TakeCollider(SceneObject& root);
   /// One of the first three radii is positive.
   bool HasHotRadius() const;
   /// Runs a script callback, logging what it throws.

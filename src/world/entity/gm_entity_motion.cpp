@@ -123,9 +123,10 @@ void GMEntity::Motion_OnComplete() {
 
 void GMEntity::Motion_Update(float deltaTime) {
   isMotioning = false;
-  if (!rotateTrans) return;
-  rotateTrans->RotateAround(m_sunPosition, m_axis, m_speed * deltaTime);
-  if (m_isRotateAround && m_transform) m_transform->set_position(rotateTrans->position());
+  Transform* pivot = rotateTrans.Get();
+  if (!pivot) return;
+  pivot->RotateAround(m_sunPosition, m_axis, m_speed * deltaTime);
+  if (Transform* root = m_transform.Get(); m_isRotateAround && root) root->set_position(pivot->position());
 }
 
 void GMEntity::Motion_Release() {

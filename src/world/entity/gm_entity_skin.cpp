@@ -40,16 +40,7 @@ void GMEntity::Skin_CreateAvatar(bool isMain) {
   m_skinInitialized = true;
   if (!skinNode) skinNode = &SceneObject::Create("skins", m_transform).transform();
   SceneObject& root = *m_sceneObject;
-  if (!skinCapsuleCollider) {
-    if (IsPlayer()) {
-      m_Move_CharacterController = &root.GetOrAddComponent<CharacterController>();
-      m_Move_CharacterController->set_enabled(true);
-    } else {
-      skinCapsuleCollider = &root.GetOrAddComponent<CapsuleCollider>();
-      if (m_Move_CharacterController) m_Move_CharacterController->set_enabled(false);
-      skinCapsuleCollider->set_enabled(true);
-    }
-  }
+  Skin_TakeCollider(root);
   if (!root.activeSelf()) root.SetActive(true);
   if (isMain && !mainAvatar) {
     SceneObject& avatarObject = SceneObject::Create("MainAvatar", skinNode);
@@ -59,6 +50,20 @@ void GMEntity::Skin_CreateAvatar(bool isMain) {
   Skin_SetVisible(visibleTag == 0);
   if (root.layer() != GMEntityLayer()) EngineExtension::SetLayer(*m_transform, GMEntityLayer(), true);
   if (onCreateEvent) CallGuarded("onCreateEvent", [&] { onCreateEvent(m_entityId); });
+}
+
+void GMEntity::Skin_TakeCollider(SceneObject& root) {
+  // The collider follows the type the entity has now: a pooled one may come back as another.
+  if (IsPlayer()) {
+    if (skinCapsuleCollider) skinCapsuleCollider->set_enabled(false);
+    skinCapsuleCollider = {};
+    m_Move_CharacterController = &root.GetOrAddComponent<CharacterController>();
+    m_Move_CharacterController->set_enabled(true);
+  } else if (!skinCapsuleCollider) {
+    skinCapsuleCollider = &root.GetOrAddComponent<CapsuleCollider>();
+    if (m_Move_CharacterController) m_Move_CharacterController->set_enabled(false);
+    skinCapsuleCollider->set_enabled(true);
+  }
 }
 
 void GMEntity::BindMainAvatar() {

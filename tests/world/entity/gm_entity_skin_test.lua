@@ -89,6 +89,23 @@ case("a player's skin uses the character controller, and a skin without the main
   created = {}
 end)
 
+case("a pooled entity's collider follows the type it comes back as", function()
+  local e = shown(entity())
+  e:WaitCreate()
+  local capsule = e.skinCapsuleCollider
+  e:Release()
+  e:SetBaseData(150, GMEntity.palyerType, e.sceneObject)
+  shown(e):WaitCreate()
+  assert(e.skinCapsuleCollider == nil and not capsule.enabled and e.collider == e.moveCharacterController)
+  assert(e.moveCharacterController.enabled)
+  e:Release()
+  e:SetBaseData(151, 3, e.sceneObject)
+  shown(e):WaitCreate()
+  assert(e.skinCapsuleCollider == capsule and capsule.enabled and e.collider == capsule)
+  e:Release()
+  created = {}
+end)
+
 case("a hidden skin is parked far below and emptied after its time", function()
   local e = dressed(entity())
   local body = e:Utility_GetPartByType(-1, true)

@@ -204,6 +204,14 @@ case("the shared definitions", function()
   assert(Define.GetEntityHUDTypeVisibleNum(2) == -1)
   Define.entityCullingDistances = { 5, 15 }
   assert(Define.entityCullingDistances.Count == 2)
+  local tags = GMEntity.typeToTag
+  assert(tags.Count == 7 and tags[0] == 1 and tags[3] == 2 and tags[15] == 16 and not tags:ContainsKey(1))
+  local order = {}
+  for type in pairs(tags) do order[#order + 1] = type end
+  assert(table.concat(order, ",") == "0,3,6,14,9,11,15", "in the order of building: " .. table.concat(order, ","))
+  GMEntity.typeToTag = { [0] = 1, [3] = 2 }
+  assert(GMEntity.typeToTag.Count == 2)
+  GMEntity.typeToTag = { [0] = 1, [3] = 2, [6] = 4, [14] = 8, [9] = 9, [11] = 11, [15] = 16 }
   GMEntity.GMEntityLayer = 12
   assert(GMEntity.GMEntityLayer == 12)
   GMEntity.GMEntityLayer = Define.entityLayer
