@@ -1,0 +1,419 @@
+#include <chrono>
+#include <cmath>
+#include <random>
+
+#include "core/logging/xlogger.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "engine/input/virtual_input.h"
+#include "engine/objects/time.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "core/camera/xcamera.h"
+#include "scene/maps/xscene.h"
+#include "world/entity/gm_entity_define.h"
+#include "world/manager/gm_entity_manager.h"
+#include "world/movement/gm_entity_move.h"
+#include "world/queries/big_world_utility.h"
+
+namespace waystone {
+namespace {
+
+int Layers(int a, int b) { return (1 << a) | (1 << b); }
+Vector2 InPlane(Vector3 v) { return {v.x, v.y}; }
+Vector3 OutOfPlane(Vector2 v) { return {v.x, v.y, 0}; }
+
+}  // namespace
+
+// --- FOLOOW_TARGET ---
+
+void GMEntityMove::MoveFollow_SetTarget(int id, float speed, float followMoveDelay, float followMoveMixDis,
+                                        float followMoveMaxDis) {
+  GoPos = Vector3::zero;
+  m_FollowEntityId = id;
+  m_MoveFollow_Speed = speed;
+  m_FollowMoveCurrentTime = followMoveDelay;
+  m_FollowMoveMixDis = followMoveMixDis;
+  m_FollowMoveMaxDis = followMoveMaxDis;
+  m_Entity.m_Move_MoveMode = MoveMode::FOLOOW_TARGET;
+}
+
+void GMEntityMove::MoveFollow_Stop() { EndIfMoving(); }
+
+void GMEntityMove::MoveFollow_RestStartTime() { m_followMoveStartTime = Time::time(); }
+
+void GMEntityMove::MoveFollow_Reset() {
+  const auto leader = GMEntityManager::GetEntity(m_FollowEntityId);
+  Transform* root = Root();
+  if (!leader || !leader->transform() || !root) return;
+  Transform& lead = *leader->transform();
+  root->set_position(lead.TransformPoint(m_FollowMoveOffset));
+  const Vector3 toward = lead.position() - root->position();
+  if (toward != Vector3::zero) root->set_rotation(Quaternion::LookRotation(toward));
+}
+
+void GMEntityMove::MoveFollow_Release() {
+  GoPos = Vector3::zero;
+  is_followCircleHero = false;
+  m_FollowUseFloorHeight = true;
+  m_FollowSafeDis = -1;
+}
+
+void GMEntityMove::MoveFollow_RayHitWallEvent() {
+  if (const auto event = m_FollowRayHitWall) {
+    try {
+      event(true);
+    } catch (const std::exception& failure) {
+      XLogger::ERROR(failure.what());
+    }
+  }
+}
+
+Vector3 GMEntityMove::MoveFollow_CrashWall(Vector3 start, Vector3 dir, float maxDistance) const {
+  const auto hit = Physics::Raycast(Ray(start, dir.normalized()), maxDistance,
+                                    1 << GMEntityDefine::values().floorLayer);
+  return hit ? hit->point : Vector3::zero;
+}
+
+bool GMEntityMove::CheckNextPosCrashWall(Vector3 nextPos) const {
+  const Vector3 start = LocalPosition() + Vector3::up;
+  const auto hit = Physics::Raycast(Ray(start, (nextPos - start).normalized()), 1,
+                                    1 << GMEntityDefine::values().floorLayer);
+  return hit.has_value();
+}
+
+float GMEntityMove::Move_GetFloorHeight(Vector3 checkPos) {
+  const auto& values = GMEntityDefine::values();
+  float height = checkPos.y;
+  BigWorldUtility::GetCustomHeightEx(checkPos.x, checkPos.y, checkPos.z, height, m_Entity.m_Move_GroundNormal,
+                                     Layers(values.floorLayer, values.wallLayer));
+  return height;
+}
+
+bool GMEntityMove::CheckNextPosHeight(Vector3 nextPos) {
+  return Move_GetFloorHeight(nextPos) - LocalPosition().y >= 1.2f;
+}
+
+void GMEntityMove::MoveFollow_Update(float deltaTime) {
+  Transform* root = Root();
+  if (!root) return;
+  const float now = Time::time();
+  const float frame = Time::deltaTime();
+  m_FollowMoveCurrentTime -= frame;
+  if (m_FollowMoveCurrentTime > 0) {
+    m_followMoveStartTime = now;
+    return;
+  }
+  bool hold = false;
+  if (m_FollowMovePauseTime > 0) {
+    m_FollowMovePauseTime -= frame;
+    hold = true;
+  } else if (is_pauseFollow) {
+    hold = true;
+  }
+  if (hold) {
+    if (m_Entity.m_Move_Moveing) {
+      m_Entity.m_Move_Moveing = false;
+      Move_OnEnd(true);
+      m_Entity.m_Move_MoveMode = MoveMode::FOLOOW_TARGET;
+    }
+    m_followMoveStartTime = now;
+    return;
+  }
+  const auto leader = GMEntityManager::GetEntity(m_FollowEntityId);
+  if (!leader || !leader->transform()) return;
+  Transform& lead = *leader->transform();
+  // A follower without the circle-hero goal keeps to the leader's offset point as well.
+  const Vector3 goal = lead.TransformPoint(m_FollowMoveOffset);
+  const Vector3 here = root->position();
+  const float g2 = Distance(Vector2{here.x, here.z}, Vector2{goal.x, goal.z});
+  float rate = m_Follow_SpeedScale != 0 ? leader->moveSpeed / m_Follow_SpeedScale : m_MoveFollow_Speed;
+  if (Distance(here, goal) >= 5) rate *= 2;
+  EnsureStarted();
+  Vector3 target = goal;
+  if (m_FollowUseFloorHeight) target.y = Move_GetFloorHeight(here);
+  if (Distance(here, target) < 0.1f) {
+    GoPos = Vector3::zero;
+    return;
+  }
+  const Vector3 toward = goal - here;
+  if (toward != Vector3::zero) root->set_rotation(Quaternion::LookRotation(toward));
+  const Vector3 leaderAngles = lead.eulerAngles();
+  root->set_eulerAngles({0, leaderAngles.y, leaderAngles.z});
+  root->set_position(Lerp(here, target, rate * deltaTime));
+  m_Move_SyncPosList.push_back(goal);
+  Move_UpdateSyncToServerOtherEntity(deltaTime);
+  const float e = g2 > 0 ? rate * (now - m_followMoveStartTime) / g2 : 0;
+  isLerping = e != 0 && e < 0.98f;
+  m_followMoveStartTime = now;
+}
+
+// --- FOLLOW_TARGET_2D ---
+
+void GMEntityMove::MoveFollowTarget2D(GMEntity* targetEntity, float offset) {
+  m_taget2DMoveEntityId = targetEntity ? targetEntity->entityId() : 0;
+  m_Entity.m_Move_MoveMode = MoveMode::FOLLOW_TARGET_2D;
+  if (targetEntity && targetEntity != &m_Entity) {
+    GMEntityMove& leader = Of(*targetEntity);
+    leader.m_followIndex += 1;
+    m_curfollowIndex = leader.m_followIndex;
+    m_moveState = MoveState::FOLLOW;
+  }
+  followOffset = offset;
+  m_Move_StartPos = LocalPosition();
+  m_Move_StartTime = Time::time();
+}
+
+void GMEntityMove::Move_followIdle2D(float x, float y, GMEntity* targetEntity, float innerDiameter,
+                                     float externalDiameter) {
+  m_moveState = MoveState::IDLE;
+  m_taget2DMoveEntityId = targetEntity ? targetEntity->entityId() : 0;
+  m_Entity.m_Move_MoveMode = MoveMode::FOLLOW_TARGET_2D;
+  m_Move_StartPos = m_randomNextPoint = LocalPosition();
+  m_Move_StartTime = Time::time();
+  m_innerDiameter = innerDiameter;
+  m_externalDiameter = externalDiameter;
+  isCollision_2DMove = true;
+  m_idleCenterPos = {x, y, 0};
+  m_dir = RandomDir();
+}
+
+void GMEntityMove::SetCurMoveState(MoveState state, MoveMode moveMode) {
+  m_moveState = state;
+  m_Entity.m_Move_MoveMode = moveMode;
+}
+
+float GMEntityMove::GetRadom(float min, float Max) {
+  static uint64_t s_Calls = 0;
+  const auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) + ++s_Calls;
+  std::mt19937 generator(static_cast<uint32_t>(seed ^ (seed >> 32)));
+  const int low = static_cast<int>(std::lround(min * 5));
+  const int high = static_cast<int>(std::lround(Max * 5));
+  if (high <= low) return static_cast<float>(low) / 5;
+  return static_cast<float>(std::uniform_int_distribution<int>(low, high - 1)(generator)) / 5;
+}
+
+Vector2 GMEntityMove::RandomDir() {
+  const Vector2 dir{GetRadom(-1, 1), GetRadom(-1, 1)};
+  return dir == Vector2::zero ? Vector2{0, 1} : dir;
+}
+
+Vector2 GMEntityMove::SetInnerPos(Vector2 curPos, Vector2 centerPos) {
+  const float distance = Distance(curPos, centerPos);
+  const bool inside = distance < m_innerDiameter;
+  if (!inside && distance <= m_externalDiameter) return curPos;
+  Vector2 n = (curPos - centerPos).normalized();
+  if (n == Vector2::zero) n = RandomDir();
+  const float r = inside ? m_innerDiameter + 0.1f : m_externalDiameter - 0.1f;
+  return centerPos + n * r;
+}
+
+void GMEntityMove::Move_updateFollowTarget2D(float deltaTime) {
+  Transform* root = Root();
+  if (m_moveState == MoveState::NONE || !root) return;
+  const auto leader = GMEntityManager::GetEntity(m_taget2DMoveEntityId);
+  if (!leader || leader.get() == &m_Entity || !leader->transform()) return;
+  const Vector3 leaderPos = leader->transform()->localPosition();
+  const float now = Time::time();
+  const auto walk = [&](Vector3 goal) {
+    const float d = Distance(goal, m_Move_StartPos);
+    const float t = d == 0 ? 1 : (now - m_Move_StartTime) * m_Entity.moveSpeed / d;
+    const Vector3 next = Lerp(m_Move_StartPos, goal, t);
+    m_Move_StartPos = next;
+    root->set_localPosition(next);
+    m_Move_StartTime = now;
+  };
+  if (m_moveState == MoveState::FOLLOW) {
+    const Vector3 behind = leader->m_Move ? leader->m_Move->move_2d_dir : Vector3::zero;
+    walk(leaderPos + behind * followOffset);
+    return;
+  }
+  const Vector3 here = root->localPosition();
+  const Vector2 s = InPlane(here);
+  const float dist = Distance(leaderPos, here);
+  if (dist > m_externalDiameter || dist < m_innerDiameter) {
+    m_dir = (-m_dir).normalized();
+    const Vector3 placed = OutOfPlane(SetInnerPos(s, InPlane(leaderPos)));
+    root->set_localPosition(placed);
+    m_randomNextPoint = m_Move_StartPos = placed;
+    m_Move_StartTime = now;
+    return;
+  }
+  m_randomNextPoint = OutOfPlane(s + m_dir * m_Entity.moveSpeed * deltaTime);
+  walk(m_randomNextPoint);
+}
+
+void GMEntityMove::Move_updateFollowTarget2D_LateUpdate(float /*deltaTime*/) {
+  Transform* root = Root();
+  if (!root) return;
+  const auto& map = GMEntityManager::eTypeEntityMap();
+  const auto* list = map.Find(m_Entity.entityType);
+  if (!list) return;
+  for (const auto& other : *list) {
+    if (!other || other.get() == &m_Entity || other->transform() == m_Entity.transform() || !other->transform())
+      continue;
+    if (!isCollision_2DMove || !other->m_Move || !other->m_Move->isCollision_2DMove) continue;
+    const Vector2 mine = InPlane(root->localPosition());
+    const float dist = Distance(mine, InPlane(other->transform()->localPosition()));
+    const float reach = MoveCollisionRadius_2DMove / 2 + other->m_Move->MoveCollisionRadius_2DMove / 2;
+    if (dist > reach) continue;
+    if (m_dir == Vector2::zero) m_dir = RandomDir();
+    root->set_localPosition(OutOfPlane(mine - m_dir * (reach - dist) / m_dir.magnitude()));
+  }
+}
+
+void GMEntityMove::Move_2D_Release() {
+  move_2D_PosList.clear();
+  m_moveState = MoveState::NONE;
+  m_dir = Vector2::zero;
+  isCollision_2DMove = false;
+}
+
+// --- Swimming and flying ---
+
+void GMEntityMove::State_OnChange(StateType state, StateType lastState) {
+  if (const auto event = onEnvStateChangeEvent) {
+    try {
+      event(m_Entity.entityId(), static_cast<int>(state), static_cast<int>(lastState));
+    } catch (const std::exception& failure) {
+      Log::Error(failure.what());
+    }
+  }
+}
+
+void GMEntityMove::State_Init() {
+  const bool axis = m_Entity.useAxisYMove;
+  Estate_Release();
+  m_Entity.useAxisYMove = axis;
+}
+
+void GMEntityMove::Estate_Release() {
+  m_Envstate = StateType::NORMAL;
+  m_LastState = StateType::NIL;
+  m_Entity.useAxisYMove = false;
+  isCheck3D = isCheckWater = isCheckFly = move_Special = isMinFly = isCanDiving = false;
+}
+
+void GMEntityMove::Check3DEnvState() {
+  const auto scene = XScene::activeXScene();
+  Transform* root = Root();
+  if (!scene || scene->isLoading || !root) return;
+  const Vector3 p = root->position();
+  const float axis = VirtualInput::GetAxis("VectorZ");
+  float w = -1;
+  const bool water = BigWorldUtility::CalculateWaterSurface(p.x, p.y, p.z, w);
+  float f = -9999;
+  const bool floor = BigWorldUtility::GetFloorHeight(p.x, p.y, p.z, f);
+  if (!floor) f = -9999;
+  const StateType previous = m_LastState;
+  StateType next = previous;
+  const auto comeDown = [&] {
+    const bool down = axis < 0 || flyGoDown;
+    if (down) flyGoDown = false;
+    return down;
+  };
+  if (isCheckWater && water && f < p.y - w) {
+    if (w < 0.5f) {
+      next = w > downWaterDis ? StateType::SWIM : StateType::DIVING;
+    } else if (w < upWaterDis) {
+      if (previous == StateType::FLY) {
+        if (comeDown()) next = StateType::SWIM;
+      } else if (previous != StateType::SWIM) {
+        next = StateType::NORMAL;
+      }
+    } else {
+      next = StateType::FLY;
+    }
+    if (previous == StateType::SWIM && floor != isCanDiving) {
+      isCanDiving = floor;
+      if (const auto event = onCanDivingEvent) event(m_Entity.entityId(), floor);
+    }
+  } else if (isCheckFly && floor) {
+    const float a = p.y - f;
+    if (a >= 0) {
+      if (a >= upFloorDis) {
+        next = StateType::FLY;
+      } else if (axis < 0 || flyGoDown || previous != StateType::FLY) {
+        flyGoDown = false;
+        next = StateType::NORMAL;
+      } else {
+        next = StateType::FLY;
+      }
+    }
+  } else if (isCheckFly) {
+    next = StateType::FLY;
+  } else {
+    next = StateType::NORMAL;
+  }
+  const float now = Time::time();
+  CDs = now - m_LastReportTime;
+  const auto wet = [](StateType s) { return s == StateType::SWIM || s == StateType::DIVING; };
+  if (next != previous && !(wet(next) && wet(previous) && CDs < 0.3f)) {
+    m_Envstate = next;
+    State_OnChange(next, previous);
+    m_LastReportTime = now;
+    CDs = 0;
+  }
+  m_Envstate = next;
+  m_LastState = next;
+}
+
+Vector3 GMEntityMove::ConverstDirectionZ(float h, float v) const {
+  Vector2 d{h, v};
+  if (d.magnitude() > 1) d = d.normalized();
+  const Handle<Transform> camera = XCamera::mainCameraTransform();
+  if (!camera) return {d.x, 0, d.y};
+  const Vector3 vertical = move_Special ? Vector3::down : camera->up();
+  return d.x * camera->right() + d.y * Scale(vertical, m_Move_AxisY_Vector3).normalized();
+}
+
+void GMEntityMove::Move_UpdateVHZ(float deltaTime) {
+  Transform* root = Root();
+  m_Entity.Move_UpdateRotation(deltaTime);
+  if (!root) return;
+  if (m_Move_Diraction == Vector3::zero) {
+    if (m_Entity.m_Move_Moveing) {
+      m_Entity.m_Move_Moveing = false;
+      Move_OnEnd(true);
+      m_Entity.m_Move_TargetQuaternion = Quaternion::Euler(0, LocalYaw(), 0);
+      m_Entity.Move_UpdateRotation(deltaTime);
+    }
+    return;
+  }
+  EnsureStarted();
+  const Vector3 step = m_Move_Diraction * deltaTime * m_Entity.moveSpeed;
+  const Vector3 current = root->localPosition();
+  const Vector3 next = current + step;
+  float dy = step.y;
+  if (m_Entity.useAxisYMove) {
+    if (m_Envstate == StateType::FLY) {
+      const auto& values = GMEntityDefine::values();
+      float g = 0;
+      Vector3 normal;
+      if (BigWorldUtility::GetCustomHeightEx(next.x, next.y, next.z, g, normal,
+                                             Layers(values.floorLayer, values.waterSurface))) {
+        const float a = current.y - g;
+        if (dy < 0 && a > 0 && a < upFloorDis + 1) {
+          dy = 0;
+          const float axis = VirtualInput::GetAxis("VectorZ");
+          if (axis < 0 && isMinFly) isMinFly = false;
+          if (const auto event = onMinFlyHeightEvent; event && !isMinFly) {
+            isMinFly = true;
+            event(m_Entity.entityId(), axis < 0);
+          }
+        } else {
+          isMinFly = false;
+        }
+      }
+    }
+    if (const auto controller = m_Entity.moveCharacterController()) controller->Move({step.x, dy, step.z});
+  }
+  const bool heights = m_Entity.useAxisYMove && !moveMoveingUD && m_Envstate != StateType::DIVING;
+  Vector3 turn = next - current;
+  if (!heights) turn.y = 0;
+  m_Entity.m_Move_TargetDiraction = turn;
+  if (turn != Vector3::zero) m_Entity.m_Move_TargetQuaternion = Quaternion::LookRotation(turn);
+  Move_OnUpdate();
+}
+
+}  // namespace waystone
