@@ -143,6 +143,49 @@ case("a joystick hero slides along a wall, climbs a ramp, and its messages drive
   Entity.onMoveEvent = nil
 end)
 
+case("each message is laid out byte for byte, and only where it may be sent", function()
+  local hero = entity(Entity.circleHeroType, 3, 4)
+  Manager.localCircleEntity = hero
+  local function last(operation) local list = sent(operation) return list[#list], #list end
+  local _, moves = last("move")
+  hero.useAxisYMove = true
+  hero:Move_SendCurDirAndPos2Server(false)
+  Test.wait(function() return select(2, last("move")) == moves + 1 end)
+  assert(last("move"):sub(1, 25) == string.pack("<Bddd", 3, -9999, 0, 1), "the marker of BEGIN_HV with heights")
+  hero.useAxisYMove = false
+  hero:Move_SendPos2Server({})
+  Test.wait(function() return select(2, last("move")) == moves + 2 end)
+  assert(last("move") == "\0", "an empty list")
+  local many = {}
+  for i = 1, 255 do many[i] = V(i, 0, 0) end
+  hero:Move_SendPos2Server(many)
+  Test.wait(function() return select(2, last("move")) == moves + 3 end)
+  assert(last("move"):sub(1, 5) == "\xFF\xFF\0\0\0" and #last("move") == 5 + 255 * 24)
+  for _, case in ipairs { { 359.7, 359 }, { 0.4, 0 } } do
+    hero:SetEulerAngles(0, case[1], 0)
+    local _, count = last("saveDirection")
+    hero:Move_SendDirction2Server()
+    Test.wait(function() return select(2, last("saveDirection")) == count + 1 end)
+    assert(string.unpack("<i4", (last("saveDirection"))) == case[2], case[1])
+  end
+  -- Another entity writes nothing and only logs; type 13 sends no list but does send entity moves.
+  local other = entity(13, 1, 1)
+  other:Move_SendPos2Server(1, 2, 3)
+  other:Move_SendPos2Server({ V(1, 2, 3) })
+  other:SetEntityId2Server(1, 2, 3, 4)
+  other:Move_SendPos2ServerOtherEntity({ V(1, 2, 3) })
+  Test.wait(function() return #sent("entityMove") > 0 end)
+  assert(select(2, last("move")) == moves + 3, "nothing more in move")
+  assert((last("entityMove")) == string.pack("<Bi4i2i4Bddd", 1, 2, 3, 4, 1, 1, 3, 2))
+  assert(Test.logged("Move_SendPos2Server ") >= 1)
+  Manager.localCircleEntity = nil
+  -- The path points between corners, and a step of no length is an error.
+  local points = BigWorld.BigWorldUtility.GetPathPoints({ V(0, 0, 0), V(10, 0, 0) }, 4)
+  assert(points.Count == 4 and points[1] == V(4, 0, 0) and points[3] == V(10, 0, 0))
+  assert(BigWorld.BigWorldUtility.GetPathPoints(nil, 1) == nil)
+  Test.fails(function() BigWorld.BigWorldUtility.GetPathPoints({ V(0, 0, 0) }, 0) end, "a step above 0")
+end)
+
 case("server points are caught up with faster the longer the queue", function()
   for _, points in ipairs { 1, 3, 6 } do
     local e = entity(3, 0, -20)
