@@ -240,6 +240,35 @@ case("a pooled entity is born neither paused nor dashing", function()
   assert(not again.pauseMove and again.curFaceDirMoveTime == 0 and again.m_Move_MoveMode == Mode.NONE)
 end)
 
+case("flat routes report the next waypoint, and flat followers idle round and push apart", function()
+  local e = entity(3, 0, 0)
+  e:SetPosition(0, 0, 0)
+  local reported = {}
+  e:Move_AddFind2DLua({ { x = 1, y = 0 }, { x = 2, y = 0 }, { x = 3, y = 0, z = 0 } },
+    function(count) table.insert(reported, count) end)
+  framesUntil(function() return not e.moveing and #reported == 3 end, 120)
+  assert(reported[1] == 1 and reported[2] == 2 and reported[3] == 2, table.concat(reported, ","))
+  assert(e.m_Move_MoveMode == Mode.NONE)
+  for _ = 1, 50 do
+    local value = e:GetRadom(-1, 1)
+    assert(value >= -1 and value < 1 and math.abs(value * 5 - math.floor(value * 5 + 0.5)) < 1e-4, value)
+  end
+  -- An idle follower beyond the ring is put back just inside it, with its direction turned round.
+  local leader = entity(3, 0, 0)
+  leader:SetPosition(0, 0, 0)
+  local idle = entity(3, 0, 0)
+  idle:SetPosition(5, 0, 0)
+  idle:Move_followIdle2D(0, 0, leader, 0, 2)
+  local dir = idle.Dir
+  Test.frames()
+  local x, y = idle:GetPosition()
+  assert(math.abs(math.sqrt(x * x + y * y) - 1.9) < 0.2, "back in the ring at " .. x .. ", " .. y)
+  assert(idle.Dir.x * dir.x + idle.Dir.y * dir.y <= 0, "turned round")
+  idle:Move_SetMoveMode(Mode.NONE)
+  for _, one in ipairs { e, leader, idle } do Manager.DeleteEntity(one.entityId) end
+  e.m_callLua2DMove = nil
+end)
+
 case("routes: an empty table is an error, arcs of no length arrive at once", function()
   local e = entity(3, 0, -60)
   Test.fails(function() e:Move_AddFind3DLua({}, nil) end, "at least one point")

@@ -298,6 +298,7 @@ std::string GMEntity::ToString() const {
 
 void GMEntity::OnDrawGizmos() const {
   if (!m_transform) return;
+  if (m_Move) m_Move->Move_OnDrawGizmos();
   const Vector3 position = m_transform->position();
   const Color color = visibleTag != 0 ? Color::gray : Color::green;
   DebugLines::DrawWireSphere(position, 1, color);

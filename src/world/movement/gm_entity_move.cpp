@@ -373,9 +373,7 @@ void GMEntityMove::Move_Release() {
   pauseMove = false;
   m_pauseTime = 0;
   curFaceDirMoveTime = 0;
-  MoveFollow_Release();
   Move_2D_Release();
-  Estate_Release();
 }
 
 void GMEntityMove::Joystick_Release() {
