@@ -95,7 +95,7 @@ case("a joystick hero slides along a wall, climbs a ramp, and its messages drive
   hero.joystickEnabled, hero.moveSendInterval, hero.movecallLevel = true, 0.2, 1
   local events = {}
   Entity.onMoveEvent = function(id, type) if id == hero.entityId then table.insert(events, type) end end
-  local start = position(hero)
+  local start, startTime = position(hero), E.Time.time
 
   -- Up and to the right: the wall stops the forward part and the hero slides along it.
   E.VirtualInput.SetAxis("Horizontal", 0.7)
@@ -105,9 +105,6 @@ case("a joystick hero slides along a wall, climbs a ramp, and its messages drive
   assert(hero.moveing and hero.m_Move_MoveMode == Mode.HV and events[1] == 1)
   assert(slid.z < 8 and slid.z > 6, "held off by the wall at " .. slid.z)
   assert(slid.x > 8, "slid along it to " .. slid.x)
-  local begins = sent("move")
-  assert(begins[1] == tagged(-9999, false, V(0, 0, 0), start), "the first message is BEGIN_HV from the start")
-  assert(#begins >= 12 and #begins <= 16, "one every 0.2 s of movement: " .. #begins)
 
   -- Right along the floor and up the ramp, put onto its surface.
   hero.heightLimit = 1000
@@ -117,12 +114,17 @@ case("a joystick hero slides along a wall, climbs a ramp, and its messages drive
   assert(position(hero).y > 7, "up the ramp: " .. position(hero).y)
 
   -- Letting go ends the movement once, with END_HV and the facing.
-  local before = #sent("move")
   E.VirtualInput.SetAxis("Horizontal", 0)
   Test.frames(2)
+  local moved = E.Time.time - startTime
   assert(not hero.moveing and hero.m_Move_MoveMode == Mode.NONE and events[#events] == 0)
+  -- The facing goes last; what came before it has arrived with it.
+  Test.wait(function() return #sent("saveDirection") == 1 end)
   local moves = sent("move")
-  assert(#moves == before + 1, "one stop message")
+  assert(moves[1] == tagged(-9999, false, V(0, 0, 0), start), "the first message is BEGIN_HV from the start")
+  local periodic = math.floor(moved / 0.2)
+  assert(#moves >= periodic - 1 and #moves <= periodic + 2, "one every 0.2 s of movement: " .. #moves .. " in " .. moved)
+  for i = 1, #moves - 1 do assert(moves[i]:sub(2, 9) == string.pack("<d", -9999), "BEGIN_HV until the stop") end
   local stopped = position(hero)
   local ax, az, ay = string.unpack("<ddd", moves[#moves], 26)
   local angles = V(ax, ay, az)
