@@ -68,10 +68,11 @@ class Sink {
 };
 
 /// Hand-written C functions that write the same request, frame and mask it, and send a frame's
-/// requests at once, as the ring lets ours; each frame's arrive before the next, as ours do.
+/// requests at once, as the ring lets ours; each frame's arrive before the next, as ours do. With
+/// `sendEach` every request goes out by itself as it is written.
 class BareSender {
  public:
-  explicit BareSender(Sink& sink) : m_Sink(sink) {
+  BareSender(Sink& sink, bool sendEach) : m_Sink(sink), m_SendEach(sendEach) {
     if (connect(m_Socket, sink.generic(), sizeof sink.address) != 0) throw Error("cannot connect");
     luaL_loadstring(L, c_Caller);
     lua_pushcfunction(L, WriteInt);
@@ -88,23 +89,30 @@ class BareSender {
   /// The bytes sent.
   int64_t Run() const {
     const int64_t start = m_Sink.received();
+    s_Running = this;
     int64_t total = 0;
     for (int frame = 0; frame < c_RequestFrames; ++frame) {
       lua_pushvalue(L, 1);
       lua_pushinteger(L, c_RequestsAFrame);
       lua_call(L, 1, 0);
-      for (size_t sent = 0; sent < s_Out.size();) {
-        const ssize_t count = send(m_Socket, s_Out.data() + sent, s_Out.size() - sent, 0);
-        if (count <= 0) throw Error("the bare sender cannot send");
-        sent += count;
-      }
-      total += std::ssize(std::exchange(s_Out, {}));
+      Flush();
+      total += std::exchange(s_Sent, 0);
       while (m_Sink.received() < start + total) std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     return total;
   }
 
  private:
+  void Flush() const {
+    for (size_t sent = 0; sent < s_Out.size();) {
+      const ssize_t count = send(m_Socket, s_Out.data() + sent, s_Out.size() - sent, 0);
+      if (count <= 0) throw Error("the bare sender cannot send");
+      sent += count;
+    }
+    s_Sent += std::ssize(s_Out);
+    s_Out.clear();
+  }
+
   template <class T>
   static void Put(std::string& to, T value) {
     to.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -141,12 +149,16 @@ class BareSender {
     s_Out += '\x12';
     Put(s_Out, static_cast<int32_t>(masked.size()));
     s_Out += masked;
+    if (s_Running->m_SendEach) s_Running->Flush();
     return 0;
   }
 
   static inline std::string s_Arguments, s_Out;
   static inline int32_t s_SendId = 0;
+  static inline int64_t s_Sent = 0;
+  static inline const BareSender* s_Running = nullptr;
   const Sink& m_Sink;
+  const bool m_SendEach;
   int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
   lua_State* L = luaL_newstate();
 };
@@ -189,16 +201,26 @@ void MeasureRequests(LuaState& lua) {
       awaitSender(counted + aFrame * (frame + 1));
     }
   };
+  // Both sides send the same bytes: the row would say nothing otherwise.
   Sink bareSink;
-  const BareSender bare(bareSink);
-  bench::Compare(
-      "network: sending a request", c_Requests, ours,
-      [&] {
-        const int64_t start = bareSink.received();
-        const int64_t sent = bare.Run();
-        awaitSink(bareSink, start + sent);
-      },
-      1.5, bench::Clock::Processor);
+  const BareSender once(bareSink, false);
+  const int64_t bareFrame = once.Run() / c_RequestFrames;
+  if (bareFrame != aFrame) throw Error("the reference sends {0} bytes a frame, ours {1}", bareFrame, aFrame);
+  const auto reference = [&](const Sink& to, const BareSender& bare) {
+    return [&awaitSink, to = &to, bare = &bare] {
+      const int64_t start = to->received();
+      const int64_t sent = bare->Run();
+      awaitSink(*to, start + sent);
+    };
+  };
+  // Ours sends whatever the ring holds when its worker comes round, a few times a frame: between
+  // the two references, which send once a frame and once a request.
+  bench::Compare("network: sending a request", c_Requests, ours, reference(bareSink, once), 1.5,
+                 bench::Clock::Processor);
+  Sink eachSink;
+  const BareSender each(eachSink, true);
+  bench::Compare("network: sending a request, against a send each", c_Requests, ours,
+                 reference(eachSink, each), 1.5, bench::Clock::Processor);
   manager.Reset();
 }
 

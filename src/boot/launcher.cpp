@@ -16,6 +16,8 @@
 #include "core/config/xconfig.h"
 #include "core/logging/xlogger.h"
 #include "core/lua/lua_environment.h"
+#include "devtools/profiler/xprofiler.h"
+#include "engine/base/build_kind.h"
 #include "engine/device/device.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
@@ -77,6 +79,7 @@ void Launcher::ConnectPlatform() {
 void Launcher::ContinueStart() {
   LauncherJugglery::Destroy();
   sceneObject().AddComponent<ScreenOrientationComponent>();
+  if constexpr (c_DevelopmentBuild) sceneObject().AddComponent<XProfiler>();
   InitTempCamera();
   XVideoManager::Initialize();
   DefaultLoaderGUI::Open();

@@ -18,6 +18,21 @@ for _, case in ipairs {
   assert(stream["Read" .. kind](stream) == value and stream:Length() == 0, kind)
 end
 
+-- A stray byte is replaced wherever it lies: in a short text, in a whole word, or in the last bytes.
+for _, case in ipairs {
+  { text = "ab\x80",                      read = "ab\u{FFFD}" },
+  { text = "abcdefg\xFF",                 read = "abcdefg\u{FFFD}" },
+  { text = ("x"):rep(16) .. "\xC3",        read = ("x"):rep(16) .. "\u{FFFD}" },
+  { text = ("x"):rep(45) .. "\x80",        read = ("x"):rep(45) .. "\u{FFFD}" },
+  { text = "\x80" .. ("x"):rep(45),        read = "\u{FFFD}" .. ("x"):rep(45) },
+  { text = ("x"):rep(20) .. "é" .. ("x"):rep(3), read = ("x"):rep(20) .. "é" .. ("x"):rep(3) },
+  { text = ("x"):rep(46),                  read = ("x"):rep(46) },
+} do
+  local stream = ByteStream(0)
+  stream:WriteString(case.text)
+  assert(stream:ReadString() == case.read, #case.text)
+end
+
 for _, case in ipairs {
   { capacity = 512,  grown = 1536,    act = function(s) s:WriteString(("x"):rep(1100)) end },
   { capacity = 512,  grown = 712,     act = function(s) s.writepos = 512 s:WriteBytes(s, 0, 100) end },

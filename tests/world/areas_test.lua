@@ -188,6 +188,9 @@ do -- The grid of 2000 by 25: 80 rows; the block of 3 × 3 round the hero's cell
   other.cellSize = 0
   other:Alloc(500)
   assert(other.rowCount == 0 and other:AddElement(1, 1) == -1)
+  other.cellSize = 1
+  local ok, err = pcall(other.Alloc, other, 2147483647)
+  assert(not ok and tostring(err):find("more than the", 1, true) and other.rowCount == 0, tostring(err))
   E.Object.Destroy(other.sceneObject)
 end
 

@@ -93,6 +93,8 @@ void XProfilerDownloadDetails::OnSelectChange(int idx) {
   if (detailsList) detailsList->sceneObject().SetActive(isDetails);
   if (downGroupList) downGroupList->sceneObject().SetActive(idx == Groups);
   guiEnabled = idx == Downloading || idx == Loading;
+  // The groups belong to the background queue, which does not wait for the download service.
+  if (idx == Groups) return FillGroupList(true);
   if (!AssetDownloadManager::HasInstance()) return;
   const AssetDownloadManager& service = AssetDownloadManager::Instance();
   if (idx == Failed) {
@@ -103,8 +105,6 @@ void XProfilerDownloadDetails::OnSelectChange(int idx) {
     for (const auto& [key, downloader] : service.Aborting()) resultKeys.push_back(key);
   } else if (idx == Finished) {
     resultKeys = service.alreadyDownlaod();
-  } else if (idx == Groups) {
-    FillGroupList(true);
   }
   if (isDetails && detailsList) {
     detailsList->set_dataCount(Count(resultKeys));

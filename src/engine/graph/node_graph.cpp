@@ -52,6 +52,8 @@ float NumberAt(const Json& json, const std::string& place) {
 }
 
 NodeRecord RecordOf(const Json& json, const std::string& place) {
+  // A null item is kept as a record of nothing, so that the items after it keep their places.
+  if (json.is_null()) return {};
   if (!json.is_object()) throw Error("{0}: expected an object of texts", place);
   NodeRecord record;
   for (const auto& [name, text] : json.items()) {
@@ -145,8 +147,10 @@ GraphNode NodeOf(const Json& json, const std::string& place, int nodeCount) {
   if (json.contains(c_Members)) {
     const Json& members = json[c_Members];
     if (!members.is_object()) throw Error("{0}.members: expected an object", place);
-    for (const auto& [name, value] : members.items())
-      node.members.emplace_back(name, ValueOf(value, place + ".members." + name));
+    for (const auto& [name, value] : members.items()) {
+      // A null member is an absent one: its kind's initial value stands.
+      if (!value.is_null()) node.members.emplace_back(name, ValueOf(value, place + ".members." + name));
+    }
   }
   if (json.contains(c_Ports)) {
     ForEachAt(json[c_Ports], place + ".ports", [&](const Json& item, const std::string& at) {

@@ -1,5 +1,10 @@
 #include "engine/script/invoke.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <unordered_map>
+
 #include "engine/reflect/event_dropping.h"
 #include "engine/script/convert.h"
 
@@ -158,7 +163,7 @@ const Overload& Choose(lua_State* L, std::span<const Overload> overloads, int co
   return isOnlyChoice ? overloads.front() : ChooseBest(L, overloads, count);
 }
 
-int Naming(const Member& member, const auto& body) {
+[[gnu::always_inline]] inline int Naming(const Member& member, const auto& body) {
   try {
     return body();
   } catch (const ScriptError&) {
@@ -264,8 +269,7 @@ int CallDirectMethod(lua_State* L) {
 /// CallDirectMethod for one order of kinds, known when it is compiled: it reads each argument with
 /// no loop and no test of its kind.
 template <Kind... Kinds>
-int CallShapedMethod(lua_State* L) {
-  const Member& method = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+[[gnu::always_inline]] inline int CallShaped(lua_State* L, const Member& method) {
   const Overload& overload = method.overloads.front();
   std::array<Word, sizeof...(Kinds) + 1> arguments;
   const bool plain = lua_gettop(L) == sizeof...(Kinds) && [&]<size_t... I>(std::index_sequence<I...>) {
@@ -277,23 +281,78 @@ int CallShapedMethod(lua_State* L) {
   return PushWord(L, overload.result, result);
 }
 
+template <Kind... Kinds>
+int CallShapedMethod(lua_State* L) {
+  return CallShaped<Kinds...>(L, *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1))));
+}
+
+/// CallShaped with the work of Border.
+template <Kind... Kinds>
+int CrossShaped(lua_State* L, const Member& method) {
+  return Crossing(L, [&] { return CallShaped<Kinds...>(L, method); });
+}
+
+using ShapedBody = int (*)(lua_State*, const Member&);
+
+/// A C function that knows its method by a number fixed when it is compiled, so that a call reads no
+/// upvalue, which costs as much as the rest of a short call. The methods that find no free slot
+/// read theirs.
+struct Slot {
+  const Member* method = nullptr;
+  ShapedBody body = nullptr;
+};
+constexpr size_t c_Slots = 4096;
+std::array<Slot, c_Slots> s_Slots;
+size_t s_UsedSlots = 0;
+
+template <size_t I>
+int CallSlot(lua_State* L) {
+  return s_Slots[I].body(L, *s_Slots[I].method);
+}
+
+constexpr auto c_SlotFunctions = []<size_t... I>(std::index_sequence<I...>) {
+  return std::array<lua_CFunction, c_Slots>{CallSlot<I>...};
+}(std::make_index_sequence<c_Slots>());
+
+/// The slot of the method, taken at its first use; null when they are all taken.
+lua_CFunction SlotFor(const Member& method, ShapedBody body) {
+  static std::unordered_map<const Member*, size_t> slotOf;
+  auto [at, added] = slotOf.try_emplace(&method, s_UsedSlots);
+  if (added) {
+    if (s_UsedSlots == c_Slots) {
+      slotOf.erase(at);
+      return nullptr;
+    }
+    s_Slots[s_UsedSlots++] = {&method, body};
+  }
+  return c_SlotFunctions[at->second];
+}
+
+struct Shape {
+  std::span<const Kind> kinds;
+  ShapedBody body;
+  lua_CFunction closure;
+};
+
 /// The commonest orders of kinds, the instance first where there is one.
 template <Kind... Kinds>
-constexpr std::pair<std::array<Kind, sizeof...(Kinds)>, lua_CFunction> Shape() {
-  return {{Kinds...}, Border<CallShapedMethod<Kinds...>>};
+constexpr std::array<Kind, sizeof...(Kinds)> c_Kinds{Kinds...};
+template <Kind... Kinds>
+constexpr Shape ShapeOf() {
+  return {c_Kinds<Kinds...>, CrossShaped<Kinds...>, Border<CallShapedMethod<Kinds...>>};
 }
-constexpr auto c_Shapes = std::tuple{
-    Shape<>(),
-    Shape<Kind::Signed>(),
-    Shape<Kind::TextView>(),
-    Shape<Kind::Borrowed>(),
-    Shape<Kind::Borrowed, Kind::Signed>(),
-    Shape<Kind::Borrowed, Kind::Float>(),
-    Shape<Kind::Borrowed, Kind::Bool>(),
-    Shape<Kind::Borrowed, Kind::TextView>(),
-    Shape<Kind::Borrowed, Kind::Borrowed>(),
-    Shape<Kind::Borrowed, Kind::Signed, Kind::Signed>(),
-    Shape<Kind::Borrowed, Kind::Float, Kind::Float>(),
+constexpr std::array c_Shapes{
+    ShapeOf<>(),
+    ShapeOf<Kind::Signed>(),
+    ShapeOf<Kind::TextView>(),
+    ShapeOf<Kind::Borrowed>(),
+    ShapeOf<Kind::Borrowed, Kind::Signed>(),
+    ShapeOf<Kind::Borrowed, Kind::Float>(),
+    ShapeOf<Kind::Borrowed, Kind::Bool>(),
+    ShapeOf<Kind::Borrowed, Kind::TextView>(),
+    ShapeOf<Kind::Borrowed, Kind::Borrowed>(),
+    ShapeOf<Kind::Borrowed, Kind::Signed, Kind::Signed>(),
+    ShapeOf<Kind::Borrowed, Kind::Float, Kind::Float>(),
 };
 
 }  // namespace
@@ -306,13 +365,11 @@ lua_CFunction DirectFormOf(const Member& method) {
     return nullptr;
   std::vector<Kind> kinds;
   for (const Parameter& parameter : overload.parameters) kinds.push_back(parameter.type->kind);
-  lua_CFunction shaped = nullptr;
-  std::apply(
-      [&](const auto&... shapes) {
-        ((shaped = !shaped && std::ranges::equal(shapes.first, kinds) ? shapes.second : shaped), ...);
-      },
-      c_Shapes);
-  return shaped ? shaped : Border<CallDirectMethod>;
+  const auto shape = std::ranges::find_if(
+      c_Shapes, [&](const Shape& each) { return std::ranges::equal(each.kinds, kinds); });
+  if (shape == c_Shapes.end()) return Border<CallDirectMethod>;
+  const lua_CFunction slot = SlotFor(method, shape->body);
+  return slot ? slot : shape->closure;
 }
 
 int InvokeMethod(lua_State* L, const Member& method) {

@@ -6,7 +6,7 @@ namespace waystone {
 namespace {
 
 lua_State* StateOf(const LuaValue& value) {
-  if (!value.reference()) throw Error("null reference: the Lua value is nil");
+  if (!value.reference()) lua::ThrowError("null reference: the Lua value is nil");
   return value.reference()->runtime->Open();
 }
 

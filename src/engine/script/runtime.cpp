@@ -19,10 +19,7 @@ int RunBody(lua_State* L) {
 
 }  // namespace
 
-lua_State* Runtime::Open() const {
-  if (!main) throw Error("the Lua state has been closed");
-  return main;
-}
+void Runtime::ThrowClosed() { throw Error("the Lua state has been closed"); }
 
 void Runtime::Close() {
   if (lua_State* L = std::exchange(main, nullptr)) lua_close(L);
@@ -52,16 +49,7 @@ LuaValue ToValue(lua_State* L, int index) {
   return lua_isnoneornil(L, index) ? LuaValue() : LuaValue(std::make_shared<Reference>(L, index));
 }
 
-void PushValue(lua_State* L, const LuaValue& value) {
-  if (!value) return lua_pushnil(L);
-  if (value.reference()->runtime.get() != &Runtime::Of(L))
-    throw Error("the value belongs to another Lua state");
-  lua_rawgeti(L, LUA_REGISTRYINDEX, value.reference()->slot);
-}
-
-StackGuard::StackGuard(lua_State* L, int room) : m_State(L), m_Top(lua_gettop(L)) {
-  if (!lua_checkstack(L, room)) throw Error("the Lua stack is full");
-}
+void ThrowError(const char* text) { throw Error(text); }
 
 void PushErrorHandler(lua_State* L) { lua_pushcfunction(L, AddTraceback); }
 

@@ -18,7 +18,10 @@ struct Function;
 struct Runtime : std::enable_shared_from_this<Runtime> {
   static Runtime& Of(lua_State* L) { return **static_cast<Runtime**>(lua_getextraspace(L)); }
   /// Throws once the state is closed.
-  lua_State* Open() const;
+  lua_State* Open() const {
+    if (!main) ThrowClosed();
+    return main;
+  }
   void Close();
 
   lua_State* main = nullptr;
@@ -28,6 +31,9 @@ struct Runtime : std::enable_shared_from_this<Runtime> {
   int callDepth = 0;
   /// The thread that is inside the host now, for the log's stack traces; none outside Lua.
   lua_State* running = nullptr;
+
+ private:
+  [[noreturn, gnu::noinline]] static void ThrowClosed();
 };
 
 /// Marks the thread that has called into the host, for as long as the call lasts.
@@ -69,7 +75,15 @@ struct Function final : ForeignFunction {
 };
 
 LuaValue ToValue(lua_State* L, int index);
-void PushValue(lua_State* L, const LuaValue& value);
+/// Throws an Error with the text; out of line, so that the paths that check stay short.
+[[noreturn, gnu::noinline]] void ThrowError(const char* text);
+
+inline void PushValue(lua_State* L, const LuaValue& value) {
+  const Reference* reference = value.reference();
+  if (!reference || !reference->runtime->main) return lua_pushnil(L);
+  if (reference->runtime.get() != &Runtime::Of(L)) ThrowError("the value belongs to another Lua state");
+  lua_rawgeti(L, LUA_REGISTRYINDEX, reference->slot);
+}
 
 inline std::string_view ToText(lua_State* L, int index) {
   size_t length = 0;
@@ -81,7 +95,9 @@ inline void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, t
 /// Puts the stack back as it was, and makes room on it.
 class StackGuard {
  public:
-  explicit StackGuard(lua_State* L, int room = LUA_MINSTACK);
+  explicit StackGuard(lua_State* L, int room = LUA_MINSTACK) : m_State(L), m_Top(lua_gettop(L)) {
+    if (!lua_checkstack(L, room)) ThrowError("the Lua stack is full");
+  }
   StackGuard(const StackGuard&) = delete;
   ~StackGuard() { lua_settop(m_State, m_Top); }
 
@@ -101,13 +117,12 @@ void CallHandled(lua_State* L, int arguments, int results);
 /// Runs host code that may raise Lua errors, on a stack of its own.
 void Protect(lua_State* L, const std::function<void()>& body);
 
-/// From Lua into the host: every C function is wrapped in this, which turns an exception into a
-/// Lua error. Lua's own errors are no std::exception and pass through.
-template <int (*Body)(lua_State*)>
-int Border(lua_State* L) {
+/// Runs `body` for a C function that Lua called, and turns an exception into a Lua error. Lua's own
+/// errors are no std::exception and pass through.
+int Crossing(lua_State* L, const auto& body) {
   const RunningThread running(L);
   try {
-    return Body(L);
+    return body();
   } catch (const ScriptError& error) {
     lua_pushstring(L, error.what());
   } catch (const std::exception& error) {
@@ -116,6 +131,12 @@ int Border(lua_State* L) {
     lua_concat(L, 2);
   }
   return lua_error(L);
+}
+
+/// From Lua into the host: every C function is wrapped in this.
+template <int (*Body)(lua_State*)>
+int Border(lua_State* L) {
+  return Crossing(L, [L] { return Body(L); });
 }
 
 }  // namespace waystone::lua

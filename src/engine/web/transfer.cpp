@@ -96,6 +96,7 @@ class Transfer::Session {
   void SetRequest(const Request& request) {
     Set(CURLOPT_URL, UrlOf(request.url).c_str());
     Set(CURLOPT_TIMEOUT_MS, long{Truncate(std::max(request.timeoutSeconds, 0.f) * 1000)});
+    if (!request.followsRedirects) Set(CURLOPT_FOLLOWLOCATION, 0L);
     if (request.body) {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
       Set(CURLOPT_POSTFIELDS, request.body->data());

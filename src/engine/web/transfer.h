@@ -27,6 +27,8 @@ class Transfer {
     std::map<std::string, std::string> headers;
     /// For the whole exchange, by the machine's clock. 0 waits for ever.
     float timeoutSeconds = 0;
+    /// Without it a redirect is the answer: its status, with no error.
+    bool followsRedirects = true;
   };
 
   struct Result {

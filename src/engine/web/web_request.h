@@ -26,6 +26,8 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   /// Seconds for the whole exchange, by the machine's clock. 0 waits for ever.
   float timeout() const { return m_Request.timeoutSeconds; }
   void set_timeout(float seconds) { m_Request.timeoutSeconds = seconds; }
+  bool followsRedirects() const { return m_Request.followsRedirects; }
+  void set_followsRedirects(bool follows) { m_Request.followsRedirects = follows; }
   /// An answer longer than this fails as soon as it passes it. 0 takes any length.
   int64_t maxBytes() const { return m_MaxBytes; }
   void set_maxBytes(int64_t bytes) { m_MaxBytes = bytes; }

@@ -60,9 +60,10 @@ class MessageReader {
   void BeginBody();
   void FinishFrame();
   void OnMessages(int frameEnd);
+  // Inlined: a push passes through both, and the calls cost as much as their work.
   /// False when the rest of the frame is to be dropped.
-  bool OnMessage(int frameEnd);
-  void OnPush(const Message& message, int frameEnd);
+  [[gnu::always_inline]] inline bool OnMessage(int frameEnd);
+  [[gnu::always_inline]] inline void OnPush(const Message& message, int frameEnd);
   void OnResponse(const Message& message, int frameEnd);
   void ProfilePush(const Message& message);
 

@@ -7,7 +7,6 @@ namespace waystone {
 namespace {
 
 constexpr int c_WriteGrowth = 512;
-constexpr uint8_t c_LongSizeMarker = 0xFF;
 /// Far above any message; it only keeps a script's mistake from exhausting the memory.
 constexpr int64_t c_MaxCapacity = 256 << 20;
 
@@ -27,12 +26,18 @@ void CheckRange(int64_t offset, int64_t size, const Bytes& bytes) {
 /// Most texts are, and this is quicker to tell than whether they are valid UTF-8.
 bool IsAscii(std::string_view text) {
   constexpr uint64_t c_HighBits = 0x8080'8080'8080'8080;
-  size_t at = 0;
-  for (uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
-    std::memcpy(&word, text.data() + at, sizeof word);
-    if (word & c_HighBits) return false;
+  uint64_t word = 0;
+  if (text.size() < sizeof word) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   }
-  return std::ranges::all_of(text.substr(at), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // The last word may overlap the one before it.
+  uint64_t high = 0;
+  for (size_t at = 0; at + sizeof word < text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    high |= word;
+  }
+  std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
+  return ((high | word) & c_HighBits) == 0;
 }
 
 }  // namespace
@@ -62,11 +67,6 @@ void ByteStream::Reallocate(int64_t capacity) {
   Bytes grown(CheckedCapacity(capacity));
   std::copy_n(m_Buffer.begin(), m_Writepos, grown.begin());
   m_Buffer = std::move(grown);
-}
-
-int ByteStream::ReadSize() {
-  const uint8_t first = ReadUint8();
-  return first == c_LongSizeMarker ? ReadInt32() : first;
 }
 
 int ByteStream::WidthOfSize(uint8_t first) { return first == c_LongSizeMarker ? 1 + sizeof(int32_t) : 1; }

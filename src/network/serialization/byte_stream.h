@@ -21,6 +21,8 @@ class ByteStream {
  public:
   /// The default capacity, and the one that Clear shrinks back to.
   static constexpr int BUFFER_MAX = 5840;
+  /// The first byte of a size that takes 32 bits more.
+  static constexpr uint8_t c_LongSizeMarker = 0xFF;
 
   explicit ByteStream(int capacity = BUFFER_MAX);
 
@@ -42,7 +44,10 @@ class ByteStream {
   uint64_t ReadUint64() { return Read<uint64_t>(); }
   float ReadFloat() { return Read<float>(); }
   double ReadDouble() { return Read<double>(); }
-  int ReadSize();
+  int ReadSize() {
+    const uint8_t first = ReadUint8();
+    return first == c_LongSizeMarker ? ReadInt32() : first;
+  }
   /// How many bytes a size takes that begins with `first`.
   static int WidthOfSize(uint8_t first);
   /// Good until the stream is next used.

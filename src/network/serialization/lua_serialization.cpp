@@ -18,7 +18,6 @@ constexpr uint8_t c_FrameTag = 0x12;
 constexpr int c_MaskCount = 3;
 constexpr int c_LargestMask = 199;
 constexpr int c_QuietSeconds = 5;
-constexpr uint8_t c_LongSizeMarker = 0xFF;
 /// Of a request's head, all but its two texts.
 constexpr int c_FixedHead = 1 + 4 + 1 + 4 + 1;
 
@@ -37,6 +36,8 @@ uint8_t DrawMask() {
 void Append(ByteStream& to, const ByteStream& from) { to.WriteBytes(from, 0, from.writepos()); }
 
 }  // namespace
+
+void LuaSerialization::NothingReceived() { throw Error("nothing has been received yet"); }
 
 int LuaSerialization::messageSendId() {
   TickTime();
@@ -63,7 +64,8 @@ void LuaSerialization::WriteHead(ByteStream& to, std::string_view interface, std
 void LuaSerialization::Send(std::string_view interface, std::string_view operation) {
   const auto textWidth = [](std::string_view text) {
     const int size = Saturate(text.size());
-    return ByteStream::WidthOfSize(static_cast<uint8_t>(std::min<int>(size, c_LongSizeMarker))) + size;
+    return ByteStream::WidthOfSize(static_cast<uint8_t>(std::min<int>(size, ByteStream::c_LongSizeMarker))) +
+           size;
   };
   const int64_t body = int64_t{s_MakeBodyHeadStream.writepos()} + c_FixedHead + textWidth(interface) +
                        textWidth(operation) + s_LuaByteStream.writepos();

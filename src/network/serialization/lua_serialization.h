@@ -53,9 +53,10 @@ class LuaSerialization {
 
  private:
   static ByteStream& Received() {
-    if (!s_ReveiverByteStream) throw Error("nothing has been received yet");
+    if (!s_ReveiverByteStream) NothingReceived();
     return *s_ReveiverByteStream;
   }
+  [[noreturn, gnu::noinline]] static void NothingReceived();
   static void WriteHead(ByteStream& to, std::string_view interface, std::string_view operation);
   static void Send(const ByteStream& stream);
   static void ReportInvalidSend();

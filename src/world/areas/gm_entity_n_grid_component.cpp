@@ -11,8 +11,13 @@ std::string GMEntityNGridComponent::NGridCell::ToString() const { return Format(
 
 void GMEntityNGridComponent::Alloc(int size) {
   m_AllCells.clear();
-  m_RowCount = m_CellSize > 0 ? static_cast<int>(std::ceil(static_cast<double>(size) / m_CellSize)) : 0;
-  if (m_RowCount <= 0) m_RowCount = 0;
+  const double rows = m_CellSize > 0 ? std::ceil(static_cast<double>(size) / m_CellSize) : 0;
+  if (rows * rows > c_MaxCells) {
+    m_RowCount = 0;
+    throw Error("GMEntityNGridComponent.Alloc: {0} by {0} cells are more than the {1} that a grid holds", rows,
+                c_MaxCells);
+  }
+  m_RowCount = rows > 0 ? static_cast<int>(rows) : 0;
   const int count = m_RowCount * m_RowCount;
   m_AllCells.reserve(count);
   for (int i = 0; i < count; ++i) {

@@ -40,8 +40,10 @@ class GMEntityNGridComponent : public Component {
   void set_cellSize(int size) { m_CellSize = size; }
   int rowCount() const { return m_RowCount; }
 
+  /// Every cell of a grid is made ahead: the default grid has 6,400.
+  static constexpr int c_MaxCells = 1 << 20;
   /// Rebuilds the cells, all empty. Ids keep counting; the old block is reported left at the next
-  /// step, as its cells are no longer found.
+  /// step, as its cells are no longer found. A grid of more cells than `c_MaxCells` is an error.
   void Alloc(int totalSize);
   /// The new element's id, or -1 outside the grid. Nothing is reported.
   int AddElement(float x, float y);

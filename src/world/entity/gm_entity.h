@@ -125,6 +125,27 @@ class GMEntity : public SceneEntity,
   GMEntity(const GMEntity&) = delete;
   GMEntity& operator=(const GMEntity&) = delete;
 
+ private:
+  // The fields every frame's steps read come first, together, so that a frame over many entities
+  // touches as few cache lines of each as it can. Their meaning is told with their groups below.
+  Handle<Transform> m_transform;
+  int m_entityId = 0;
+  bool m_isRotateAround = false;
+
+ public:
+  bool isMotioning = false;
+  bool cullingGroupEnabled = false;
+  float cullingRadius = 0;
+  int visibleTag = 0;
+  float skinLeaveClearTime = -1;
+  float skinLeaveTime = 0;
+  int hotRadiusMode = c_GuajiScene;
+  MoveMode m_Move_MoveMode = MoveMode::NONE;
+  Vector3 m_Move_TargetDiraction;
+  /// Empty until the first radius is set; then `hotRadiusMaxCount` long.
+  std::vector<float> hotRadius;
+  Handle<Transform> rotateTrans;
+
   // --- Identity ---
 
   int entityId() const { return m_entityId; }
@@ -172,7 +193,6 @@ class GMEntity : public SceneEntity,
 
   // --- Visibility ---
 
-  int visibleTag = 0;
   int visiblePriority = 0;
   int visibleHUDPriority = 0;
   void SetVisible(EntityVisibleTag tag, bool value) { SetVisible(static_cast<int>(tag), value); }
@@ -185,8 +205,6 @@ class GMEntity : public SceneEntity,
 
   // --- Culling ---
 
-  bool cullingGroupEnabled = false;
-  float cullingRadius = 0;
   bool cullingVisible = false;
   int cullingLod = 0;
   void CullGroup_Init();
@@ -234,8 +252,6 @@ class GMEntity : public SceneEntity,
   Handle<CapsuleCollider> skinCapsuleCollider;
   bool skinInitialized() const override { return m_skinInitialized; }
   int skinInitFrameCount = 0;
-  float skinLeaveClearTime = -1;
-  float skinLeaveTime = 0;
   bool onCreateEventCall = false;
   bool onPartChangeEventCall = false;
   int shadowCullingDistance = 1;
@@ -374,9 +390,7 @@ class GMEntity : public SceneEntity,
 
   TweenPtr tweener;
   TweenPtr scaleTween;
-  bool isMotioning = false;
   bool Motion_isGround = false;
-  Handle<Transform> rotateTrans;
   bool isRotateAround() const { return m_isRotateAround; }
   void SetIsRotateAround(bool value) { m_isRotateAround = value; }
   Handle<Transform> GetRotateTrans() const { return rotateTrans; }
@@ -441,10 +455,7 @@ class GMEntity : public SceneEntity,
 
   // --- Hot radius ---
 
-  /// Empty until the first radius is set; then `hotRadiusMaxCount` long.
-  std::vector<float> hotRadius;
   bool autoSyncBodyHotRadius = false;
-  int hotRadiusMode = c_GuajiScene;
   void HotRadius_SetRadius(int idx, float radius);
   void HotRadius_SetMode(int idx) { hotRadiusMode = idx; }
   void HotRadius_InitBodyRadius();
@@ -479,11 +490,9 @@ class GMEntity : public SceneEntity,
   bool joystickEnabled = false;
   Action onJoystickEvent;
 
-  MoveMode m_Move_MoveMode = MoveMode::NONE;
   bool m_Move_Moveing = false;
   bool useAxisYMove = false;
   float m_defRotactionSpeed = 3;
-  Vector3 m_Move_TargetDiraction;
   Quaternion m_Move_TargetQuaternion = Quaternion::identity;
   Vector3 m_Move_GroundNormal;
   Handle<CharacterController> m_Move_CharacterController;
@@ -512,9 +521,7 @@ class GMEntity : public SceneEntity,
   Handle<Component> m_EntityBehaviour;
   Handle<Component> m_EntityTargetDraw;
   Handle<SceneObject> m_sceneObject;
-  Handle<Transform> m_transform;
   float m_releaseTime = 0;
-  int m_entityId = 0;
   float m_VolumeRadius = 0;
 
   std::shared_ptr<AnimatorMap> m_mainAvatarAnimators;
@@ -527,7 +534,6 @@ class GMEntity : public SceneEntity,
   Vector3 m_JoysticCurrentValue;
 
   Handle<CurveMotion> m_CurveMotion;
-  bool m_isRotateAround = false;
   Vector3 m_sunPosition;
   Vector3 m_axis;
   float m_speed = 0;

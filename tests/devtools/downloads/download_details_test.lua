@@ -102,6 +102,10 @@ case("the finished and aborted views are snapshots taken on selection", function
   Test.frames(3)
   assert(details.detailsList.dataCount == 1 and item_text(details.detailsList, 0):find("g0b$"), "selected again")
   shoot("aborted")
+  details.toggles[3].isOn = true
+  Test.frames(3)
+  assert(details.detailsList.dataCount == 1 and item_text(details.detailsList, 0):find("g0a$"),
+    "a view of as many rows as the one before shows its own: " .. item_text(details.detailsList, 0))
 end)
 
 case("hidden or on a list view, nothing is drawn in immediate mode", function()

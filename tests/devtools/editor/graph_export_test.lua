@@ -88,12 +88,16 @@ end)
 
 case("members are written in the kinds' order with their initial values", function()
   local text = export(graph {
-    { "RootNode", children = { 2, 3, 4, 5, 6 } },
+    { "RootNode", children = { 2, 3, 4, 5, 6, 7, 8, 9, 10 } },
     { "EntityMoveNode" },
     { "EntityTriggerNode", members = '"distance": 4.0' },
     { "EntityShowNode", members = '"eventType": ' .. Host.EntityShowNode.EventType.ShowHUD },
     { "EntityRobotNode", members = '"bornV3": [1.5, -2.0, 0.00001], "moveSpeed": 15000000.0' },
     { "EntityPlayAnimationNode", members = '"animationName": "run\\\\"' },
+    { "EntityPlayActNode", members = '"actDatas": [{"str1": "x", "str2": "y\'"}, {"other": "z"}]' },
+    { "EntityBubbleNode", members = '"content": null, "time": 3.0' },
+    { "EntityPlayActNode", members = '"actName": null, "actDatas": null' },
+    { "EntityPlayActNode", members = '"actName": "nulls", "actDatas": [null, {"lauStr": "2", "str2": "b"}, null]' },
   }, "kinds")
   for _, line in ipairs {
     "\t\t\tspeed = 0,\n\t\t\tisNotAbsolute = false,\n\t\t\tpoint = {0,0,0},\n\t\t\tangleY = -9999,\n\t\t\tanimScale = 1,\n"
@@ -103,8 +107,32 @@ case("members are written in the kinds' order with their initial values", functi
     "\t\t\tmoveSpeed = 1.5E+07,\n\t\t\tbornV3 = {1.5,-2,1E-05},\n",
     "\t\t\tnames = '',\n",
     '\t\t\tanimationName = "run\\\\",\n',
+    "\t\t\tactDatas = {{'x','y\\''},},\n",
+    "\t\t\tcontent = '',\n\t\t\ttime = 3,\n",
+    "\t\t\tactName = '',\n\t\t\tplayName = '',\n\t\t\tactDatas = {},\n",
+    "\t\t\tactName = \"nulls\",\n\t\t\tplayName = '',\n\t\t\tactDatas = {nil,{2,'b'},},\n",
   } do
     assert(text:find(line, 1, true), line .. " in\n" .. text)
+  end
+  local act
+  for _, node in pairs(require("game.config.other.bt.kinds").nodes) do
+    if node.actName == "nulls" then act = node end
+  end
+  assert(act and act.actDatas[1] == nil and act.actDatas[2][1] == 2 and act.actDatas[2][2] == "b",
+    "an empty item before another keeps the places of those after it")
+end)
+
+case("a backslash before a line break is a valid escape and stays; a bare line break is escaped", function()
+  for place, row in ipairs {
+    { json = [["a\\\nb"]], written = '"a\\\nb"', read = "a\nb" },
+    { json = [["a\\\r\nb"]], written = '"a\\\r\nb"', read = "a\nb" },
+    { json = [["a\nb\r"]], written = '"a\\nb\\r"', read = "a\nb\r" },
+  } do
+    local name = "breaks" .. place
+    local text = export(graph { { "RootNode", children = { 2 } },
+      { "EntityPlayAnimationNode", members = '"animationName": ' .. row.json } }, name)
+    assert(text:find("\t\t\tanimationName = " .. row.written .. ",\n", 1, true), name .. " wrote\n" .. text)
+    assert(require("game.config.other.bt." .. name).nodes[2].animationName == row.read, name .. " read back")
   end
 end)
 

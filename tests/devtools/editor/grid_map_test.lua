@@ -226,6 +226,20 @@ case("an imported pair joins its own two keys, and an unknown building picture k
   assert(map._build[map._build.Count - 1].spriteName == "missing")
 end)
 
+case("a picture name holding backslashes and quotes reads back as itself", function()
+  local source, path = panel(), folder .. "/names.lua"
+  local names = { [[ui\tower]], [[dir\]], [[say \"hi\"]], "two\nlines" }
+  for place, name in ipairs(names) do source:GenerateBuild(place * 400, -1000, name) end
+  source:SaveGridInfo(path)
+  local fresh = panel()
+  fresh:ImportGridInfo(path)
+  for place, name in ipairs(names) do
+    assert(fresh._build[place - 1].spriteName == name, name .. " came back as " .. fresh._build[place - 1].spriteName)
+  end
+  fresh:SaveGridInfo(path .. ".again")
+  assert(read(path .. ".again") == read(path))
+end)
+
 case("a bad module name is refused before the file is touched", function()
   local path = folder .. "/kept.lua"
   local file = assert(io.open(path, "wb"))

@@ -100,13 +100,23 @@ TEST(NodeGraph, RefusesConnectionsThatDoNotFit) {
   EXPECT_THAT(ErrorOf([&] { graph.AddNode("X", {{"a", true}, {"a", false}}); }), HasSubstr("two ports"));
 }
 
+TEST(NodeGraph, ReadsANullMemberAsAbsentAndANullListItemAsAnEmptyRecord) {
+  const NodeGraph graph =
+      NodeGraph::Parse(R"({"nodes": [{"kind": "A", "members": {"gone": null, "list": [null, {"k": "v"}]}}]})",
+                       "behaviour.graph");
+  EXPECT_EQ(graph.node(0).FindMember("gone"), nullptr);
+  const NodeValue* list = graph.node(0).FindMember("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(std::get<std::vector<NodeRecord>>(*list), (std::vector<NodeRecord>{{}, {{"k", "v"}}}));
+}
+
 TEST(NodeGraph, NamesTheFileAndThePlaceOfWhatIsWrong) {
   const std::string port = R"("ports": [{"name": "out", "output": true, "connections": )";
   for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
            {"[1, 2]", "expected an object"},
            {"{}", "\"nodes\" is missing"},
            {R"({"nodes": [{"kind": 3}]})", "nodes[0].kind: expected a text"},
-           {R"({"nodes": [{"kind": "A", "members": {"m": null}}]})", "nodes[0].members.m: expected"},
+           {R"({"nodes": [{"kind": "A", "members": {"m": {"a": 1}}}]})", "nodes[0].members.m: expected"},
            {R"({"nodes": [{"kind": "A", "members": {"m": 5000000000}}]})", "does not fit in 32 bits"},
            {R"({"nodes": [{"kind": "A", "members": {"m": [1, 2, 3, 4]}}]})", "2 or 3 numbers"},
            {R"({"nodes": [{"kind": "A", )" + port + R"([{"node": 4, "port": "in"}]}]}]})",

@@ -30,6 +30,13 @@ struct Bird : Tagged, Animal {
 
 struct Gem : Asset {};
 
+/// More plain methods than the binding has C functions of their own for.
+struct Crowd {
+  static int PlusOne(int value) { return value + 1; }
+  static int PlusTwo(int value) { return value + 2; }
+};
+constexpr int c_CrowdMethods = 5000;
+
 struct Chest : Tagged, Component {
   enum class Lock { Open, Shut = 3 };
 
@@ -97,6 +104,9 @@ BINDINGS(BindingTest) {
       .Method("Weigh", &Chest::Weigh)
       .Method("Outweighs", &Chest::Outweighs)
       .Static("Count", &Chest::Count);
+  auto crowd = registry.Class<Crowd>("Fixture.Crowd");
+  for (int i = 0; i < c_CrowdMethods; ++i)
+    crowd.Static(Format("M{0}", i), i % 2 == 0 ? &Crowd::PlusOne : &Crowd::PlusTwo);
 }
 
 namespace {
@@ -179,6 +189,21 @@ TEST_F(Binding, APlainMethodChecksWhatItIsGivenAsAnyOther) {
   }
   other.DestroyImmediate();
   ExpectError("chest:Outweighs(other)", "destroyed");
+}
+
+// Each method answers for itself, also beyond the C functions that know theirs without an upvalue.
+TEST_F(Binding, EveryPlainMethodOfAManyCallsItsOwnFunction) {
+  lua.globals().Set("methods", c_CrowdMethods);
+  lua.DoString(R"(
+    local Crowd = Host.Fixture.Crowd
+    for i = 0, methods - 1 do
+      assert(Crowd["M" .. i](10) == (i % 2 == 0 and 11 or 12), i)
+    end
+  )");
+  for (const int i : {0, c_CrowdMethods - 1}) {
+    ExpectError(Format("Host.Fixture.Crowd.M{0}('x')", i),
+                Format("Crowd.M{0}: argument 1: expected integer", i));
+  }
 }
 
 TEST_F(Binding, ContainersAreLiveViewsThatCannotDangle) {

@@ -374,6 +374,26 @@ case("timed moves, jumps, turns and scales", function()
   assert(not e.isRotateAround and e.rotateTrans == nil and pivot:IsNull(), "the pivot goes with the release")
 end)
 
+case("a jump that ends forgets the running move, which then runs out of reach", function()
+  local e = shown(entity())
+  e:SetPosition(0, 0, 0)
+  local moved = 0
+  e:Motion_TweenPosition(4, 0, 0, 1, false, 1, 0, function() moved = moved + 1 end, 1)
+  e:Motion_TweenJump(0, 0, 0, 1, 1, 0.2, false)
+  Test.frames(10)
+  assert(e.tweener == nil, "the jump's end drops the move's handle")
+  e:StopAllMotion()
+  Test.frames(30)
+  assert(moved == 1 and near(select(1, e:GetPosition()), 4, 1e-3), "the move goes on to its end")
+
+  e:SetEulerAngles(0, 30, 0)
+  e:Tween_SetAngle(0, 0, 0, 2)
+  assert(e.rotactionSpeed == 2, "a time becomes the turning speed")
+  e:Update(0.5)
+  assert(near(select(2, e:GetEulerAngles()), 30, 1e-3), "a zero angle marks no pending turn")
+  e:Release()
+end)
+
 case("a curve motion writes through the entity and a new motion stops it", function()
   local function line(from, to) return { keys = { { 0, from, to - from, to - from }, { 1, to, to - from, to - from } } } end
   Host.SportLibrary.sl = Test.content { ["SportLibrary.asset"] = { SportLibrary = { list = {

@@ -100,6 +100,22 @@ case("geometry works on the root's local values", function()
   assert(e.volumeRadius == 1.5)
 end)
 
+case("the camera test needs a main camera and the entity before it", function()
+  local e = entity(12)
+  e:SetPosition(0, 0, 5)
+  assert(not e:IsCameraIn(), "no main camera: not in view")
+  local eye = E.SceneObject("eye")
+  eye.tag = "MainCamera"
+  eye:AddComponent(E.Camera)
+  Test.frames(1)
+  assert(e:IsCameraIn(), "in front of the camera")
+  e:SetPosition(0, 0, -5)
+  assert(not e:IsCameraIn(), "behind it")
+  E.Object.Destroy(eye)
+  Test.frames(1)
+  assert(not e:IsCameraIn(), "the camera gone")
+end)
+
 case("the floor places an entity in two dimensions", function()
   local floor = E.SceneObject("Floor")
   floor.layer = Define.floorLayer

@@ -23,7 +23,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 size_t EscapeLength(std::string_view text, size_t at) {
   if (at + 1 >= text.size()) return 0;
   const char next = text[at + 1];
-  if (std::string_view("abfnrtv\\\"'z\n").find(next) != std::string_view::npos) return 2;
+  // A backslash before a line break, in either order of CR and LF, is one escaped line break.
+  if (next == '\n' || next == '\r') {
+    const bool pair =
+        at + 2 < text.size() && (text[at + 2] == '\n' || text[at + 2] == '\r') && text[at + 2] != next;
+    return pair ? 3 : 2;
+  }
+  if (std::string_view("abfnrtv\\\"'z").find(next) != std::string_view::npos) return 2;
   if (next == 'x') return at + 3 < text.size() && IsHex(text[at + 2]) && IsHex(text[at + 3]) ? 4 : 0;
   if (IsDigit(next)) {
     size_t length = 1;
@@ -58,7 +64,7 @@ std::string NodeDataFormat::Escaped(std::string_view text, char delimiter) {
     const char c = text[i];
     if (c == '\\') {
       const size_t length = EscapeLength(text, i);
-      if (length == 0 || text[i + 1] == '\n') {
+      if (length == 0) {
         out += "\\\\";
       } else {
         out.append(text.substr(i, length));
@@ -96,15 +102,20 @@ std::string NodeDataFormat::stringFormat(Vector2 vector) {
   return "{" + stringFormat(vector.x) + "," + stringFormat(vector.y) + "}";
 }
 
+std::string NodeDataFormat::stringFormat(const StringToString& pair) {
+  return "{'" + Escaped(pair.str1, '\'') + "','" + Escaped(pair.str2, '\'') + "'}";
+}
+
+std::string NodeDataFormat::stringFormat(const LuaObjectToString& pair) {
+  return "{" + (pair.lauStr.empty() ? std::string("nil") : pair.lauStr) + ",'" + Escaped(pair.str2, '\'') +
+         "'}";
+}
+
 std::string NodeDataFormat::RecordText(const NodeRecord& record) {
   if (IsRecordOf(record, "str1", "str2"))
-    return "{'" + Escaped(*FindText(record, "str1"), '\'') + "','" +
-           Escaped(*FindText(record, "str2"), '\'') + "'}";
-  if (IsRecordOf(record, "lauStr", "str2")) {
-    const std::string& expression = *FindText(record, "lauStr");
-    return "{" + (expression.empty() ? std::string("nil") : expression) + ",'" +
-           Escaped(*FindText(record, "str2"), '\'') + "'}";
-  }
+    return stringFormat(StringToString{*FindText(record, "str1"), *FindText(record, "str2")});
+  if (IsRecordOf(record, "lauStr", "str2"))
+    return stringFormat(LuaObjectToString{*FindText(record, "lauStr"), *FindText(record, "str2")});
   return {};
 }
 
@@ -112,7 +123,9 @@ std::string NodeDataFormat::stringFormat(const std::vector<NodeRecord>& records)
   std::string text = "{";
   for (size_t i = 0; i < records.size(); ++i) {
     if (i > 0) text += ',';
-    text += RecordText(records[i]);
+    const std::string item = RecordText(records[i]);
+    // Lua takes a bare separator only at the end: an empty item before another holds its place as nil.
+    text += item.empty() && i + 1 < records.size() ? "nil" : item;
   }
   return text + "}";
 }

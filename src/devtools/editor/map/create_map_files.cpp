@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "core/lua/lua_environment.h"
-#include "devtools/editor/graph/node_data_format.h"
 #include "devtools/editor/map/create_map.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
@@ -32,7 +31,24 @@ bool IsLuaName(std::string_view name) {
          std::ranges::find(c_Keywords, name) == c_Keywords.end();
 }
 
-std::string Quoted(std::string_view text) { return '"' + NodeDataFormat::Escaped(text, '"') + '"'; }
+/// A name in double quotes that reads back as itself: every backslash is escaped too, so that a
+/// name holding one is not taken for an escape on import.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
 
 std::string Number(float value) { return ToText(value); }
 

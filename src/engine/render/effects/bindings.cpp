@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "engine/render/effects/bloom.h"
+#include "engine/render/effects/post_process.h"
 #include "engine/render/effects/reflective_water.h"
 
 namespace waystone {
@@ -19,6 +20,18 @@ BINDINGS(ImageEffects) {
   registry.Class<BloomPlus, BloomBase>("Engine.BloomPlus")
       .Field("tonemappingEnabled", &BloomPlus::tonemappingEnabled, Stored)
       .Field("tonemapping", &BloomPlus::tonemapping, Stored);
+
+  registry.Class<PostProcessProfile, Asset>("Engine.PostProcessProfile")
+      .Field("bloomEnabled", &PostProcessProfile::bloomEnabled, Stored)
+      .Field("bloomIntensity", &PostProcessProfile::bloomIntensity, Stored)
+      .Field("bloomThreshold", &PostProcessProfile::bloomThreshold, Stored)
+      .Field("bloomBlurSize", &PostProcessProfile::bloomBlurSize, Stored)
+      .Field("bloomBlurIterations", &PostProcessProfile::bloomBlurIterations, Stored);
+
+  registry.Class<PostProcessVolume, Component>("Engine.PostProcessVolume")
+      .Field("profile", &PostProcessVolume::profile, Stored);
+
+  registry.Class<PostProcessLayer, BloomBase>("Engine.PostProcessLayer");
 
   registry.Class<ReflectiveWater, Component>("Engine.ReflectiveWater")
       .Field("textureSize", &ReflectiveWater::textureSize, Stored)

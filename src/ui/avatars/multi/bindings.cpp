@@ -1,0 +1,125 @@
+#include "engine/reflect/describe.h"
+#include "engine/render/effects/post_process.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "scene/scenery/bounds_object.h"
+#include "ui/avatars/multi/xgui_multi_avatar.h"
+#include "ui/avatars/pure/xgui_pure_avatar.h"
+#include "ui/controls/images/ximage.h"
+#include "ui/controls/touch/xtouch_rot_target.h"
+
+namespace waystone {
+
+BINDINGS(MultiAvatars) {
+  using M = XGUIMultiAvatar;
+  registry
+      .Class<M, Component>("XGUI.XGUIMultiAvatar")
+      // Statics.
+      .StaticProperty("s_XGUIAvatars", &M::s_XGUIAvatars)
+      .StaticField("bodyType", &M::bodyType)
+      .StaticField("mountType", &M::mountType)
+      .StaticField("wingsType", &M::wingsType)
+      .StaticField("cloakType", &M::cloakType)
+      .StaticField("body2Type", &M::body2Type)
+      .StaticField("scoopType", &M::scoopType)
+      .StaticField("lightDirction", &M::lightDirction)
+      .Static("Get", &M::Get)
+      .Static("Release", &M::Release)
+      .Static("ReCalcAvatarBounds", &M::ReCalcAvatarBounds)
+      // Fields.
+      .Field("orginalCameraPos", &M::orginalCameraPos)
+      .Field("orginalCameraAngel", &M::orginalCameraAngel)
+      .Field("standStr", &M::standStr)
+      .Field("onStartTimeLineCallBack", &M::onStartTimeLineCallBack)
+      .Field("onEndTimeLineCallBack", &M::onEndTimeLineCallBack)
+      .Field("onSceneLoadFinish", &M::onSceneLoadFinish)
+      .Field("uiCfgName", &M::uiCfgName)
+      .Field("avatarLightDir", &M::avatarLightDir)
+      .Field("useWater", &M::useWater)
+      .Field("useMirror", &M::useMirror)
+      .Field("useHdr", &M::useHdr)
+      .Field("isRealScene", &M::isRealScene)
+      .Field("onAvatarPartLoadDone", &M::onAvatarPartLoadDone)
+      .Property("tempPureAvatar", &M::tempPureAvatar)
+      .Field("textureScaleBar", &M::textureScaleBar)
+      .Field("isSceneLoadComplete", &M::isSceneLoadComplete)
+      .Field("effectObjNameStr", &M::effectObjNameStr)
+      .Field("effectDepth", &M::effectDepth)
+      .Field("m_SceneCameraObj", &M::m_SceneCameraObj)
+      .Field("m_SceneCamera", &M::m_SceneCamera)
+      .Field("m_TransCamera", &M::m_TransCamera)
+      // Properties.
+      .Property("NeedShandows", &M::NeedShandows, &M::set_NeedShandows)
+      .Property("uiCamera", &M::uiCamera)
+      .Property("activeBloomQuality", &M::activeBloomQuality, &M::set_activeBloomQuality)
+      .Property("bloomParameter", &M::bloomParameter, &M::set_bloomParameter)
+      .Property("xTouchRotTarget", &M::xTouchRotTarget)
+      .Property("rawImage", &M::rawImage, &M::set_rawImage)
+      .Property("texDescriptor", &M::texDescriptor, &M::set_texDescriptor)
+      .Property("renderTexture", &M::renderTexture)
+      .Property("backgroundSprite", &M::backgroundSprite, &M::set_backgroundSprite)
+      .Property("backgroundXImage", &M::backgroundXImage, &M::set_backgroundXImage)
+      .Property("cameraActive", &M::cameraActive, &M::set_cameraActive)
+      .Property("cameraActiveEx", &M::cameraActiveEx, &M::set_cameraActiveEx)
+      .Property("lightDirAngles", &M::lightDirAngles, &M::set_lightDirAngles)
+      .Property("isShadows", &M::isShadows, &M::set_isShadows)
+      .Property("DelayRotateSecond", &M::DelayRotateSecond, &M::set_DelayRotateSecond)
+      .Property("SceneSceneObject", &M::SceneSceneObject)
+      .Property("SceneCameraObj", &M::SceneCameraObj)
+      .Property("SceneCamera", &M::SceneCamera)
+      .Property("sceneAssetName", &M::sceneAssetName, &M::set_sceneAssetName)
+      .Property("avatarTimeLineName", &M::avatarTimeLineName, &M::set_avatarTimeLineName)
+      .Property("PostProcessProfileName", &M::PostProcessProfileName, &M::set_PostProcessProfileName)
+      .Property("postProcessLayer", &M::postProcessLayer)
+      .Property("postProcessVolume", &M::postProcessVolume)
+      // Stage operations.
+      .Method("SetSceneState", &M::SetSceneState)
+      .Method("SetScenePostion", &M::SetScenePostion)
+      .Method("SetSceneLightLayer", &M::SetSceneLightLayer)
+      .Method("UpdateAvatarCustomLight", &M::UpdateAvatarCustomLight)
+      .Method("SetAllAvatarLightDirAngles", &M::SetAllAvatarLightDirAngles)
+      .Method("SetClickAvatar", &M::SetClickAvatar)
+      .Method("PureAvatarLoadDone", &M::PureAvatarLoadDone)
+      .Method("UpdateUIBloomQuality", &M::UpdateUIBloomQuality)
+      .Method("UpdateTimeLine", &M::UpdateTimeLine)
+      .Method("UpdateRenderTexture", &M::UpdateRenderTexture)
+      .Method("StopTimeLine", &M::StopTimeLine)
+      .Method("UpdateWater", &M::UpdateWater)
+      .Method("UpdateCameraCurveMotion", &M::UpdateCameraCurveMotion)
+      .Method("LoadSceneEffect", &M::LoadSceneEffect)
+      .Method("SetSceneEffectState", &M::SetSceneEffectState)
+      // Slots.
+      .Method("GetPureAvatar", &M::GetPureAvatar)
+      .Method("SetPureAvatarInfo", &M::SetPureAvatarInfo)
+      .Method("SetAvatarCombination", &M::SetAvatarCombination)
+      .Method("GetAvatarCombination", &M::GetAvatarCombination)
+      .Method("SetAvatarMaterial_Pure", &M::SetAvatarMaterial_Pure)
+      .Method("SetUpStarMaterial_Pure", &M::SetUpStarMaterial_Pure)
+      .Method("ReleaseStarMaterial_Pure", &M::ReleaseStarMaterial_Pure)
+      .Method("SetPiovtShow", &M::SetPiovtShow)
+      .Method("GetPiovt", &M::GetPiovt)
+      .Method("SetAvatarTransform", &M::SetAvatarTransform)
+      .Method("GetAvatarAttatch", &M::GetAvatarAttatch)
+      .Method("SetObjAttatch", &M::SetObjAttatch)
+      .Method("SetAvatarUiBoneName", &M::SetAvatarUiBoneName)
+      .Method("SetSpringManager", &M::SetSpringManager)
+      .Method("SetAvatarDragTarget", &M::SetAvatarDragTarget)
+      .Method("SetAvatarPartEffectVisible", &M::SetAvatarPartEffectVisible)
+      .Method("SetAllAvatarPartEffectVisible", &M::SetAllAvatarPartEffectVisible)
+      .Method("SetAvatarMulityColors", &M::SetAvatarMulityColors)
+      .Method("SetAvatarHairColors", &M::SetAvatarHairColors)
+      .Method("SetAvatarSaturation", &M::SetAvatarSaturation)
+      .Method("SetAvatarPlayQueue", &M::SetAvatarPlayQueue)
+      .Method("SetAvatarAnimTrigger", &M::SetAvatarAnimTrigger)
+      .Method("SetAvatarAnimFloat", &M::SetAvatarAnimFloat)
+      .Method("SetAvatarAnimInteger", &M::SetAvatarAnimInteger)
+      .Method("SetAvatarAnimTriggerInteger", &M::SetAvatarAnimTriggerInteger)
+      .Method("SetAvatarAnimTriggerFloat", &M::SetAvatarAnimTriggerFloat)
+      .Method("SetAvatarPartScale", &M::SetAvatarPartScale)
+      .Method("GetAnimClipLength", &M::GetAnimClipLength)
+      .Method("ClearAvatar", &M::ClearAvatar)
+      .Method("ClearAllAvatar", &M::ClearAllAvatar)
+      .Method("ReleaseAllAvatar", &M::ReleaseAllAvatar);
+}
+
+}  // namespace waystone
