@@ -50,7 +50,8 @@ void MakeFloor() {
   for (int j = 0; j < c_Cells; ++j) {
     for (int i = 0; i < c_Cells; ++i) {
       const auto at = [](int a, int b) { return static_cast<uint32_t>(b * (c_Cells + 1) + a); };
-      indices.insert(indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+      indices.insert(indices.end(),
+                     {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
     }
   }
   const Ref<Mesh> mesh = MakeAsset<Mesh>();
@@ -135,8 +136,8 @@ BENCHMARK(movement) {
       walker.start = q;
       walker.startTime = now;
       const Vector3 at = walker.transform->localPosition();
-      const auto hit = Physics::Raycast(Ray({q.x, at.y + BigWorldUtility::floorHeightOffset, q.z}, Vector3::down),
-                                        1000, floorMask);
+      const auto hit = Physics::Raycast(
+          Ray({q.x, at.y + BigWorldUtility::floorHeightOffset, q.z}, Vector3::down), 1000, floorMask);
       const float h = hit ? hit->point.y : at.y;
       if (t >= 1) walker.corner = walker.corner % c_Points + 1;
       walker.transform->set_localPosition({q.x, h, q.z});
@@ -170,7 +171,8 @@ BENCHMARK(movement) {
   topUp();
   step();
   int moved = 0;
-  for (int i = 0; i < c_Entities; ++i) moved += entities[i]->transform()->localPosition() != before[i] ? 1 : 0;
+  for (int i = 0; i < c_Entities; ++i)
+    moved += entities[i]->transform()->localPosition() != before[i] ? 1 : 0;
   if (moved < c_Synced) throw Error("only {0} entities moved in a frame", moved);
   bench::ExpectNoAllocation("movement: a steady move step of 500 entities", step);
   for (const auto& entity : entities) entity->Dispose();

@@ -71,7 +71,8 @@ std::optional<std::string> RelayMovement(const Request& request) {
     if (!move) return std::nullopt;
     return Size(c_MovePush) + EncodeJoystickMove(*move);
   }
-  if (request.operation == "saveDirection") return Size(c_DirectionPush) + Int32(DecodeDirection(request.arguments));
+  if (request.operation == "saveDirection")
+    return Size(c_DirectionPush) + Int32(DecodeDirection(request.arguments));
   return std::nullopt;
 }
 

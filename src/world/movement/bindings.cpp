@@ -32,9 +32,9 @@ std::vector<Vector3> Points(const LuaValue& list) {
 }  // namespace
 
 // The member of the movement state a script field reads and writes.
-#define MOVE_FIELD(name, member)                                                  \
-  Property(                                                                       \
-      name, [](E& e) { return Of(e).member; },                                    \
+#define MOVE_FIELD(name, member)               \
+  Property(                                    \
+      name, [](E& e) { return Of(e).member; }, \
       [](E& e, decltype(std::declval<M>().member) value) { Of(e).member = value; })
 
 BINDINGS(EntityMovement) {
@@ -77,7 +77,8 @@ BINDINGS(EntityMovement) {
       .MOVE_FIELD("joystickCamera", m_joystickCamera)
       .MOVE_FIELD("heightLimit", m_heightLimit)
       .Property("m_Move_MoveMode", [](E& e) { return e.m_Move_MoveMode; })
-      .Method("Move_HV", [](E& e, float h, float v, float) { Of(e).Move_HV(h, v); }, Defaults(0.0f))
+      .Method(
+          "Move_HV", [](E& e, float h, float v, float) { Of(e).Move_HV(h, v); }, Defaults(0.0f))
       .Method("Move_SetMoveMode", [](E& e, int index) { Of(e).Move_SetMoveMode(index); })
       .Method("Move_Stop", [](E& e) { Of(e).Move_Stop(); })
       .Method("Move_StopRotaction", [](E& e) { e.Move_StopRotaction(); })
@@ -105,8 +106,10 @@ BINDINGS(EntityMovement) {
       .MOVE_FIELD("move_2d_dir", move_2d_dir)
       .MOVE_FIELD("m_actionLua", m_actionLua)
       .MOVE_FIELD("m_callLua2DMove", m_callLua2DMove)
-      .Method("Move_PathPoint", [](E& e, float x, float y, float z, bool added) { Of(e).Move_PathPoint(x, y, z, added); },
-              Defaults(false))
+      .Method(
+          "Move_PathPoint",
+          [](E& e, float x, float y, float z, bool added) { Of(e).Move_PathPoint(x, y, z, added); },
+          Defaults(false))
       .Method("Move_NavMeshFind", [](E& e, float x, float y, float z) { Of(e).Move_NavMeshFind(x, y, z); })
       .Method("Move_NavMeshPath",
               [](E& e, const std::shared_ptr<NavMeshPath>& path) {
@@ -114,13 +117,17 @@ BINDINGS(EntityMovement) {
                 if (path) Of(e).Move_NavMeshPath(*path);
               })
       .Method("Move_Find3D", [](E& e, float x, float y, float z) { Of(e).Move_Find3D(x, y, z); })
-      .Method("Move_AddFind3DLua", [](E& e, LuaValue tab, Callback<void()> action) { Of(e).Move_AddFind3DLua(tab, action); },
-              Defaults(Callback<void()>()))
-      .Method("Move_AddFind2DLua",
-              [](E& e, LuaValue tab, Callback<void(int)> action) { Of(e).Move_AddFind2DLua(tab, action); },
-              Defaults(Callback<void(int)>()))
+      .Method(
+          "Move_AddFind3DLua",
+          [](E& e, LuaValue tab, Callback<void()> action) { Of(e).Move_AddFind3DLua(tab, action); },
+          Defaults(Callback<void()>()))
+      .Method(
+          "Move_AddFind2DLua",
+          [](E& e, LuaValue tab, Callback<void(int)> action) { Of(e).Move_AddFind2DLua(tab, action); },
+          Defaults(Callback<void(int)>()))
       .Method("Calculate", [](E&, Vector3 a, Vector3 b, Vector3 c) { return M::Calculate(a, b, c); })
-      .Method("Move_Find3D_Obstruct", [](E& e, Vector3 s, Vector3 t) { return Of(e).Move_Find3D_Obstruct(s, t); })
+      .Method("Move_Find3D_Obstruct",
+              [](E& e, Vector3 s, Vector3 t) { return Of(e).Move_Find3D_Obstruct(s, t); })
       // Server sync
       .Property(
           "joystickMoveSyncMinDistance", [](E& e) { return Of(e).m_joystickMoveSyncMinDistance; },
@@ -135,17 +142,21 @@ BINDINGS(EntityMovement) {
       // Messages
       .MOVE_FIELD("moveSendInterval", moveSendInterval)
       .MOVE_FIELD("moveSendPathInterval", moveSendPathInterval)
-      .Method("Move_SendPos2Server", [](E& e, float x, float y, float z) { Of(e).Move_SendPos2Server(x, y, z); })
+      .Method("Move_SendPos2Server",
+              [](E& e, float x, float y, float z) { Of(e).Move_SendPos2Server(x, y, z); })
       .Method("Move_SendPos2Server", [](E& e, LuaValue list) { Of(e).Move_SendPos2Server(Points(list)); })
       .Method("Move_SendCurPos2Server", [](E& e) { Of(e).Move_SendCurPos2Server(); })
-      .Method("Move_SendCurDirAndPos2Server", [](E& e, bool isStop) { Of(e).Move_SendCurDirAndPos2Server(isStop); })
+      .Method("Move_SendCurDirAndPos2Server",
+              [](E& e, bool isStop) { Of(e).Move_SendCurDirAndPos2Server(isStop); })
       .Method("Move_SendCurDirAndPos2ServerImmediate",
               [](E& e, bool syncDir) { Of(e).Move_SendCurDirAndPos2ServerImmediate(syncDir); })
       .Method("Move_SendCurDirAndPos2ServerImmediateEX",
               [](E& e, bool syncDir) { Of(e).Move_SendCurDirAndPos2ServerImmediateEX(syncDir); })
       .Method("Move_SendNextPathPoint2Server", [](E& e) { Of(e).Move_SendNextPathPoint2Server(); })
-      .Method("Move_SendNextPathPoint2ServerOtherEntity", [](E& e) { Of(e).Move_SendNextPathPoint2ServerOtherEntity(); })
-      .Method("Move_SendPos2ServerOtherEntity", [](E& e, LuaValue list) { Of(e).Move_SendPos2ServerOtherEntity(Points(list)); })
+      .Method("Move_SendNextPathPoint2ServerOtherEntity",
+              [](E& e) { Of(e).Move_SendNextPathPoint2ServerOtherEntity(); })
+      .Method("Move_SendPos2ServerOtherEntity",
+              [](E& e, LuaValue list) { Of(e).Move_SendPos2ServerOtherEntity(Points(list)); })
       .Method("Move_SendDirction2Server", [](E& e) { Of(e).Move_SendDirction2Server(); })
       .Method("Jump_SendCurDir2Server", [](E& e, Vector3 dir) { Of(e).Jump_SendCurDir2Server(dir); })
       // Following
@@ -168,19 +179,20 @@ BINDINGS(EntityMovement) {
       .MOVE_FIELD("m_FollowRayHitWall", m_FollowRayHitWall)
       .Property(
           "Dir", [](E& e) { return Of(e).m_dir; }, [](E& e, Vector2 value) { Of(e).m_dir = value; })
-      .Method("MoveFollow_SetTarget",
-              [](E& e, int id, float speed, float delay, float mix, float max) {
-                Of(e).MoveFollow_SetTarget(id, speed, delay, mix, max);
-              },
-              Defaults(E::s_FollowMoveSpeed, E::s_FollowMoveDelay, E::s_FollowMoveMixDis, E::s_FollowMoveMaxDis))
+      .Method(
+          "MoveFollow_SetTarget",
+          [](E& e, int id, float speed, float delay, float mix, float max) {
+            Of(e).MoveFollow_SetTarget(id, speed, delay, mix, max);
+          },
+          Defaults(E::s_FollowMoveSpeed, E::s_FollowMoveDelay, E::s_FollowMoveMixDis, E::s_FollowMoveMaxDis))
       .Method("MoveFollow_SetFollowOffset",
               [](E& e, float x, float y, float z) { Of(e).m_FollowMoveOffset = {x, y, z}; })
       .Method("MoveFollow_SetGoPos", [](E& e, float x, float y, float z) { Of(e).GoPos = {x, y, z}; })
       .Method("MoveFollow_SetUseFloorHeight", [](E& e, bool value) { Of(e).m_FollowUseFloorHeight = value; })
       .Method("MoveFollow_Stop", [](E& e) { Of(e).MoveFollow_Stop(); })
       .Method("MoveFollow_RestStartTime", [](E& e) { Of(e).MoveFollow_RestStartTime(); })
-      .Method("MoveFollowTarget2D",
-              [](E& e, const EntityPtr& target, float offset) { Of(e).MoveFollowTarget2D(target.get(), offset); })
+      .Method("MoveFollowTarget2D", [](E& e, const EntityPtr& target,
+                                       float offset) { Of(e).MoveFollowTarget2D(target.get(), offset); })
       .Method("Move_followIdle2D",
               [](E& e, float x, float y, const EntityPtr& target, float inner, float outer) {
                 Of(e).Move_followIdle2D(x, y, target.get(), inner, outer);
@@ -193,9 +205,11 @@ BINDINGS(EntityMovement) {
               [](E& e, float deltaTime) { Of(e).Move_updateFollowTarget2D_LateUpdate(deltaTime); })
       // Swimming and flying
       .Property(
-          "curEnvstate", [](E& e) { return Of(e).m_Envstate; }, [](E& e, Env value) { Of(e).m_Envstate = value; })
+          "curEnvstate", [](E& e) { return Of(e).m_Envstate; },
+          [](E& e, Env value) { Of(e).m_Envstate = value; })
       .Property(
-          "lastEnvstate", [](E& e) { return Of(e).m_LastState; }, [](E& e, Env value) { Of(e).m_LastState = value; })
+          "lastEnvstate", [](E& e) { return Of(e).m_LastState; },
+          [](E& e, Env value) { Of(e).m_LastState = value; })
       .MOVE_FIELD("isCheckWater", isCheckWater)
       .MOVE_FIELD("isCheckFly", isCheckFly)
       .MOVE_FIELD("isCheck3D", isCheck3D)

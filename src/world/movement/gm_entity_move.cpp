@@ -157,11 +157,16 @@ Vector3 GMEntityMove::Joystick_GetDirction() {
 Vector3 GMEntityMove::GetVector(int type) {
   Transform* root = Root();
   switch (type) {
-    case 1: return root ? root->forward() : Vector3::zero;
-    case 2: return root ? root->right() : Vector3::zero;
-    case 3: return root ? root->up() : Vector3::zero;
-    case 4: return Joystick_GetDirction();
-    default: return Vector3::zero;
+    case 1:
+      return root ? root->forward() : Vector3::zero;
+    case 2:
+      return root ? root->right() : Vector3::zero;
+    case 3:
+      return root ? root->up() : Vector3::zero;
+    case 4:
+      return Joystick_GetDirction();
+    default:
+      return Vector3::zero;
   }
 }
 
@@ -202,15 +207,32 @@ void GMEntityMove::Move_UpdateFuncs(float deltaTime) {
     return;
   }
   switch (m_Entity.m_Move_MoveMode) {
-    case MoveMode::HV: Move_UpdateVH(deltaTime); break;
-    case MoveMode::PATH: Move_UpdatePathPoint(deltaTime); break;
-    case MoveMode::FIND_3D: Move_UpdatePath3D(deltaTime); break;
-    case MoveMode::FIND_2D: Move_UpdatePath2D(deltaTime); break;
-    case MoveMode::SYNC_POINT: Move_UpdateSyncPointTime(deltaTime); break;
-    case MoveMode::SYNC_TAGPLAYER: Move_UpdateSyncTagPlayerTime(deltaTime); break;
-    case MoveMode::SYNC_NEXTPATH: Move_UpdateSyncNextPoint(deltaTime); break;
-    case MoveMode::FOLLOW_TARGET_2D: Move_updateFollowTarget2D(deltaTime); break;
-    default: break;
+    case MoveMode::HV:
+      Move_UpdateVH(deltaTime);
+      break;
+    case MoveMode::PATH:
+      Move_UpdatePathPoint(deltaTime);
+      break;
+    case MoveMode::FIND_3D:
+      Move_UpdatePath3D(deltaTime);
+      break;
+    case MoveMode::FIND_2D:
+      Move_UpdatePath2D(deltaTime);
+      break;
+    case MoveMode::SYNC_POINT:
+      Move_UpdateSyncPointTime(deltaTime);
+      break;
+    case MoveMode::SYNC_TAGPLAYER:
+      Move_UpdateSyncTagPlayerTime(deltaTime);
+      break;
+    case MoveMode::SYNC_NEXTPATH:
+      Move_UpdateSyncNextPoint(deltaTime);
+      break;
+    case MoveMode::FOLLOW_TARGET_2D:
+      Move_updateFollowTarget2D(deltaTime);
+      break;
+    default:
+      break;
   }
   m_pauseTime = 0;
 }
@@ -336,7 +358,8 @@ void GMEntityMove::Move_UpdateFaceDir(float deltaTime) {
   Transform* root = Root();
   if (!root) return;
   const float r = curFaceDirMoveTime - m_pauseTime;
-  const Vector3 step = m_Move_FaceDir.normalized() * (deltaTime * Clamp(r, 0.0f, 1.0f)) * m_Entity.moveSpeed * 5;
+  const Vector3 step =
+      m_Move_FaceDir.normalized() * (deltaTime * Clamp(r, 0.0f, 1.0f)) * m_Entity.moveSpeed * 5;
   const Vector3 next = root->localPosition() + step;
   float ground = 0;
   Vector3 normal;
@@ -376,9 +399,7 @@ void GMEntityMove::Move_Release() {
   Move_2D_Release();
 }
 
-void GMEntityMove::Joystick_Release() {
-  m_JoysticCurrentValue = m_JoystickLastValue = Vector3::zero;
-}
+void GMEntityMove::Joystick_Release() { m_JoysticCurrentValue = m_JoystickLastValue = Vector3::zero; }
 
 void GMEntityMove::Move_OnDrawGizmos() const {
   for (size_t i = 1; i < m_Move_SyncPosList.size(); ++i) {

@@ -129,7 +129,8 @@ class GMEntityMove {
   bool CheckNextPosHeight(Vector3 nextPos);
   float Move_GetFloorHeight(Vector3 checkPos);
   void MoveFollowTarget2D(GMEntity* targetEntity, float followOffset);
-  void Move_followIdle2D(float x, float y, GMEntity* targetEntity, float innerDiameter, float externalDiameter);
+  void Move_followIdle2D(float x, float y, GMEntity* targetEntity, float innerDiameter,
+                         float externalDiameter);
   void SetCurMoveState(MoveState state, MoveMode moveMode);
   static float GetRadom(float min, float Max);
   static Vector2 RandomDir();

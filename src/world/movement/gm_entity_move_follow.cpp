@@ -2,6 +2,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/camera/xcamera.h"
 #include "core/logging/xlogger.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
@@ -9,7 +10,6 @@
 #include "engine/objects/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
-#include "core/camera/xcamera.h"
 #include "scene/maps/xscene.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/manager/gm_entity_manager.h"
@@ -70,8 +70,8 @@ void GMEntityMove::MoveFollow_RayHitWallEvent() {
 }
 
 Vector3 GMEntityMove::MoveFollow_CrashWall(Vector3 start, Vector3 dir, float maxDistance) const {
-  const auto hit = Physics::Raycast(Ray(start, dir.normalized()), maxDistance,
-                                    1 << GMEntityDefine::values().floorLayer);
+  const auto hit =
+      Physics::Raycast(Ray(start, dir.normalized()), maxDistance, 1 << GMEntityDefine::values().floorLayer);
   return hit ? hit->point : Vector3::zero;
 }
 
@@ -185,7 +185,8 @@ void GMEntityMove::SetCurMoveState(MoveState state, MoveMode moveMode) {
 
 float GMEntityMove::GetRadom(float min, float Max) {
   static uint64_t s_Calls = 0;
-  const auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) + ++s_Calls;
+  const auto seed =
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) + ++s_Calls;
   std::mt19937 generator(static_cast<uint32_t>(seed ^ (seed >> 32)));
   const int low = static_cast<int>(std::lround(min * 5));
   const int high = static_cast<int>(std::lround(Max * 5));
@@ -250,7 +251,8 @@ void GMEntityMove::Move_updateFollowTarget2D_LateUpdate(float /*deltaTime*/) {
   const auto* list = map.Find(m_Entity.entityType);
   if (!list) return;
   for (const auto& other : *list) {
-    if (!other || other.get() == &m_Entity || other->transform() == m_Entity.transform() || !other->transform())
+    if (!other || other.get() == &m_Entity || other->transform() == m_Entity.transform() ||
+        !other->transform())
       continue;
     if (!isCollision_2DMove || !other->m_Move || !other->m_Move->isCollision_2DMove) continue;
     const Vector2 mine = InPlane(root->localPosition());

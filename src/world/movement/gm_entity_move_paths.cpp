@@ -52,14 +52,17 @@ void GMEntityMove::Move_NavMeshFind(float tx, float ty, float tz) {
     constexpr float c_SampleDistance = 2;
     NavMeshHit startHit, targetHit;
     const bool startFound = NavMesh::SamplePosition(from, startHit, c_SampleDistance, NavMesh::c_AllAreas);
-    const bool targetFound = NavMesh::SamplePosition(target, targetHit, c_SampleDistance, NavMesh::c_AllAreas);
-    const bool again = startFound && targetFound &&
-                       NavMesh::CalculatePath(startHit.position, targetHit.position, NavMesh::c_AllAreas, path) &&
-                       path.status() == NavMeshPathStatus::PathComplete;
+    const bool targetFound =
+        NavMesh::SamplePosition(target, targetHit, c_SampleDistance, NavMesh::c_AllAreas);
+    const bool again =
+        startFound && targetFound &&
+        NavMesh::CalculatePath(startHit.position, targetHit.position, NavMesh::c_AllAreas, path) &&
+        path.status() == NavMeshPathStatus::PathComplete;
     if (!again) {
       isfindFail = true;
-      XLogger::WARNING_Format("GMEntity_Move.Move_NavMeshFind CalculatePath failed startHit:{0}   targetHit:{1}",
-                              startFound ? "True" : "False", targetFound ? "True" : "False");
+      XLogger::WARNING_Format(
+          "GMEntity_Move.Move_NavMeshFind CalculatePath failed startHit:{0}   targetHit:{1}",
+          startFound ? "True" : "False", targetFound ? "True" : "False");
       return;
     }
   }
@@ -214,7 +217,8 @@ void GMEntityMove::Move_UpdatePath3D(float deltaTime) {
   if (dirsCount < static_cast<int>(move_3D_PosList.size())) {
     Vector3 w = move_3D_PosList[dirsCount];
     if (is3DGround) w.y = GroundFromAbove(w);
-    if (Distance(w, here) < 1) dirsCount = std::min(dirsCount + 1, static_cast<int>(move_3D_PosList.size()) - 1);
+    if (Distance(w, here) < 1)
+      dirsCount = std::min(dirsCount + 1, static_cast<int>(move_3D_PosList.size()) - 1);
   }
   const Vector3 p = m_Move_SyncPosList[0];
   const float d = is3DGround ? Distance(Flat(m_Move_StartPos), Flat(p)) : Distance(m_Move_StartPos, p);
@@ -277,7 +281,8 @@ void GMEntityMove::Move_UpdatePath3D(float deltaTime) {
           }
         }
         if (arcing) {
-          next = m_circleCenter + (Lerp(m_circlePos1, m_circlePos2, t) - m_circleCenter).normalized() * m_circleRadius;
+          next = m_circleCenter +
+                 (Lerp(m_circlePos1, m_circlePos2, t) - m_circleCenter).normalized() * m_circleRadius;
         }
       }
     }
@@ -439,7 +444,8 @@ void GMEntityMove::Move_UpdateSyncTagPlayerTime(float deltaTime) {
     FloorWarning({p.x, h, p.z});
     return;
   }
-  if (const auto controller = m_Entity.moveCharacterController()) controller->Move(Vector3{p.x, h, p.z} - here);
+  if (const auto controller = m_Entity.moveCharacterController())
+    controller->Move(Vector3{p.x, h, p.z} - here);
   root->set_localRotation(Lerp(root->localRotation(), Tilted(look), deltaTime * 10));
   Move_OnUpdate();
 }
@@ -479,7 +485,8 @@ void GMEntityMove::Move_UpdateSyncNextPoint(float deltaTime) {
   }
   root->set_localPosition({q.x, h, q.z});
   const bool heights = m_Entity.useAxisYMove;
-  const Vector3 v = Vector3{q.x, heights ? h : 0, q.z} - Vector3{previous.x, heights ? previous.y : 0, previous.z};
+  const Vector3 v =
+      Vector3{q.x, heights ? h : 0, q.z} - Vector3{previous.x, heights ? previous.y : 0, previous.z};
   if (Flat(v) != Vector3::zero) {
     m_Entity.m_Move_TargetDiraction = Flat(v);
     m_Entity.m_Move_TargetQuaternion = Quaternion::LookRotation(Flat(v));

@@ -25,17 +25,28 @@ void WriteList(const std::vector<Vector3>& points) {
 
 const char* GMEntityMove::ModeName() const {
   switch (m_Entity.m_Move_MoveMode) {
-    case MoveMode::NONE: return "NONE";
-    case MoveMode::HV: return "HV";
-    case MoveMode::PATH: return "PATH";
-    case MoveMode::SYNC_POINT: return "SYNC_POINT";
-    case MoveMode::SYNC_TAGPLAYER: return "SYNC_TAGPLAYER";
-    case MoveMode::SYNC_NEXTPATH: return "SYNC_NEXTPATH";
-    case MoveMode::SPECIAL_ATTACHTARGET: return "SPECIAL_ATTACHTARGET";
-    case MoveMode::FOLOOW_TARGET: return "FOLOOW_TARGET";
-    case MoveMode::FIND_3D: return "FIND_3D";
-    case MoveMode::FIND_2D: return "FIND_2D";
-    case MoveMode::FOLLOW_TARGET_2D: return "FOLLOW_TARGET_2D";
+    case MoveMode::NONE:
+      return "NONE";
+    case MoveMode::HV:
+      return "HV";
+    case MoveMode::PATH:
+      return "PATH";
+    case MoveMode::SYNC_POINT:
+      return "SYNC_POINT";
+    case MoveMode::SYNC_TAGPLAYER:
+      return "SYNC_TAGPLAYER";
+    case MoveMode::SYNC_NEXTPATH:
+      return "SYNC_NEXTPATH";
+    case MoveMode::SPECIAL_ATTACHTARGET:
+      return "SPECIAL_ATTACHTARGET";
+    case MoveMode::FOLOOW_TARGET:
+      return "FOLOOW_TARGET";
+    case MoveMode::FIND_3D:
+      return "FIND_3D";
+    case MoveMode::FIND_2D:
+      return "FIND_2D";
+    case MoveMode::FOLLOW_TARGET_2D:
+      return "FOLLOW_TARGET_2D";
   }
   return "";
 }
@@ -51,8 +62,10 @@ void GMEntityMove::Move_SendPos2Server(float x, float y, float z) {
     return;
   }
   if (x == 0 && y == 0 && z == 0) {
-    Log::Error(std::string("GMEntity_Move_Sync.Move_SendPos2Server(float x, float y, float z). 同步 0,0,0位置给服务器") +
-               ModeName());
+    Log::Error(
+        std::string(
+            "GMEntity_Move_Sync.Move_SendPos2Server(float x, float y, float z). 同步 0,0,0位置给服务器") +
+        ModeName());
   }
   LuaSerialization::WriteSize(1);
   WritePoint({x, y, z});
@@ -63,8 +76,9 @@ void GMEntityMove::Move_SendPos2Server(const std::vector<Vector3>& posList) {
   if (m_Entity.entityType == c_NoListType) return;
   WriteList(posList);
   if (!posList.empty() && posList.back() == Vector3::zero && m_Entity.IsLocalPlayer()) {
-    Log::Error(std::string("GMEntity_Move_Sync.Move_SendPos2Server(List<Vector3> posList). 同步 0,0,0位置给服务器") +
-               ModeName());
+    Log::Error(
+        std::string("GMEntity_Move_Sync.Move_SendPos2Server(List<Vector3> posList). 同步 0,0,0位置给服务器") +
+        ModeName());
   }
   LuaSerialization::Send("IMap", "move");
 }
@@ -92,7 +106,8 @@ void GMEntityMove::Move_SendCurDirAndPos2Server(bool isStop) {
 
 void GMEntityMove::Move_SendCurDirAndPos2ServerImmediate(bool syncDir) {
   ZeroWarning("GMEntity_Move_Sync.Move_SendCurDirAndPos2ServerImmediate. 同步 0,0,0位置给服务器");
-  SendTagged(GMEntity::MOVE_SERVER_TAG_POS_IMMEDIATE, 0, Root() ? Root()->localEulerAngles() : Vector3(), false);
+  SendTagged(GMEntity::MOVE_SERVER_TAG_POS_IMMEDIATE, 0, Root() ? Root()->localEulerAngles() : Vector3(),
+             false);
   if (syncDir) Move_SendDirction2Server();
 }
 

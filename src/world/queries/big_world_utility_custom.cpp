@@ -14,7 +14,8 @@ bool BigWorldUtility::GetCustomHeightEx(float x, float y, float z, float& result
   result = y;
   normal = Vector3::zero;
   const float start = y > 0 ? y : c_LowStart;
-  const auto hit = Physics::Raycast(Ray({x, start + floorHeightOffset, z}, Vector3::down), c_Length, CustomLayer);
+  const auto hit =
+      Physics::Raycast(Ray({x, start + floorHeightOffset, z}, Vector3::down), c_Length, CustomLayer);
   if (!hit) return false;
   result = hit->point.y;
   normal = hit->normal;
@@ -32,8 +33,8 @@ bool BigWorldUtility::CalculateWaterSurface(float x, float y, float z, float& di
   return true;
 }
 
-std::optional<std::vector<Vector3>> BigWorldUtility::GetPathPoints(const std::optional<std::vector<Vector3>>& path,
-                                                                   float step) {
+std::optional<std::vector<Vector3>> BigWorldUtility::GetPathPoints(
+    const std::optional<std::vector<Vector3>>& path, float step) {
   // A step of 0 would never reach the next corner.
   if (!(step > 0)) throw Error("GetPathPoints needs a step above 0, not {0}", step);
   if (!path || path->empty()) return std::nullopt;
