@@ -63,7 +63,7 @@ void MakeFloor() {
 }
 
 Vector3 HomeOf(int index) {
-  return {static_cast<float>(index % 25) * 6 - 75, 6, static_cast<float>(index / 25) * 6 - 60};
+  return {static_cast<float>(index % 25) * 6 - 75, 6, std::floor(static_cast<float>(index) / 25) * 6 - 60};
 }
 
 /// The points an entity goes to, a square of side 8 round its home; server points in server order.
