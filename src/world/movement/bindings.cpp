@@ -104,6 +104,9 @@ BINDINGS(EntityMovement) {
       .MOVE_FIELD("m_Move_StartCirCleTime", m_Move_StartCirCleTime)
       .MOVE_FIELD("dirsCount", dirsCount)
       .MOVE_FIELD("move_2d_dir", move_2d_dir)
+      .MOVE_FIELD("move_3D_PosList", move_3D_PosList)
+      .MOVE_FIELD("move_3D_dirsList", move_3D_dirsList)
+      .MOVE_FIELD("move_2D_PosList", move_2D_PosList)
       .MOVE_FIELD("m_actionLua", m_actionLua)
       .MOVE_FIELD("m_callLua2DMove", m_callLua2DMove)
       .Method(
