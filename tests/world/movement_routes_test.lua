@@ -18,7 +18,12 @@ assert(yard.scene and E.NavMesh.loadedCount == 1)
 Manager.Initialize()
 
 local requests, server = {}, nil
-server = Test.gameServer(function(request) table.insert(requests, request) end)
+server = Test.gameServer(function(request)
+  if request.operation == "keepActive" then
+    return server:Send(request.client, Test.GameServer.Frame(Test.GameServer.Response(request.sendId, 0, "")))
+  end
+  table.insert(requests, request)
+end)
 local network = Host.Network.NetworkManager.Instance
 do
   local outcome

@@ -48,6 +48,9 @@ end
 -- The loopback server relays what "IMap" hears back to the client as pushes.
 local requests, server = {}, nil
 server = Test.gameServer(function(request)
+  if request.operation == "keepActive" then
+    return server:Send(request.client, Test.GameServer.Frame(Test.GameServer.Response(request.sendId, 0, "")))
+  end
   table.insert(requests, request)
   local push = Test.GameServer.RelayMovement(request)
   if push then server:Send(request.client, Test.GameServer.Frame(Test.GameServer.Push(push))) end
@@ -227,6 +230,27 @@ case("the extrapolated player jumps a gap, stops after the time-out and its dire
   Test.frames()
   framesUntil(function() return not e.moveing end)
   assert(near(position(e).x, 2, 1e-2) and near(position(e).z, -40, 1e-2), "at " .. tostring(position(e)))
+end)
+
+case("the next path point is walked to at the pace of the segment behind it, and stops there", function()
+  local e = entity(3, 0, -70)
+  -- To (4, 5, -70) at the pace of a segment of 8: half the speed, so 1.6 s.
+  local t0 = E.Time.time
+  e:Move_SyncSrvNextPoint(4, -70, 5, 12, -70, 5)
+  Test.frames()
+  framesUntil(function() return not e.moveing end)
+  local took = E.Time.time - t0
+  assert(math.abs(took - 1.6) < 0.15, "took " .. took)
+  assert(math.abs(position(e).x - 4) < 1e-2, "stops at the first point: " .. position(e).x)
+  -- A follower with a delay does not move before its time is up.
+  local leader = entity(3, 10, -80)
+  local pet = entity(3, 0, -80)
+  pet.is_followCircleHero = true
+  pet:MoveFollow_SetTarget(leader.entityId, 2, 1.5, 5, 40)
+  local t1 = E.Time.time
+  framesUntil(function() return position(pet).x ~= 0 end)
+  assert(E.Time.time - t1 >= 1.5 - 1e-3, "waited " .. (E.Time.time - t1))
+  pet:Move_SetMoveMode(Mode.NONE)
 end)
 
 case("a pooled entity is born neither paused nor dashing", function()
