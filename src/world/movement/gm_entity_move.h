@@ -241,7 +241,7 @@ class GMEntityMove {
   /// Ends a running movement.
   void EndIfMoving();
   void FloorWarning(Vector3 point) const;
-  /// The look rotation along `forward`, tilted to the ground normal when that is asked for.
+  /// The rotation with its up axis on the ground normal and its heading kept, when that is asked for.
   Quaternion Tilted(Quaternion look) const;
   Handle<Transform> JoystickCamera() const;
   void Face(Vector3 horizontalMove);
