@@ -307,6 +307,16 @@ case("routes: an empty table is an error, arcs of no length arrive at once", fun
   local x, y, z = e:GetPosition()
   assert(x == x and y == y and z == z, "no NaN")
   assert(arrived >= 1)
+  -- A right-angle corner turned on an arc: its radius is the distance at which it began.
+  e:SetPosition(0, 5, -90)
+  e:Move_AddFind3DLua({ { x = 10, y = 5, z = -90 }, { x = 10, y = 5, z = -80 } }, nil)
+  e.isOpenCircle, e.lenCircle = true, 5
+  framesUntil(function() return e.m_isCircleing end, 120)
+  assert(e.m_circleRadius > 4 and e.m_circleRadius <= 5 and e.lenCircle == e.m_circleRadius)
+  assert(math.abs(e.m_Angle - 90) < 0.5, "a quarter turn: " .. e.m_Angle)
+  framesUntil(function() return not e.moveing end, 300)
+  local ex, _, ez = e:GetPosition()
+  assert(math.abs(ex - 10) < 1e-2 and math.abs(ez + 80) < 1e-2, "at the end: " .. ex .. ", " .. ez)
   e.m_actionLua = nil
 end)
 
