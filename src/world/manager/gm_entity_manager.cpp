@@ -281,7 +281,7 @@ void GMEntityManager::OnDrawGizmos() {
 void GMEntityManager::set_heroEntity(Entity entity) {
   const Handle<Transform> root = entity ? entity->transform() : nullptr;
   if (GMEntityNGridComponent* grid = s_EntityNGridComponet.Get()) {
-    grid->referenceTarget = root;
+    grid->set_referenceTarget(root);
     if (!entity) {
       grid->set_enabled(false);
       grid->Clear();

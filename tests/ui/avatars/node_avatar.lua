@@ -144,6 +144,17 @@ case("the node plays a queue on a part, turns by a drag and names what a click h
   E.Object.Destroy(pad)
 end)
 
+case("a path moves the node's model to whole-unit points and then calls back once", function()
+  local model = holder.transform:Find("XAvatar")
+  local start, done = model.position, 0
+  node:Move_AddFind3DLua({ { x = start.x + 20.8, y = start.y - 10.2, z = start.z, time = 0.3, ease = 1 } },
+    function() done = done + 1 end)
+  Test.seconds(0.6)
+  assert(done == 1, "called back " .. done)
+  local function whole(v) return v < 0 and math.ceil(v) or math.floor(v) end
+  Test.near(model.position, Vector3(whole(start.x + 20.8), whole(start.y - 10.2), whole(start.z)), 1e-3)
+end)
+
 case("a cleared node builds again once, without moving twice", function()
   node:ClearAvatar()
   assert(body.transform == nil)

@@ -141,6 +141,8 @@ case("a released stage is got again from the pools, with its scene, and loads no
   XGUIAvatar.Release(stage)
   assert(XGUIAvatar.s_XGUIAvatars.Count == 0 and not root.activeSelf)
   assert(stage.renderTexture == nil and image.texture == nil, "the picture lets go of the texture before it goes")
+  Test.frames(1)
+  assert(image.color.a == 0 and like(Test.pixel(inside(0.5, 0.5)), Color.black), "and shows nothing, not a white card")
   assert(stage.SceneSceneObject == nil and not scene.activeSelf)
   local references = Test.references("stage_portrait.tpl")
   local again = XGUIAvatar.Get()
@@ -329,4 +331,120 @@ case("without the interface shadow a stage still places, lights and switches its
   assert(a ~= b and XGUIAvatar.s_XGUIAvatars.Count == 2, "a second release pools nothing")
   XGUIAvatar.Release(a)
   XGUIAvatar.Release(b)
+end)
+
+case("a path moves the figure to whole-unit points with the package's eases, and a release stops it", function()
+  local one = XGUIAvatar.Get()
+  local node = one.avatarTs
+  local start = node.position
+  local done = 0
+  -- 99 is no ease of the package, which eases such a number as OutQuad: past three quarters of the way
+  -- a little after half time, where a linear move would be little past half.
+  one:Move_AddFind3DLua({
+    { x = start.x + 10.9, y = start.y - 4.7, z = start.z, time = 1, ease = 99 },
+    { x = start.x + 10, y = start.y + 6, z = start.z, time = 1, ease = 1 },
+  }, function() done = done + 1 end)
+  local function whole(v) return v < 0 and math.ceil(v) or math.floor(v) end
+  local target = Vector3(whole(start.x + 10.9), whole(start.y - 4.7), whole(start.z))
+  Test.seconds(0.5)
+  local fraction = (node.position.x - start.x) / (target.x - start.x)
+  assert(fraction > 0.72 and fraction < 0.9, "eased as OutQuad: " .. fraction)
+  Test.seconds(1.7)
+  assert(done == 1, "done once after the last move")
+  Test.near(node.position, Vector3(whole(start.x + 10), whole(start.y + 6), whole(start.z)), 1e-3)
+
+  one:Move_AddFind3DLua({ { x = start.x, y = start.y, z = start.z, time = 1, ease = 1 } }, function() done = done + 1 end)
+  Test.seconds(0.3)
+  XGUIAvatar.Release(one)
+  local stopped = node.position
+  Test.seconds(1)
+  assert(done == 1 and node.position == stopped, "a released stage's path ends where it was, without its callback")
+end)
+
+case("the texture is the picture's size in whole pixels times the scale, and none where it cannot be", function()
+  local one = XGUIAvatar.Get()
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  local holder = E.SceneObject("Sized")
+  holder.transform:SetParent(layer, false)
+  local raw = holder:AddComponent(E.RawImage)
+  for _, row in ipairs {
+    { size = Vector2(300.7, 400.2), scale = 2, width = 600, height = 800 },
+    { size = Vector2(300.7, 400.2), scale = 1, width = 300, height = 400 },
+    { size = Vector2(0, 400), scale = 1 },
+    { size = Vector2(300, 400), scale = -1 },
+    { size = Vector2(300, 400), scale = 1, real = true },
+  } do
+    raw.rectTransform.sizeDelta = row.size
+    one.textureScaleBar, one.isRealScene = row.scale, row.real == true
+    one.rawImage = nil
+    one.rawImage = raw
+    local texture = one.renderTexture
+    if row.width then
+      assert(texture and texture.width == row.width and texture.height == row.height, "size " .. tostring(row.size))
+      assert(raw.texture == texture and one.uiCamera.targetTexture == texture and one.uiCamera.depth == 2)
+      one.rawImage = nil
+      one.rawImage = raw
+      assert(one.renderTexture == texture, "a rebuild at the same size keeps the texture")
+    else
+      assert(texture == nil and raw.texture == nil, "no texture for " .. tostring(row.size) .. " x " .. row.scale)
+    end
+    if row.real then assert(one.uiCamera.targetTexture == nil and one.uiCamera.depth == 1, "real scene") end
+  end
+  one.isRealScene, one.textureScaleBar = false, 1
+  XGUIAvatar.Release(one)
+end)
+
+case("a stage scene without a light gets one at the stage's angles; the camera curve puts the camera back", function()
+  local bare = XGUIAvatar.Get()
+  bare.sceneAssetName = "figure_tpose.tpl"
+  Test.wait(function() return bare.isSceneLoadComplete end)
+  local made = bare.SceneSceneObject.transform:Find("ShadowsLight")
+  assert(made and made.sceneObject:GetComponent(E.Light), "a light is made")
+  Test.near(made.localEulerAngles, XGUIAvatar.lightDirction, 1e-3)
+
+  local one = XGUIAvatar.Get()
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  local counted = XGUIAvatar.ReCalcAvatarNum()
+  one.cameraActive = true
+  assert(XGUIAvatar.ReCalcAvatarNum() == counted + 1, "an active stage camera counts")
+  local camera = one.uiCamera.transform
+  local place, angles = camera.localPosition, camera.localEulerAngles
+  one:UpdateCameraCurveMotion(1, false, 1)
+  camera.localPosition, camera.localEulerAngles = place + Vector3(1, 2, 3), Vector3(10, 20, 0)
+  one:UpdateCameraCurveMotion(1, false, 1)
+  Test.near(camera.localPosition, place, 1e-4)
+  Test.near(camera.localEulerAngles, angles, 1e-3)
+  XGUIAvatar.Release(one)
+  XGUIAvatar.Release(bare)
+end)
+
+case("only an all -999 placement defers to the marker; a stage without a scene is not stacked", function()
+  local waiting = XGUIAvatar.Get()
+  waiting.CacheTransform.position = Vector3(7, 8, 9)
+  local one = XGUIAvatar.Get()
+  one.rawImage = image
+  one.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return one.isSceneLoadComplete end)
+  Test.near(waiting.CacheTransform.position, Vector3(7, 8, 9))
+  Test.near(one.CacheTransform.position, Vector3(-5000, 0, 0))
+  local marker = one.SceneSceneObject.transform:Find("Avatar")
+  for _, row in ipairs {
+    { set = Vector3(-999, -999, 0), expected = Vector3(-999, -999, 0) },
+    { set = Vector3(1, 2, 3), expected = Vector3(1, 2, 3) },
+    { set = Vector3(-999, -999, -999), expected = one.CacheTransform:InverseTransformPoint(marker.position) },
+  } do
+    one.uiPosistion = row.set
+    Test.near(one.avatarTs.localPosition, row.expected, 1e-4)
+  end
+
+  -- Switched on while its camera has no texture, the stage builds one first.
+  one.cameraActive = false
+  one.uiCamera.targetTexture = nil
+  one.cameraActive = true
+  assert(one.uiCamera.targetTexture == one.renderTexture and one.renderTexture and image.texture == one.renderTexture)
+  XGUIAvatar.Release(one)
+  XGUIAvatar.Release(waiting)
 end)

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "assets/templates/template_loader.h"
-#include "avatar/parts/xavatar_body_part.h"
 #include "avatar/parts/xavatar_part.h"
 #include "core/camera/xcamera.h"
 #include "core/extensions/engine_extension.h"
@@ -160,17 +159,7 @@ void XGUINodeAvatar::SetAvatarInfo(const XGUIAvatar::AvatarPartInfo& info, const
   if (!m_XAvatar) return;
   const XAvatar::Part part = m_XAvatar->AddPart(info.partType);
   if (part->transform()) ClearOrder(part->transform()->sceneObject().GetComponentsInChildren<Renderer>());
-  if (part->partType() == XAvatar::bodyType) {
-    if (auto* body = dynamic_cast<XAvatarBodyPart*>(part.get())) {
-      body->set_bodyAssetName(info.meshAssetName);
-      body->set_hairAssetName(info.hairAssetName);
-      body->set_faceAssetName(info.faceAssetName);
-    }
-  }
-  part->set_assetName(info.sklAssetName);
-  part->set_parentPartType(info.attachPartType);
-  part->set_parentBoneName(info.attachBoneName);
-  if (!info.animatorController.empty()) part->set_animationAssetName(info.animatorController);
+  info.DescribePart(*part);
 }
 
 void XGUINodeAvatar::OnPartComplete(XAvatar::Part part) {

@@ -1,11 +1,10 @@
 #include "core/camera/xcamera.h"
-#include "engine/base/checked.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
 #include "engine/tween/sequence.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "ui/avatars/node/xgui_node_avatar.h"
+#include "ui/avatars/stage/path_moves.h"
 #include "ui/controls/touch/touch_forwarders.h"
 #include "ui/controls/touch/xtouch_rot_target.h"
 
@@ -55,19 +54,7 @@ void XGUINodeAvatar::Move_AddFind3DLua(LuaValue path, Callback<void()> done) {
   if (!m_XAvatarTs) return;
   if (m_PathMove) m_PathMove->Kill(false);
   const Sequence::Ptr sequence = Tweens::NewSequence();
-  if (path.isTable()) {
-    for (const auto& [key, entry] : path.entries()) {
-      if (!entry.isTable()) continue;
-      // Coordinates are whole units.
-      const Vector3 point{static_cast<float>(Truncate<int>(entry.Get<double>("x"))),
-                          static_cast<float>(Truncate<int>(entry.Get<double>("y"))),
-                          static_cast<float>(Truncate<int>(entry.Get<double>("z")))};
-      const int ease = Truncate<int>(entry.Get<double>("ease"));
-      const bool known = ease >= 0 && ease < static_cast<int>(Ease::Custom);
-      sequence->Append(TransformTweens::Move(*m_XAvatarTs, point, entry.Get<float>("time"))
-                           ->SetEase(known ? static_cast<Ease>(ease) : Ease::Linear));
-    }
-  }
+  AppendPathMoves(*sequence, *m_XAvatarTs, path);
   m_PathDone = std::move(done);
   sequence->AppendCallback({this, &XGUINodeAvatar::PathEnded});
   m_PathMove = sequence;

@@ -64,6 +64,10 @@ class XGUIAvatar : public Component {
     std::string animatorController;
     /// The part's world pose is pinned while it is shown.
     bool isStaticUI = false;
+
+    /// Hands the body skins (body part only), the model, the bone it follows and a non-empty controller
+    /// to the part, which loads what changed. The pinned flag is the caller's to hand on.
+    void DescribePart(XAvatarPart& part) const;
   };
 
   struct BloomParameter {

@@ -8,9 +8,9 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
 #include "engine/tween/sequence.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "ui/avatars/queue/xgui_avatar_animation_queue.h"
+#include "ui/avatars/stage/path_moves.h"
 #include "ui/avatars/stage/xgui_avatar.h"
 #include "ui/controls/touch/touch_forwarders.h"
 #include "ui/controls/touch/xtouch_rot_target.h"
@@ -28,18 +28,22 @@ void XGUIAvatar::SetAvatarInfo(const AvatarPartInfo& info, const std::string& /*
   if (m_XTouchRotTarget && m_XTouchRotTarget->target) Tweens::Kill(m_XTouchRotTarget->target, false);
   if (!m_XAvatar) return;
   const Part part = m_XAvatar->AddPart(info.partType);
-  if (part->partType() == XAvatar::bodyType) {
-    if (auto* body = dynamic_cast<XAvatarBodyPart*>(part.get())) {
-      body->set_bodyAssetName(info.meshAssetName);
-      body->set_hairAssetName(info.hairAssetName);
-      body->set_faceAssetName(info.faceAssetName);
+  info.DescribePart(*part);
+  part->isStaticUI = info.isStaticUI;
+}
+
+void XGUIAvatar::AvatarPartInfo::DescribePart(XAvatarPart& part) const {
+  if (part.partType() == XAvatar::bodyType) {
+    if (auto* body = dynamic_cast<XAvatarBodyPart*>(&part)) {
+      body->set_bodyAssetName(meshAssetName);
+      body->set_hairAssetName(hairAssetName);
+      body->set_faceAssetName(faceAssetName);
     }
   }
-  part->set_assetName(info.sklAssetName);
-  part->set_parentPartType(info.attachPartType);
-  part->set_parentBoneName(info.attachBoneName);
-  part->isStaticUI = info.isStaticUI;
-  if (!info.animatorController.empty()) part->set_animationAssetName(info.animatorController);
+  part.set_assetName(sklAssetName);
+  part.set_parentPartType(attachPartType);
+  part.set_parentBoneName(attachBoneName);
+  if (!animatorController.empty()) part.set_animationAssetName(animatorController);
 }
 
 void XGUIAvatar::OnPartComplete(Part part) {
@@ -207,18 +211,7 @@ void XGUIAvatar::Move_AddFind3DLua(LuaValue path, Callback<void()> done) {
   if (!m_AvatarTs) return;
   if (m_PathMove) m_PathMove->Kill(false);
   const Sequence::Ptr sequence = Tweens::NewSequence();
-  if (path.isTable()) {
-    for (const auto& [key, entry] : path.entries()) {
-      if (!entry.isTable()) continue;
-      const Vector3 point{static_cast<float>(Truncate<int>(entry.Get<double>("x"))),
-                          static_cast<float>(Truncate<int>(entry.Get<double>("y"))),
-                          static_cast<float>(Truncate<int>(entry.Get<double>("z")))};
-      const int ease = Truncate<int>(entry.Get<double>("ease"));
-      const bool known = ease >= 0 && ease < static_cast<int>(Ease::Custom);
-      sequence->Append(TransformTweens::Move(*m_AvatarTs, point, entry.Get<float>("time"))
-                           ->SetEase(known ? static_cast<Ease>(ease) : Ease::Linear));
-    }
-  }
+  AppendPathMoves(*sequence, *m_AvatarTs, path);
   m_PathDone = std::move(done);
   sequence->AppendCallback({this, &XGUIAvatar::PathEnded});
   m_PathMove = sequence;

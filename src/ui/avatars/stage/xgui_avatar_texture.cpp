@@ -94,8 +94,12 @@ Handle<RenderTexture> XGUIAvatar::GetRenderTexture(int width, int height) {
 void XGUIAvatar::FreeTexture() {
   if (!m_RenderTexture) return;
   if (m_Camera) m_Camera->targetTexture = nullptr;
-  // The raw image lets go first: it must not draw a texture that is gone.
-  if (m_RawImage && m_RawImage->texture() == m_RenderTexture) m_RawImage->set_texture(nullptr);
+  // The raw image lets go first: it must not draw a texture that is gone. With nothing to show it turns
+  // transparent, as it does whenever the stage takes its picture away; a rebuild shows it again.
+  if (m_RawImage && m_RawImage->texture() == m_RenderTexture) {
+    m_RawImage->set_texture(nullptr);
+    SetAlpha(*m_RawImage, 0);
+  }
   RenderTexture::ReleaseTemporary(m_RenderTexture);
   m_RenderTexture = nullptr;
 }
