@@ -1,0 +1,34 @@
+#include "engine/reflect/describe.h"
+#include "world/queries/big_world_area_utility.h"
+
+namespace waystone {
+
+BINDINGS(WorldQueries) {
+  using A = BigWorldAreaUtility;
+  registry.Enum<A::AreaType>("BigWorld.BigWorldAreaUtility.AreaType")
+      .Value("Rect", A::AreaType::Rect)
+      .Value("Circle", A::AreaType::Circle)
+      .Value("Fan", A::AreaType::Fan);
+  registry.Class<A>("BigWorld.BigWorldAreaUtility")
+      .Static("GetAreaRectEntitys", &A::GetAreaRectEntitys)
+      .Static("GetAreaCircleEntitys", &A::GetAreaCircleEntitys)
+      .Static("GetAreaFanEntitys", &A::GetAreaFanEntitys)
+      .StaticField("areaType", &A::areaType)
+      .StaticField("correctionErrorY", &A::correctionErrorY)
+      .StaticField("entityIds", &A::entityIds)
+      .StaticField("minDistance", &A::minDistance)
+      .StaticField("maxDistance", &A::maxDistance)
+      .StaticField("targetPoint", &A::targetPoint)
+      .StaticProperty("targetAngle", &A::targetAngle)
+      .StaticProperty("circleRadius", &A::circleRadius)
+      .StaticProperty("circleOffsetDis", &A::circleOffsetDis)
+      .StaticProperty("circleOffsetAngle", &A::circleOffsetAngle)
+      .StaticProperty("rectWidth", &A::rectWidth)
+      .StaticProperty("rectHeight", &A::rectHeight)
+      .StaticProperty("rectOffsetAngle", &A::rectOffsetAngle)
+      .StaticProperty("fanRadius", &A::fanRadius)
+      .StaticProperty("fanAngle", &A::fanAngle)
+      .StaticProperty("fanOffsetAngle", &A::fanOffsetAngle);
+}
+
+}  // namespace waystone
