@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/describe.h"
+#include "world/skills/entity_target_draw.h"
 #include "engine/script/lua_value.h"
 #include "scene/motion/curve_motion.h"
 #include "world/entity/gm_entity.h"
@@ -122,6 +123,7 @@ BINDINGS(Entity) {
       .Property("transform", &E::transform)
       .Property("collider", &E::collider)
       .Property("entityBehaviour", &E::entityBehaviour)
+      .Property("entityTargetDraw", &E::entityTargetDraw)
       .Property("volumeRadius", &E::volumeRadius, &E::set_volumeRadius)
       .Method("Utility_GetMainSkinRadius", &E::Utility_GetMainSkinRadius)
       // Geometry
