@@ -33,7 +33,9 @@ Vector3 PlaceOf(int index) {
           std::floor(static_cast<float>(index) / 25) * 2};
 }
 
-Vector3 CasterOf(int query) { return {static_cast<float>(query % 40) - 20, 0, static_cast<float>(query % 37)}; }
+Vector3 CasterOf(int query) {
+  return {static_cast<float>(query % 40) - 20, 0, static_cast<float>(query % 37)};
+}
 
 bool Band(Vector3 origin, Vector3 position, float radius) {
   const float distance = Distance(origin, position) - std::max(radius, 0.0F);
@@ -63,9 +65,15 @@ BENCHMARK(queries) {
       const Vector3 at = CasterOf(q);
       const auto angle = static_cast<float>(q * 7 % 360);
       switch (q % 3) {
-        case 0: found += BigWorldAreaUtility::GetAreaRectEntitys(at.x, at.y, at.z, angle, 4, 10, 0); break;
-        case 1: found += BigWorldAreaUtility::GetAreaCircleEntitys(at.x, at.y, at.z, angle, 3, 5, 0); break;
-        default: found += BigWorldAreaUtility::GetAreaFanEntitys(at.x, at.y, at.z, angle, 10, 90, 0); break;
+        case 0:
+          found += BigWorldAreaUtility::GetAreaRectEntitys(at.x, at.y, at.z, angle, 4, 10, 0);
+          break;
+        case 1:
+          found += BigWorldAreaUtility::GetAreaCircleEntitys(at.x, at.y, at.z, angle, 3, 5, 0);
+          break;
+        default:
+          found += BigWorldAreaUtility::GetAreaFanEntitys(at.x, at.y, at.z, angle, 10, 90, 0);
+          break;
       }
     }
     bench::Keep(found);
@@ -116,7 +124,8 @@ BENCHMARK(queries) {
   found = foundByReference = 0;
   ours();
   reference();
-  bench::ReportLimit("queries: finds that differ from the plain loop", std::abs(found - foundByReference), "ids", 0);
+  bench::ReportLimit("queries: finds that differ from the plain loop", std::abs(found - foundByReference),
+                     "ids", 0);
 }
 
 }  // namespace waystone

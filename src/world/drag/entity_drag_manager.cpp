@@ -43,7 +43,8 @@ void EntityDragManager::SetPreviewImage(Handle<RawImage> rawImage) {
 Handle<waystone::Canvas> EntityDragManager::GetRootCanvas() const {
   if (!PreviewImage) return {};
   for (Handle<Transform> node = PreviewImage->transform().parent(); node; node = node->parent()) {
-    if (const Handle<waystone::Canvas> canvas = node->sceneObject().GetComponent<waystone::Canvas>()) return canvas;
+    if (const Handle<waystone::Canvas> canvas = node->sceneObject().GetComponent<waystone::Canvas>())
+      return canvas;
   }
   return {};
 }
@@ -60,8 +61,10 @@ void EntityDragManager::SetRenderTexture(int width, int height) {
     ReleaseTexture();
     return;
   }
-  if (renderTexture && (renderTexture->width() != width || renderTexture->height() != height)) ReleaseTexture();
-  if (!renderTexture) renderTexture = RenderTexture::GetTemporary(width, height, 24, RenderTextureFormat::RGB565, 1);
+  if (renderTexture && (renderTexture->width() != width || renderTexture->height() != height))
+    ReleaseTexture();
+  if (!renderTexture)
+    renderTexture = RenderTexture::GetTemporary(width, height, 24, RenderTextureFormat::RGB565, 1);
   if (!renderTexture) return;
   if (PreviewCamera) PreviewCamera->targetTexture = renderTexture;
   if (PreviewImage) {
@@ -92,7 +95,8 @@ void EntityDragManager::setPreviewCameraLocalPosition() {
   const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
   const float b = 0.5625F / aspect;
   if (PreviewCamera->orthographic) {
-    PreviewCamera->orthographicSize = std::max(PreviewCamera->orthographicSize, b * PreviewCamera->orthographicSize);
+    PreviewCamera->orthographicSize =
+        std::max(PreviewCamera->orthographicSize, b * PreviewCamera->orthographicSize);
   } else if (b != 1) {
     Vector3 position = previewCameraLocalPosition;
     position.y += b > 1 ? b * 10 : b * -10;
@@ -113,7 +117,8 @@ std::optional<Ray> EntityDragManager::PickRay() {
 }
 
 std::string EntityDragManager::GetCurFloorName(Vector3 point) {
-  const std::optional<RaycastHit> hit = Physics::Raycast(Ray(point, Vector3::down), c_FloorRay, LayerBit("Floor"));
+  const std::optional<RaycastHit> hit =
+      Physics::Raycast(Ray(point, Vector3::down), c_FloorRay, LayerBit("Floor"));
   return hit && hit->collider ? hit->collider->sceneObject().name() : std::string();
 }
 

@@ -8,12 +8,12 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/describe.h"
-#include "world/skills/entity_target_draw.h"
 #include "engine/script/lua_value.h"
 #include "scene/motion/curve_motion.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/manager/gm_entity_behaviour.h"
+#include "world/skills/entity_target_draw.h"
 
 namespace waystone {
 

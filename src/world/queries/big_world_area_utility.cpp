@@ -13,7 +13,8 @@ namespace {
 constexpr float c_RadToDeg = 57.29578F;
 
 /// Calls `visit(entity, position, radius)` for every active entity with a transform, in map order.
-template <class Visit> void ForEachEntity(Visit&& visit) {
+template <class Visit>
+void ForEachEntity(Visit&& visit) {
   const GMEntityManager::EntityMap& map = GMEntityManager::entityMap();
   if (map.Count() == 0) return;
   for (const auto& [id, entity] : map) {
@@ -67,7 +68,8 @@ int BigWorldAreaUtility::GetAreaRectEntitys(float posx, float posy, float posz, 
 }
 
 int BigWorldAreaUtility::GetAreaCircleEntitys(float posx, float posy, float posz, float angle,
-                                              float circleRadius, float circleOffsetDis, float circleOffsetAngle) {
+                                              float circleRadius, float circleOffsetDis,
+                                              float circleOffsetAngle) {
   const Vector3 origin(posx, posy, posz);
   entityIds.clear();
   s_TempVector3 = origin;
@@ -108,7 +110,8 @@ int BigWorldAreaUtility::GetAreaFanEntitys(float posx, float posy, float posz, f
     const Vector3 local = s_TempMatrix4x4.MultiplyPoint(edge);
     const float bearing = std::atan2(local.x, local.z) * c_RadToDeg;
     const float reach = Distance(origin, position) - radius;
-    const bool inside = (bearing >= -fanAngle / 2 && bearing <= fanAngle / 2 && reach <= fanRadius) || reach <= 0;
+    const bool inside =
+        (bearing >= -fanAngle / 2 && bearing <= fanAngle / 2 && reach <= fanRadius) || reach <= 0;
     if (!inside) return;
     if (!(std::abs(posy - position.y) < correctionErrorY)) return;
     if (!DistanceValidate(origin, position, radius)) return;

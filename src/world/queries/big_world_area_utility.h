@@ -33,8 +33,8 @@ class BigWorldAreaUtility {
                                 float rectHeight, float rectOffsetAngle);
   static int GetAreaCircleEntitys(float posx, float posy, float posz, float angle, float circleRadius,
                                   float circleOffsetDis, float circleOffsetAngle);
-  static int GetAreaFanEntitys(float posx, float posy, float posz, float angle, float fanRadius, float fanAngle,
-                               float fanOffsetAngle);
+  static int GetAreaFanEntitys(float posx, float posy, float posz, float angle, float fanRadius,
+                               float fanAngle, float fanOffsetAngle);
 
   /// The heading of the last query: with the shape's turn for a rectangle or a circle, without it
   /// for a fan.

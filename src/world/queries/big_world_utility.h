@@ -26,8 +26,8 @@ class BigWorldUtility {
   /// Straight down onto the water-surface layer.
   static bool GetWaterSurfaceHeight(float x, float y, float z, float& result);
   /// The first floor or wall between s and e; r = e on a miss.
-  static bool GetRaycastObstruct(float sx, float sy, float sz, float ex, float ey, float ez, float& rx, float& ry,
-                                 float& rz);
+  static bool GetRaycastObstruct(float sx, float sy, float sz, float ex, float ey, float ez, float& rx,
+                                 float& ry, float& rz);
   /// 200 units up to the water surface when `upDis` > 0, else down to the floor.
   static bool CalculateOffsetOverGround(float x, float y, float z, float& posY, float upDis);
   /// The entities under a point of the interface camera's screen, into `clickEntityIds`. Gives the
@@ -46,8 +46,8 @@ class BigWorldUtility {
   /// The area mask of the nearest mesh point within 5 units, -1 when none.
   static int GetNavMeshLayerMask(float sx, float sy, float sz, int areaMask);
   /// Whether the mesh blocks the way from s to e; r is the blocking point, moved back by `hitSubDis`.
-  static bool GetNavMeshRaycast(float sx, float sy, float sz, float ex, float ey, float ez, float& rx, float& ry,
-                                float& rz, float hitSubDis);
+  static bool GetNavMeshRaycast(float sx, float sy, float sz, float ex, float ey, float ez, float& rx,
+                                float& ry, float& rz, float hitSubDis);
   static void DebugDrawLine(float sx, float sy, float sz, float ex, float ey, float ez, uint32_t color,
                             float duration);
   /// Forward turned by `angle` about y, carried into the frame that looks along v, times distance.
@@ -71,6 +71,7 @@ class BigWorldUtility {
   static bool GetFloorValidPosition(float x, float y, float z, Vector3& result, float size);
   /// Strictly inside the main camera's view, and in front of it unless it is orthographic.
   static bool PostionInCamera(Vector3 pos);
+
  private:
   static inline RaycastHit tempHits[16];
   static inline NavMeshPath s_tempPath;

@@ -48,8 +48,8 @@ bool BigWorldUtility::GetWaterSurfaceHeight(float x, float y, float z, float& re
   return hit.has_value();
 }
 
-bool BigWorldUtility::GetRaycastObstruct(float sx, float sy, float sz, float ex, float ey, float ez, float& rx,
-                                         float& ry, float& rz) {
+bool BigWorldUtility::GetRaycastObstruct(float sx, float sy, float sz, float ex, float ey, float ez,
+                                         float& rx, float& ry, float& rz) {
   rx = ex;
   ry = ey;
   rz = ez;
@@ -66,8 +66,8 @@ bool BigWorldUtility::GetRaycastObstruct(float sx, float sy, float sz, float ex,
 
 bool BigWorldUtility::CalculateOffsetOverGround(float x, float y, float z, float& posY, float upDis) {
   posY = y;
-  const int mask = upDis > 0 ? MaskOf(GMEntityDefine::values().waterSurface)
-                             : MaskOf(GMEntityDefine::values().floorLayer);
+  const int mask =
+      upDis > 0 ? MaskOf(GMEntityDefine::values().waterSurface) : MaskOf(GMEntityDefine::values().floorLayer);
   const auto hit = Physics::Raycast(Ray({x, y, z}, Vector3(0, upDis, 0).normalized()), c_OverGround, mask);
   if (hit) posY = hit->point.y;
   return hit.has_value();
@@ -80,7 +80,8 @@ int BigWorldUtility::GetClickEntityIds(float x, float y, float z) {
   if (!gui || !main) return 0;
   const Vector3 viewport = gui->ScreenToViewportPoint({x, y, z});
   const Ray ray = main->ScreenPointToRay(main->ViewportToScreenPoint(viewport).xy());
-  const int hits = Physics::RaycastNonAlloc(ray, tempHits, c_Infinity, MaskOf(GMEntityDefine::values().entityLayer));
+  const int hits =
+      Physics::RaycastNonAlloc(ray, tempHits, c_Infinity, MaskOf(GMEntityDefine::values().entityLayer));
   const GMEntityManager::EntityMap& map = GMEntityManager::entityMap();
   if (hits <= 0 || map.Count() == 0) return hits;
   for (int i = 0; i < hits; ++i) {
@@ -130,7 +131,8 @@ float BigWorldUtility::CalculatePathDistance(const NavMeshPath* path) {
   return distance;
 }
 
-bool BigWorldUtility::CalculatePathValid(float sx, float sy, float sz, float ex, float ey, float ez, int areaMask) {
+bool BigWorldUtility::CalculatePathValid(float sx, float sy, float sz, float ex, float ey, float ez,
+                                         int areaMask) {
   NavMesh::CalculatePath({sx, sy, sz}, {ex, ey, ez}, areaMask, s_tempPath);
   return s_tempPath.status() == NavMeshPathStatus::PathComplete;
 }
@@ -157,8 +159,8 @@ bool BigWorldUtility::GetNavMeshRaycast(float sx, float sy, float sz, float ex, 
   return true;
 }
 
-void BigWorldUtility::DebugDrawLine(float sx, float sy, float sz, float ex, float ey, float ez, uint32_t color,
-                                    float duration) {
+void BigWorldUtility::DebugDrawLine(float sx, float sy, float sz, float ex, float ey, float ez,
+                                    uint32_t color, float duration) {
   DebugLines::DrawLine({sx, sy, sz}, {ex, ey, ez}, XUtility::UintToColor(color), duration);
 }
 

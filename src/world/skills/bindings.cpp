@@ -1,7 +1,7 @@
 #include "engine/reflect/describe.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/shading/material.h"
-#include "engine/render/meshes/mesh.h"
 #include "world/skills/entity_target_draw.h"
 
 namespace waystone {

@@ -25,7 +25,9 @@ constexpr int c_CirclePoints = 21;
 constexpr float c_CircleStep = 18;
 constexpr int c_MaxFanPoints = 200;
 
-Vector3 Turned(Vector3 direction, float degrees) { return Quaternion::AngleAxis(degrees, Vector3::up) * direction; }
+Vector3 Turned(Vector3 direction, float degrees) {
+  return Quaternion::AngleAxis(degrees, Vector3::up) * direction;
+}
 
 }  // namespace
 
@@ -164,9 +166,15 @@ void EntityTargetDraw::DrawFan() {
 
 void EntityTargetDraw::DrawOutline(AreaType type) {
   switch (type) {
-    case AreaType::Rect: DrawRect(); break;
-    case AreaType::Circle: DrawCircle(); break;
-    case AreaType::Fan: DrawFan(); break;
+    case AreaType::Rect:
+      DrawRect();
+      break;
+    case AreaType::Circle:
+      DrawCircle();
+      break;
+    case AreaType::Fan:
+      DrawFan();
+      break;
   }
 }
 
@@ -193,7 +201,9 @@ void EntityTargetDraw::TestDraw() {
     case AreaType::Circle:
       Area::GetAreaCircleEntitys(at.x, at.y, at.z, yaw, circleRadius, circleOffsetDis, circleOffsetAngle);
       break;
-    case AreaType::Fan: Area::GetAreaFanEntitys(at.x, at.y, at.z, yaw, fanRadius, fanAngle, fanOffsetAngle); break;
+    case AreaType::Fan:
+      Area::GetAreaFanEntitys(at.x, at.y, at.z, yaw, fanRadius, fanAngle, fanOffsetAngle);
+      break;
   }
   DrawOutline(areaType);
   simulate = simulating;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/shading/property_block.h"
 #include "engine/objects/scene_object.h"
+#include "engine/render/shading/property_block.h"
 
 namespace waystone {
 
