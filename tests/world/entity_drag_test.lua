@@ -115,6 +115,17 @@ stage.case("back over its own slot, and a drop outside the slots fails", functio
   expect("back and out", { "down A", "over A B", "over nil nil", "fail A" })
 end)
 
+stage.case("a drop over no floor at all fails", function()
+  hero.transform.position = V(497, 0.7, 0)
+  Test.frames()
+  drag { { 3, 0 } }
+  for _, name in ipairs { "B", "Plane" } do board.transform:Find(name):GetComponent(E.Collider).enabled = false end
+  Test.release()
+  Test.frames()
+  for _, name in ipairs { "B", "Plane" } do board.transform:Find(name):GetComponent(E.Collider).enabled = true end
+  expect("no floor", { "down A", "over A B", "fail A" })
+end)
+
 stage.case("a click without moving fails, and a second press during a drag is ignored", function()
   hero.transform.position = V(497, 0.7, 0)
   Test.frames()
