@@ -107,6 +107,20 @@ stage.case("rectangle and circle outlines follow the recorded query", function()
   Test.near(line:GetPosition(5), V(2, 0, 53))
 end)
 
+stage.case("simulation mode queries and draws from its own transform every frame", function()
+  local probe = E.SceneObject("probe"):AddComponent(Draw)
+  probe.transform.position, probe.transform.eulerAngles = V(1, 0, 0), V(0, 90, 0)
+  probe.simulate, probe.areaType = true, Draw.AreaType.Circle
+  probe.circleRadius, probe.circleOffsetDis = 2, 3
+  Test.frames(2)
+  assert(Area.areaType == Area.AreaType.Circle and probe.lineRenderer.enabled)
+  Test.near(Area.targetPoint, V(4, 0, 0))
+  assert(probe.lineRenderer.positionCount == 21)
+  -- The outline starts along the transform's forward, +x here.
+  Test.near(probe.lineRenderer:GetPosition(0), V(6, 0, 0))
+  probe.sceneObject:Destroy()
+end)
+
 stage.case("the shared disc", function()
   local mesh = Draw.GetCircleMesh()
   assert(mesh.vertexCount == 21, "21 vertices")
