@@ -71,15 +71,22 @@ case("a search goes round the wall, and a pet follows with its trail sent to the
   local behind = V(5, 0, 0) + V(walker:GetVector(1)) * -3
   local p = position(pet)
   assert(math.abs(p.x - behind.x) < 0.3 and math.abs(p.z - behind.z) < 0.3, "behind the walker: " .. tostring(p))
+  -- The server reads on its own thread: the latest move it has may be one sent before the pet
+  -- settled, so wait for the one that names the settled place.
   local last
-  for _, request in ipairs(requests) do
-    if request.operation == "entityMove" then last = request.arguments end
+  local function goal()
+    for _, request in ipairs(requests) do
+      if request.operation == "entityMove" then last = request.arguments end
+    end
+    assert(last and #last == 1 + 4 + 2 + 4 + 1 + 72, "an entity move")
+    return string.unpack("<ddd", last, 1 + 11 + 1 + 24)
   end
-  assert(last and #last == 1 + 4 + 2 + 4 + 1 + 72, "an entity move")
+  Test.wait(function()
+    local gx, gz = goal()
+    return math.abs(gx - behind.x) < 0.3 and math.abs(gz - behind.z) < 0.3
+  end)
   local kind, typeEx, typeEx2, id, count, tag = string.unpack("<Bi4i2i4Bd", last)
   assert(kind == 2 and typeEx == 7 and typeEx2 == 3 and id == 99 and count == 3 and tag == -9979)
-  local gx, gz, gy = string.unpack("<ddd", last, 1 + 11 + 1 + 24)
-  assert(math.abs(gx - behind.x) < 0.3 and math.abs(gz - behind.z) < 0.3, "the goal is the trail's point")
   pet:Move_SetMoveMode(Mode.NONE)
 end)
 
