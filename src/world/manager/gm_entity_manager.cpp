@@ -14,6 +14,7 @@
 #include "scene/shadows/xproj_shadow.h"
 #include "world/areas/gm_entity_n_grid_component.h"
 #include "world/areas/gm_entity_zone_componet.h"
+#include "world/components/entity_logger_component.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/manager/gm_entity_hot_radius_componet.h"
@@ -42,6 +43,8 @@ void GMEntityManager::Initialize() {
   SceneObject& object = SceneObject::CreateService("GMEntityManager");
   s_Transform = object.transform();
   m_Instance = object.AddComponent<GMEntityManager>();
+  object.AddComponent<EntityLoggerComponent>();
+  object.AddComponent<EntityCallComponent>();
   BuildNodes();
   BuildServices(object);
   SeparateEntityLayer();
