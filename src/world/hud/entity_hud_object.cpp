@@ -102,7 +102,7 @@ void EntityHUDObject::LoadAsset() {
   isNeedLoad = false;
   if (assetName.empty() || viewSceneObject || !transform) return;
   if (AssetCache::ContainsRawObject(assetName)) {
-    InitSceneObject(AssetCache::InstantiateObject<Transform>(assetName, transform));
+    InitSceneObject(AssetCache::InstantiateObject<SceneObject>(assetName, transform));
     return;
   }
   const LoadHandle handle = AssetUtility::LoadAsset(assetName);
@@ -120,7 +120,7 @@ void EntityHUDObject::OnLoadComplete(const LoadHandle& handle) {
   StopListening();
   m_AssetInternalLoader = nullptr;
   if (!handle->Error().empty() || !transform || viewSceneObject) return;
-  InitSceneObject(handle->Instantiate<Transform>(transform));
+  InitSceneObject(handle->Instantiate<SceneObject>(transform));
 }
 
 void EntityHUDObject::StopListening() {
@@ -128,10 +128,11 @@ void EntityHUDObject::StopListening() {
   m_Listener = nullptr;
 }
 
-void EntityHUDObject::InitSceneObject(Handle<Transform> view) {
-  if (!view) return;
+void EntityHUDObject::InitSceneObject(Handle<SceneObject> instance) {
+  if (!instance) return;
+  const Handle<Transform> view = instance->transform();
   viewTransform = view;
-  viewSceneObject = view->sceneObject();
+  viewSceneObject = instance;
   view->set_localPosition(Vector3::zero);
   canvasGroup = EngineExtension::TryGetComponent<CanvasGroup>(viewSceneObject);
   if (fadeSpeed > 0) canvasGroup->set_alpha(0);

@@ -130,7 +130,7 @@ class EntityHUDObject : public std::enable_shared_from_this<EntityHUDObject> {
 
   void OnLoadComplete(const LoadHandle& handle);
   void StopListening();
-  void InitSceneObject(Handle<Transform> view);
+  void InitSceneObject(Handle<SceneObject> instance);
   void BindBar();
   void BindTargetBone();
   void Update2D(Vector3 offset);

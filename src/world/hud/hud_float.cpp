@@ -292,9 +292,10 @@ void HUDFloat::HUDFloat_Initialize(Handle<Transform> parent, const std::string& 
       XLogger::ERROR_Format("GMEntityManager.InitializeHUDFloat 实体飘字初始化失败 {0}", loaded->Error());
       return;
     }
-    const Handle<Transform> root = loaded->Instantiate<Transform>(parent);
-    if (!root) return;
-    hudFloatgroups = ActiveIn<HUDTextGroup>(root->sceneObject());
+    const Handle<SceneObject> instance = loaded->Instantiate<SceneObject>(parent);
+    if (!instance) return;
+    const Handle<Transform> root = instance->transform();
+    hudFloatgroups = ActiveIn<HUDTextGroup>(*instance);
     m_TemplateHUDFloat = root;
     isInitializeHUDFloat = true;
   };
