@@ -73,17 +73,14 @@ void HUDTextObject::set_alpha(float value) {
 // --- HUDFloatRoot ---
 
 HUDFloatRoot::Text HUDFloatRoot::GetTextObject() {
-  // The pool is a queue: the head moves on instead of shifting the list, and is compacted when empty.
-  while (m_PoolHead < m_AllTextObjectPool.size()) {
-    Text text = std::move(m_AllTextObjectPool[m_PoolHead++]);
-    if (m_PoolHead == m_AllTextObjectPool.size()) {
-      m_AllTextObjectPool.clear();
-      m_PoolHead = 0;
-    }
+  while (!m_AllTextObjectPool.empty()) {
+    // Oldest first; the shift moves pointers only, and the list never gives its room back.
+    Text text = std::move(m_AllTextObjectPool.front());
+    m_AllTextObjectPool.erase(m_AllTextObjectPool.begin());
     if (!text->IsNull()) return text;
   }
   if (!defaultSource) return nullptr;
-  SceneObject& made = SceneObject::Instantiate(*defaultSource, actives ? *actives : transform());
+  SceneObject& made = SceneObject::Instantiate(*defaultSource, actives ? actives : Handle<Transform>(transform()));
   return std::make_shared<HUDTextObject>(made, 0);
 }
 

@@ -85,8 +85,6 @@ class HUDFloatRoot : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
- private:
-  size_t m_PoolHead = 0;
 };
 
 /// One style of floating text: curves over the text's age for speed, scale, sideways drift and alpha,

@@ -29,6 +29,21 @@ local files = {
     } },
     { name = "label", size = { 80, 20 }, position = { 0, 16 }, XRichText = { text = "", fontSize = 14 } },
   } },
+  ["hud/text.tpl"] = { children = { { name = "HUDText", size = { 160, 40 }, children = {
+    { name = "Image_skill", anchor = "stretch", Image = { sprite = "white.png", color = "#3050ff" } },
+    { name = "Text", anchor = "stretch", XRichText = { text = "", fontSize = 30, alignment = "MiddleCenter" } },
+  } } } },
+  ["hud/float.tpl"] = { anchor = "stretch", HUDFloatRoot = { actives = "Actives", defaultSource = "text.tpl" }, children = {
+    { name = "Actives", anchor = "stretch" },
+    { name = "damage", anchor = "stretch", HUDTextGroup = { className = "damage", direction = "Up", yAcceleration = 3,
+      fontSize = 49, fontColor = "#ff4040", destroyTime = 2, alphaCurve = { keys = { { 0, 1 }, { 1.5, 0.2 } } } } },
+    { name = "crit", anchor = "stretch", HUDTextGroup = { className = "crit", direction = "Left", fontSize = 51,
+      fontColor = "#ffe000", isGradient = true,
+      colorGradient = { topLeft = "#fff060", topRight = "#fff060", bottomLeft = "#ff5000", bottomRight = "#ff5000" }, offsetS = { 30, 10, 0 }, offsetE = { 30, 10, 0 }, destroyTime = 2,
+      scaleCurve = { keys = { { 0, 1.6 }, { 0.3, 1 } } }, alphaCurve = { keys = { { 0, 1 }, { 1.5, 0.2 } } } } },
+    { name = "skill", anchor = "stretch", HUDTextGroup = { className = "skill", direction = "Up", destroyTime = 2,
+      fontColor = "#ff0000", fontColor2 = "#0000ff" } },
+  } },
 }
 for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
 Test.resize(640, 360)
@@ -220,4 +235,75 @@ case("a script error in the completion callback is logged and the frame goes on"
   Test.wait(function() return hud.viewSceneObject ~= nil end)
   assert(Test.logged("boom in the callback") == 1)
   Manager.onHUDCompleteEvent = nil
+end)
+
+local Float, Direction = Manager, BigWorld.HUDTextGroup.Direction
+local Damage, Crit, Skill = 0, 1, 2
+local function texts(group) return Manager.hudFloatgroups[group].activedList end
+
+case("floating texts wait for their template, then load once under the given parent", function()
+  Float.HUDFloat_Create(Damage, "123", a.entityId, 1, 1, 0, 0, "", nil)
+  assert(not Manager.isInitializeHUDFloat)
+  Float.HUDFloat_Initialize(canvas.transform, "float.tpl")
+  Test.wait(function() return Manager.isInitializeHUDFloat end)
+  assert(#Manager.hudFloatgroups == 3, "three groups, counted from 0")
+  Float.HUDFloat_Create(9, "lost", a.entityId, 1, 1, 0, 0, "", nil)
+  Float.HUDFloat_Create(Damage, "lost", 9999, 1, 1, 0, 0, "", nil)
+  assert(#texts(Damage) == 0)
+end)
+
+case("a fan of hits: bars drop and trail, numbers rise in their group's fonts and curves", function()
+  for i, entity in ipairs { a, b, c } do
+    huds[i]:SetCullingVisible(true)
+    huds[i]:SethpBarValue(1, false)
+  end
+  Test.frames(2)
+  for i, entity in ipairs { a, b, c } do
+    huds[i]:SethpBarValue(0.6 - i * 0.15, true)
+    Float.HUDFloat_Create(Damage, tostring(100 * i + 23), entity.entityId, 0.5, 4, 0, i, "", nil)
+    Float.HUDFloat_Create(Crit, "暴击 " .. (900 + i), entity.entityId, 0.5, 1, 0, 0, "", "")
+  end
+  local damage, crit = texts(Damage), texts(Crit)
+  assert(#damage == 3 and #crit == 3)
+  assert(damage[0].text.fontSize == 24, "24.5 goes to the even 24")
+  assert(crit[0].text.fontSize == 26, "25.5 goes to 26")
+  assert(crit[0].text.enableVertexGradient and not crit[0].text.m_UseSpriteGradient)
+  assert(damage[0].direction == Direction.Up, "the call's direction changes nothing")
+  Test.frames(6)
+  if pictures then Test.screenshot(pictures .. "/fan-1-hit.png") end
+  local y0 = damage[0].rectTransform.localPosition.y
+  -- Left of the centre a Left text stays Left with its offset mirrored; right of it, it turns Right.
+  local left, right = crit[0], crit[2]
+  assert(left.direction == Direction.Left and right.direction == Direction.Right)
+  local hudA = huds[1].transform.localPosition
+  Test.seconds(0.6)
+  if pictures then Test.screenshot(pictures .. "/fan-2-rise.png") end
+  assert(damage[0].rectTransform.localPosition.y > y0 + 5, "the damage number rises")
+  assert(left.rectTransform.localPosition.x < hudA.x - 30, "the mirrored offset and the drift go left")
+  assert(damage[0].alpha < 1 and damage[0].alpha > 0.2)
+  Test.near(huds[1].progressImg.fillAmount, 0.45)
+  assert(huds[1].progressTweenImg.fillAmount < 1, "the tween bar trails")
+  Test.seconds(0.9)
+  if pictures then Test.screenshot(pictures .. "/fan-3-fade.png") end
+  Test.seconds(0.7)
+  assert(#texts(Damage) == 0 and #texts(Crit) == 0, "gone once older than their life time")
+end)
+
+case("texts are reused oldest first, and one whose node was destroyed is dropped, not reused", function()
+  local root = Manager.hudFloatgroups[0].hudFloatRoot
+  local pooled = #root.m_AllTextObjectPool
+  assert(pooled == 6, "six texts back in the pool, parked")
+  local oldest = root.m_AllTextObjectPool[0]
+  Float.HUDFloat_Create(Skill, "Strike", b.entityId, 1, 1, 0, 0, "", nil)
+  local made = texts(Skill)[0]
+  assert(made == oldest and made.bgImg.sceneObject.activeSelf, "the skill group shows its backing")
+  assert(made.text.m_UseSpriteGradient and made.text.m_SpriteBottomColor == E.Color.blue, "a second colour grades the sprites")
+  Test.near(made.text.color.r + made.text.color.g + made.text.color.b, 3)
+  E.Object.Destroy(made.rectTransform.sceneObject)
+  Test.frames(2)
+  assert(#texts(Skill) == 0 and #root.m_AllTextObjectPool == pooled - 1)
+  for _ = 1, pooled do Float.HUDFloat_Create(Skill, "again", b.entityId, 1, 1, 0, 0, "", nil) end
+  local again = texts(Skill)
+  assert(#again == pooled)
+  for i = 0, #again - 1 do assert(not again[i]:IsNull()) end
 end)
