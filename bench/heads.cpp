@@ -40,7 +40,8 @@ const test::Files c_Content{
     {"hud/text.tpl", R"({ "children": [{ "name": "HUDText", "size": [120, 30], "children": [
         { "name": "Text", "size": [120, 30], "XRichText": { "text": "", "fontSize": 24 } }]}]})"},
     // A steady alpha, so that a frame re-places the texts and rebuilds none of them.
-    {"hud/float.tpl", R"({ "anchor": "stretch", "HUDFloatRoot": { "actives": "Actives", "defaultSource": "text.tpl" },
+    {"hud/float.tpl",
+     R"({ "anchor": "stretch", "HUDFloatRoot": { "actives": "Actives", "defaultSource": "text.tpl" },
         "children": [{ "name": "Actives", "anchor": "stretch" },
           { "name": "damage", "anchor": "stretch", "HUDTextGroup": { "className": "damage", "yAcceleration": 1,
             "alphaCurve": { "keys": [[0, 1], [100, 1]] } } }]})"},
@@ -112,7 +113,8 @@ BENCHMARK(heads) {
   };
   test::RunUntil(allLoaded);
   for (int i = 0; i < c_Texts; ++i) {
-    HUDFloat::HUDFloat_Create(0, Format("{0}", 100 + i), entities[i % c_Entities]->entityId(), 1, 1, 0, 0, "", "");
+    HUDFloat::HUDFloat_Create(0, Format("{0}", 100 + i), entities[i % c_Entities]->entityId(), 1, 1, 0, 0, "",
+                              "");
   }
   for (int i = 0; i < c_Heads; ++i) heads[i]->SethpBarValue(0.5f, true);
   // The tween bars catch up and the views fade in; from then on only the walkers' displays and the
@@ -128,9 +130,11 @@ BENCHMARK(heads) {
   HUDFloat::isInitializeHUDFloat = false;
   bench::ReportLimit("heads: meshes rebuilt a frame, 50 displays walking", meshesPerFrame(), "meshes", 0);
   HUDFloat::isInitializeHUDFloat = true;
-  bench::ReportLimit("heads: meshes rebuilt a frame, and 200 texts rising", meshesPerFrame(), "meshes", c_Texts);
+  bench::ReportLimit("heads: meshes rebuilt a frame, and 200 texts rising", meshesPerFrame(), "meshes",
+                     c_Texts);
 
-  bench::ExpectNoAllocation("heads: the late pass of 100 displays and 200 texts", [] { HeadHUDRegistry::LateUpdate(); });
+  bench::ExpectNoAllocation("heads: the late pass of 100 displays and 200 texts",
+                            [] { HeadHUDRegistry::LateUpdate(); });
   bench::ExpectNoAllocation("heads: a whole steady frame of the 500 entities", [] { test::RunFrames(5); });
 
   const auto ours = [] {
@@ -141,7 +145,8 @@ BENCHMARK(heads) {
     plain.push_back({entities[i]->transform().Get(), &SceneObject::Create("plain", &area).transform()});
   }
   for (int i = 0; i < c_Texts; ++i) {
-    plain.push_back({entities[i % c_Entities]->transform().Get(), &SceneObject::Create("plain", &area).transform()});
+    plain.push_back(
+        {entities[i % c_Entities]->transform().Get(), &SceneObject::Create("plain", &area).transform()});
   }
   const AnimationCurve curve = AnimationCurve::Linear(0, 0, 3, 40);
   const auto reference = [&] {
@@ -149,7 +154,8 @@ BENCHMARK(heads) {
       for (PlainItem& item : plain) {
         const Vector3 viewport = main.WorldToViewportPoint(item.target->TransformPoint({0, 2, 0}));
         const Vector2 local =
-            RectUtility::ScreenPointToLocalPoint(area, gui.ViewportToScreenPoint(viewport).xy(), &gui).value_or(Vector2::zero);
+            RectUtility::ScreenPointToLocalPoint(area, gui.ViewportToScreenPoint(viewport).xy(), &gui)
+                .value_or(Vector2::zero);
         item.rise += curve.Evaluate(1) * c_FrameSeconds;
         item.fill = Lerp(item.fill, item.value, 3 * c_FrameSeconds);
         item.node->set_localPosition({local.x, local.y + item.rise, 0});
@@ -157,8 +163,8 @@ BENCHMARK(heads) {
       }
     }
   };
-  bench::Compare("heads: the late pass of 100 displays and 200 texts", static_cast<int64_t>(c_Frames) * (c_Heads + c_Texts),
-                 ours, reference, 2.5);
+  bench::Compare("heads: the late pass of 100 displays and 200 texts",
+                 static_cast<int64_t>(c_Frames) * (c_Heads + c_Texts), ours, reference, 2.5);
 }
 
 }  // namespace waystone

@@ -127,7 +127,8 @@ BINDINGS(EntityHUD) {
   registry.Class<V, Component>("BigWorld.GMEntityVisibleHUDComponet")
       .Field("tickTime", &V::tickTime)
       .Field("m_LastTime", &V::m_LastTime, ReadOnly)
-      .StaticProperty("nextFrameForce", [] { return NextFrameForce(); }, [](bool force) { NextFrameForce() = force; })
+      .StaticProperty(
+          "nextFrameForce", [] { return NextFrameForce(); }, [](bool force) { NextFrameForce() = force; })
       .Method("XLateUpdate", &V::XLateUpdate)
       .Method("UpdateEntityHUDVisible", &V::UpdateEntityHUDVisible);
 

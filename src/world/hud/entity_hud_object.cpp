@@ -184,13 +184,15 @@ void EntityHUDObject::Update2D(Vector3 frameOffset) {
   StepTweenBar(c_TweenWait2D, true);
   HoldWhileDelayed();
   transform->set_localRotation(Quaternion::identity);
-  const float k = isUseCameraSize && camera->orthographicSize != 0 ? cameraSizeBase / camera->orthographicSize : 1;
+  const float k =
+      isUseCameraSize && camera->orthographicSize != 0 ? cameraSizeBase / camera->orthographicSize : 1;
   transform->set_localScale({k, k, k});
 }
 
 void EntityHUDObject::Update3D(Vector3 frameOffset) {
   Handle<Transform> eye;
-  if (cameraIdx >= 0 && cameraIdx < HeadHUDRegistry::c_CameraSlots && HeadHUDRegistry::camerasHUD[cameraIdx]) {
+  if (cameraIdx >= 0 && cameraIdx < HeadHUDRegistry::c_CameraSlots &&
+      HeadHUDRegistry::camerasHUD[cameraIdx]) {
     eye = HeadHUDRegistry::camerasHUD[cameraIdx]->transform();
   } else {
     eye = XCamera::mainCameraTransform();

@@ -47,9 +47,9 @@ void HeadHUDRegistry::LateUpdate() {
   HUDFloat::HUDFloat_Update();
 }
 
-HeadHUDRegistry::HUD HeadHUDRegistry::HUD_CreateHeadHUDObject(int type, int eid, const std::string& assetName,
-                                                              int cacheId,
-                                                              const std::optional<std::string>& targetBoneName) {
+HeadHUDRegistry::HUD HeadHUDRegistry::HUD_CreateHeadHUDObject(
+    int type, int eid, const std::string& assetName, int cacheId,
+    const std::optional<std::string>& targetBoneName) {
   if (!GMEntityManager::GetEntity(eid)) return nullptr;
   EntityHUDMap* byEntity = m_EntityHeadHUDMap.Find(type);
   if (!byEntity) {
@@ -229,7 +229,8 @@ void GMEntityVisibleHUDComponet::UpdateEntityHUDVisible() {
   m_CullingCount.Clear();
   std::vector<HeadHUDRegistry::HUD>& all = HeadHUDRegistry::allHUDObjectList();
   // Stable, so that equal priorities keep their order.
-  std::stable_sort(all.begin(), all.end(), [this](const auto& a, const auto& b) { return m_Comparer.Compare(*a, *b); });
+  std::stable_sort(all.begin(), all.end(),
+                   [this](const auto& a, const auto& b) { return m_Comparer.Compare(*a, *b); });
   for (const HeadHUDRegistry::HUD& hud : all) {
     const GMEntityManager::Entity entity = GMEntityManager::GetEntity(hud->entityId);
     if (!entity) continue;

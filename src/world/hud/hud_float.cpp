@@ -80,7 +80,8 @@ HUDFloatRoot::Text HUDFloatRoot::GetTextObject() {
     if (!text->IsNull()) return text;
   }
   if (!defaultSource) return nullptr;
-  SceneObject& made = SceneObject::Instantiate(*defaultSource, actives ? actives : Handle<Transform>(transform()));
+  SceneObject& made =
+      SceneObject::Instantiate(*defaultSource, actives ? actives : Handle<Transform>(transform()));
   return std::make_shared<HUDTextObject>(made, 0);
 }
 
@@ -134,7 +135,9 @@ void HUDTextGroup::OnWake() {
   }
 }
 
-HUDTextGroup::Text HUDTextGroup::GetTextObject() { return hudFloatRoot ? hudFloatRoot->GetTextObject() : nullptr; }
+HUDTextGroup::Text HUDTextGroup::GetTextObject() {
+  return hudFloatRoot ? hudFloatRoot->GetTextObject() : nullptr;
+}
 
 void HUDTextGroup::RecycleTextObject(const Text& text) {
   if (hudFloatRoot) hudFloatRoot->RecycleTextObject(text);
@@ -184,7 +187,8 @@ void HUDTextGroup::Style(HUDTextObject& item, const std::string& text, const std
     }
   }
   if (item.bgImg) item.bgImg->sceneObject().SetActive(className == "skill");
-  if (item.buffImgBg) item.buffImgBg->sceneObject().SetActive(className == "goodbuff" || className == "badbuff");
+  if (item.buffImgBg)
+    item.buffImgBg->sceneObject().SetActive(className == "goodbuff" || className == "badbuff");
   if (!buffIcon.empty()) {
     if (label) label->set_text({});
     if (item.buffImg) {
@@ -241,10 +245,9 @@ bool HUDTextGroup::Advance(HUDTextObject& item, float dt, float now) {
   const float scale = scaleCurve.Evaluate(age);
   const float xo = xOffsetCurve.Evaluate(age);
   const Vector3 world = fllowTarget && item.fllowTarget ? item.fllowTarget->position() : item.startPos;
-  const Vector2 p2 = m_RectTransform
-                         ? UiExtension::GetWorldPointToLocalPoint(*m_RectTransform, world,
-                                                                  HeadHUDRegistry::CameraAt(item.cameraIdx))
-                         : Vector2(world.x, world.y);
+  const Vector2 p2 = m_RectTransform ? UiExtension::GetWorldPointToLocalPoint(
+                                           *m_RectTransform, world, HeadHUDRegistry::CameraAt(item.cameraIdx))
+                                     : Vector2(world.x, world.y);
   if (autoDirection) item.direction = TurnOutwards(item.direction, p2.x);
   Vector3 o = item.offset;
   const bool leftward = item.direction == Direction::Left || item.direction == Direction::LeftUp ||
@@ -255,18 +258,36 @@ bool HUDTextGroup::Advance(HUDTextObject& item, float dt, float now) {
   const float rise = item.yquickness * item.movY * s;
   const float side = item.movX * s;
   switch (item.direction) {
-    case Direction::Up: item.ycountervail += rise; break;
-    case Direction::Down: item.ycountervail -= rise; break;
-    case Direction::Left: item.xcountervail -= xo + side; break;
+    case Direction::Up:
+      item.ycountervail += rise;
+      break;
+    case Direction::Down:
+      item.ycountervail -= rise;
+      break;
+    case Direction::Left:
+      item.xcountervail -= xo + side;
+      break;
     // Kept as the templates were tuned: rising at a steady rate, without the vertical acceleration.
     case Direction::Right:
       item.xcountervail += xo;
       item.ycountervail += item.movY * s;
       break;
-    case Direction::LeftUp: item.xcountervail -= xo + side; item.ycountervail += rise; break;
-    case Direction::RightUp: item.xcountervail += xo + side; item.ycountervail += rise; break;
-    case Direction::LeftDown: item.xcountervail -= xo + side; item.ycountervail -= rise; break;
-    case Direction::RightDown: item.xcountervail += xo + side; item.ycountervail -= rise; break;
+    case Direction::LeftUp:
+      item.xcountervail -= xo + side;
+      item.ycountervail += rise;
+      break;
+    case Direction::RightUp:
+      item.xcountervail += xo + side;
+      item.ycountervail += rise;
+      break;
+    case Direction::LeftDown:
+      item.xcountervail -= xo + side;
+      item.ycountervail -= rise;
+      break;
+    case Direction::RightDown:
+      item.xcountervail += xo + side;
+      item.ycountervail -= rise;
+      break;
   }
   if (m_isLocalPos && item.fllowTarget) {
     item.rectTransform->set_localPosition(item.fllowTarget->localPosition() + o);

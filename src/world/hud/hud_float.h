@@ -84,7 +84,6 @@ class HUDFloatRoot : public Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
-
 };
 
 /// One style of floating text: curves over the text's age for speed, scale, sideways drift and alpha,

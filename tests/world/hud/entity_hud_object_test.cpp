@@ -1,9 +1,10 @@
+#include "world/hud/entity_hud_object.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "tests/support/harness.h"
-#include "world/hud/entity_hud_object.h"
 
 namespace waystone {
 namespace {
