@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "bench/bench.h"
@@ -30,7 +31,6 @@ Vector3 PlaceOf(int index) {
 }
 
 struct Plain {
-  Vector3 position;
   bool visible = false;
   int band = 0;
   bool hot = false;
@@ -76,34 +76,44 @@ BENCHMARK(entities) {
     }
   };
 
+  // The same root transforms that the entities move and the culling group reads: the reference
+  // turns the circling ones about the same centres and writes them back, and reads every one.
+  std::vector<Transform*> roots;
+  for (const GMEntityManager::Entity& entity : entities) roots.push_back(entity->transform().Get());
   std::vector<Plain> plain(c_Entities);
-  for (int i = 0; i < c_Entities; ++i) plain[i].position = PlaceOf(i);
   const std::vector<float> limits = GMEntityDefine::entityCullingDistances();
   const int cellSize = grid.cellSize();
   int frameOfReference = 0;
+  int crossings = 0;
   const auto reference = [&] {
     for (int frame = 0; frame < c_Frames; ++frame) {
       const Vector3 heroAt(static_cast<float>(frameOfReference++ % 100), 0, 10);
       const Frustum frustum = camera.frustum();
       const Vector3 eyeAt = eye.transform().position();
+      const Quaternion turn = Quaternion::AngleAxis(c_Speed * c_FrameSeconds, Vector3::up);
       for (int i = 0; i < c_Entities; ++i) {
         Plain& entity = plain[i];
+        Transform& root = *roots[i];
+        Vector3 position = root.position();
         if (i < c_Moving) {
           const Vector3 center = PlaceOf(i) + Vector3(1, 0, 0);
-          const Quaternion turn = Quaternion::AngleAxis(c_Speed * c_FrameSeconds, Vector3::up);
-          entity.position = center + turn * (entity.position - center);
+          position = center + turn * (position - center);
+          root.set_position(position);
         }
-        const float distance = (entity.position - eyeAt).magnitude() - 1;
+        const float distance = (position - eyeAt).magnitude() - 1;
         int band = 0;
         while (band < Count(limits) && distance >= limits[band]) ++band;
-        entity.visible = frustum.Intersects(entity.position, 1);
+        entity.visible = band < Count(limits) && frustum.Intersects(position, 1);
         entity.band = band;
-        entity.hot = (entity.position - heroAt).magnitude() <= c_HotRadius;
+        // Like the radius sets, a change is what counts.
+        const bool hot = (position - heroAt).magnitude() <= c_HotRadius;
+        if (std::exchange(entity.hot, hot) != hot) ++crossings;
       }
       const int cell = static_cast<int>(std::floor(heroAt.x / cellSize)) +
                        static_cast<int>(std::floor(heroAt.z / cellSize)) * grid.rowCount();
       bench::Keep(plain);
       bench::Keep(cell);
+      bench::Keep(crossings);
     }
   };
   bench::Compare("entities: a frame of 500 dressed entities, 100 moving", c_Frames, ours, reference, 2);

@@ -96,7 +96,10 @@ class AssetManager final : public Component {
   static inline std::optional<std::vector<std::string>> UnLogFilter;
 
  private:
-  void OnUpdate() override { UpdateLoading(); }
+  // An idle frame tests the two tables and nothing else.
+  void OnUpdate() override {
+    if (m_AssetLoader.Count() > 0 || m_FrameAddLoader.Count() > 0) UpdateLoading();
+  }
   void UpdateLoading();
   /// Whether it is done.
   static bool Drive(const std::string& key, AssetInternalLoader& handle);

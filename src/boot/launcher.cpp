@@ -78,8 +78,8 @@ void Launcher::ConnectPlatform() {
 
 void Launcher::ContinueStart() {
   LauncherJugglery::Destroy();
-  sceneObject().AddComponent<ScreenOrientationComponent>();
   if constexpr (c_DevelopmentBuild) sceneObject().AddComponent<XProfiler>();
+  sceneObject().AddComponent<ScreenOrientationComponent>();
   InitTempCamera();
   XVideoManager::Initialize();
   DefaultLoaderGUI::Open();

@@ -13,10 +13,12 @@
 #include "boot/screens/default_loader_gui.h"
 #include "boot/windows_launcher.h"
 #include "core/config/asset_define.h"
+#include "engine/base/build_kind.h"
 #include "engine/base/files.h"
 #include "engine/device/device.h"
 #include "engine/objects/frame.h"
 #include "engine/render/screen.h"
+#include "platform/device/screen_orientation_component.h"
 #include "tests/support/content.h"
 #include "tests/support/harness.h"
 #include "tests/support/input.h"
@@ -120,6 +122,23 @@ TEST_F(StartUp, ABrokenScriptEndsInAnAlertAndExitCodeOne) {
   Tap(*alert.sureBtn);
   test::RunFrames(2);
   EXPECT_EQ(Frame::quitRequest(), 1);
+}
+
+TEST_F(StartUp, DevelopmentBuildsAddTheProfilerBeforeTheOrientationWatcher) {
+  Start();
+  const Handle<SceneObject> root = SceneObject::Find(Launcher::c_RootName);
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(test::RunUntil([&] { return !!root->GetComponent<ScreenOrientationComponent>(); }, 5));
+  std::vector<std::string> order;
+  for (const Handle<Component>& component : root->GetComponents<Component>()) {
+    if (component->type().name == "XProfiler" || component->type().name == "ScreenOrientationComponent")
+      order.push_back(component->type().name);
+  }
+  if constexpr (c_DevelopmentBuild) {
+    EXPECT_THAT(order, testing::ElementsAre("XProfiler", "ScreenOrientationComponent"));
+  } else {
+    EXPECT_THAT(order, testing::ElementsAre("ScreenOrientationComponent"));
+  }
 }
 
 TEST_F(StartUp, ASecondClientOnTheSameSaveFolderSaysSoAndStops) {

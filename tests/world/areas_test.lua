@@ -234,3 +234,31 @@ do -- Setting no hero clears the grid and keeps it off until pause is lifted.
   Manager.pauseCreate = false
   assert(grid.enabled)
 end
+
+do -- Entities of ids far apart enter and leave a radius each on its own, and come back.
+  local crowd = {}
+  for i = 1, 140 do
+    crowd[i] = Manager.CreateEntity(3)
+    crowd[i]:SetPosition(50, 0, 50)
+  end
+  local near, far = crowd[70], crowd[140]
+  hero:SetPosition(0, 0, 0)
+  for _, entity in ipairs { near, far } do
+    entity:HotRadius_SetRadius(0, 2)
+    entity:SetPosition(1, 0, 0)
+  end
+  Test.frames(5)
+  local group = hot.groupMap[0]
+  assert(group.enterIds:ContainsKey(near.entityId) and group.enterIds:ContainsKey(far.entityId), "both in")
+  align()
+  far:SetPosition(3, 0, 0)
+  Test.frames(1)
+  assert(group.enterIds:ContainsKey(near.entityId) and not group.enterIds:ContainsKey(far.entityId), "far out")
+  assert(group.leaveIds:ContainsKey(far.entityId) and not group.leaveIds:ContainsKey(near.entityId), "far left")
+  far:SetPosition(1, 0, 0)
+  Test.frames(1)
+  assert(group.enterIds:ContainsKey(far.entityId) and not group.leaveIds:ContainsKey(far.entityId), "far back")
+  for _, entity in ipairs(crowd) do assert(Manager.DeleteEntity(entity.entityId)) end
+  Test.frames(5)
+  assert(group.enterIds.Count == 0, "all released")
+end

@@ -4,7 +4,9 @@ local E, BigWorld = Host.Engine, Host.BigWorld
 local Manager = BigWorld.GMEntityManager
 local V = E.Vector3
 
+-- There is no camera here: the world still runs, with its entities hidden.
 Manager.Initialize()
+assert(Manager.entityCullingGroup.targetCamera == nil)
 local walker, post, ghost = Manager.CreateEntity(2), Manager.CreateEntity(2), Manager.CreateEntity(2)
 post:SetPosition(3, 1, 0)
 post.sceneObject:AddComponent(E.BoxCollider)
@@ -33,6 +35,7 @@ for _, case in ipairs {
   heard = {}
   walker:SetPosition(0, 1, 0)
   Test.frames()
+  assert(not walker.cullingVisible and walker.visibleTag ~= 0, "seen without a camera")
   controller:Move(case.move)
   assert(table.concat(heard, " ") == case.heard, case.name .. ": " .. table.concat(heard, " "))
 end

@@ -134,8 +134,7 @@ AssetBundleManager::Record AssetBundleManager::GetTryXAssetBundle(const std::str
   return ExamineAssetBundle(bundle, error) && record ? *record : nullptr;
 }
 
-void AssetBundleManager::OnUpdate() {
-  if (m_AssetLoading.Count() == 0) return;
+void AssetBundleManager::DriveLoaders() {
   if (std::exchange(m_SrotTag, false)) {
     m_AssetLoading.Sort([this](const std::string& a, const std::string& b) {
       return LoaderOf(a)->priority() > LoaderOf(b)->priority();
@@ -168,7 +167,7 @@ void AssetBundleManager::Settle(const AssetBundleLoader& loader) {
   if (record->bundle->isSceneBundle()) CalcAssetBundleRefCount(name, 1);
   m_XAssetBundleMap.TryAdd(name, record);
   AssetCache::AddUnloadCandidate(record);
-  m_IdleSecond.reset();
+  m_RestsUntil = 0;
   onLoadComplete.InvokeGuarded(*record);
 }
 

@@ -12,6 +12,7 @@
 #include "core/collections/dictionary_ext.h"
 #include "engine/base/slot_map.h"
 #include "engine/objects/scene_object.h"
+#include "engine/objects/time.h"
 
 namespace waystone {
 
@@ -88,8 +89,14 @@ class AssetBundleManager final : public Component {
 
  private:
   void OnWake() override;
-  void OnUpdate() override;
-  void OnLateUpdate() override { CheckUnloadUnusedAssetBundle(); }
+  // An idle frame tests the queue and the clock and nothing else.
+  void OnUpdate() override {
+    if (m_AssetLoading.Count() > 0) DriveLoaders();
+  }
+  void OnLateUpdate() override {
+    if (Time::preciseTime() >= m_RestsUntil) CheckUnloadUnusedAssetBundle();
+  }
+  void DriveLoaders();
   static void WriteLogLine(const std::string& line);
 
   int CalcAssetBundleRefCount(const std::string& bundle, int change);
@@ -126,9 +133,10 @@ class AssetBundleManager final : public Component {
   std::unordered_set<std::string> m_LoadRootBundleNames;
   Names m_TempList;
   bool m_SrotTag = false;
-  /// The second in which the unload pass last found nothing to do. Timers run in whole seconds, so it
-  /// rests until the next one, or until something happens to a bundle.
-  std::optional<int> m_IdleSecond;
+  /// The game time until which the unload pass rests, having found nothing to do in that second.
+  /// Timers run in whole seconds, so it rests until the next one, or until something happens to a
+  /// bundle, which sets it to 0.
+  double m_RestsUntil = 0;
 };
 
 }  // namespace waystone

@@ -4,7 +4,7 @@
 namespace waystone {
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& bundle, bool immediately) {
-  m_IdleSecond.reset();
+  m_RestsUntil = 0;
   RemoveReverseRefs(bundle);
   if (!UnloadAssetBundleInternal(bundle, immediately)) return;
   for (const std::string& dependency : GetDependence(bundle))
@@ -32,12 +32,12 @@ bool AssetBundleManager::UnloadAssetBundleInternal(const std::string& bundle, bo
 
 void AssetBundleManager::StopUnloadTimer(XAssetBundle& record) {
   record.BeginDestoryTime = XAssetBundle::c_Never;
-  m_IdleSecond.reset();
+  m_RestsUntil = 0;
 }
 
 void AssetBundleManager::EndAssetLoading(XAssetBundle& record) {
   record.IsAssetLoading = false;
-  m_IdleSecond.reset();
+  m_RestsUntil = 0;
 }
 
 bool AssetBundleManager::IsHeld(const XAssetBundle& record) {
@@ -49,7 +49,6 @@ bool AssetBundleManager::IsHeld(const XAssetBundle& record) {
 // reference can go, and the asset cache lists those: a frame in which every bundle is in use looks at none.
 void AssetBundleManager::CheckUnloadUnusedAssetBundle() {
   const int now = XAssetBundle::Now();
-  if (m_IdleSecond == now) return;
   DropStaleCandidates();
   for (size_t index = 0; index < AssetCache::UnloadCandidates.size(); ++index) {
     // Unloading calls back, and what is called may add to the list.
@@ -62,7 +61,7 @@ void AssetBundleManager::CheckUnloadUnusedAssetBundle() {
     WriteLog("UnLoad: {0}", name);
     return UnloadNow(name);
   }
-  m_IdleSecond = now;
+  m_RestsUntil = static_cast<double>(now) + 1;
 }
 
 // A bundle leaves the list once it is referenced again, or unloaded; the cache puts it back when its

@@ -55,9 +55,9 @@ void XProfilerAssetCachePage::Refresh() {
   m_InstanceObjectListDatas.clear();
   m_InstanceObjectListDatas.reserve(AssetCache::AllInstanceObjectMap.size());
   for (const auto& [id, info] : AssetCache::AllInstanceObjectMap) {
-    const bool alive = !!info.m_InstanceObject;
+    const Object* instance = info.m_InstanceObject.Get();
     m_InstanceObjectListDatas.push_back(
-        {id, info.m_InstanceObject, alive ? info.m_InstanceObject->name() : std::string(), alive});
+        {id, info.m_InstanceObject, instance ? instance->name() : std::string(), instance != nullptr});
   }
   std::ranges::sort(m_RawObjectListDatas,
                     [this](const RawRow& x, const RawRow& y) { return OnSortRawObject(x, y); });

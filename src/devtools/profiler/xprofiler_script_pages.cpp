@@ -43,7 +43,8 @@ void XProfilerModuleAllView::ReadViewNames() {
   if (!lua) return;
   try {
     const std::vector<LuaValue> results = lua->DoString(c_ContextChunk, "chunk");
-    const LuaValue views = results.empty() ? LuaValue() : results.front().Get<LuaValue>("__allView");
+    const LuaValue context = results.empty() ? LuaValue() : results.front();
+    const LuaValue views = context.isTable() ? context.Get<LuaValue>("__allView") : LuaValue();
     if (!views.isTable())
       return XLogger::ERROR("XProfilerModuleAllView: the interface context has no __allView table");
     for (const auto& [key, value] : views.entries()) {

@@ -44,7 +44,7 @@ class Background {
     } catch (const std::exception& exception) {
       job.m_Error = exception.what();
     }
-    job.m_Done = true;
+    job.m_Done = 1;
     job.m_Done.notify_one();
   }
 
@@ -69,7 +69,7 @@ class Background {
   /// Newest first: the older ones are then done, and the thread sleeps only once.
   void WaitForJobs() const {
     for (auto operation = m_Operations.rbegin(); operation != m_Operations.rend(); ++operation) {
-      for (const auto& job : (*operation)->m_Jobs) job->m_Done.wait(false);
+      for (const auto& job : (*operation)->m_Jobs) job->m_Done.wait(0);
     }
   }
 

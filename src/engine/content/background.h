@@ -17,7 +17,7 @@ class BackgroundJob {
   /// Jobs leave for the workers in one batch a frame, so that a small one costs no thread's wake-up.
   static void Start(std::shared_ptr<BackgroundJob> job);
 
-  bool isDone() const { return m_Done; }
+  bool isDone() const { return m_Done != 0; }
   /// Once it is done: what Run threw, or nothing.
   const std::string& error() const { return m_Error; }
 
@@ -26,7 +26,9 @@ class BackgroundJob {
   virtual void Run() = 0;
 
   std::string m_Error;
-  std::atomic<bool> m_Done = false;
+  // A word, not a bool: a wait on it then sleeps on its own address, and so wakes only when this
+  // job is done, rather than whenever any job that shares its slot in the table of waiters is.
+  std::atomic<int> m_Done = 0;
 };
 
 /// An operation that waits for its jobs and then finishes at the start of a frame. Under a stepped

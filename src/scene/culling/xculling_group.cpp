@@ -51,7 +51,7 @@ void XCullingGroup::RemoveCullingObject(ICulling& object) {
   object.cullingGroup = nullptr;
 }
 
-void XCullingGroup::UpdateBoundingSphere(ICulling& object, Vector3 position, float radius) {
+void XCullingGroup::UpdateBoundingSphereOfAnySlot(ICulling& object, Vector3 position, float radius) {
   if (const int slot = SlotOf(object, "UpdateBoundingSphere"); slot >= 0)
     At(engine().spheres, slot) = {position, radius};
 }

@@ -41,7 +41,16 @@ class XCullingGroup : public Component {
   /// Its sphere stays where the slot's last was until it is updated.
   void AddCullingObject(ICulling& object);
   void RemoveCullingObject(ICulling& object);
-  void UpdateBoundingSphere(ICulling& object, Vector3 position, float radius);
+  /// Every object calls it every frame: the slot it was put in last is nearly always still its own.
+  void UpdateBoundingSphere(ICulling& object, Vector3 position, float radius) {
+    const int slot = object.m_LastSlot;
+    if (m_CullingGroup && m_ICullings[slot] == &object &&
+        static_cast<size_t>(slot) < m_CullingGroup->spheres.size()) {
+      m_CullingGroup->spheres[slot] = {position, radius};
+    } else {
+      UpdateBoundingSphereOfAnySlot(object, position, radius);
+    }
+  }
   bool IsVisible(ICulling& object) const;
   /// Its band, or -1.
   int GetDistance(ICulling& object) const;
@@ -70,6 +79,7 @@ class XCullingGroup : public Component {
 
   /// Throws after Dispose.
   CullingGroup& engine() const;
+  void UpdateBoundingSphereOfAnySlot(ICulling& object, Vector3 position, float radius);
   /// Logs, and gives -1, for an object without one.
   int SlotOf(ICulling& object, std::string_view operation) const;
   void OnStateChanged(CullingGroupEvent change);

@@ -53,7 +53,7 @@ BINDINGS(EntityAreas) {
                 [](const Cell& cell) { return cell.elements ? *cell.elements : std::vector<Element>(); })
       .Method("ToString", &Cell::ToString);
   registry.Class<G, Component>("BigWorld.GMEntityNGridComponent")
-      .Field("referenceTarget", &G::referenceTarget)
+      .Property("referenceTarget", &G::referenceTarget, &G::set_referenceTarget)
       .Property("cellSize", &G::cellSize, &G::set_cellSize)
       .Field("totalSize", &G::totalSize)
       .Field("drawGizom", &G::drawGizom)

@@ -14,8 +14,8 @@ void GMEntityNGridComponent::Alloc(int size) {
   const double rows = m_CellSize > 0 ? std::ceil(static_cast<double>(size) / m_CellSize) : 0;
   if (rows * rows > c_MaxCells) {
     m_RowCount = 0;
-    throw Error("GMEntityNGridComponent.Alloc: {0} by {0} cells are more than the {1} that a grid holds", rows,
-                c_MaxCells);
+    throw Error("GMEntityNGridComponent.Alloc: {0} by {0} cells are more than the {1} that a grid holds",
+                rows, c_MaxCells);
   }
   m_RowCount = rows > 0 ? static_cast<int>(rows) : 0;
   const int count = m_RowCount * m_RowCount;
@@ -80,7 +80,7 @@ void GMEntityNGridComponent::Clear() {
 }
 
 void GMEntityNGridComponent::OnUpdate() {
-  m_ReferencePoint = referenceTarget ? referenceTarget->position() : s_nonePoint;
+  m_ReferencePoint = m_ReferenceTarget ? m_ReferenceTarget->position() : s_nonePoint;
   if (drawGizom) Draw();
   const Cell center = CellAt(m_ReferencePoint.x, m_ReferencePoint.z);
   if (center == m_CenterCell) return;

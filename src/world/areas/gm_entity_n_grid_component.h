@@ -31,7 +31,9 @@ class GMEntityNGridComponent : public Component {
   };
   using Cell = std::shared_ptr<NGridCell>;
 
-  Handle<Transform> referenceTarget;
+  /// The transform followed; none stands at (-1, -1, -1).
+  Handle<Transform> referenceTarget() const { return m_ReferenceTarget; }
+  void set_referenceTarget(Handle<Transform> target) { m_ReferenceTarget = target; }
   bool drawGizom = false;
   int totalSize = 500;
   Callback<void(int, bool)> onChangeEvent;
@@ -75,6 +77,7 @@ class GMEntityNGridComponent : public Component {
   void Draw() const;
 
   static inline const Vector3 s_nonePoint{-1, -1, -1};
+  Handle<Transform> m_ReferenceTarget;
   Vector3 m_ReferencePoint = s_nonePoint;
   int m_CellSize = 40;
   int m_RowCount = 0;

@@ -14,6 +14,7 @@
 #include "world/entity/gm_entity_define.h"
 #include "world/entity/gm_entity_guarded.h"
 #include "world/manager/gm_entity_manager.h"
+#include "world/movement/gm_entity_move.h"
 #include "world/queries/big_world_utility.h"
 
 namespace waystone {
@@ -242,6 +243,7 @@ void GMEntity::WaitCreate() {
 }
 
 void GMEntity::Update(float deltaTime) {
+  if (joystickEnabled) GMEntityMove::Of(*this).Joystick_Update(deltaTime);
   if (!isMotioning) Move_Update(deltaTime);
   CullGroup_Update(deltaTime);
   HotRadius_Update(deltaTime);
@@ -249,8 +251,8 @@ void GMEntity::Update(float deltaTime) {
   Motion_Update(deltaTime);
 }
 
-void GMEntity::LateUpdate(float /*deltaTime*/) {
-  // Only the late 2D follow has a late step, and it belongs to the follow modes.
+void GMEntity::LateUpdate(float deltaTime) {
+  if (m_Move) m_Move->Move_LateUpdate(deltaTime);
 }
 
 void GMEntity::Release() {
@@ -296,6 +298,7 @@ std::string GMEntity::ToString() const {
 
 void GMEntity::OnDrawGizmos() const {
   if (!m_transform) return;
+  if (m_Move) m_Move->Move_OnDrawGizmos();
   const Vector3 position = m_transform->position();
   const Color color = visibleTag != 0 ? Color::gray : Color::green;
   DebugLines::DrawWireSphere(position, 1, color);

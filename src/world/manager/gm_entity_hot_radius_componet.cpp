@@ -6,6 +6,18 @@
 #include "world/manager/script_calls.h"
 
 namespace waystone {
+namespace {
+
+// The squares decide all but the points within a rounding of the circle line, which the distance
+// itself decides, as it does for points that are not finite.
+bool IsWithin(float radius, float squaredDistance, Vector3 self, Vector3 target) {
+  const float squaredRadius = radius * radius;
+  if (squaredDistance < squaredRadius * 0.999F) return radius > 0;
+  if (squaredDistance > squaredRadius * 1.001F) return false;
+  return radius >= Distance(self, target);
+}
+
+}  // namespace
 
 void GMEntityHotRadiusComponet::UpdateEntity(GMEntity& entity) {
   switch (static_cast<SceneHotRadiusMode>(entity.hotRadiusMode)) {
@@ -31,9 +43,19 @@ void GMEntityHotRadiusComponet::UpdateCircleEntity(GMEntity& /*entity*/) {
   // entity whose display is missing.
 }
 
-GMEntityHotRadiusComponet::HotRadiusGroup& GMEntityHotRadiusComponet::GroupOf(int idx) {
+void GMEntityHotRadiusComponet::HotRadiusGroup::Mark(int id, bool inside) {
+  if (id < 0) return;
+  const size_t word = static_cast<size_t>(id) / 64;
+  if (word >= m_Inside.size()) {
+    if (!inside) return;
+    m_Inside.resize(word + 1);
+  }
+  const uint64_t bit = uint64_t{1} << (id % 64);
+  m_Inside[word] = inside ? m_Inside[word] | bit : m_Inside[word] & ~bit;
+}
+
+GMEntityHotRadiusComponet::HotRadiusGroup& GMEntityHotRadiusComponet::MakeGroupOf(int idx) {
   const bool first = idx >= 0 && idx < Count(m_FirstGroups);
-  if (first && m_FirstGroups[idx]) return *m_FirstGroups[idx];
   if (auto* group = m_GroupMap.Find(idx)) return **group;
   m_GroupMap.Add(idx, std::make_shared<HotRadiusGroup>());
   HotRadiusGroup& group = *m_GroupMap[idx];
@@ -43,14 +65,15 @@ GMEntityHotRadiusComponet::HotRadiusGroup& GMEntityHotRadiusComponet::GroupOf(in
 
 void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target,
                                             Vector3 self) {
-  const float distance = Distance(self, target);
-  if (distance == 0) return;
+  const float squared = (self - target).sqrMagnitude();
+  if (squared == 0) return;
   HotRadiusGroup& group = GroupOf(idx);
   const int id = entity.entityId();
-  if (radius >= distance) {
-    if (group.enterIds.ContainsKey(id)) return;
+  if (IsWithin(radius, squared, self, target)) {
+    if (group.Holds(id)) return;
     isGroupChange = group.isChange = true;
     group.enterIds.Add(id, true);
+    group.Mark(id, true);
     group.leaveIds.Remove(id);
   } else {
     Leave(group, id);
@@ -58,7 +81,9 @@ void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float rad
 }
 
 void GMEntityHotRadiusComponet::Leave(HotRadiusGroup& group, int entityId) {
-  if (!group.enterIds.Remove(entityId)) return;
+  if (!group.Holds(entityId)) return;
+  group.enterIds.Remove(entityId);
+  group.Mark(entityId, false);
   isGroupChange = group.isChange = true;
   if (!group.leaveIds.ContainsKey(entityId)) group.leaveIds.Add(entityId, true);
 }

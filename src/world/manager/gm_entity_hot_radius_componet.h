@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/collections/dictionary_ext.h"
 #include "engine/objects/scene_object.h"
@@ -23,6 +25,19 @@ class GMEntityHotRadiusComponet : public Component {
     bool isChange = false;
     DictionaryExt<int, bool> enterIds;
     DictionaryExt<int, bool> leaveIds;
+
+   private:
+    friend class GMEntityHotRadiusComponet;
+    bool Holds(int id) const {
+      if (id < 0) return enterIds.ContainsKey(id);
+      const size_t word = static_cast<size_t>(id) / 64;
+      return word < m_Inside.size() && (m_Inside[word] >> (id % 64) & 1) != 0;
+    }
+    void Mark(int id, bool inside);
+
+    /// The ids of `enterIds` as bits, so that a test which changes nothing looks nothing up. It
+    /// grows only as an id enters, which adds to the set anyway.
+    std::vector<uint64_t> m_Inside;
   };
   using Groups = DictionaryExt<int, std::shared_ptr<HotRadiusGroup>>;
 
@@ -48,7 +63,11 @@ class GMEntityHotRadiusComponet : public Component {
   void OnDestroy() override { onHotChange = nullptr; }
 
   void UpdateCircleEntity(GMEntity& entity);
-  HotRadiusGroup& GroupOf(int idx);
+  HotRadiusGroup& GroupOf(int idx) {
+    if (idx >= 0 && idx < Count(m_FirstGroups) && m_FirstGroups[idx]) return *m_FirstGroups[idx];
+    return MakeGroupOf(idx);
+  }
+  HotRadiusGroup& MakeGroupOf(int idx);
   void Leave(HotRadiusGroup& group, int entityId);
 
   Groups m_GroupMap;

@@ -21,6 +21,7 @@
 #include "world/manager/gm_entity_visible_componet.h"
 #include "world/manager/gm_entity_world.h"
 #include "world/manager/script_calls.h"
+#include "world/movement/gm_entity_move.h"
 
 namespace waystone {
 namespace {
@@ -283,7 +284,7 @@ void GMEntityManager::OnDrawGizmos() {
 void GMEntityManager::set_heroEntity(Entity entity) {
   const Handle<Transform> root = entity ? entity->transform() : nullptr;
   if (GMEntityNGridComponent* grid = s_EntityNGridComponet.Get()) {
-    grid->referenceTarget = root;
+    grid->set_referenceTarget(root);
     if (!entity) {
       grid->set_enabled(false);
       grid->Clear();
@@ -330,6 +331,7 @@ void GMEntityManager::OnDestroy() {
   m_EntityMap.Clear();
   m_EntityOrder.clear();
   GMEntity::onMoveEvent = nullptr;
+  GMEntityMove::ClearStatics();
   GMEntity::onCreateEvent = nullptr;
   GMEntity::onPartChangeEvent = nullptr;
   GMEntity::onZoneAreaEvent = nullptr;

@@ -19,8 +19,10 @@ assert(Host.XProfiler.resolution == E.Vector2(960, 540))
 do -- Four taps change nothing that shows; the fifth opens the panel and hides the button.
   for _ = 1, 4 do tap(touchButton) end
   assert(profiler.m_ClickTouchCount == 4 and not profiler.m_IsShow and profiler.m_UISceneObject == nil)
+  assert(profiler.m_DownloadDetailsGO == nil)
   tap(touchButton)
   assert(profiler.m_IsShow and profiler.m_ClickTouchCount == 0 and not touch.activeSelf)
+  assert(profiler.m_DownloadDetailsGO.name == "DownloadDetails(Clone)" and profiler.m_DownloadDetailsGO.activeSelf)
   assert(profiler.m_UISceneObject.activeSelf and profiler.m_UISceneObject.name == "XProfiler(Clone)")
 end
 
@@ -105,6 +107,11 @@ do -- Escape closes the panel and brings the button back; five more taps open it
   Test.key(E.KeyCode.Escape)
   Test.frames(2)
   assert(not profiler.m_IsShow and not profiler.m_UISceneObject.activeSelf and touch.activeSelf)
+  -- The shell keeps the download overlay, and makes no second one.
+  local overlay = profiler.m_DownloadDetailsGO
+  assert(overlay.activeSelf)
+  profiler:ShowDownloadDetails()
+  assert(profiler.m_DownloadDetailsGO == overlay)
   shot("closed")
   for _ = 1, 4 do tap(touchButton) end
   assert(not profiler.m_IsShow)

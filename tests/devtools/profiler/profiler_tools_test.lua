@@ -147,7 +147,8 @@ do -- The resolution calculator keeps the source's ratio and truncates.
   end
   Test.release()
   Test.frames(2)
-  assert(slow > 0 and fast > 0 and debug.m_Res_CurResolution.x > last, slow .. " " .. fast)
+  -- Steps of 1 from 0.2 s to 3 s after the press: some 28 tenths of a second; steps of 10 for the rest.
+  assert(slow >= 26 and slow <= 29 and fast >= 19 and debug.m_Res_CurResolution.x > last, slow .. " " .. fast)
   -- A source of no width has no ratio to keep.
   Host.XProfiler.resolution = E.Vector2(0, 1080)
   debug:UpdateResolutionText()

@@ -23,18 +23,26 @@ do -- Three children, each active for 360 / speed seconds, one at a time, then n
   local _, made = rig(3, 90)
   assert(made[1].tag == "MainCamera" and made[3].tag == "MainCamera")
   assert(active(made) == "view1")
-  local seen = {}
+  local seen, since = {}, {}
   for _ = 1, 14 * 30 do
     Test.frames(1)
     local now = active(made)
     assert(not now:find(" "), now)
-    if seen[#seen] ~= now then seen[#seen + 1] = now end
+    if seen[#seen] ~= now then
+      seen[#seen + 1] = now
+      since[#since + 1] = E.Time.time
+    end
     if now == "view1" then
       local euler = made[1].transform.localEulerAngles
       assert(math.abs(euler.x - 30) < 0.01, euler.x)
     end
   end
   assert(table.concat(seen, ",") == "view1,view2,view3,", table.concat(seen, ","))
+  -- view2 and view3 each turn for 360 / 90 = 4 seconds, to within a frame or two.
+  for i = 2, 3 do
+    local lasted = since[i + 1] - since[i]
+    assert(math.abs(lasted - 4) < 0.1, i .. ": " .. lasted)
+  end
 end
 
 do -- Without children nothing happens; a speed of 0 keeps the first one for good.

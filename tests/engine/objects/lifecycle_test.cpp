@@ -128,6 +128,36 @@ TEST(Instantiate, RemapsReferencesInsideTheTreeBeforeWaking) {
               testing::ElementsAre(copy.transform().Find("face"), &outside));
 }
 
+TEST(Instantiate, KeepsTheOrderPosesAndRectanglesOfTheTreeAndAddsOneRoot) {
+  SceneObject& original = SceneObject::Create("panel", Scene::templates());
+  original.AddComponent<RectTransform>().set_sizeDelta({200, 100});
+  for (const std::string_view name : {"first", "second", "third"}) {
+    SceneObject& row = SceneObject::Create(std::string(name), original.transform());
+    row.AddComponent<RectTransform>().set_anchoredPosition({10, static_cast<float>(name.size())});
+    SceneObject::Create("cell", row.transform()).transform().set_localPosition({1, 2, 3});
+  }
+  const size_t roots = Scene::templates().GetRootObjects().size();
+  const size_t activeRoots = Scene::active().GetRootObjects().size();
+
+  SceneObject& copy = SceneObject::Instantiate(original);
+  EXPECT_EQ(Scene::templates().GetRootObjects().size(), roots);
+  EXPECT_EQ(Scene::active().GetRootObjects().size(), activeRoots + 1);
+  ASSERT_EQ(copy.transform().childCount(), 3);
+  for (int index = 0; index < 3; ++index) {
+    const Transform& row = copy.transform().GetChild(index);
+    const Transform& originalRow = original.transform().GetChild(index);
+    EXPECT_EQ(row.name(), originalRow.name());
+    EXPECT_EQ(&row.parent()->sceneObject(), &copy);
+    EXPECT_EQ(row.GetSiblingIndex(), index);
+    EXPECT_EQ(static_cast<const RectTransform&>(row).rect(),
+              static_cast<const RectTransform&>(originalRow).rect());
+    EXPECT_EQ(row.position(), originalRow.position());
+    ASSERT_EQ(row.childCount(), 1);
+    EXPECT_EQ(row.GetChild(0).position(), originalRow.GetChild(0).position());
+    EXPECT_TRUE(row.sceneObject().activeInHierarchy());
+  }
+}
+
 TEST(Handles, OutliveTheirObjectAsKeysButNotAsPointers) {
   Ref<Asset> asset = MakeAsset<Asset>();
   const Handle<Asset> handle = asset;
