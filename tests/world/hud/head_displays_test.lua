@@ -307,3 +307,13 @@ case("texts are reused oldest first, and one whose node was destroyed is dropped
   assert(#again == pooled)
   for i = 0, #again - 1 do assert(not again[i]:IsNull()) end
 end)
+
+case("a text's camera slot past the ten slots converts with the main camera, as an empty slot does", function()
+  Float.HUDFloat_Create(Skill, "slot 0", b.entityId, 1, 1, 0, 0, "", nil)
+  Float.HUDFloat_Create(Skill, "slot 42", b.entityId, 1, 1, 42, 0, "", nil)
+  Test.frames(1)
+  local made = texts(Skill)
+  local first, last = made[#made - 2], made[#made - 1]
+  assert(last.cameraIdx == 42)
+  Test.near(first.rectTransform.localPosition, last.rectTransform.localPosition, 0.01)
+end)
