@@ -17,6 +17,7 @@
 #include "world/components/entity_logger_component.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
+#include "world/hud/head_hud_registry.h"
 #include "world/manager/gm_entity_hot_radius_componet.h"
 #include "world/manager/gm_entity_visible_componet.h"
 #include "world/manager/gm_entity_world.h"
@@ -85,6 +86,7 @@ void GMEntityManager::BuildServices(SceneObject& object) {
     OnCullingGroupVisibleChange(entity, visible);
   };
   s_EntityVisibleComponet = object.AddComponent<GMEntityVisibleComponet>();
+  HeadHUDRegistry::Initialize(object, s_Pool_HUD);
   s_EntityHotRadiusComponet = object.AddComponent<GMEntityHotRadiusComponet>();
   s_EntityZoneComponet = object.AddComponent<GMEntityZoneComponet>();
   auto& grid = object.AddComponent<GMEntityNGridComponent>();
@@ -275,6 +277,7 @@ void GMEntityManager::FrameLateUpdate(float deltaTime) {
     GMEntity& entity = *m_EntityOrder[i];
     if (entity.isLateUpdateEnabled) entity.LateUpdate(deltaTime);
   }
+  HeadHUDRegistry::LateUpdate();
 }
 
 void GMEntityManager::OnDrawGizmos() {
@@ -337,6 +340,7 @@ void GMEntityManager::OnDestroy() {
   GMEntity::onZoneAreaEvent = nullptr;
   GMEntity::onVisibleEvent = nullptr;
   onUpdateEvent = nullptr;
+  HeadHUDRegistry::OnManagerDestroy();
   QualityManager::onChange.RemoveAllOf(*this);
 }
 
