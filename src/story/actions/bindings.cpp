@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "story/actions/camera_actions.h"
+#include "story/actions/weather_actions.h"
 
 namespace waystone {
 
@@ -56,6 +57,80 @@ BINDINGS(StoryCameraActions) {
       .Field("m_CacheTransform", &XSFollowTransform::m_CacheTransform)
       .Field("m_isFristFrame", &XSFollowTransform::m_isFristFrame)
       .Method("FindTargetNode", &XSFollowTransform::FindTargetNode);
+}
+
+BINDINGS(StoryWeatherActions) {
+  registry.Enum<XSFlashLight::FlashMode>("XSFlashLight.FlashMode")
+      .Value("once", XSFlashLight::FlashMode::once)
+      .Value("loop", XSFlashLight::FlashMode::loop);
+  registry.Class<XSFlashLight, Component>("XSFlashLight")
+      .Field("mFlashMode", &XSFlashLight::mFlashMode, Stored)
+      .Field("repeatTime", &XSFlashLight::repeatTime, Stored)
+      .Field("startTime", &XSFlashLight::startTime, Stored)
+      .Field("thunderLight", &XSFlashLight::thunderLight, Stored)
+      .Field("waitTime", &XSFlashLight::waitTime, Stored)
+      .Field("colorLight", &XSFlashLight::colorLight, Stored)
+      .Field("intensityArray", &XSFlashLight::intensityArray, Stored)
+      .Field("colors", &XSFlashLight::colors, Stored)
+      .Field("oldIntensity", &XSFlashLight::oldIntensity)
+      .Field("oldColor", &XSFlashLight::oldColor)
+      .Method("StartFlash", &XSFlashLight::StartFlash);
+
+  registry.Class<XSRenderFog, Component>("XSRenderFog")
+      .Field("color", &XSRenderFog::color, Stored)
+      .Field("start", &XSRenderFog::start, Stored)
+      .Field("end", &XSRenderFog::end, Stored);
+
+  registry.Class<XSSceneFog, Component>("XSSceneFog")
+      .Field("curve", &XSSceneFog::curve, Stored)
+      .Field("totalTime", &XSSceneFog::totalTime, Stored)
+      .Field("sysFog", &XSSceneFog::sysFog)
+      .Field("oldSysFog", &XSSceneFog::oldSysFog)
+      .Field("curSysFog", &XSSceneFog::curSysFog)
+      .Field("heightFog", &XSSceneFog::heightFog)
+      .Field("oldHeightFog", &XSSceneFog::oldHeightFog)
+      .Field("curheightFog", &XSSceneFog::curheightFog)
+      .Field("isEnter", &XSSceneFog::isEnter)
+      .Method("StartUpdate", &XSSceneFog::StartUpdate);
+
+  registry.Class<XSWeather, Component>("XSWeather")
+      .Field("totalTime", &XSWeather::totalTime, Stored)
+      .Field("curve", &XSWeather::curve, Stored)
+      .Field("sumIntensity", &XSWeather::sumIntensity, Stored)
+      .Field("skyExposure", &XSWeather::skyExposure, Stored)
+      .Field("skyColor", &XSWeather::skyColor, Stored)
+      .Field("oldSykColor", &XSWeather::oldSykColor, Stored)
+      .Field("sysFogChange", &XSWeather::sysFogChange, Stored)
+      .Field("sysFog", &XSWeather::sysFog, Stored)
+      .Field("sysFogColor", &XSWeather::sysFogColor, Stored)
+      .Field("heightFogChange", &XSWeather::heightFogChange, Stored)
+      .Field("heightFog", &XSWeather::heightFog, Stored)
+      .Field("oldhightFogValue", &XSWeather::oldhightFogValue, Stored)
+      .Field("restore", &XSWeather::restore, Stored)
+      .Field("oldSumIntensity", &XSWeather::oldSumIntensity)
+      .Field("oldskyExposure", &XSWeather::oldskyExposure)
+      .Field("oldskyTint", &XSWeather::oldskyTint)
+      .Field("oldSyk2TintColor", &XSWeather::oldSyk2TintColor)
+      .Field("oldSyk2Material", &XSWeather::oldSyk2Material)
+      .Field("oldsysFogValue", &XSWeather::oldsysFogValue)
+      .Field("oldfogColor", &XSWeather::oldfogColor);
+
+  registry.Enum<XSWeatherSys::Weather>("XSWeatherSys.Weather")
+      .Value("None", XSWeatherSys::Weather::None)
+      .Value("Default", XSWeatherSys::Weather::Default)
+      .Value("Wetness", XSWeatherSys::Weather::Wetness)
+      .Value("Snow", XSWeatherSys::Weather::Snow);
+  registry.Enum<XSWeatherSys::Skylight>("XSWeatherSys.Skylight")
+      .Value("None", XSWeatherSys::Skylight::None)
+      .Value("Day", XSWeatherSys::Skylight::Day)
+      .Value("Night", XSWeatherSys::Skylight::Night);
+  registry.Class<XSWeatherSys, Component>("XSWeatherSys")
+      .Field("weather", &XSWeatherSys::weather, Stored)
+      .Field("skylight", &XSWeatherSys::skylight, Stored);
+
+  registry.Class<XSStoryChangeWeather, Component>("XSStoryChangeWeather")
+      .Field("weatherType", &XSStoryChangeWeather::weatherType, Stored)
+      .Field("setting", &XSStoryChangeWeather::setting);
 }
 
 }  // namespace waystone
