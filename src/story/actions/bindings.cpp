@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "story/actions/camera_actions.h"
+#include "story/actions/scene_actions.h"
 #include "story/actions/weather_actions.h"
 
 namespace waystone {
@@ -131,6 +132,94 @@ BINDINGS(StoryWeatherActions) {
   registry.Class<XSStoryChangeWeather, Component>("XSStoryChangeWeather")
       .Field("weatherType", &XSStoryChangeWeather::weatherType, Stored)
       .Field("setting", &XSStoryChangeWeather::setting);
+}
+
+BINDINGS(StorySceneActions) {
+  registry.Class<XSCreateTemplate, Component>("XSCreateTemplate")
+      .Field("m_RawSceneObject", &XSCreateTemplate::m_RawSceneObject, Stored)
+      .Field("m_EffectIgnoreTimeScale", &XSCreateTemplate::m_EffectIgnoreTimeScale, Stored)
+      .Field("m_CameraLayerMask", &XSCreateTemplate::m_CameraLayerMask, Stored)
+      .Field("m_Inatance", &XSCreateTemplate::m_Inatance)
+      .Field("m_ParticleSystem", &XSCreateTemplate::m_ParticleSystem);
+
+  using Avatar = XSCreateStoryAvatar;
+  using Part = XSCreateStoryAvatar::AvatarPartType;
+  registry.Enum<Part>("XSCreateStoryAvatar.AvatarPartType")
+      .Value("None", Part::None)
+      .Value("Mount", Part::Mount)
+      .Value("Body", Part::Body)
+      .Value("Head", Part::Head)
+      .Value("RWeapon", Part::RWeapon)
+      .Value("LWeapon", Part::LWeapon)
+      .Value("Wings", Part::Wings)
+      .Value("HeadBar", Part::HeadBar)
+      .Value("Chest", Part::Chest)
+      .Value("BackAdorn", Part::BackAdorn)
+      .Value("Cloak", Part::Cloak)
+      .Value("Horcrux", Part::Horcrux)
+      .Value("Footprint", Part::Footprint)
+      .Value("Soul", Part::Soul)
+      .Value("Face", Part::Face);
+  registry.Class<Avatar::AvatarPartInfo>("XSCreateStoryAvatar.AvatarPartInfo")
+      .Constructor<>()
+      .Field("ptype", &Avatar::AvatarPartInfo::ptype, Stored)
+      .Field("attType", &Avatar::AvatarPartInfo::attType, Stored)
+      .Field("attBoneName", &Avatar::AvatarPartInfo::attBoneName, Stored)
+      .Field("sklTemplate", &Avatar::AvatarPartInfo::sklTemplate, Stored)
+      .Field("meshTemplate", &Avatar::AvatarPartInfo::meshTemplate, Stored)
+      .Field("boneEffect", &Avatar::AvatarPartInfo::boneEffect, Stored)
+      .Field("controller", &Avatar::AvatarPartInfo::controller, Stored)
+      .Field("isCopyMain", &Avatar::AvatarPartInfo::isCopyMain, Stored);
+  registry.Class<Avatar, Component>("XSCreateStoryAvatar")
+      .Field("isUI", &Avatar::isUI, Stored)
+      .Field("isShadows", &Avatar::isShadows, Stored)
+      .Field("avatarParts", &Avatar::avatarParts, Stored)
+      .Field("m_Avatar", &Avatar::m_Avatar, ReadOnly | Private)
+      .Property("Avatar", &Avatar::Avatar)
+      .Method("OnAddPart", &Avatar::OnAddPart);
+
+  using Active = XSSceneObjectActive;
+  registry.Enum<Active::ActiveType>("XSSceneObjectActive.ActiveType")
+      .Value("Active", Active::ActiveType::Active)
+      .Value("Inactive", Active::ActiveType::Inactive)
+      .Value("Revert", Active::ActiveType::Revert);
+  registry.Class<Active, Component>("XSSceneObjectActive")
+      .Field("objectRelative", &Active::objectRelative, Stored)
+      .Field("type", &Active::type, Stored)
+      .Field("m_Revert", &Active::m_Revert, Stored)
+      .Field("onFirst", &Active::onFirst)
+      .Field("target", &Active::target);
+
+  registry.Class<XSScenePlayAnimation, Component>("XSScenePlayAnimation")
+      .Field("animClipName", &XSScenePlayAnimation::animClipName, Stored)
+      .Field("objectRelative", &XSScenePlayAnimation::objectRelative, Stored)
+      .Field("revert", &XSScenePlayAnimation::revert, Stored)
+      .Field("anim", &XSScenePlayAnimation::anim)
+      .Field("animator", &XSScenePlayAnimation::animator);
+
+  registry.Enum<XSCallEntityFunc::EntiyFun>("XSCallEntityFunc.EntiyFun")
+      .Value("SetPositionToServer", XSCallEntityFunc::EntiyFun::SetPositionToServer)
+      .Value("SetRotationV", XSCallEntityFunc::EntiyFun::SetRotationV);
+  registry.Class<XSCallEntityFunc, Component>("XSCallEntityFunc")
+      .Field("func", &XSCallEntityFunc::func, Stored)
+      .Field("args", &XSCallEntityFunc::args, Stored)
+      .Method("Call", &XSCallEntityFunc::Call);
+
+  registry.Class<XSNextNewStory, Component>("XSNextNewStory")
+      .Field("nextTime", &XSNextNewStory::nextTime, Stored)
+      .Field("template", &XSNextNewStory::m_Template, Stored)
+      .Field("nextDestoryTime", &XSNextNewStory::nextDestoryTime, Stored);
+
+  registry.Class<XSVideoPlayer, Component>("XSVideoPlayer")
+      .Field("rawImage", &XSVideoPlayer::rawImage, Stored)
+      .Field("rtSize", &XSVideoPlayer::rtSize, Stored)
+      .Field("assetName", &XSVideoPlayer::assetName, Stored)
+      .Field("m_RenderTexture", &XSVideoPlayer::m_RenderTexture)
+      .Field("m_VideoPlayer", &XSVideoPlayer::m_VideoPlayer)
+      .Method("CreateRT", &XSVideoPlayer::CreateRT)
+      .Method("Play", &XSVideoPlayer::Play);
+
+  registry.Class<XStoryLineEffect, Component>("XStoryLineEffect");
 }
 
 }  // namespace waystone
