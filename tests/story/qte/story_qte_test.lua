@@ -99,3 +99,36 @@ bubble.canvasGroup = nil
 Test.frames()
 Test.near(bubbleObject.transform.localScale, E.Vector3(1.8, 1.8, 1.8))
 qte.onQteCallBack, plain.onQteCallBack = nil, nil
+
+-- The scrub bar: a press at three quarters of its width moves the marker there and shows the slider's value.
+local E2 = Host.Engine
+local ui = E2.SceneObject("ScrubUi")
+ui:AddComponent(E2.Canvas)
+local bar = E2.SceneObject("Bar", ui.transform)
+bar:AddComponent(E2.RectTransform)
+bar.transform.sizeDelta = E2.Vector2(200, 20)
+bar.transform.pivot = E2.Vector2(0, 0.5)
+local helper = bar:AddComponent(Host.TimeLineHelper)
+local marker = E2.SceneObject("Marker", bar.transform)
+marker:AddComponent(E2.RectTransform)
+marker.transform.anchoredPosition = E2.Vector2(0, 7)
+local label = E2.SceneObject("Label", ui.transform)
+label:AddComponent(E2.RectTransform)
+local text = label:AddComponent(E2.Text)
+local sliderObject = E2.SceneObject("Slider", ui.transform)
+sliderObject:AddComponent(E2.RectTransform)
+local slider = sliderObject:AddComponent(E2.Slider)
+slider.minValue, slider.maxValue = 0, 10
+helper.target, helper.text, helper.slider = marker.transform, text, slider
+Test.frames()
+local press = E2.PointerEventData()
+local corners = bar.transform.position
+press.position = E2.Vector2(corners.x + 150, corners.y)
+helper:CalclPos(press)
+assert(text.text == "7.50", text.text)
+Test.near(marker.transform.anchoredPosition.x, 150, 0.5)
+Test.near(marker.transform.anchoredPosition.y, 7)
+-- Outside the bar nothing changes.
+press.position = E2.Vector2(corners.x - 20, corners.y)
+helper:CalclPos(press)
+assert(text.text == "7.50")
