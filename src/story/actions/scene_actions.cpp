@@ -6,6 +6,7 @@
 #include "core/config/asset_define.h"
 #include "core/lua/lua_environment.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/checked.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -40,6 +41,9 @@ template <class T>
 Handle<T> FindInScene(const std::string& relative) {
   return FindInScene(ClassOf<T>(), relative).template As<T>();
 }
+
+/// The longest side of a video texture.
+constexpr int c_MaxVideoSide = 8192;
 
 float ParseOrZero(const std::string& text) { return ParseFloat(text).value_or(0.0f); }
 
@@ -213,8 +217,13 @@ void XSVideoPlayer::CreateRT() {
       if (area.height >= 1) size.y = area.height;
     }
   }
-  m_RenderTexture = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y), 0,
-                                             RenderTextureFormat::RGB565);
+  // Whole pixels, fractions dropped; a size no texture can have is refused.
+  const int width = Truncate(size.x);
+  const int height = Truncate(size.y);
+  if (width < 1 || height < 1 || width > c_MaxVideoSide || height > c_MaxVideoSide) {
+    throw Error("XSVideoPlayer.CreateRT: {0} x {1} is no texture size", size.x, size.y);
+  }
+  m_RenderTexture = MakeAsset<RenderTexture>(width, height, 0, RenderTextureFormat::RGB565);
   if (rawImage) rawImage->set_texture(m_RenderTexture);
   if (m_VideoPlayer) m_VideoPlayer->targetTexture = m_RenderTexture;
 }

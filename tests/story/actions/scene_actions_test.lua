@@ -126,3 +126,10 @@ badObject:AddComponent(E.VideoPlayer)
 badObject:AddComponent(Host.XSVideoPlayer).assetName = "../../secret"
 badObject:SetActive(true)
 assert(Test.logged("lies outside the video folder") == 1)
+
+-- A fallback size no texture can have is refused with a clear error.
+local oddObject = E.SceneObject("Odd")
+oddObject:AddComponent(E.RectTransform)
+local odd = oddObject:AddComponent(Host.XSVideoPlayer)
+odd.rtSize = E.Vector2(1e30, -5)
+Test.fails(function() odd:CreateRT() end, "is no texture size")
