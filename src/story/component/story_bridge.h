@@ -1,28 +1,23 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "story/bridge/xs_interface.h"
 
 namespace waystone {
 
-/// Where the story classes send their script actions: the game installs the sender at start-up.
-/// Until then nothing is sent, and callers see that it was not.
+/// The story classes' way to the scripts: through the game interface, once the game has installed it.
 class StoryBridge {
  public:
-  using Sender = std::function<void(double actionCode, const std::string& type)>;
-
-  static bool installed() { return static_cast<bool>(s_Sender); }
-  static void Install(Sender sender) { s_Sender = std::move(sender); }
-  /// True when it was sent.
+  static bool installed() { return XSInterface::gameInterface != nullptr; }
+  /// True when it was sent; false while no game interface is installed.
   static bool DoLuaAction(double actionCode, const std::string& type) {
-    if (!s_Sender) return false;
-    const Sender sender = s_Sender;  // a sender may replace itself while it runs
-    sender(actionCode, type);
+    // Held for the call: a script that it reaches may replace the interface.
+    const std::shared_ptr<XSInterface::GameInterface> game = XSInterface::gameInterface;
+    if (!game) return false;
+    game->DoLuaAction(actionCode, type);
     return true;
   }
-
- private:
-  static inline Sender s_Sender;
 };
 
 }  // namespace waystone

@@ -5,6 +5,7 @@
 #include "engine/objects/scene_object.h"
 #include "story/component/story_bridge.h"
 #include "story/component/story_component.h"
+#include "tests/story/tracks/recording_game.h"
 #include "tests/support/harness.h"
 
 namespace waystone {
@@ -21,18 +22,17 @@ struct Story {
   Ref<XStoryActionTrack> track = MakeAsset<XStoryActionTrack>();
   SceneObject& object = SceneObject::Create("story");
   Director& director = object.AddComponent<Director>();
-  std::vector<std::string> heard;
+  std::shared_ptr<test::RecordingGame> game = std::make_shared<test::RecordingGame>();
+  std::vector<std::string>& heard = game->heard;
 
   Story() {
     track->set_name("actions");
     timeline->AddTrack(track);
     director.timeline = timeline;
     director.endMode = DirectorEndMode::Stop;
-    StoryBridge::Install([this](double code, const std::string& type) {
-      heard.push_back(type + " " + std::to_string(static_cast<int>(code)));
-    });
+    XSInterface::gameInterface = game;
   }
-  ~Story() { StoryBridge::Install(nullptr); }
+  ~Story() { XSInterface::gameInterface = nullptr; }
 
   XStoryActionClip& Add(double start, double duration, Action action, Condition condition,
                         std::string code = {}, std::string message = {}) {
@@ -107,13 +107,13 @@ TEST(StoryActionTrack, MarkersAndNeverClipsSendNothingAndJumpsFindMarkers) {
 
 TEST(StoryActionTrack, WithoutABridgeNothingIsSentAndTheSendIsTriedAgain) {
   Story story;
-  StoryBridge::Install(nullptr);
+  XSInterface::gameInterface = nullptr;
   story.Add(0.2, 1, Action::Play, Condition::Always, "abc");
   story.director.Play();
   test::RunSeconds(0.3f);
   EXPECT_TRUE(story.heard.empty());
   EXPECT_GE(test::CountLogs("\"abc\" is no number"), 1);
-  StoryBridge::Install([&](double code, const std::string& type) { story.heard.push_back(type + std::to_string(code)); });
+  XSInterface::gameInterface = story.game;
   story.director.Stop();
   EXPECT_EQ(story.heard.size(), 1u) << "the end is reported once a bridge is there";
 }
