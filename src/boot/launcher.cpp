@@ -28,6 +28,7 @@
 #include "platform/push/app_push_manager.h"
 #include "platform/sdk/game_sdk_data.h"
 #include "platform/sdk/game_sdk_proxy.h"
+#include "story/bridge/xs_interface_impl.h"
 #include "scene/maps/xscene.h"
 #include "scene/quality/quality_manager.h"
 #include "scene/shaders/xshader.h"
@@ -144,6 +145,7 @@ void Launcher::StartServices() {
 
 // The bar goes beyond 1 while the scripts' start-up module prepares.
 Routine Launcher::RunScripts() {
+  XSInterfaceImpl::Install();
   XCamera::Initialize();
   DefaultLoaderGUI::isEnterGame = true;
   XLogger::INFO("LuaMain");
