@@ -9,7 +9,7 @@ std::string StoryLibraryPath() { return std::string(StoryLibrary::assetpath); }
 }  // namespace
 
 BINDINGS(StoryComponents) {
-  registry.Class<StoryComponent, Component>("Story.StoryComponent")
+  registry.Class<StoryComponent, Component>("StoryComponent")
       .Field("m_AssetName", &StoryComponent::m_AssetName)
       .Field("m_SceneObject", &StoryComponent::m_SceneObject, Private)
       .Field("onComplete", &StoryComponent::onComplete)
@@ -25,7 +25,7 @@ BINDINGS(StoryComponents) {
       .Method("LoadRoutine", &StoryComponent::LoadRoutine, Private)
       .Method("InitStorySceneObject", &StoryComponent::InitStorySceneObject, Private);
 
-  registry.Class<StoryActionControl, Component>("Story.StoryActionControl")
+  registry.Class<StoryActionControl, Component>("StoryActionControl")
       .Field("isFinish", &StoryActionControl::isFinish)
       .Field("finishCode", &StoryActionControl::finishCode)
       .Field("currentActionCode", &StoryActionControl::currentActionCode)
@@ -37,7 +37,7 @@ BINDINGS(StoryComponents) {
       .Method("SendBreakMsg", &StoryActionControl::SendBreakMsg)
       .Method("OnActionStop", &StoryActionControl::OnActionStop);
 
-  registry.Class<StoryLibrary, Asset>("Story.StoryLibrary")
+  registry.Class<StoryLibrary, Asset>("StoryLibrary")
       .StaticField("gameObj", &StoryLibrary::gameObj)
       .StaticField("sl", &StoryLibrary::sl)
       .StaticProperty("assetpath", &StoryLibraryPath)

@@ -6,19 +6,19 @@ namespace waystone {
 
 BINDINGS(StoryActionTracks) {
   using Behaviour = XStoryActionBehaviour;
-  registry.Enum<Behaviour::StoryAction>("Story.XStoryActionBehaviour.StoryAction")
+  registry.Enum<Behaviour::StoryAction>("XStoryActionBehaviour.StoryAction")
       .Value("Marker", Behaviour::StoryAction::Marker)
       .Value("JumpToTime", Behaviour::StoryAction::JumpToTime)
       .Value("JumpToMaker", Behaviour::StoryAction::JumpToMaker)
       .Value("Pause", Behaviour::StoryAction::Pause)
       .Value("Play", Behaviour::StoryAction::Play);
-  registry.Enum<Behaviour::Condition>("Story.XStoryActionBehaviour.Condition")
+  registry.Enum<Behaviour::Condition>("XStoryActionBehaviour.Condition")
       .Value("Always", Behaviour::Condition::Always)
       .Value("Never", Behaviour::Condition::Never)
       .Value("WaitCallBack", Behaviour::Condition::WaitCallBack)
       .Value("CallLuaAction", Behaviour::Condition::CallLuaAction);
 
-  registry.Class<Behaviour, PlayableBehaviour>("Story.XStoryActionBehaviour")
+  registry.Class<Behaviour, PlayableBehaviour>("XStoryActionBehaviour")
       .Field("storyAction", &Behaviour::storyAction, Stored)
       .Field("condition", &Behaviour::condition, Stored)
       .Field("markerToJumpTo", &Behaviour::markerToJumpTo, Stored)
@@ -32,7 +32,7 @@ BINDINGS(StoryActionTracks) {
       .Field("actionControl", &Behaviour::actionControl)
       .Method("ConditionMet", &Behaviour::ConditionMet);
 
-  registry.Class<XStoryActionClip, ClipAsset>("Story.XStoryActionClip")
+  registry.Class<XStoryActionClip, ClipAsset>("XStoryActionClip")
       .Field("template", &XStoryActionClip::template_, Stored)
       .Field("storyAction", &XStoryActionClip::storyAction, Stored)
       .Field("condition", &XStoryActionClip::condition, Stored)
@@ -44,10 +44,10 @@ BINDINGS(StoryActionTracks) {
       .Field("breakNeedSendMsg", &XStoryActionClip::breakNeedSendMsg, Stored)
       .Field("actionControl", &XStoryActionClip::actionControl);
 
-  registry.Class<XStoryActionMixerBehaviour, PlayableBehaviour>("Story.XStoryActionMixerBehaviour")
+  registry.Class<XStoryActionMixerBehaviour, PlayableBehaviour>("XStoryActionMixerBehaviour")
       .Field("markerClips", &XStoryActionMixerBehaviour::markerClips)
       .Field("director", &XStoryActionMixerBehaviour::director);
-  registry.Class<XStoryActionTrack, TrackAsset>("Story.XStoryActionTrack");
+  registry.Class<XStoryActionTrack, TrackAsset>("XStoryActionTrack");
 }
 
 }  // namespace waystone
