@@ -31,7 +31,7 @@ double ParseActionCode(const std::string& text) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, code);
   if (error != std::errc() || at != end) {
-    Log::Write(LogType::Warning, "story action code \"" + text + "\" is no number; taken as -1");
+    Log::Warning("story action code \"" + text + "\" is no number; taken as -1");
     return -1;
   }
   return code;
@@ -58,7 +58,7 @@ void StoryComponent::Fail(std::string error) {
 
 Routine StoryComponent::LoadRoutine(std::string assetName) {
   if (AssetCache::ContainsRawObject(assetName)) {
-    Log::Write(LogType::Log, "剧情已经被预加载了assetName" + assetName);
+    Log::Info("剧情已经被预加载了assetName" + assetName);
     const Handle<SceneObject> story = AssetCache::GetRawObject<SceneObject>(assetName);
     Handle<SceneObject> instance;
     if (story) instance = &SceneObject::Instantiate(*story, &transform());

@@ -92,7 +92,7 @@ void XStoryActionMixerBehaviour::ProcessFrame(const Playable& playable, const Fr
         } else if (const auto found = markerClips.find(clip->markerToJumpTo); found != markerClips.end()) {
           if (director) director->set_time(found->second);
         } else if (m_UnknownLogged.try_emplace(clip->markerToJumpTo, true).second) {
-          Log::Write(LogType::Warning, "story jump to unknown marker \"" + clip->markerToJumpTo + "\"");
+          Log::Warning("story jump to unknown marker \"" + clip->markerToJumpTo + "\"");
         }
         break;
       }

@@ -51,7 +51,7 @@ const AnimationCurve& XSTransformTweenBehaviour::CurveOf(TweenType type) const {
 void XSTransformTweenBehaviour::OnGraphStart(const Playable& playable) {
   const double duration = playable.duration();
   if (std::abs(duration) < 1e-6) {
-    Log::Write(LogType::Error, "A TransformTween cannot have a duration of zero.");
+    Log::Error("A TransformTween cannot have a duration of zero.");
     inverseDuration = 0;
   } else {
     inverseDuration = static_cast<float>(1 / duration);
@@ -76,7 +76,7 @@ float Mixer::QuaternionMagnitude(const Quaternion& q) { return std::sqrt(Quatern
 Quaternion Mixer::NormalizeQuaternion(const Quaternion& q) {
   const float magnitude = QuaternionMagnitude(q);
   if (!(magnitude > 0)) {
-    Log::Write(LogType::Warning, "Cannot normalize a quaternion with zero magnitude.");
+    Log::Warning("Cannot normalize a quaternion with zero magnitude.");
     return Quaternion::identity;
   }
   return ScaleQuaternion(q, 1 / magnitude);
@@ -170,7 +170,7 @@ Handle<SceneObject> CustomTemplateControlPlayable::Initialize(Handle<SceneObject
                                                               Handle<Transform> parentTransform) {
   if (!templateObject) throw Error("missing argument: Template cannot be null");
   if (m_Instance) {
-    Log::Write(LogType::Warning, "Template Control Playable (" + templateObject->name() +
+    Log::Warning("Template Control Playable (" + templateObject->name() +
                                      ") has already been initialized with a Template (" + m_Instance->name() + ").");
     return m_Instance;
   }

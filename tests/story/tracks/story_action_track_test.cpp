@@ -17,7 +17,6 @@ using ::testing::ElementsAre;
 
 /// A story on a director that the test moves frame by frame, and what its scripts heard.
 struct Story {
-  test::Harness harness;
   Ref<TimelineAsset> timeline = MakeAsset<TimelineAsset>();
   Ref<XStoryActionTrack> track = MakeAsset<XStoryActionTrack>();
   SceneObject& object = SceneObject::Create("story");
@@ -112,7 +111,7 @@ TEST(StoryActionTrack, WithoutABridgeNothingIsSentAndTheSendIsTriedAgain) {
   story.director.Play();
   test::RunSeconds(0.3f);
   EXPECT_TRUE(story.heard.empty());
-  EXPECT_GE(test::CountLogs("\"abc\" is no number"), 1);
+  EXPECT_EQ(test::CountLogs("\"abc\" is no number"), 1);
   XSInterface::gameInterface = story.game;
   story.director.Stop();
   EXPECT_EQ(story.heard.size(), 1u) << "the end is reported once a bridge is there";
@@ -151,7 +150,6 @@ TEST(StoryActionControl, AnAnswerResumesOnlyAPausedDirectorThatAwaitsIt) {
 }
 
 TEST(StoryLibrary, RecordsItsArgumentAndGivesNothing) {
-  test::Harness harness;
   SceneObject& object = SceneObject::Create("library");
   EXPECT_FALSE(StoryLibrary::GetStoryLibrary(&object));
   EXPECT_EQ(StoryLibrary::gameObj.Get(), &object);
