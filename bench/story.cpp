@@ -49,7 +49,8 @@ Director& Build(bool story) {
         asset = clip;
       } else {
         Ref<XStoryActionClip> clip = MakeAsset<XStoryActionClip>();
-        clip->storyAction = c % 2 ? XStoryActionBehaviour::StoryAction::Play : XStoryActionBehaviour::StoryAction::Marker;
+        clip->storyAction =
+            c % 2 ? XStoryActionBehaviour::StoryAction::Play : XStoryActionBehaviour::StoryAction::Marker;
         clip->markerLabel = "m" + std::to_string(c);
         asset = clip;
       }

@@ -28,10 +28,10 @@
 #include "platform/push/app_push_manager.h"
 #include "platform/sdk/game_sdk_data.h"
 #include "platform/sdk/game_sdk_proxy.h"
-#include "story/bridge/xs_interface_impl.h"
 #include "scene/maps/xscene.h"
 #include "scene/quality/quality_manager.h"
 #include "scene/shaders/xshader.h"
+#include "story/bridge/xs_interface_impl.h"
 #include "ui/framework/root/xgui_manager.h"
 
 namespace waystone {

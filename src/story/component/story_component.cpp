@@ -139,7 +139,8 @@ void StoryComponent::OnDisable() {
     } else {
       // The reference taken on the cached template goes back with the instance.
       instance->DestroyImmediate();
-      if (const Handle<Object> story = AssetCache::GetCacheRawObject(m_CachedName)) AssetCache::DestroyAsset(story);
+      if (const Handle<Object> story = AssetCache::GetCacheRawObject(m_CachedName))
+        AssetCache::DestroyAsset(story);
     }
   }
 }
@@ -184,7 +185,8 @@ void StoryActionControl::SendBreakMsg() {
         if (!action || !action->breakNeedSendMsg) continue;
         const double code = ParseActionCode(action->luaActionCode);
         if (action->messageName.empty()) action->messageName = "DO_ACTION";
-        if (m_breakSendMsg.try_emplace(action->messageName, code).second) m_BreakOrder.push_back(action->messageName);
+        if (m_breakSendMsg.try_emplace(action->messageName, code).second)
+          m_BreakOrder.push_back(action->messageName);
       }
     }
   }

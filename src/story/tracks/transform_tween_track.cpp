@@ -82,7 +82,9 @@ Quaternion Mixer::NormalizeQuaternion(const Quaternion& q) {
   return ScaleQuaternion(q, 1 / magnitude);
 }
 
-Quaternion Mixer::ScaleQuaternion(const Quaternion& q, float m) { return {q.x * m, q.y * m, q.z * m, q.w * m}; }
+Quaternion Mixer::ScaleQuaternion(const Quaternion& q, float m) {
+  return {q.x * m, q.y * m, q.z * m, q.w * m};
+}
 
 Quaternion Mixer::AddQuaternions(const Quaternion& a, const Quaternion& b) {
   return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
@@ -113,14 +115,17 @@ void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Ob
       m_FirstFrameHappened = true;
     }
     if (!(weight > 0)) continue;
-    const float progress = clip->currentCurve.Evaluate(static_cast<float>(input.time()) * clip->inverseDuration);
+    const float progress =
+        clip->currentCurve.Evaluate(static_cast<float>(input.time()) * clip->inverseDuration);
     const Transform& end = *clip->endLocation;
     if (clip->tweenPosition) {
       positionWeight += weight;
-      positionSum = Sum(positionSum, Scaled(LerpUnclamped(clip->startingPosition, end.position(), progress), weight));
+      positionSum =
+          Sum(positionSum, Scaled(LerpUnclamped(clip->startingPosition, end.position(), progress), weight));
     }
     if (clip->tweenRotation) {
-      Quaternion desired = NormalizeQuaternion(LerpComponents(clip->startingRotation, end.rotation(), progress));
+      Quaternion desired =
+          NormalizeQuaternion(LerpComponents(clip->startingRotation, end.rotation(), progress));
       if (QuaternionDot(rotationSum, desired) < 0) desired = ScaleQuaternion(desired, -1);
       rotationSum = AddQuaternions(rotationSum, ScaleQuaternion(desired, weight));
       rotationWeight += weight;
@@ -135,7 +140,8 @@ void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Ob
     Quaternion own = ScaleQuaternion(r0, ownRotation);
     if (QuaternionDot(rotationSum, own) < 0) own = ScaleQuaternion(own, -1);
     rotationSum = AddQuaternions(rotationSum, own);
-    if (positionWeight + ownPosition > 1) positionSum = Scaled(positionSum, 1 / (positionWeight + ownPosition));
+    if (positionWeight + ownPosition > 1)
+      positionSum = Scaled(positionSum, 1 / (positionWeight + ownPosition));
     bound->set_position(positionSum);
     bound->set_rotation(NormalizeQuaternion(rotationSum));
     return;
@@ -154,7 +160,8 @@ void Mixer::OnPlayableDestroy(const Playable& /*playable*/) { m_FirstFrameHappen
 const ClassInfo* XSTransformTweenTrack::bindingType() const { return &ClassOf<Transform>(); }
 const ClassInfo* XSTransformTweenTrack::defaultClipType() const { return &ClassOf<XSTransformTweenClip>(); }
 
-Playable XSTransformTweenTrack::CreateTrackMixer(PlayableGraph& graph, SceneObject& /*owner*/, int inputCount) {
+Playable XSTransformTweenTrack::CreateTrackMixer(PlayableGraph& graph, SceneObject& /*owner*/,
+                                                 int inputCount) {
   return graph.Add(XSTransformTweenMixerBehaviour(), inputCount);
 }
 
@@ -171,7 +178,7 @@ Handle<SceneObject> CustomTemplateControlPlayable::Initialize(Handle<SceneObject
   if (!templateObject) throw Error("missing argument: Template cannot be null");
   if (m_Instance) {
     Log::Warning("Template Control Playable (" + templateObject->name() +
-                                     ") has already been initialized with a Template (" + m_Instance->name() + ").");
+                 ") has already been initialized with a Template (" + m_Instance->name() + ").");
     return m_Instance;
   }
   SceneObject& instance = SceneObject::Instantiate(*templateObject, parentTransform);

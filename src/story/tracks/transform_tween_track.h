@@ -89,7 +89,8 @@ class CustomTemplateControlPlayable final : public PlayableBehaviour {
   PostPlaybackState postPlayback = PostPlaybackState::Revert;
 
   /// A null playable for a null template.
-  static Playable Create(PlayableGraph& graph, Handle<SceneObject> templateObject, Handle<Transform> parentTransform);
+  static Playable Create(PlayableGraph& graph, Handle<SceneObject> templateObject,
+                         Handle<Transform> parentTransform);
   /// Instantiates once; a second call warns and keeps the first instance.
   Handle<SceneObject> Initialize(Handle<SceneObject> templateObject, Handle<Transform> parentTransform);
   Handle<SceneObject> templateInstance() const { return m_Instance; }

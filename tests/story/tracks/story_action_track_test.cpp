@@ -129,7 +129,8 @@ TEST(StoryActionControl, SkipSendsTheBreakMessagesInOrderAndTheStopReportsTheEnd
   control.SetMessageName("STORY_OVER");
   control.SendBreakMsg();
   story.director.Stop();
-  EXPECT_THAT(story.heard, ElementsAre("DO_ACTION -1", "SKIP_A 12", "STORY_OVER -1", "FINISH_TOTALTIMELINE -1"));
+  EXPECT_THAT(story.heard,
+              ElementsAre("DO_ACTION -1", "SKIP_A 12", "STORY_OVER -1", "FINISH_TOTALTIMELINE -1"));
   const auto& first = *As<XStoryActionClip>(story.track->clips()[0]->asset.Get());
   EXPECT_EQ(first.messageName, "DO_ACTION") << "the default is written back";
 

@@ -59,13 +59,17 @@ TEST(TransformTween, TheCurvesRunFromZeroToOneAndClamp) {
     Tween::TweenType type;
     float at, value;
   } cases[] = {
-      {Tween::TweenType::Linear, 0.25f, 0.25f},    {Tween::TweenType::Harmonic, 0.5f, 0.5f},
-      {Tween::TweenType::Harmonic, 0.25f, 0.15625f}, {Tween::TweenType::Deceleration, 1, 1},
-      {Tween::TweenType::Linear, 2, 1},            {Tween::TweenType::Deceleration, -1, 0},
+      {Tween::TweenType::Linear, 0.25f, 0.25f},
+      {Tween::TweenType::Harmonic, 0.5f, 0.5f},
+      {Tween::TweenType::Harmonic, 0.25f, 0.15625f},
+      {Tween::TweenType::Deceleration, 1, 1},
+      {Tween::TweenType::Linear, 2, 1},
+      {Tween::TweenType::Deceleration, -1, 0},
   };
   for (const Case& c : cases) EXPECT_NEAR(tween.CurveOf(c.type).Evaluate(c.at), c.value, 1e-4) << c.at;
   const AnimationCurve& slowing = tween.CurveOf(Tween::TweenType::Deceleration);
-  EXPECT_NEAR((slowing.Evaluate(1) - slowing.Evaluate(0.999f)) / 0.001f, 0, 0.01) << "arrives with zero speed";
+  EXPECT_NEAR((slowing.Evaluate(1) - slowing.Evaluate(0.999f)) / 0.001f, 0, 0.01)
+      << "arrives with zero speed";
   EXPECT_GT(slowing.Evaluate(0.1f), 0.1f) << "starts fast";
 }
 
