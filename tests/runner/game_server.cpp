@@ -1,4 +1,5 @@
 #include "sample/server/game_server.h"
+#include "sample/server/movement.h"
 
 #include "engine/objects/frame.h"
 #include "engine/reflect/describe.h"
@@ -41,7 +42,8 @@ BINDINGS(TestServer) {
       .Static("Text", &server::Text)
       .Static("Response", &server::Response)
       .Static("Push", &server::Push)
-      .Static("Frame", &server::Frame);
+      .Static("Frame", &server::Frame)
+      .Static("RelayMovement", &server::RelayMovement);
 
   registry.Class<Request>("Test.Request")
       .Field("client", &Request::client)

@@ -25,6 +25,7 @@ class XAvatar;
 class XAvatarHeadLook;
 class XAvatarPart;
 class GMEntityBehaviour;
+class GMEntityMove;
 
 /// One character or object of the game world: a pooled wrapper round one scene object whose root
 /// hangs under the entity manager's active node. It carries the entity's id and script-chosen type,
@@ -495,6 +496,8 @@ class GMEntity : public SceneEntity,
   Quaternion m_Move_TargetQuaternion = Quaternion::identity;
   Vector3 m_Move_GroundNormal;
   Handle<CharacterController> m_Move_CharacterController;
+  /// The rest of the movement state, made on first use.
+  std::shared_ptr<GMEntityMove> m_Move;
 
  private:
   template <class>

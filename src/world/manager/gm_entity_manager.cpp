@@ -20,6 +20,7 @@
 #include "world/manager/gm_entity_visible_componet.h"
 #include "world/manager/gm_entity_world.h"
 #include "world/manager/script_calls.h"
+#include "world/movement/gm_entity_move.h"
 
 namespace waystone {
 namespace {
@@ -327,6 +328,7 @@ void GMEntityManager::OnDestroy() {
   m_EntityMap.Clear();
   m_EntityOrder.clear();
   GMEntity::onMoveEvent = nullptr;
+  GMEntityMove::ClearStatics();
   GMEntity::onCreateEvent = nullptr;
   GMEntity::onPartChangeEvent = nullptr;
   GMEntity::onZoneAreaEvent = nullptr;
