@@ -75,9 +75,17 @@ void XStoryActionMixerBehaviour::OnPlayableCreate(const Playable& playable) {
 void XStoryActionMixerBehaviour::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/,
                                               Object* /*binding*/) {
   using Action = XStoryActionBehaviour::StoryAction;
-  for (int i = 0, count = playable.inputCount(); i < count; ++i) {
+  const int count = playable.inputCount();
+  if (static_cast<int>(m_Clips.size()) != count) {
+    m_Clips.assign(count, nullptr);
+    for (int i = 0; i < count; ++i) {
+      const Playable input = playable.GetInput(i);
+      if (input.IsValid()) m_Clips[i] = input.GetBehaviour<XStoryActionBehaviour>();
+    }
+  }
+  for (int i = 0; i < count; ++i) {
     if (!(playable.GetInputWeight(i) > 0)) continue;
-    auto* clip = playable.GetInput(i).GetBehaviour<XStoryActionBehaviour>();
+    XStoryActionBehaviour* clip = m_Clips[i];
     if (!clip || clip->clipExecuted) continue;
     switch (clip->storyAction) {
       case Action::JumpToTime:

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/timeline/director.h"
 #include "engine/timeline/timeline_asset.h"
@@ -71,6 +72,8 @@ class XStoryActionMixerBehaviour final : public PlayableBehaviour {
 
  private:
   std::unordered_map<std::string, bool> m_UnknownLogged;
+  /// The clip behaviour of each input, looked up in the first frame: the graph keeps them in place.
+  std::vector<XStoryActionBehaviour*> m_Clips;
 };
 
 /// The track through which a story's timeline talks to the scripts and waits for them.

@@ -100,9 +100,16 @@ void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Ob
   float positionWeight = 0;
   float rotationWeight = 0;
 
-  for (int i = 0, count = playable.inputCount(); i < count; ++i) {
-    const Playable input = playable.GetInput(i);
-    auto* clip = input.IsValid() ? input.GetBehaviour<XSTransformTweenBehaviour>() : nullptr;
+  const int count = playable.inputCount();
+  if (static_cast<int>(m_Clips.size()) != count) {
+    m_Clips.assign(count, nullptr);
+    for (int i = 0; i < count; ++i) {
+      const Playable input = playable.GetInput(i);
+      if (input.IsValid()) m_Clips[i] = input.GetBehaviour<XSTransformTweenBehaviour>();
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    XSTransformTweenBehaviour* clip = m_Clips[i];
     if (!clip || !clip->endLocation || clip->inverseDuration == 0) continue;
     const float weight = playable.GetInputWeight(i);
     if (weight > 0) {
@@ -116,7 +123,7 @@ void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Ob
     }
     if (!(weight > 0)) continue;
     const float progress =
-        clip->currentCurve.Evaluate(static_cast<float>(input.time()) * clip->inverseDuration);
+        clip->currentCurve.Evaluate(static_cast<float>(playable.GetInput(i).time()) * clip->inverseDuration);
     const Transform& end = *clip->endLocation;
     if (clip->tweenPosition) {
       positionWeight += weight;
@@ -148,14 +155,16 @@ void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Ob
   }
   if (!hasMove || m_LastPlayed < 0) return;
   // No clip weighs: hold the end pose of the clip that played last.
-  const Playable last = playable.GetInput(m_LastPlayed);
-  auto* clip = last.IsValid() ? last.GetBehaviour<XSTransformTweenBehaviour>() : nullptr;
+  const XSTransformTweenBehaviour* clip = m_Clips[m_LastPlayed];
   if (!clip || !clip->endLocation) return;
   bound->set_position(clip->endLocation->position());
   bound->set_rotation(clip->endLocation->rotation());
 }
 
-void Mixer::OnPlayableDestroy(const Playable& /*playable*/) { m_FirstFrameHappened = false; }
+void Mixer::OnPlayableDestroy(const Playable& /*playable*/) {
+  m_FirstFrameHappened = false;
+  m_Clips.clear();
+}
 
 const ClassInfo* XSTransformTweenTrack::bindingType() const { return &ClassOf<Transform>(); }
 const ClassInfo* XSTransformTweenTrack::defaultClipType() const { return &ClassOf<XSTransformTweenClip>(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/animation_curve.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector.h"
@@ -71,6 +73,8 @@ class XSTransformTweenMixerBehaviour final : public PlayableBehaviour {
  private:
   /// The input that weighed last.
   int m_LastPlayed = -1;
+  /// The clip behaviour of each input, looked up in the first frame: the graph keeps them in place.
+  std::vector<XSTransformTweenBehaviour*> m_Clips;
 };
 
 /// Moves and turns a bound transform along its clips.
