@@ -135,7 +135,7 @@ TEST(TransformTween, BlendedAndPositionOnlyClipsKeepAValidPoseAndZeroLengthIsSki
   }
 }
 
-TEST(TransformTween, QuaternionHelpers) {
+TEST(TransformTween, QuaternionOperationsWorkComponentByComponent) {
   EXPECT_FLOAT_EQ(Mixer::QuaternionMagnitude({0, 3, 0, 4}), 5);
   EXPECT_EQ(Mixer::NormalizeQuaternion({0, 0, 0, 0}), Quaternion::identity);
   EXPECT_EQ(test::CountLogs("Cannot normalize a quaternion with zero magnitude."), 1);
