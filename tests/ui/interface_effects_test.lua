@@ -34,7 +34,10 @@ Test.frames(2)
 manager.onEffectCreate:Add(heard:as("create"))
 manager.onEffectFinish:Add(heard:as("finish"))
 
-local function itemAt(index) return list:GetItemRenderer(index).transform.localPosition end
+-- Where an item stands in the layer of running effects, which lies beside the scrolling content.
+local function itemAt(index)
+  return manager.m_effectsActive:InverseTransformPoint(list:GetItemRenderer(index).transform.position)
+end
 local function near(a, b) return (a - b).magnitude < 0.01 end
 
 case("the layers stand beside the list's content and fill its parent", function()
@@ -99,6 +102,15 @@ case("a following effect keeps its offset from the item as the list moves it", f
   fx.offset = V3(20, -10, 0)
   Test.frames(1)
   assert(near(fx.rectTransform.localPosition, itemAt(1) + fx.offset))
+  -- Scrolled by half an item, the effect moves with its item rather than staying where it stood.
+  local before = fx.rectTransform.localPosition
+  list.content.anchoredPosition = list.content.anchoredPosition + E.Vector2(0, 50)
+  Test.frames(1)
+  assert(list:GetItemRenderer(1) ~= nil, "the item is still shown")
+  assert(near(fx.rectTransform.localPosition, itemAt(1) + fx.offset), tostring(fx.rectTransform.localPosition))
+  assert(near(fx.rectTransform.localPosition, before + V3(0, 50, 0)), tostring(fx.rectTransform.localPosition))
+  list.content.anchoredPosition = list.content.anchoredPosition - E.Vector2(0, 50)
+  Test.frames(1)
   manager:DeleteEffect(fx.effectId)
   heard:take()
 end)
@@ -154,15 +166,16 @@ case("callbacks that delete and play effects mid-step leave the others whole", f
     assert(manager:DeleteEffect(bId))
     played = manager:PlayEffect("spark.tpl", 3)
   end
-  c.onEnd = function() error("a broken end") end
-  Test.seconds(0.3)
-  assert(Test.logged("a broken end") >= 1)
-  assert(manager:FindEffect(bId) == nil and manager:FindEffect(cId) ~= nil, "a failed step does not end it")
-  assert(played and manager:FindEffect(played.effectId) == played)
+  local ends = 0
+  c.onEnd = function() ends = ends + 1 error("a broken end") end
   manager.onEffectFinish:Add(function() error("a broken listener") end)
-  c.onEnd = nil
-  Test.seconds(0.1)
-  assert(manager:FindEffect(cId) == nil and Test.logged("a broken listener") >= 1)
+  Test.seconds(0.3)
+  -- The broken end runs once, is logged once, and still ends its effect; the broken listener is
+  -- logged and the other finish listeners still hear of it.
+  assert(ends == 1 and Test.logged("a broken end") == 1, Test.logged("a broken end"))
+  assert(manager:FindEffect(bId) == nil and manager:FindEffect(cId) == nil)
+  assert(played and manager:FindEffect(played.effectId) == played)
+  assert(Test.logged("a broken listener") >= 1 and heard:take():find("finish" .. cId))
 end)
 
 case("a cached effect whose object was destroyed is not reused", function()

@@ -18,8 +18,8 @@ BINDINGS(SkillEffects) {
 
   using T = Skill_TunShi;
   registry.Class<T, Component>("Skill_TunShi")
-      .Property("myEntity", &T::myEntity)
-      .Property("enemyEntity", &T::enemyEntity)
+      .Property("myEntity", &T::myEntity, &T::set_myEntity)
+      .Property("enemyEntity", &T::enemyEntity, &T::set_enemyEntity)
       .Field("curCount", &T::curCount)
       .Field("maxCount", &T::maxCount)
       .Field("m_time", &T::m_time)

@@ -25,6 +25,8 @@ class Skill_TunShi final : public Component {
 
   std::shared_ptr<GMEntity> myEntity() const { return m_My.Get(); }
   std::shared_ptr<GMEntity> enemyEntity() const { return m_Enemy.Get(); }
+  void set_myEntity(const std::shared_ptr<GMEntity>& entity) { m_My = entity; }
+  void set_enemyEntity(const std::shared_ptr<GMEntity>& entity) { m_Enemy = entity; }
   int curCount = 0;
   /// Kept for the caller; the swallow itself does not read it.
   int maxCount = 0;

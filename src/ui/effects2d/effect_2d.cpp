@@ -41,13 +41,23 @@ std::optional<Vector3> Effect2D::ItemPosition(int id) const {
   if (!m_effectManager) return std::nullopt;
   const XListView::Item item = m_effectManager->GetItemRenderer(id);
   if (!item || !item->transform()) return std::nullopt;
-  return item->transform()->localPosition();
+  // The effect layers stand beside the list's content, not in it: the item's place is taken in the
+  // effect's own layer, so that an effect stays on its item once the content has scrolled.
+  const Transform& at = *item->transform();
+  const Handle<Transform> layer = m_RectTransform ? m_RectTransform->parent() : nullptr;
+  return layer ? layer->InverseTransformPoint(at.position()) : at.localPosition();
 }
 
 void Effect2D::Update(float /*deltaTime*/) {
   if (lifeTime > 0) {
     if (Time::time() - m_Stime >= lifeTime) {
-      if (onEnd) onEnd();
+      // A failing end callback still ends the effect, so that it runs once and is logged once.
+      try {
+        if (onEnd) onEnd();
+      } catch (...) {
+        m_IsEnd = true;
+        throw;
+      }
       m_IsEnd = true;
       return;
     }

@@ -127,6 +127,9 @@ case("the swallow hides the caster in the swollen target and restores both", fun
   caster:skill_specialOnceEnd()
   assert(near(scale(enemy), Vector3(1, 1, 1)) and caster:IsVisible(Entity.EntityVisibleTag.Other))
   assert(not swallow.m_isOpen and swallow.myEntity == nil and swallow.curCount == 0)
+  swallow.enemyEntity = enemy
+  assert(swallow.enemyEntity == enemy and swallow.myEntity == nil, "scripts may name the target")
+  swallow:Resert()
   seconds(0.5)
   assert(near(position(caster), Vector3(-1, 0, 0), 1e-2) and near(scale(caster), Vector3(1, 1, 1), 1e-3))
   shot("restored")
