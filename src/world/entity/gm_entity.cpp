@@ -1,4 +1,5 @@
 #include "world/entity/gm_entity.h"
+#include "world/entity/gm_entity_release_hooks.h"
 
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
@@ -256,6 +257,8 @@ void GMEntity::LateUpdate(float deltaTime) {
 }
 
 void GMEntity::Release() {
+  // Before the skin goes, for what the hooks reset lives on its parts.
+  GMEntityReleaseHooks::Run(*this);
   Skin_Release();
   Anim_Release();
   Move_Release();
