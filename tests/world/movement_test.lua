@@ -299,6 +299,13 @@ case("routes: an empty table is an error, arcs of no length arrive at once", fun
   local e = entity(3, 0, -60)
   Test.fails(function() e:Move_AddFind3DLua({}, nil) end, "at least one point")
   Test.fails(function() e:Move_AddFind2DLua({}, nil) end, "at least one point")
+  Test.fails(function() e:Move_AddFind2DLua({ name = "a route without points" }, nil) end, "at least one point")
+  -- A route counts from 1: other keys and whatever lies past a gap are not points.
+  local route = { name = "north", [2] = { x = 7, y = 8 }, [1] = { x = 5, y = 6 }, [4] = { x = 9, y = 9 } }
+  e:Move_AddFind2DLua(route, nil)
+  local listed = e.move_2D_PosList
+  assert(#listed == 2 and listed[0] == V(5, 6, 0) and listed[1] == V(7, 8, 0), "read " .. #listed)
+  e:Move_SetMoveMode(Mode.NONE)
   local arrived = 0
   e.isOpenCircle = true
   e:Move_AddFind3DLua({ { x = 0, y = 5, z = -60 }, { x = 0, y = 5, z = -50 } }, function() arrived = arrived + 1 end)
