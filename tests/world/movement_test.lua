@@ -309,6 +309,9 @@ case("routes: an empty table is an error, arcs of no length arrive at once", fun
   e:Move_AddFind2DLua(route, nil)
   local listed = e.move_2D_PosList
   assert(#listed == 2 and listed[0] == V(5, 6, 0) and listed[1] == V(7, 8, 0), "read " .. #listed)
+  -- A bad point is an error before anything changes.
+  Test.fails(function() e:Move_AddFind2DLua({ { x = 1, y = 1 }, { x = "far" } }, nil) end, "expected number")
+  assert(#e.move_2D_PosList == 2 and e.m_Move_MoveMode == Mode.FIND_2D, "the route stays")
   e:Move_SetMoveMode(Mode.NONE)
   local arrived = 0
   e.isOpenCircle = true
