@@ -1,8 +1,8 @@
 #include "sample/server/game_server.h"
-#include "sample/server/movement.h"
 
 #include "engine/objects/frame.h"
 #include "engine/reflect/describe.h"
+#include "sample/server/movement.h"
 #include "tests/runner/test_global.h"
 
 namespace waystone {

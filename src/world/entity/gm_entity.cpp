@@ -1,5 +1,4 @@
 #include "world/entity/gm_entity.h"
-#include "world/entity/gm_entity_release_hooks.h"
 
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
@@ -14,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/entity/gm_entity_guarded.h"
+#include "world/entity/gm_entity_release_hooks.h"
 #include "world/manager/gm_entity_manager.h"
 #include "world/movement/gm_entity_move.h"
 #include "world/queries/big_world_utility.h"

@@ -25,6 +25,7 @@ class XAvatar;
 class XAvatarHeadLook;
 class XAvatarPart;
 class GMEntityBehaviour;
+class EntityTargetDraw;
 class GMEntityMove;
 
 /// One character or object of the game world: a pooled wrapper round one scene object whose root
@@ -167,6 +168,8 @@ class GMEntity : public SceneEntity,
   Handle<Transform> transform() const override { return m_transform; }
   /// The collider relay on the scene object, added on first use. Empty without a scene object.
   Handle<GMEntityBehaviour> entityBehaviour();
+  /// The skill-area drawing on the scene object, added on first use. Empty without a scene object.
+  Handle<EntityTargetDraw> entityTargetDraw();
   /// The skin capsule when there is one, else the movement character controller, which may be empty.
   Handle<Collider> collider() const;
   /// The script's radius when positive, else the main skin radius.
