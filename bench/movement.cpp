@@ -150,12 +150,16 @@ BENCHMARK(movement) {
   topUp();
   step();
   std::vector<double> ours, plainTimes;
+  // Every timed step counts, arrivals and turns at the corners included.
+  int64_t stepAllocations = 0;
   for (int round = 0; round < c_Rounds; ++round) {
     double oursSeconds = 0, referenceSeconds = 0;
     for (int frame = 0; frame < c_Frames; ++frame) {
       test::RunFrames(1);
       topUp();
+      const int64_t allocationsBefore = bench::Allocations();
       oursSeconds += bench::SecondsOf(step, bench::Clock::Thread);
+      stepAllocations += bench::Allocations() - allocationsBefore;
       referenceSeconds += bench::SecondsOf(reference, bench::Clock::Thread);
     }
     ours.push_back(oursSeconds);
@@ -174,6 +178,9 @@ BENCHMARK(movement) {
   for (int i = 0; i < c_Entities; ++i)
     moved += entities[i]->transform()->localPosition() != before[i] ? 1 : 0;
   if (moved < c_Synced) throw Error("only {0} entities moved in a frame", moved);
+  if (stepAllocations != 0)
+    throw Error("the timed move steps made {0} allocations over {1} frames", stepAllocations,
+                c_Rounds * c_Frames);
   bench::ExpectNoAllocation("movement: a steady move step of 500 entities", step);
   for (const auto& entity : entities) entity->Dispose();
 }

@@ -166,6 +166,10 @@ case("each message is laid out byte for byte, and only where it may be sent", fu
   hero:Move_SendPos2Server(many)
   Test.wait(function() return select(2, last("move")) == moves + 3 end)
   assert(last("move"):sub(1, 5) == "\xFF\xFF\0\0\0" and #last("move") == 5 + 255 * 24)
+  -- A list whose points lie in the table's hash part still goes out in its order.
+  hero:Move_SendPos2Server({ [2] = V(2, 0, 0), [1] = V(1, 0, 0) })
+  Test.wait(function() return select(2, last("move")) == moves + 4 end)
+  assert(last("move"):sub(2, 9) == string.pack("<d", 1), "the first point first")
   for _, case in ipairs { { 359.7, 359 }, { 0.4, 0 } } do
     hero:SetEulerAngles(0, case[1], 0)
     local _, count = last("saveDirection")
@@ -180,7 +184,7 @@ case("each message is laid out byte for byte, and only where it may be sent", fu
   other:SetEntityId2Server(1, 2, 3, 4)
   other:Move_SendPos2ServerOtherEntity({ V(1, 2, 3) })
   Test.wait(function() return #sent("entityMove") > 0 end)
-  assert(select(2, last("move")) == moves + 3, "nothing more in move")
+  assert(select(2, last("move")) == moves + 4, "nothing more in move")
   assert((last("entityMove")) == string.pack("<Bi4i2i4Bddd", 1, 2, 3, 4, 1, 1, 3, 2))
   assert(Test.logged("Move_SendPos2Server ") >= 1)
   Manager.localCircleEntity = nil
@@ -299,6 +303,16 @@ case("routes: an empty table is an error, arcs of no length arrive at once", fun
   local e = entity(3, 0, -60)
   Test.fails(function() e:Move_AddFind3DLua({}, nil) end, "at least one point")
   Test.fails(function() e:Move_AddFind2DLua({}, nil) end, "at least one point")
+  Test.fails(function() e:Move_AddFind2DLua({ name = "a route without points" }, nil) end, "at least one point")
+  -- A route counts from 1: other keys and whatever lies past a gap are not points.
+  local route = { name = "north", [2] = { x = 7, y = 8 }, [1] = { x = 5, y = 6 }, [4] = { x = 9, y = 9 } }
+  e:Move_AddFind2DLua(route, nil)
+  local listed = e.move_2D_PosList
+  assert(#listed == 2 and listed[0] == V(5, 6, 0) and listed[1] == V(7, 8, 0), "read " .. #listed)
+  -- A bad point is an error before anything changes.
+  Test.fails(function() e:Move_AddFind2DLua({ { x = 1, y = 1 }, { x = "far" } }, nil) end, "expected number")
+  assert(#e.move_2D_PosList == 2 and e.m_Move_MoveMode == Mode.FIND_2D, "the route stays")
+  e:Move_SetMoveMode(Mode.NONE)
   local arrived = 0
   e.isOpenCircle = true
   e:Move_AddFind3DLua({ { x = 0, y = 5, z = -60 }, { x = 0, y = 5, z = -50 } }, function() arrived = arrived + 1 end)

@@ -97,3 +97,15 @@ end)
 
 Entity.onEnvStateChangeEvent = nil
 collectgarbage()
+
+case("the manager's end lets go of the environment callbacks with the scripts that set them", function()
+  local called = false
+  local function mark() called = true end
+  Entity.onEnvStateChangeEvent, Entity.onMinFlyHeightEvent, Entity.onCanDivingEvent = mark, mark, mark
+  Entity.onMoveEvent = mark
+  E.Object.Destroy(E.SceneObject.Find("GMEntityManager"))
+  Test.frames(2)
+  assert(Entity.onEnvStateChangeEvent == nil and Entity.onMinFlyHeightEvent == nil)
+  assert(Entity.onCanDivingEvent == nil and Entity.onMoveEvent == nil)
+  assert(not called)
+end)

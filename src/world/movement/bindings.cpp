@@ -23,10 +23,8 @@ void Out(Vector3 v, float& x, float& y, float& z) {
 }
 
 std::vector<Vector3> Points(const LuaValue& list) {
-  std::vector<Vector3> points;
-  if (!list.isTable()) return points;
-  for (const auto& [key, value] : list.entries()) points.push_back(value.As<Vector3>());
-  return points;
+  // Nil is an empty list; a list is read in its own order, from 1.
+  return list ? list.As<std::vector<Vector3>>() : std::vector<Vector3>{};
 }
 
 }  // namespace

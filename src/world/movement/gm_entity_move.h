@@ -146,8 +146,10 @@ class GMEntityMove {
   void UpdateStateType() { State_OnChange(m_Envstate, m_LastState); }
   void State_Init();
   void Estate_Release();
+  // The environment keeps no per-frame state of its own; the scripts drive the checks.
+  void State_Update(float /*deltaTime*/) {}
   void Move_UpdateVHZ(float deltaTime);
-  Vector3 ConverstDirectionZ(float h, float v) const;
+  Vector3 ConverstDirectionZ(float h, float v, float z) const;
 
   // --- Fields of the modes ---
 

@@ -106,7 +106,7 @@ void GMEntityMove::Check3DEnvState() {
   m_LastState = next;
 }
 
-Vector3 GMEntityMove::ConverstDirectionZ(float h, float v) const {
+Vector3 GMEntityMove::ConverstDirectionZ(float h, float v, float /*z*/) const {
   Vector2 d{h, v};
   if (d.magnitude() > 1) d = d.normalized();
   const Handle<Transform> camera = XCamera::mainCameraTransform();

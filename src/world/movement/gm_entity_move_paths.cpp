@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/logging/xlogger.h"
@@ -28,6 +29,27 @@ float GroundFromAbove(Vector3 point) {
   Vector3 normal;
   BigWorldUtility::GetCustomHeightEx(point.x, c_High, point.z, height, normal, FloorAndWall());
   return height;
+}
+
+/// A route's points: entries 1, 2, 3, ... of the table, up to the first gap, each with numbers `x`, `y`
+/// and `z` (`z` may be left out of a flat route). All are read before the entity changes.
+std::vector<Vector3> RouteOf(const LuaValue& tab, const char* operation, bool flat) {
+  std::vector<std::pair<double, LuaValue>> numbered;
+  if (tab.isTable()) {
+    for (const auto& [key, entry] : tab.entries())
+      if (key.isNumber()) numbered.emplace_back(key.As<double>(), entry);
+  }
+  std::sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Vector3> route;
+  for (const auto& [index, entry] : numbered) {
+    if (index < static_cast<double>(route.size() + 1)) continue;
+    if (index != static_cast<double>(route.size() + 1)) break;
+    const LuaValue z = flat ? entry.GetEntry("z") : LuaValue();
+    route.push_back({entry.Get<float>("x"), entry.Get<float>("y"),
+                     flat ? (z ? z.As<float>() : 0.0f) : entry.Get<float>("z")});
+  }
+  if (route.empty()) throw Error("{0} needs a route of at least one point", operation);
+  return route;
 }
 
 }  // namespace
@@ -99,8 +121,7 @@ void GMEntityMove::Move_Find3D(float tx, float ty, float tz) {
 }
 
 void GMEntityMove::Move_AddFind3DLua(const LuaValue& tab, Callback<void()> action) {
-  const auto entries = tab.isTable() ? tab.entries() : decltype(tab.entries()){};
-  if (entries.empty()) throw Error("Move_AddFind3DLua needs a route of at least one point");
+  const std::vector<Vector3> route = RouteOf(tab, "Move_AddFind3DLua", false);
   isOpenCircle = false;
   m_Move_SyncPosList.clear();
   move_3D_PosList.clear();
@@ -108,8 +129,7 @@ void GMEntityMove::Move_AddFind3DLua(const LuaValue& tab, Callback<void()> actio
   dirsCount = 0;
   m_Entity.m_Move_MoveMode = MoveMode::FIND_3D;
   const Vector3 world = Root() ? Root()->position() : Vector3();
-  for (const auto& [key, entry] : entries) {
-    const Vector3 point{entry.Get<float>("x"), entry.Get<float>("y"), entry.Get<float>("z")};
+  for (const Vector3 point : route) {
     const Vector3 from = move_3D_PosList.empty() ? point : move_3D_PosList.back();
     const Vector3 to = move_3D_PosList.empty() ? world : point;
     m_Move_SyncPosList.push_back(point);
@@ -124,15 +144,12 @@ void GMEntityMove::Move_AddFind3DLua(const LuaValue& tab, Callback<void()> actio
 }
 
 void GMEntityMove::Move_AddFind2DLua(const LuaValue& tab, Callback<void(int)> action) {
-  const auto entries = tab.isTable() ? tab.entries() : decltype(tab.entries()){};
-  if (entries.empty()) throw Error("Move_AddFind2DLua needs a route of at least one point");
+  const std::vector<Vector3> route = RouteOf(tab, "Move_AddFind2DLua", true);
   m_Move_SyncPosList.clear();
   move_2D_PosList.clear();
   dirsCount = 0;
   m_Entity.m_Move_MoveMode = MoveMode::FIND_2D;
-  for (const auto& [key, entry] : entries) {
-    const LuaValue z = entry.GetEntry("z");
-    const Vector3 point{entry.Get<float>("x"), entry.Get<float>("y"), z ? z.As<float>() : 0.0f};
+  for (const Vector3 point : route) {
     m_Move_SyncPosList.push_back(point);
     move_2D_PosList.push_back(point);
   }
