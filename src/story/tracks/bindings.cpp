@@ -88,13 +88,13 @@ BINDINGS(StoryTweenTracks) {
       .Static("AddQuaternions", &Mixer::AddQuaternions);
   registry.Class<XSTransformTweenTrack, TrackAsset>("XSTransformTweenTrack");
 
+  // `Create` takes a playable graph, which only tracks hold: it stays the tracks' own.
   registry.Class<CustomTemplateControlPlayable, PlayableBehaviour>("CustomTemplateControlPlayable")
       .Field("m_Instance", &CustomTemplateControlPlayable::m_Instance, Private)
       .Field("postPlayback", &CustomTemplateControlPlayable::postPlayback, Stored)
       .Property("templateInstance", &CustomTemplateControlPlayable::templateInstance)
       .Method("Initialize", &CustomTemplateControlPlayable::Initialize)
       .Method("DestroyInstance", &CustomTemplateControlPlayable::DestroyInstance)
-      .Static("Create", &CustomTemplateControlPlayable::Create)
       .Static("SetHideFlagsRecursive", &CustomTemplateControlPlayable::SetHideFlagsRecursive);
 }
 
