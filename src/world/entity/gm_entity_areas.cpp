@@ -12,6 +12,17 @@ Handle<GMEntityBehaviour> GMEntity::entityBehaviour() {
   return Handle<GMEntityBehaviour>(dynamic_cast<GMEntityBehaviour*>(m_EntityBehaviour.Get()));
 }
 
+// Here, beside the step that asks them every frame.
+bool GMEntity::IsLocalCircleHero() const {
+  const auto& hero = GMEntityManager::localCircleEntity();
+  return hero && hero->entityId() == m_entityId;
+}
+
+bool GMEntity::IsLocalHero() const {
+  const auto& hero = GMEntityManager::heroEntity();
+  return hero && hero->entityId() == m_entityId;
+}
+
 void GMEntity::HotRadius_Update(float /*deltaTime*/) {
   // The heroes are what the others are measured against.
   if (!HasHotRadius() || IsLocalHero() || IsLocalCircleHero()) return;
