@@ -91,7 +91,8 @@ void Transform::MarkStale() {
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
   if (m_Parent) point = m_Parent->InverseTransformPoint(point);
   // A grouping node's identity pose leaves the point as it is.
-  if (m_LocalPosition == Vector3::zero && m_LocalRotation == Quaternion::identity && m_LocalScale == Vector3::one)
+  if (m_LocalPosition == Vector3::zero && m_LocalRotation == Quaternion::identity &&
+      m_LocalScale == Vector3::one)
     return point;
   return Divide(m_LocalRotation.inverse() * (point - m_LocalPosition), m_LocalScale, Vector3::zero);
 }

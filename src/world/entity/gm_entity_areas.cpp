@@ -26,7 +26,8 @@ bool GMEntity::IsLocalHero() const {
 void GMEntity::HotRadius_Update(float /*deltaTime*/) {
   // The heroes are what the others are measured against.
   if (!HasHotRadius() || IsLocalHero() || IsLocalCircleHero()) return;
-  if (const auto component = GMEntityManager::entityHotRadiusComponet()) component->UpdateEntity(*this);
+  if (GMEntityHotRadiusComponet* component = GMEntityManager::entityHotRadiusComponet().Get())
+    component->UpdateEntity(*this);
 }
 
 void GMEntity::HotRadius_Release() {

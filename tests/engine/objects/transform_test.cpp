@@ -81,8 +81,9 @@ TEST(Transform, TurningByAPreparedTurnMatchesRotateAroundUnderAnyParent) {
       // The position read from the world matrix and the one given agree, for roots too.
       EXPECT_LT((b.localToWorldMatrix().columns[3].xyz() - reached).magnitude(), 1e-5f);
     }
-    EXPECT_LT((b.position() - (center + Quaternion::AngleAxis(105, Vector3::up) * Vector3(3, 1, -3))).magnitude(),
-              1e-4f);
+    EXPECT_LT(
+        (b.position() - (center + Quaternion::AngleAxis(105, Vector3::up) * Vector3(3, 1, -3))).magnitude(),
+        1e-4f);
   }
 }
 
