@@ -325,10 +325,14 @@ def controller():
     return {
         "parameters": [{"name": "move", "type": "Int"}, {"name": "attack", "type": "Trigger"}],
         "defaultState": "idle",
-        "states": [{"name": name, "clip": f"figure.glb#{name}"} for name in CLIPS],
+        # "stand" is the rest pose that interface stages fall back to; it leaves like "idle".
+        "states": [{"name": name, "clip": f"figure.glb#{name}"} for name in CLIPS]
+        + [{"name": "stand", "clip": "figure.glb#idle"}],
         "transitions": [
             {"from": "idle", "to": "walk", "duration": 0.12, "conditions": [{"parameter": "move", "mode": "Equals", "threshold": 1}]},
             {"from": "idle", "to": "run", "duration": 0.12, "conditions": [{"parameter": "move", "mode": "Equals", "threshold": 2}]},
+            {"from": "stand", "to": "walk", "duration": 0.12, "conditions": [{"parameter": "move", "mode": "Equals", "threshold": 1}]},
+            {"from": "stand", "to": "run", "duration": 0.12, "conditions": [{"parameter": "move", "mode": "Equals", "threshold": 2}]},
             {"from": "walk", "to": "run", "duration": 0.25, "conditions": [{"parameter": "move", "mode": "Equals", "threshold": 2}]},
             {"from": "run", "to": "walk", "duration": 0.25, "conditions": [{"parameter": "move", "mode": "Equals", "threshold": 1}]},
             {"from": "walk", "to": "idle", "duration": 0.2, "conditions": [{"parameter": "move", "mode": "Equals", "threshold": 0}]},

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "sample/server/game_server.h"
+#include "sample/server/movement.h"
 
 // Everything the sample talks to, on loopback: resource files, the web API, login and gate.
 // It prints its web address, and runs until its standard input is closed.
@@ -77,11 +78,24 @@ class SampleServer {
 
   void OnGateRequest(const Request& request) {
     if (request.operation == "keepActive") return Reply(m_Gate, request, c_Done);
+    if (m_Players.contains(request.client) && request.interface == "IMap") return RelayToPlayers(request);
     if (!HasToken(request)) return Reply(m_Gate, request, c_Refused);
     Reply(m_Gate, request, c_Done);
     m_Players.insert(request.client);
     m_NewsCount = 0;
     SendNews();
+  }
+
+  // A player's movement goes back to every player, so that each sees it walk.
+  void RelayToPlayers(const Request& request) {
+    std::optional<std::string> push;
+    try {
+      push = RelayMovement(request);
+    } catch (const std::out_of_range& error) {
+      std::cerr << "a movement request is malformed: " << error.what() << '\n';
+    }
+    if (!push) return;
+    for (const int player : m_Players) m_Gate.Send(player, Frame(Push(*push)));
   }
 
   void SendNews() {

@@ -31,6 +31,7 @@
 #include "scene/maps/xscene.h"
 #include "scene/quality/quality_manager.h"
 #include "scene/shaders/xshader.h"
+#include "story/bridge/xs_interface_impl.h"
 #include "ui/framework/root/xgui_manager.h"
 
 namespace waystone {
@@ -144,6 +145,7 @@ void Launcher::StartServices() {
 
 // The bar goes beyond 1 while the scripts' start-up module prepares.
 Routine Launcher::RunScripts() {
+  XSInterfaceImpl::Install();
   XCamera::Initialize();
   DefaultLoaderGUI::isEnterGame = true;
   XLogger::INFO("LuaMain");

@@ -19,6 +19,7 @@
 #include "engine/objects/frame.h"
 #include "engine/render/screen.h"
 #include "platform/device/screen_orientation_component.h"
+#include "story/bridge/xs_interface.h"
 #include "tests/support/content.h"
 #include "tests/support/harness.h"
 #include "tests/support/input.h"
@@ -97,7 +98,9 @@ TEST_F(StartUp, OutlastsTwoFailedVersionRequestsAndFillsTheBar) {
   Start();
   test::RunFrames(3);
   EXPECT_FALSE(test::LooksLike(test::Pixel(320, 58), c_Gold));
+  EXPECT_FALSE(XSInterface::gameInterface);
   ASSERT_TRUE(ReachesMain());
+  EXPECT_TRUE(XSInterface::gameInterface) << "the story bridge is there before the scripts run";
   test::RunSeconds(1);
   EXPECT_TRUE(test::LooksLike(test::Pixel(320, 58), c_Gold));
   EXPECT_EQ(versionRequests(), 3);
@@ -193,6 +196,7 @@ TEST_F(StartUp, TheAlertForAMissingMixerOnlyCloses) {
   EXPECT_FALSE(alert.instanceObject);
   EXPECT_FALSE(Frame::quitRequest());
   EXPECT_EQ(test::CountLogs("main has run"), 0);
+  EXPECT_FALSE(XSInterface::gameInterface) << "no sound, no story bridge";
 }
 
 TEST_F(StartUp, TheLoadingScreenSkipsAnUnreadableSlideAndDescribesTheDownload) {

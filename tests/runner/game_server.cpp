@@ -2,6 +2,7 @@
 
 #include "engine/objects/frame.h"
 #include "engine/reflect/describe.h"
+#include "sample/server/movement.h"
 #include "tests/runner/test_global.h"
 
 namespace waystone {
@@ -41,7 +42,8 @@ BINDINGS(TestServer) {
       .Static("Text", &server::Text)
       .Static("Response", &server::Response)
       .Static("Push", &server::Push)
-      .Static("Frame", &server::Frame);
+      .Static("Frame", &server::Frame)
+      .Static("RelayMovement", &server::RelayMovement);
 
   registry.Class<Request>("Test.Request")
       .Field("client", &Request::client)

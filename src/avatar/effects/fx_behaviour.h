@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/canvas/graphics/image_graphic.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderers/sprite_renderer.h"
@@ -7,9 +8,11 @@
 namespace waystone {
 
 /// A base for the components of effects, which keeps what it has looked up on its own object.
+/// Each cache is filled on first use and filled again once its component is destroyed.
 class FXBehaviour : public Component {
  public:
   Transform& CacheTransform() const { return transform(); }
+  Handle<Animator> CacheAnimator() { return Cached(m_cacheAnimator); }
   Handle<Collider> CacheCollider() { return Cached(m_cacheCollider); }
   Handle<ImageGraphic> CacheImage() { return Cached(m_cacheImage); }
   Handle<SpriteRenderer> CacheSpriteRenderer() { return Cached(m_spriteRenderer); }
@@ -23,6 +26,7 @@ class FXBehaviour : public Component {
   }
 
  private:
+  Handle<Animator> m_cacheAnimator;
   Handle<Collider> m_cacheCollider;
   Handle<ImageGraphic> m_cacheImage;
   Handle<SpriteRenderer> m_spriteRenderer;

@@ -13,6 +13,7 @@
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/manager/gm_entity_behaviour.h"
+#include "world/skills/entity_target_draw.h"
 
 namespace waystone {
 
@@ -122,6 +123,7 @@ BINDINGS(Entity) {
       .Property("transform", &E::transform)
       .Property("collider", &E::collider)
       .Property("entityBehaviour", &E::entityBehaviour)
+      .Property("entityTargetDraw", &E::entityTargetDraw)
       .Property("volumeRadius", &E::volumeRadius, &E::set_volumeRadius)
       .Method("Utility_GetMainSkinRadius", &E::Utility_GetMainSkinRadius)
       // Geometry

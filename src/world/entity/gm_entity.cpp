@@ -13,7 +13,9 @@
 #include "engine/tween/tweens.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/entity/gm_entity_guarded.h"
+#include "world/entity/gm_entity_release_hooks.h"
 #include "world/manager/gm_entity_manager.h"
+#include "world/movement/gm_entity_move.h"
 #include "world/queries/big_world_utility.h"
 
 namespace waystone {
@@ -232,6 +234,7 @@ void GMEntity::WaitCreate() {
 }
 
 void GMEntity::Update(float deltaTime) {
+  if (joystickEnabled) GMEntityMove::Of(*this).Joystick_Update(deltaTime);
   if (!isMotioning) Move_Update(deltaTime);
   CullGroup_Update(deltaTime);
   HotRadius_Update(deltaTime);
@@ -239,11 +242,13 @@ void GMEntity::Update(float deltaTime) {
   Motion_Update(deltaTime);
 }
 
-void GMEntity::LateUpdate(float /*deltaTime*/) {
-  // Only the late 2D follow has a late step, and it belongs to the follow modes.
+void GMEntity::LateUpdate(float deltaTime) {
+  if (m_Move) m_Move->Move_LateUpdate(deltaTime);
 }
 
 void GMEntity::Release() {
+  // Before the skin goes, for what the hooks reset lives on its parts.
+  GMEntityReleaseHooks::Run(*this);
   Skin_Release();
   Anim_Release();
   Move_Release();
@@ -286,6 +291,7 @@ std::string GMEntity::ToString() const {
 
 void GMEntity::OnDrawGizmos() const {
   if (!m_transform) return;
+  if (m_Move) m_Move->Move_OnDrawGizmos();
   const Vector3 position = m_transform->position();
   const Color color = visibleTag != 0 ? Color::gray : Color::green;
   DebugLines::DrawWireSphere(position, 1, color);

@@ -27,6 +27,8 @@ class XAvatar;
 class XAvatarHeadLook;
 class XAvatarPart;
 class GMEntityBehaviour;
+class EntityTargetDraw;
+class GMEntityMove;
 
 /// One character or object of the game world: a pooled wrapper round one scene object whose root
 /// hangs under the entity manager's active node. It carries the entity's id and script-chosen type,
@@ -168,6 +170,8 @@ class GMEntity : public SceneEntity,
   Handle<Transform> transform() const override { return m_transform; }
   /// The collider relay on the scene object, added on first use. Empty without a scene object.
   Handle<GMEntityBehaviour> entityBehaviour();
+  /// The skill-area drawing on the scene object, added on first use. Empty without a scene object.
+  Handle<EntityTargetDraw> entityTargetDraw();
   /// The skin capsule when there is one, else the movement character controller, which may be empty.
   Handle<Collider> collider() const;
   /// The script's radius when positive, else the main skin radius.
@@ -497,6 +501,8 @@ class GMEntity : public SceneEntity,
   Quaternion m_Move_TargetQuaternion = Quaternion::identity;
   Vector3 m_Move_GroundNormal;
   Handle<CharacterController> m_Move_CharacterController;
+  /// The rest of the movement state, made on first use.
+  std::shared_ptr<GMEntityMove> m_Move;
 
  private:
   template <class>

@@ -5,6 +5,7 @@
 #include "scene/motion/curve_motion.h"
 #include "world/entity/gm_entity.h"
 #include "world/manager/gm_entity_manager.h"
+#include "world/movement/gm_entity_move.h"
 #include "world/queries/big_world_utility.h"
 
 namespace waystone {
@@ -209,6 +210,7 @@ void GMEntity::Move_UpdateRotation(float deltaTime) {
   if (!m_transform || m_Move_TargetDiraction == Vector3::zero) return;
   const float target = m_Move_TargetQuaternion.eulerAngles().y;
   const float current = m_transform->localEulerAngles().y;
+  if (m_Move) m_Move->Move_RotationGroundNormal();
   if (std::abs(target - current) < 0.5f) {
     m_Move_TargetDiraction = Vector3::zero;
     m_transform->set_localRotation(m_Move_TargetQuaternion);
@@ -225,6 +227,7 @@ void GMEntity::Move_StopRotaction() {
 }
 
 void GMEntity::Move_Update(float deltaTime) {
+  if (m_Move) return m_Move->Move_Update(deltaTime);
   if (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero)
     Move_UpdateRotation(deltaTime);
 }
@@ -238,6 +241,7 @@ Handle<CharacterController> GMEntity::moveCharacterController() {
 }
 
 void GMEntity::Move_Release() {
+  if (m_Move) m_Move->Move_Release();
   m_Move_Moveing = false;
   m_Move_MoveMode = MoveMode::NONE;
   m_Move_TargetDiraction = Vector3::zero;
@@ -249,6 +253,7 @@ void GMEntity::Move_Release() {
 void GMEntity::Joystick_Release() {
   joystickEnabled = false;
   onJoystickEvent = nullptr;
+  if (m_Move) m_Move->Joystick_Release();
 }
 
 }  // namespace waystone

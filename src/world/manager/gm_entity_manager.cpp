@@ -14,12 +14,15 @@
 #include "scene/shadows/xproj_shadow.h"
 #include "world/areas/gm_entity_n_grid_component.h"
 #include "world/areas/gm_entity_zone_componet.h"
+#include "world/components/entity_logger_component.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
+#include "world/hud/head_hud_registry.h"
 #include "world/manager/gm_entity_hot_radius_componet.h"
 #include "world/manager/gm_entity_visible_componet.h"
 #include "world/manager/gm_entity_world.h"
 #include "world/manager/script_calls.h"
+#include "world/movement/gm_entity_move.h"
 
 namespace waystone {
 namespace {
@@ -41,6 +44,8 @@ void GMEntityManager::Initialize() {
   SceneObject& object = SceneObject::CreateService("GMEntityManager");
   s_Transform = object.transform();
   m_Instance = object.AddComponent<GMEntityManager>();
+  object.AddComponent<EntityLoggerComponent>();
+  object.AddComponent<EntityCallComponent>();
   BuildNodes();
   BuildServices(object);
   SeparateEntityLayer();
@@ -81,6 +86,7 @@ void GMEntityManager::BuildServices(SceneObject& object) {
     OnCullingGroupVisibleChange(entity, visible);
   };
   s_EntityVisibleComponet = object.AddComponent<GMEntityVisibleComponet>();
+  HeadHUDRegistry::Initialize(object, s_Pool_HUD);
   s_EntityHotRadiusComponet = object.AddComponent<GMEntityHotRadiusComponet>();
   s_EntityZoneComponet = object.AddComponent<GMEntityZoneComponet>();
   auto& grid = object.AddComponent<GMEntityNGridComponent>();
@@ -271,6 +277,7 @@ void GMEntityManager::FrameLateUpdate(float deltaTime) {
     GMEntity& entity = *m_EntityOrder[i];
     if (entity.isLateUpdateEnabled) entity.LateUpdate(deltaTime);
   }
+  HeadHUDRegistry::LateUpdate();
 }
 
 void GMEntityManager::OnDrawGizmos() {
@@ -327,11 +334,13 @@ void GMEntityManager::OnDestroy() {
   m_EntityMap.Clear();
   m_EntityOrder.clear();
   GMEntity::onMoveEvent = nullptr;
+  GMEntityMove::ClearStatics();
   GMEntity::onCreateEvent = nullptr;
   GMEntity::onPartChangeEvent = nullptr;
   GMEntity::onZoneAreaEvent = nullptr;
   GMEntity::onVisibleEvent = nullptr;
   onUpdateEvent = nullptr;
+  HeadHUDRegistry::OnManagerDestroy();
   QualityManager::onChange.RemoveAllOf(*this);
 }
 

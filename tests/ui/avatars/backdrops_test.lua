@@ -52,6 +52,26 @@ local function screen(class)
   } } }:Load("screen")).transform:Find("Backdrop")
 end
 
+case("an unknown scene is a failed load; a load left by close or destruction sets nothing up", function()
+  local node = screen("XQuorlinBackGround")
+  local probe = node:GetComponent(XGUI.XQuorlinBackGround)
+  local loaded = 0
+  probe.loadFinish = function() loaded = loaded + 1 end
+  probe:SetSceneName("no_such_scene.tpl")
+  probe:open()
+  Test.frames(5)
+  assert(loaded == 0, "nothing to set up")
+  probe:SetSceneName("ui_septquorlinbeijing.tpl")
+  probe:open()
+  probe:close()
+  Test.frames(5)
+  assert(loaded == 0, "a closed backdrop takes no late scene")
+  probe:open()
+  E.Object.DestroyImmediate(node.parent.sceneObject)
+  Test.frames(5)
+  assert(loaded == 0)
+end)
+
 local talentNode = screen("XQuorlinBackGround")
 local talent = talentNode:GetComponent(XGUI.XQuorlinBackGround)
 local drag = talentNode:GetComponent(XGUI.XTouchDrag)
@@ -195,6 +215,52 @@ case("a tap names the card under it", function()
   Test.tap(100, 100)
   Test.tap(2, 198)
   assert(table.concat(tapped, " ") == names[2], table.concat(tapped, " "))
+end)
+
+case("a ring short of its fourth card or a middle point does not move", function()
+  local scene
+  carousel:close()
+  carousel.loadFinish = function(s) scene = s end
+  carousel:open()
+  for _, broken in ipairs { "cards/four", "center3" } do
+    local found = scene.transform:Find(broken)
+    local cyclic = found:GetComponent(Host.XCyclicRotation)
+    if cyclic then E.Object.DestroyImmediate(cyclic) else found.name = "elsewhere" end
+    carousel:close()
+    carousel:open()
+    local starts = 0
+    carousel.onTouchStart = function() starts = starts + 1 end
+    local function places()
+      local text = {}
+      for number = 1, 4 do
+        local card = carousel.cardsTrans[number]
+        text[number] = card and tostring(card.localPosition) or "-"
+      end
+      return table.concat(text, " ")
+    end
+    local before = places()
+    carousel:MoveItByLua(true)
+    Test.seconds(0.7)
+    assert(starts == 0 and places() == before, "no move without " .. broken .. ": " .. places())
+  end
+  carousel.onTouchStart = nil
+end)
+
+case("a carousel waiting for its scene takes no pooled one beside it", function()
+  local otherNode = screen("XQuorlinBackGround2")
+  local other = otherNode:GetComponent(XGUI.XQuorlinBackGround2)
+  carousel:close()
+  other:open() -- takes the pooled scene
+  local loads = 0
+  carousel.loadFinish = function() loads = loads + 1 end
+  carousel:open() -- the pool is empty: a load
+  other:close() -- the pool has a scene again
+  carousel:open() -- still waiting for its own
+  Test.wait(function() return loads > 0 end, 5)
+  Test.frames(3)
+  assert(loads == 1, "one scene at a time, set up " .. loads .. " times")
+  E.Object.DestroyImmediate(otherNode.parent.sceneObject)
+  Test.frames(1)
 end)
 
 E.Object.DestroyImmediate(carouselNode.parent.sceneObject)

@@ -75,8 +75,7 @@ stage.onSceneLoadFinish = function() finishes = finishes + 1 end
 stage.onAvatarPartLoadDone = function(index, partType) loaded[#loaded + 1] = index .. ":" .. partType end
 stage.onStartTimeLineCallBack = function() starts = starts + 1 end
 stage.onEndTimeLineCallBack = function() ends = ends + 1 end
--- The figure's resting state is its "idle".
-stage.standStr = "idle"
+assert(stage.standStr == "stand")
 
 case("a stage takes its scene, its camera draws into the raw image's texture", function()
   assert(Multi.s_XGUIAvatars.Count == 1 and stage.sceneObject.name:find("^UIAvatar%-"))
@@ -164,7 +163,8 @@ case("a time line moves hero and camera, then the hero stands and both callbacks
   Test.wait(function() return ends == 1 end, 5)
   Test.frames(1)
   local body = hero.xAvatar:GetPart(0)
-  assert(body.transform:GetComponent(E.Animator):GetCurrentAnimatorStateInfo(0):IsName("idle"))
+  -- Reactivating the model resets it to "idle": only the replay puts it in "stand".
+  assert(body.transform:GetComponent(E.Animator):GetCurrentAnimatorStateInfo(0):IsName("stand"))
   -- A second name ends the first time line (it has ended: one more end) before the next starts.
   stage.avatarTimeLineName = "hero.timeline"
   assert(ends == 2)
@@ -175,6 +175,17 @@ case("a time line moves hero and camera, then the hero stands and both callbacks
   stage.avatarTimeLineName = nil
   assert(ends == 5)
   Test.near(camera.localPosition, V3(0, 1, 4))
+  -- A slot named in the start callback is the one that stands at the end.
+  local first = stage:GetPureAvatar(1).xAvatar:GetPart(0).transform:GetComponent(E.Animator)
+  assert(not first:GetCurrentAnimatorStateInfo(0):IsName("stand"))
+  stage.onStartTimeLineCallBack = function() starts = starts + 1; stage:GetPureAvatar(1) end
+  stage:GetPureAvatar(2)
+  stage.avatarTimeLineName = "hero.timeline"
+  assert(ends == 6, "the cleared time line ends once more")
+  Test.wait(function() return ends == 7 end, 10)
+  Test.frames(1)
+  assert(first:GetCurrentAnimatorStateInfo(0):IsName("stand"), "the slot named last stands")
+  stage.onStartTimeLineCallBack = function() starts = starts + 1 end
 end)
 
 case("a bloom profile changes the stage's pixels", function()

@@ -141,6 +141,38 @@ TEST(MultiAvatar, AClickGraphicWithoutARawImageTakesTheClicks) {
   EXPECT_FALSE(graphic.GetComponent<XTouchClick>());
 }
 
+TEST(MultiAvatar, AClickGraphicBesideARawImageLeavesTheClicksOnTheRawImage) {
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  SceneObject& screen = SceneObject::Create("screen");
+  stage->set_rawImage(&screen.AddComponent<RawImage>());
+  SceneObject& graphic = SceneObject::Create("graphic");
+  RawImage& other = graphic.AddComponent<RawImage>();
+  stage->SetClickAvatar([](std::string) {}, &other);
+  EXPECT_TRUE(screen.GetComponent<XTouchClick>());
+  EXPECT_FALSE(graphic.GetComponent<XTouchClick>());
+}
+
+TEST(MultiAvatar, ARawImageReplacedDuringTheTouchDelayTakesTouchesAgain) {
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  stage->set_DelayRotateSecond(1);
+  SceneObject& first = SceneObject::Create("first");
+  SceneObject& second = SceneObject::Create("second");
+  RawImage& old = first.AddComponent<RawImage>();
+  RawImage& now = second.AddComponent<RawImage>();
+  old.rectTransform().set_sizeDelta({10, 10});
+  now.rectTransform().set_sizeDelta({10, 10});
+  stage->set_rawImage(&old);
+  EXPECT_FALSE(old.raycastTarget());
+  test::RunSeconds(0.5f);
+  stage->set_rawImage(&now);
+  EXPECT_FALSE(now.raycastTarget());
+  test::RunSeconds(0.7f);
+  EXPECT_TRUE(old.raycastTarget()) << "the image given up ends its own delay";
+  EXPECT_FALSE(now.raycastTarget()) << "the new image waits its whole delay";
+  test::RunSeconds(0.5f);
+  EXPECT_TRUE(now.raycastTarget());
+}
+
 struct StageScenes : ::testing::Test {
   StageScenes() {
     test::InstallContent(test::Files{
@@ -164,6 +196,21 @@ TEST_F(StageScenes, OnlyTheNewestNameInstallsAndCallsBack) {
   EXPECT_EQ(finishes, 1);
   EXPECT_TRUE(stage->SceneSceneObject()->transform().Find("BackgroundRenderer"));
   EXPECT_EQ(stage->SceneSceneObject()->transform().parent()->childCount(), 1) << "one scene instance";
+}
+
+TEST_F(StageScenes, AClearedSceneTakesItsCameraAndLightAlong) {
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  stage->set_sceneAssetName("a.tpl");
+  ASSERT_TRUE(test::RunUntil([&] { return stage->isSceneLoadComplete; }));
+  ASSERT_TRUE(stage->SceneCamera() && stage->SceneCameraObj() && stage->uiCamera());
+  EXPECT_TRUE(stage->SceneSceneObject()->transform().Find("ShadowsLight"))
+      << "made without an interface shadow";
+  XGUIMultiAvatar::Release(stage);
+  EXPECT_FALSE(stage->SceneCamera());
+  EXPECT_FALSE(stage->SceneCameraObj());
+  EXPECT_FALSE(stage->uiCamera());
+  EXPECT_FALSE(stage->postProcessVolume());
+  EXPECT_FALSE(stage->SceneSceneObject());
 }
 
 TEST_F(StageScenes, StagesStackByTheirBoundsAndStayOnRelease) {

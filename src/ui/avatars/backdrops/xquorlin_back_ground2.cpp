@@ -58,11 +58,13 @@ void XQuorlinBackGround2::MakeRoot() {
 
 void XQuorlinBackGround2::open() {
   MakeRoot();
-  const Handle<SceneObjectPool> pool = GopManager::TryGet(std::string(c_ScenePool));
-  if (const Handle<SceneObject> pooled = pool && !sceneObj ? pool->Get(sceneName, false) : nullptr) {
-    SetUpScene(pooled);
-  } else if (!sceneObj && !m_Stage.isLoading()) {
-    m_Stage.Load(sceneName, {this, &XQuorlinBackGround2::SetUpScene});
+  // One scene at a time: a pending load brings it, and no pooled one is taken beside it.
+  if (!sceneObj && !m_Stage.isLoading()) {
+    const Handle<SceneObjectPool> pool = GopManager::TryGet(std::string(c_ScenePool));
+    if (const Handle<SceneObject> pooled = pool ? pool->Get(sceneName, false) : nullptr)
+      SetUpScene(pooled);
+    else
+      m_Stage.Load(sceneName, {this, &XQuorlinBackGround2::SetUpScene});
   }
   BackdropStage::SetFog(false);
 }

@@ -184,7 +184,7 @@ void XGUIMultiAvatar::set_rawImage(Handle<RawImage> value) {
   if (value == m_RawImage) {
     if (m_RawImage && m_DelayRotateSecond > 0) {
       m_RawImage->set_raycastTarget(false);
-      StartRoutine(DelayRotate(m_DelayRotateSecond));
+      StartRoutine(DelayRotate(m_RawImage, m_DelayRotateSecond));
     }
     return;
   }
@@ -222,7 +222,7 @@ void XGUIMultiAvatar::UpdateRenderTexture() {
     m_RawImage->set_color(m_RawImage->color().WithAlpha(1));
   if (m_DelayRotateSecond > 0) {
     m_RawImage->set_raycastTarget(false);
-    StartRoutine(DelayRotate(m_DelayRotateSecond));
+    StartRoutine(DelayRotate(m_RawImage, m_DelayRotateSecond));
   }
 }
 
@@ -264,9 +264,10 @@ void XGUIMultiAvatar::ClearCamera() {
   m_Camera->sceneObject().SetActive(false);
 }
 
-Routine XGUIMultiAvatar::DelayRotate(int seconds) {
+Routine XGUIMultiAvatar::DelayRotate(Handle<RawImage> image, int seconds) {
   co_await Seconds(static_cast<float>(seconds));
-  if (m_RawImage) m_RawImage->set_raycastTarget(true);
+  // An image given up meanwhile still gets its hits back; the new one waits for its own delay.
+  if (image) image->set_raycastTarget(true);
 }
 
 // --- Camera switches, light and shadows ---
@@ -539,10 +540,11 @@ void XGUIMultiAvatar::SetClickAvatar(ClickCallback callback, Handle<Graphic> ray
   m_OnClickAvatar = std::move(callback);
   const Handle<Graphic> graphic = raycastGraphic ? raycastGraphic : Handle<Graphic>(m_RawImage);
   if (!graphic) return;
-  SceneObject& object = graphic->sceneObject();
   if (m_OnClickAvatar) {
-    object.GetOrAddComponent<XTouchClick>().onClick = {this, &XGUIMultiAvatar::OnClick};
-  } else if (const Handle<XTouchClick> click = object.GetComponent<XTouchClick>()) {
+    // The clicks land on the stage's picture; a stage that shows none takes them on the graphic.
+    Graphic& target = m_RawImage ? *m_RawImage : *graphic;
+    target.sceneObject().GetOrAddComponent<XTouchClick>().onClick = {this, &XGUIMultiAvatar::OnClick};
+  } else if (const Handle<XTouchClick> click = graphic->sceneObject().GetComponent<XTouchClick>()) {
     Destroy(click);
   }
 }

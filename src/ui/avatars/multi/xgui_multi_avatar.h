@@ -202,7 +202,8 @@ class XGUIMultiAvatar final : public Component {
   void ClearCamera();
   void FreeTexture();
   Handle<RenderTexture> GetRenderTexture(int width, int height);
-  Routine DelayRotate(int seconds);
+  /// Gives the image its pointer hits back after the delay; the image it was started for.
+  Routine DelayRotate(Handle<RawImage> image, int seconds);
   void ForgetCameraPose();
   void RememberCameraPose();
 

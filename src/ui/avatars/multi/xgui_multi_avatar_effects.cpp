@@ -100,10 +100,13 @@ Routine XGUIMultiAvatar::LoadTimeLineRoutine(std::string name) {
   }
   if (!asset) co_return;
   ReplaceTimeLine(asset);
-  const Handle<XGUIPureAvatar> hero = m_tempPureAvatar;
-  const std::shared_ptr<XAvatarPart> body =
-      hero && hero->xAvatar() ? hero->xAvatar()->GetPart(XAvatar::bodyType) : nullptr;
-  const float playTime = InitTimeLine(asset, body);
+  const auto heroBody = [this]() -> std::shared_ptr<XAvatarPart> {
+    const Handle<XGUIPureAvatar> hero = m_tempPureAvatar;
+    return hero && hero->xAvatar() ? hero->xAvatar()->GetPart(XAvatar::bodyType) : nullptr;
+  };
+  const float playTime = InitTimeLine(asset, heroBody());
+  // The start callback may name another slot: that one stands when the time line ends.
+  const std::shared_ptr<XAvatarPart> body = heroBody();
   co_await Seconds(playTime);
   if (body && body->transform()) {
     SceneObject& model = body->transform()->sceneObject();

@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "bench/bench.h"
+#include "engine/base/geometry.h"
+#include "engine/base/matrix.h"
+#include "engine/base/quaternion.h"
+#include "tests/support/harness.h"
+#include "world/entity/gm_entity.h"
+#include "world/manager/gm_entity_manager.h"
+#include "world/queries/big_world_area_utility.h"
+
+// 1,000 skill-area queries, rectangles, circles and fans in turn, from casters walking over a field of
+// 500 entities. Ours is the area utility over the manager's active entities; the reference is a plain
+// loop over a vector of the same positions and radii that makes the same shape, height and distance
+// tests into a reserved vector.
+namespace waystone {
+namespace {
+
+constexpr int c_Entities = 500;
+constexpr int c_Queries = 1000;
+constexpr float c_RadToDeg = 57.29578F;
+
+struct Plain {
+  Vector3 position;
+  float radius = 0;
+  int id = 0;
+};
+
+Vector3 PlaceOf(int index) {
+  return {static_cast<float>(index % 25) * 2 - 24, static_cast<float>(index % 7) - 3,
+          std::floor(static_cast<float>(index) / 25) * 2};
+}
+
+Vector3 CasterOf(int query) {
+  return {static_cast<float>(query % 40) - 20, 0, static_cast<float>(query % 37)};
+}
+
+bool Band(Vector3 origin, Vector3 position, float radius) {
+  const float distance = Distance(origin, position) - std::max(radius, 0.0F);
+  return distance < 0 || distance >= BigWorldAreaUtility::minDistance;
+}
+
+}  // namespace
+
+BENCHMARK(queries) {
+  GMEntityManager::Initialize();
+  GMEntityManager::set_pauseCreate(false);
+  std::vector<Plain> plain;
+  std::vector<GMEntityManager::Entity> entities;
+  for (int i = 0; i < c_Entities; ++i) {
+    const GMEntityManager::Entity entity = GMEntityManager::CreateEntity(2);
+    const Vector3 place = PlaceOf(i);
+    entity->SetPosition(place.x, place.y, place.z);
+    entity->set_volumeRadius(static_cast<float>(i % 3) * 0.5F);
+    entities.push_back(entity);
+    plain.push_back({place, entity->volumeRadius(), entity->entityId()});
+  }
+  test::RunFrames(2);
+
+  int found = 0;
+  const auto ours = [&] {
+    for (int q = 0; q < c_Queries; ++q) {
+      const Vector3 at = CasterOf(q);
+      const auto angle = static_cast<float>(q * 7 % 360);
+      switch (q % 3) {
+        case 0:
+          found += BigWorldAreaUtility::GetAreaRectEntitys(at.x, at.y, at.z, angle, 4, 10, 0);
+          break;
+        case 1:
+          found += BigWorldAreaUtility::GetAreaCircleEntitys(at.x, at.y, at.z, angle, 3, 5, 0);
+          break;
+        default:
+          found += BigWorldAreaUtility::GetAreaFanEntitys(at.x, at.y, at.z, angle, 10, 90, 0);
+          break;
+      }
+    }
+    bench::Keep(found);
+  };
+
+  std::vector<int> ids;
+  ids.reserve(c_Entities);
+  int foundByReference = 0;
+  const auto reference = [&] {
+    for (int q = 0; q < c_Queries; ++q) {
+      const Vector3 at = CasterOf(q);
+      const auto angle = static_cast<float>(q * 7 % 360);
+      const Quaternion turn = Quaternion::AngleAxis(angle, Vector3::up);
+      const Matrix4x4 toArea = Matrix4x4::TRS(at, turn, Vector3::one).inverse();
+      const Vector3 forward = turn * Vector3::forward;
+      ids.clear();
+      const int shape = q % 3;
+      const Vector3 center = at + forward * 5;
+      const Vector3 tip = at + forward * 10;
+      for (const Plain& entity : plain) {
+        const Vector3 p = entity.position;
+        const float r = entity.radius;
+        bool inside = false;
+        if (shape == 0) {
+          const Vector3 local = toArea.MultiplyPoint(p);
+          const Rect rect = r > 0 ? Rect(-2 - r, -r, 4 + 2 * r, 10 + 2 * r) : Rect(-2, 0, 4, 10);
+          inside = rect.Contains({local.x, local.z});
+        } else if (shape == 1) {
+          inside = Distance(center, p) - std::max(r, 0.0F) <= 3;
+        } else {
+          const Vector3 local = toArea.MultiplyPoint(p + (tip - p).normalized() * r);
+          const float bearing = std::atan2(local.x, local.z) * c_RadToDeg;
+          const float reach = Distance(at, p) - r;
+          inside = (bearing >= -45 && bearing <= 45 && reach <= 10) || reach <= 0;
+        }
+        if (inside && std::abs(at.y - p.y) < BigWorldAreaUtility::correctionErrorY && Band(at, p, r)) {
+          ids.push_back(entity.id);
+        }
+      }
+      foundByReference += static_cast<int>(ids.size());
+    }
+    bench::Keep(foundByReference);
+  };
+
+  bench::Compare("queries: 1,000 area queries over 500 entities", c_Queries, ours, reference, 1.5);
+  bench::ExpectNoAllocation("queries: 1,000 area queries over 500 entities", ours);
+  // Both sides ran the same queries as often: their finds must agree.
+  found = foundByReference = 0;
+  ours();
+  reference();
+  bench::ReportLimit("queries: finds that differ from the plain loop", std::abs(found - foundByReference),
+                     "ids", 0);
+}
+
+}  // namespace waystone

@@ -1,0 +1,38 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/raw_image.h"
+#include "engine/input/events/pointer_event_data.h"
+#include "engine/reflect/describe.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/textures/render_texture.h"
+#include "engine/render/textures/sprite.h"
+#include "world/drag/entity_drag_manager.h"
+
+namespace waystone {
+
+BINDINGS(EntityDrag) {
+  using M = EntityDragManager;
+  registry.Class<M, Component>("EntityDragManager")
+      .StaticProperty("instance", &M::instance)
+      .Method("SetPreviewImage", &M::SetPreviewImage)
+      .Method("GetRootCanvas", &M::GetRootCanvas)
+      .Method("SetRenderTexture", &M::SetRenderTexture)
+      .Method("PointerDown", &M::PointerDown)
+      .Method("PointerUp", &M::PointerUp)
+      .Field("PreviewCamera", &M::PreviewCamera)
+      .Field("PreviewImage", &M::PreviewImage)
+      .Field("dragSuccess", &M::dragSuccess)
+      .Field("draging", &M::draging)
+      .Field("dragFaile", &M::dragFaile)
+      .Field("PointDown", &M::PointDown);
+  registry.Class<EntityDragItem, Component>("EntityDragItem");
+  using S = EntityDragSprite;
+  registry.Class<S, Component>("EntityDragSprite")
+      .Field("sprites", &S::sprites)
+      .Field("imgs", &S::imgs)
+      .Field("effect", &S::effect)
+      .Method("SetSpriteImg", &S::SetSpriteImg)
+      .Method("SetEffext", &S::SetEffext);
+}
+
+}  // namespace waystone

@@ -1,0 +1,123 @@
+#include "world/queries/big_world_area_utility.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/quaternion.h"
+#include "world/entity/gm_entity.h"
+#include "world/manager/gm_entity_manager.h"
+
+namespace waystone {
+namespace {
+
+constexpr float c_RadToDeg = 57.29578F;
+
+/// Calls `visit(entity, position, radius)` for every active entity with a transform, in map order.
+template <class Visit>
+void ForEachEntity(Visit&& visit) {
+  const GMEntityManager::EntityMap& map = GMEntityManager::entityMap();
+  if (map.Count() == 0) return;
+  for (const auto& [id, entity] : map) {
+    if (!entity) continue;
+    const Handle<Transform> transform = entity->transform();
+    if (!transform) continue;
+    visit(*entity, transform->localPosition(), entity->volumeRadius());
+  }
+}
+
+}  // namespace
+
+Vector3 BigWorldAreaUtility::Begin(Vector3 origin, float heading) {
+  entityIds.clear();
+  s_TempVector3 = origin;
+  const Quaternion turn = Quaternion::AngleAxis(heading, Vector3::up);
+  s_TempMatrix4x4 = Matrix4x4::TRS(origin, turn, Vector3::one).inverse();
+  return turn * Vector3::forward;
+}
+
+bool BigWorldAreaUtility::DistanceValidate(Vector3 oriPos, Vector3 entityPos, float volumeRadius) {
+  const float distance = Distance(oriPos, entityPos) - std::max(volumeRadius, 0.0F);
+  if (distance < 0) return true;
+  return distance >= minDistance && (maxDistance < 0 || distance <= maxDistance);
+}
+
+int BigWorldAreaUtility::GetAreaRectEntitys(float posx, float posy, float posz, float angle, float rectWidth,
+                                            float rectHeight, float rectOffsetAngle) {
+  const Vector3 origin(posx, posy, posz);
+  Begin(origin, angle + rectOffsetAngle);
+  areaType = AreaType::Rect;
+  targetPoint = origin;
+  s_targetAngle = angle + rectOffsetAngle;
+  s_rectWidth = rectWidth;
+  s_rectHeight = rectHeight;
+  s_rectOffsetAngle = rectOffsetAngle;
+
+  ForEachEntity([&](const GMEntity& entity, Vector3 position, float radius) {
+    const Vector3 local = s_TempMatrix4x4.MultiplyPoint(position);
+    if (radius > 0) {
+      s_TempRect = Rect(-rectWidth / 2 - radius, -radius, rectWidth + 2 * radius, rectHeight + 2 * radius);
+    } else {
+      s_TempRect = Rect(-rectWidth / 2, 0, rectWidth, rectHeight);
+    }
+    if (!s_TempRect.Contains({local.x, local.z})) return;
+    if (!(std::abs(posy - position.y) < correctionErrorY)) return;
+    if (!DistanceValidate(origin, position, radius)) return;
+    entityIds.push_back(entity.entityId());
+  });
+  return static_cast<int>(entityIds.size());
+}
+
+int BigWorldAreaUtility::GetAreaCircleEntitys(float posx, float posy, float posz, float angle,
+                                              float circleRadius, float circleOffsetDis,
+                                              float circleOffsetAngle) {
+  const Vector3 origin(posx, posy, posz);
+  entityIds.clear();
+  s_TempVector3 = origin;
+  const Vector3 forward = Quaternion::AngleAxis(angle + circleOffsetAngle, Vector3::up) * Vector3::forward;
+  const Vector3 center = origin + forward * circleOffsetDis;
+  areaType = AreaType::Circle;
+  targetPoint = center;
+  s_targetAngle = angle + circleOffsetAngle;
+  s_circleRadius = circleRadius;
+  s_circleOffsetDis = circleOffsetDis;
+  s_circleOffsetAngle = circleOffsetAngle;
+
+  ForEachEntity([&](const GMEntity& entity, Vector3 position, float radius) {
+    float distance = Distance(center, position);
+    if (radius > 0) distance -= radius;
+    if (!(distance <= circleRadius)) return;
+    if (!(std::abs(posy - position.y) < correctionErrorY)) return;
+    if (!DistanceValidate(origin, position, radius)) return;
+    entityIds.push_back(entity.entityId());
+  });
+  return static_cast<int>(entityIds.size());
+}
+
+int BigWorldAreaUtility::GetAreaFanEntitys(float posx, float posy, float posz, float angle, float fanRadius,
+                                           float fanAngle, float fanOffsetAngle) {
+  const Vector3 origin(posx, posy, posz);
+  const Vector3 forward = Begin(origin, angle + fanOffsetAngle);
+  areaType = AreaType::Fan;
+  targetPoint = origin;
+  s_targetAngle = angle;
+  s_fanRadius = fanRadius;
+  s_fanAngle = fanAngle;
+  s_fanOffsetAngle = fanOffsetAngle;
+
+  const Vector3 tip = origin + forward * fanRadius;
+  ForEachEntity([&](const GMEntity& entity, Vector3 position, float radius) {
+    const Vector3 edge = position + (tip - position).normalized() * radius;
+    const Vector3 local = s_TempMatrix4x4.MultiplyPoint(edge);
+    const float bearing = std::atan2(local.x, local.z) * c_RadToDeg;
+    const float reach = Distance(origin, position) - radius;
+    const bool inside =
+        (bearing >= -fanAngle / 2 && bearing <= fanAngle / 2 && reach <= fanRadius) || reach <= 0;
+    if (!inside) return;
+    if (!(std::abs(posy - position.y) < correctionErrorY)) return;
+    if (!DistanceValidate(origin, position, radius)) return;
+    entityIds.push_back(entity.entityId());
+  });
+  return static_cast<int>(entityIds.size());
+}
+
+}  // namespace waystone

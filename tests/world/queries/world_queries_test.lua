@@ -1,0 +1,84 @@
+-- The world queries beyond the floor height: water, walls, heights over the ground, navigation paths
+-- on a yard, taps on entities and angle points.
+local E, BigWorld = Host.Engine, Host.BigWorld
+local U, D = BigWorld.BigWorldUtility, BigWorld.GMEntityDefine
+local V = E.Vector3
+
+-- A field at height 0, with a strip of water (navigation area 3) from x 9 to 13.
+local folder = Test.pack("engine/navigation/yard")
+E.Bundle.OpenFile(folder .. "/yard/yard.scene.asset")
+E.SceneLoader.LoadAsync("yard")
+Test.frames()
+
+local function slab(name, layer, position, size)
+  local node = E.SceneObject(name)
+  node.layer = layer
+  node.transform.position = position
+  node:AddComponent(E.BoxCollider).size = size
+  return node
+end
+slab("floor", D.floorLayer, V(100, 0, 0), V(20, 1, 20))   -- top at 0.5
+slab("water", D.waterSurface, V(100, 8, 0), V(20, 0.2, 20)) -- top at 8.1
+slab("wall", D.wallLayer, V(100, 3, 5), V(20, 6, 1))       -- from z 4.5
+Test.frames()
+
+do -- Heights: water from above, the offset start, and over the ground either way.
+  local ok, h = U.GetWaterSurfaceHeight(100, 3, 0)
+  assert(ok) Test.near(h, 8.1)
+  ok, h = U.GetWaterSurfaceHeight(300, 3, 0)
+  assert(not ok and h == 3)
+  ok, h = U.GetFloorHeightWithOffset(100, 3, 0, 2)
+  assert(ok) Test.near(h, 0.5)
+  ok, h = U.GetFloorHeightWithOffset(100, 3, 0, -10) -- starts below the floor
+  assert(not ok and h == 3)
+  ok, h = U.CalculateOffsetOverGround(100, 3, 0, 1)
+  assert(ok) Test.near(h, 7.9)
+  ok, h = U.CalculateOffsetOverGround(100, 3, 0, -1)
+  assert(ok) Test.near(h, 0.5)
+  ok, h = U.CalculateOffsetOverGround(300, 3, 0, -1)
+  assert(not ok and h == 3)
+end
+
+do -- A wall or floor between two points.
+  local hit, x, y, z = U.GetRaycastObstruct(100, 2, 0, 100, 2, 10)
+  assert(hit) Test.near(z, 4.5) Test.near(y, 2)
+  hit, x, y, z = U.GetRaycastObstruct(100, 2, 0, 100, 2, 4)
+  assert(not hit and x == 100 and y == 2 and z == 4)
+end
+
+do -- The navigation mesh of the yard: paths, their length, areas and rays.
+  local path = E.NavMeshPath()
+  assert(U.CalculatePath(2, 0, 2, 6, 0, 2, -1, path, U.navMeshInvalidRaidus))
+  assert(path.status == E.NavMeshPathStatus.PathComplete)
+  assert(U.CalculatePathDistance(path) >= 4 - 0.01)
+  assert(U.CalculatePathDistance(nil) == 0)
+  assert(U.CalculatePathValid(2, 0, 2, 6, 0, 2, -1))
+  assert(not U.CalculatePathValid(2, 0, 2, 6, 0, 2, 0), "no area allowed")
+  assert(U.GetNavMeshLayerMask(11, 0, 2, -1) == 1 << 3, "the water strip")
+  assert(U.GetNavMeshLayerMask(500, 0, 500, -1) == -1)
+  local blocked, x, _, z = U.GetNavMeshRaycast(2, 0, 2, 2, 0, 2.5, 0)
+  assert(not blocked and x == 2 and z == 2.5)
+end
+
+do -- A tap on scenery of the entity layer counts as a hit but gives no id.
+  local gui = E.SceneObject("gui"):AddComponent(E.Camera)
+  gui.sceneObject.tag = "GUICamera"
+  gui.cullingMask = 0
+  local main = E.SceneObject("main"):AddComponent(E.Camera)
+  main.sceneObject.tag = "MainCamera"
+  main.cullingMask = 0
+  main.transform.position = V(0, 0, -310)
+  slab("prop", D.entityLayer, V(0, 0, -300), V(2, 2, 2))
+  Test.frames()
+  BigWorld.GMEntityManager.Initialize()
+  local w, h = E.Screen.width, E.Screen.height
+  assert(U.GetClickEntityIds(w / 2, h / 2, 0) == 1 and U.clickEntityIds.Count == 0)
+  assert(U.GetClickEntityIds(0, 0, 0) == 0)
+end
+
+do -- Angle points: an offset in the frame that looks along the direction.
+  Test.near(U.GetAnglePoint(0, 0, 1, 90, 2), V(2, 0, 0))
+  Test.near(U.GetAnglePoint(1, 0, 0, 0, 3), V(3, 0, 0))
+  Test.near(U.GetAnglePoint(1, 0, 0, 90, 1), V(0, 0, -1))
+  U.DebugDrawLine(0, 0, 0, 1, 1, 1, 0xFFFF0000, 0)
+end
