@@ -90,6 +90,10 @@ void Transform::MarkStale() {
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
   if (m_Parent) point = m_Parent->InverseTransformPoint(point);
+  // A grouping node's identity pose leaves the point as it is.
+  if (m_LocalPosition == Vector3::zero && m_LocalRotation == Quaternion::identity &&
+      m_LocalScale == Vector3::one)
+    return point;
   return Divide(m_LocalRotation.inverse() * (point - m_LocalPosition), m_LocalScale, Vector3::zero);
 }
 
@@ -111,9 +115,13 @@ void Transform::Rotate(Vector3 angles, Space space) {
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
-  const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+  TurnAround(point, Quaternion::AngleAxis(angle, axis));
+}
+
+Vector3 Transform::TurnAround(Vector3 point, const Quaternion& turn) {
   set_position(point + turn * (position() - point));
   set_rotation(turn * rotation());
+  return position();
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {

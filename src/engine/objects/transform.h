@@ -27,7 +27,8 @@ class Transform : public Component {
   Vector3 localScale() const { return m_LocalScale; }
   void set_localScale(Vector3 scale);
 
-  Vector3 position() const { return localToWorldMatrix().columns[3].xyz(); }
+  /// A root's position is its local one: the matrix would only copy it.
+  Vector3 position() const { return m_Parent ? localToWorldMatrix().columns[3].xyz() : m_LocalPosition; }
   void set_position(Vector3 position);
   Quaternion rotation() const { return m_RotationIsStale ? ComputeRotation() : m_Rotation; }
   void set_rotation(const Quaternion& rotation);
@@ -54,6 +55,9 @@ class Transform : public Component {
   void Translate(Vector3 offset, Space space = Space::Self);
   void Rotate(Vector3 angles, Space space = Space::Self);
   void RotateAround(Vector3 point, Vector3 axis, float angle);
+  /// RotateAround by a turn made beforehand, for a caller that turns by the same one every frame;
+  /// gives the new position.
+  Vector3 TurnAround(Vector3 point, const Quaternion& turn);
   /// Does nothing when `target` is its own position.
   void LookAt(Vector3 target, Vector3 up = Vector3::up);
 

@@ -68,16 +68,6 @@ void GMEntity::SetEntityId2Server(int type, int typeEx, int typeEx2, int id) {
   m_EntityId2Server = {type, typeEx, typeEx2, id};
 }
 
-bool GMEntity::IsLocalCircleHero() const {
-  const auto& hero = GMEntityManager::localCircleEntity();
-  return hero && hero->entityId() == m_entityId;
-}
-
-bool GMEntity::IsLocalHero() const {
-  const auto& hero = GMEntityManager::heroEntity();
-  return hero && hero->entityId() == m_entityId;
-}
-
 // --- Scene object and sizes ---
 
 Handle<Collider> GMEntity::collider() const {

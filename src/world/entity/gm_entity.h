@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -516,7 +518,13 @@ class GMEntity : public SceneEntity,
   /// The character controller for a player, the skin capsule for any other type.
   void Skin_TakeCollider(SceneObject& root);
   /// One of the first three radii is positive.
-  bool HasHotRadius() const;
+  bool HasHotRadius() const {
+    const size_t first = std::min<size_t>(hotRadius.size(), 3);
+    for (size_t i = 0; i < first; ++i) {
+      if (hotRadius[i] > 0) return true;
+    }
+    return false;
+  }
   /// Runs a script callback, logging what it throws.
   static void CallGuarded(const char* what, const auto& call);
 
@@ -540,6 +548,10 @@ class GMEntity : public SceneEntity,
   Vector3 m_sunPosition;
   Vector3 m_axis;
   float m_speed = 0;
+  // The last turn of the rotation about m_sunPosition, and what it was made from.
+  Quaternion m_turn = Quaternion::identity;
+  Vector3 m_turnAxis;
+  float m_turnAngle = std::numeric_limits<float>::quiet_NaN();
 
   bool m_skinInitialized = false;
   int m_AvatarSkinQualityIndex = -1;

@@ -12,10 +12,22 @@ Handle<GMEntityBehaviour> GMEntity::entityBehaviour() {
   return Handle<GMEntityBehaviour>(dynamic_cast<GMEntityBehaviour*>(m_EntityBehaviour.Get()));
 }
 
+// Here, beside the step that asks them every frame.
+bool GMEntity::IsLocalCircleHero() const {
+  const auto& hero = GMEntityManager::localCircleEntity();
+  return hero && hero->entityId() == m_entityId;
+}
+
+bool GMEntity::IsLocalHero() const {
+  const auto& hero = GMEntityManager::heroEntity();
+  return hero && hero->entityId() == m_entityId;
+}
+
 void GMEntity::HotRadius_Update(float /*deltaTime*/) {
   // The heroes are what the others are measured against.
   if (!HasHotRadius() || IsLocalHero() || IsLocalCircleHero()) return;
-  if (const auto component = GMEntityManager::entityHotRadiusComponet()) component->UpdateEntity(*this);
+  if (GMEntityHotRadiusComponet* component = GMEntityManager::entityHotRadiusComponet().Get())
+    component->UpdateEntity(*this);
 }
 
 void GMEntity::HotRadius_Release() {

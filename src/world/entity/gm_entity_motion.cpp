@@ -126,8 +126,15 @@ void GMEntity::Motion_Update(float deltaTime) {
   isMotioning = false;
   Transform* pivot = rotateTrans.Get();
   if (!pivot) return;
-  pivot->RotateAround(m_sunPosition, m_axis, m_speed * deltaTime);
-  if (Transform* root = m_transform.Get(); m_isRotateAround && root) root->set_position(pivot->position());
+  // The frame's turn is mostly last frame's: the same axis, speed and frame time.
+  const float angle = m_speed * deltaTime;
+  if (angle != m_turnAngle || m_axis != m_turnAxis) {
+    m_turn = Quaternion::AngleAxis(angle, m_axis);
+    m_turnAngle = angle;
+    m_turnAxis = m_axis;
+  }
+  const Vector3 position = pivot->TurnAround(m_sunPosition, m_turn);
+  if (Transform* root = m_transform.Get(); m_isRotateAround && root) root->set_position(position);
 }
 
 void GMEntity::Motion_Release() {

@@ -249,12 +249,6 @@ void GMEntity::HotRadius_InitBodyRadius() {
   if (autoSyncBodyHotRadius) Utility_SyncHotRadiusByPart(XAvatar::bodyType, 0, true);
 }
 
-bool GMEntity::HasHotRadius() const {
-  const size_t first = std::min<size_t>(hotRadius.size(), 3);
-  return std::any_of(hotRadius.begin(), hotRadius.begin() + static_cast<ptrdiff_t>(first),
-                     [](float radius) { return radius > 0; });
-}
-
 void GMEntity::HotRadius_Dispose() {
   hotRadius.clear();
   hotRadiusMode = c_GuajiScene;
