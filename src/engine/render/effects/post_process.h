@@ -4,8 +4,8 @@
 
 namespace waystone {
 
-/// The look a volume gives the cameras that take it: for now a bloom. Read from `.asset` records,
-/// and shared by every volume that holds it.
+/// The look a volume gives the cameras that take it: a bloom. Read from `.asset` records, and shared
+/// by every volume that holds it.
 class PostProcessProfile final : public Asset {
  public:
   bool bloomEnabled = true;
