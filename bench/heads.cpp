@@ -112,6 +112,14 @@ BENCHMARK(heads) {
     return true;
   };
   test::RunUntil(allLoaded);
+  // The manager makes one entity skin a frame, 500 in all: a frame is steady once none is waiting.
+  const auto allSkinned = [&entities] {
+    for (const auto& entity : entities) {
+      if (GMEntityManager::IsWaitCreate(entity->entityId())) return false;
+    }
+    return true;
+  };
+  test::RunUntil(allSkinned, 120);
   for (int i = 0; i < c_Texts; ++i) {
     HUDFloat::HUDFloat_Create(0, Format("{0}", 100 + i), entities[i % c_Entities]->entityId(), 1, 1, 0, 0, "",
                               "");
