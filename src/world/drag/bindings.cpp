@@ -19,8 +19,9 @@ BINDINGS(EntityDrag) {
       .Method("SetRenderTexture", &M::SetRenderTexture)
       .Method("PointerDown", &M::PointerDown)
       .Method("PointerUp", &M::PointerUp)
-      .Field("PreviewCamera", &M::PreviewCamera)
-      .Field("PreviewImage", &M::PreviewImage)
+      .Field("Canvas", &M::Canvas, Stored | Private)
+      .Field("PreviewCamera", &M::PreviewCamera, Stored)
+      .Field("PreviewImage", &M::PreviewImage, Stored)
       .Field("dragSuccess", &M::dragSuccess)
       .Field("draging", &M::draging)
       .Field("dragFaile", &M::dragFaile)
@@ -28,9 +29,9 @@ BINDINGS(EntityDrag) {
   registry.Class<EntityDragItem, Component>("EntityDragItem");
   using S = EntityDragSprite;
   registry.Class<S, Component>("EntityDragSprite")
-      .Field("sprites", &S::sprites)
-      .Field("imgs", &S::imgs)
-      .Field("effect", &S::effect)
+      .Field("sprites", &S::sprites, Stored)
+      .Field("imgs", &S::imgs, Stored)
+      .Field("effect", &S::effect, Stored)
       .Method("SetSpriteImg", &S::SetSpriteImg)
       .Method("SetEffext", &S::SetEffext);
 }

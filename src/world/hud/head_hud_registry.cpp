@@ -5,6 +5,7 @@
 #include "core/camera/xcamera.h"
 #include "core/extensions/engine_extension.h"
 #include "core/logging/xlogger.h"
+#include "engine/base/error.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
 #include "engine/render/cameras/camera.h"
@@ -21,6 +22,22 @@ constexpr float c_SortInterval = 0.5f;
 constexpr int c_NoCache = -1;
 
 bool InSlots(int idx) { return idx >= 0 && idx < HeadHUDRegistry::c_CameraSlots; }
+
+/// Marks the frame's pass. The pass reuses one copy of the list, which a script callback that ran
+/// the pass again from inside it would overwrite: such a call is an error for that callback.
+class PassMark {
+ public:
+  PassMark() {
+    if (s_InPass) throw Error("GMEntityManager.HUD_Update called from inside its own pass");
+    s_InPass = true;
+  }
+  PassMark(const PassMark&) = delete;
+  PassMark& operator=(const PassMark&) = delete;
+  ~PassMark() { s_InPass = false; }
+
+ private:
+  static inline bool s_InPass = false;
+};
 
 }  // namespace
 
@@ -141,6 +158,7 @@ void HeadHUDRegistry::HUD_DelCamera(int idx) {
 Handle<Camera> HeadHUDRegistry::CameraAt(int idx) { return InSlots(idx) ? camerasHUD[idx] : nullptr; }
 
 void HeadHUDRegistry::HUD_Update() {
+  const PassMark pass;
   const float now = Time::time();
   if (sortDir && now - sortLastTime > c_SortInterval) {
     sortDir = false;
@@ -171,9 +189,8 @@ void HeadHUDRegistry::LoadAndUpdateAll() {
 }
 
 void HeadHUDRegistry::HUD_SortHeadAllEntity() {
-  const HUDObjectComparer comparer;
   std::stable_sort(m_AllHUDObject.begin(), m_AllHUDObject.end(),
-                   [&](const HUD& a, const HUD& b) { return comparer.Compare(*a, *b); });
+                   [](const HUD& a, const HUD& b) { return m_comparer.Compare(*a, *b); });
   const GMEntityManager::Entity& local = GMEntityManager::localEntity();
   for (int i = 0; i < static_cast<int>(m_AllHUDObject.size()); ++i) {
     EntityHUDObject& hud = *m_AllHUDObject[i];

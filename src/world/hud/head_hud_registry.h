@@ -15,6 +15,16 @@ namespace waystone {
 class Camera;
 class GMEntityVisibleHUDComponet;
 
+/// Draws farther displays first, so nearer ones are on top. A display without a transform sorts last.
+struct HUDObjectComparer {
+  bool Compare(const EntityHUDObject& a, const EntityHUDObject& b) const;
+};
+
+/// Higher head-display priority of the owning entity first; displays whose entity is gone sort last.
+struct HUDVisibleObjectComparer {
+  bool Compare(const EntityHUDObject& a, const EntityHUDObject& b) const;
+};
+
 /// The head displays of the entity manager: at most one per display type and entity, a cache of
 /// released displays by id, one flat list of the live ones in the order they are budgeted, given
 /// load turns and updated, ten camera slots, and the drawing order. Scripts reach it as statics of
@@ -74,6 +84,7 @@ class HeadHUDRegistry {
   static void Forget(int type, int eid, const HUD& hud);
   static void ClearAll();
 
+  static inline HUDObjectComparer m_comparer;
   static inline EntityHUDMap m_CacheHeadHUDMap;
   static inline TypeHUDMap m_EntityHeadHUDMap;
   static inline std::vector<HUD> m_AllHUDObject;
@@ -81,16 +92,6 @@ class HeadHUDRegistry {
   static inline std::vector<HUD> m_Walk;
   static inline Handle<Transform> s_Pool_HUD;
   static inline Handle<GMEntityVisibleHUDComponet> s_VisibleComponet;
-};
-
-/// Draws farther displays first, so nearer ones are on top. A display without a transform sorts last.
-struct HUDObjectComparer {
-  bool Compare(const EntityHUDObject& a, const EntityHUDObject& b) const;
-};
-
-/// Higher head-display priority of the owning entity first; displays whose entity is gone sort last.
-struct HUDVisibleObjectComparer {
-  bool Compare(const EntityHUDObject& a, const EntityHUDObject& b) const;
 };
 
 /// The head-display budget: per entity type only a configured number of displays show, chosen by

@@ -12,14 +12,22 @@ namespace {
 constexpr float c_RayLength = 1000;
 constexpr float c_LowStart = 1000;
 
-int FloorMask() { return 1 << GMEntityDefine::values().floorLayer; }
-
 Ray DownFrom(float x, float y, float z) {
   const float start = y > 0 ? y : c_LowStart;
   return Ray({x, start + BigWorldUtility::floorHeightOffset, z}, Vector3::down);
 }
 
 }  // namespace
+
+const BigWorldUtility::LayerMasks& BigWorldUtility::Masks() {
+  static const LayerMasks masks = [] {
+    const GMEntityDefine::Values& define = GMEntityDefine::values();
+    // A layer number past 31 wraps, as a shift of a 32-bit mask does.
+    const auto bit = [](int layer) { return static_cast<int>(1U << (layer & 31)); };
+    return LayerMasks{bit(define.floorLayer), bit(define.wallLayer), bit(define.waterSurface)};
+  }();
+  return masks;
+}
 
 bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float& result) {
   Vector3 normal;
@@ -29,7 +37,7 @@ bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float& result) {
 bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float len, float& result) {
   result = y;
   const float length = len > 0 ? floorHeightOffset + len : c_RayLength;
-  const auto hit = Physics::Raycast(DownFrom(x, y, z), length, FloorMask());
+  const auto hit = Physics::Raycast(DownFrom(x, y, z), length, Masks().s_FloorLayer);
   if (hit) result = hit->point.y;
   return hit.has_value();
 }
@@ -37,7 +45,7 @@ bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float len, float
 bool BigWorldUtility::GetFloorHeightEx(float x, float y, float z, float& result, Vector3& normal) {
   result = y;
   normal = Vector3::zero;
-  const auto hit = Physics::Raycast(DownFrom(x, y, z), c_RayLength, FloorMask());
+  const auto hit = Physics::Raycast(DownFrom(x, y, z), c_RayLength, Masks().s_FloorLayer);
   if (!hit) return false;
   result = hit->point.y;
   normal = hit->normal;
@@ -46,8 +54,8 @@ bool BigWorldUtility::GetFloorHeightEx(float x, float y, float z, float& result,
 
 bool BigWorldUtility::GetFloorValidPosition(float x, float y, float z, Vector3& result, float size) {
   result = {x, y, z};
-  const auto hit =
-      Physics::BoxCast(DownFrom(x, y, z), {size, size, size}, Quaternion::identity, c_RayLength, FloorMask());
+  const auto hit = Physics::BoxCast(DownFrom(x, y, z), {size, size, size}, Quaternion::identity, c_RayLength,
+                                    Masks().s_FloorLayer);
   if (hit) result = hit->point;
   return hit.has_value();
 }

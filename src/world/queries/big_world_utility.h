@@ -73,6 +73,15 @@ class BigWorldUtility {
   static bool PostionInCamera(Vector3 pos);
 
  private:
+  /// The floor, wall and water-surface masks, taken from the entity definitions' layer numbers the
+  /// first time a query needs them; later changes of those numbers do not reach them.
+  struct LayerMasks {
+    int s_FloorLayer;
+    int s_WallLayer;
+    int s_WaterSurface;
+  };
+  static const LayerMasks& Masks();
+
   static inline RaycastHit tempHits[16];
   static inline NavMeshPath s_tempPath;
 };

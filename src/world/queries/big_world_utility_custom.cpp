@@ -2,7 +2,6 @@
 
 #include "engine/base/error.h"
 #include "engine/physics/physics.h"
-#include "world/entity/gm_entity_define.h"
 #include "world/queries/big_world_utility.h"
 
 namespace waystone {
@@ -26,8 +25,8 @@ bool BigWorldUtility::CalculateWaterSurface(float x, float y, float z, float& di
   constexpr float c_Above = 200;
   constexpr float c_Length = 1000;
   dis = -1;
-  const int mask = 1 << GMEntityDefine::values().waterSurface;
-  const auto hit = Physics::Raycast(Ray({x, y + c_Above, z}, Vector3::down), c_Length, mask);
+  const auto hit =
+      Physics::Raycast(Ray({x, y + c_Above, z}, Vector3::down), c_Length, Masks().s_WaterSurface);
   if (!hit) return false;
   dis = y - hit->point.y;
   return true;

@@ -19,7 +19,7 @@ constexpr float c_LowStart = 1000;
 constexpr float c_OverGround = 200;
 constexpr float c_LayerSearch = 5;
 
-int MaskOf(int layer) { return 1 << (layer & 31); }
+int MaskOf(int layer) { return static_cast<int>(1U << (layer & 31)); }
 float Start(float y) { return y > 0 ? y : c_LowStart; }
 
 /// The mesh point within `radius` of an end that has no closest edge, else the end itself.
@@ -34,8 +34,8 @@ Vector3 OntoMesh(Vector3 end, int areaMask, float radius) {
 
 bool BigWorldUtility::GetFloorHeightWithOffset(float x, float y, float z, float Offset, float& result) {
   result = y;
-  const auto hit = Physics::Raycast(Ray({x, Start(y) + Offset, z}, Vector3::down), c_RayLength,
-                                    MaskOf(GMEntityDefine::values().floorLayer));
+  const auto hit =
+      Physics::Raycast(Ray({x, Start(y) + Offset, z}, Vector3::down), c_RayLength, Masks().s_FloorLayer);
   if (hit) result = hit->point.y;
   return hit.has_value();
 }
@@ -43,7 +43,7 @@ bool BigWorldUtility::GetFloorHeightWithOffset(float x, float y, float z, float 
 bool BigWorldUtility::GetWaterSurfaceHeight(float x, float y, float z, float& result) {
   result = y;
   const auto hit = Physics::Raycast(Ray({x, Start(y) + floorHeightOffset, z}, Vector3::down), c_RayLength,
-                                    MaskOf(GMEntityDefine::values().waterSurface));
+                                    Masks().s_WaterSurface);
   if (hit) result = hit->point.y;
   return hit.has_value();
 }
@@ -55,7 +55,7 @@ bool BigWorldUtility::GetRaycastObstruct(float sx, float sy, float sz, float ex,
   rz = ez;
   const Vector3 s(sx, sy, sz);
   const Vector3 e(ex, ey, ez);
-  const int mask = MaskOf(GMEntityDefine::values().floorLayer) | MaskOf(GMEntityDefine::values().wallLayer);
+  const int mask = Masks().s_FloorLayer | Masks().s_WallLayer;
   const auto hit = Physics::Raycast(Ray(s, (e - s).normalized()), Distance(s, e), mask);
   if (!hit) return false;
   rx = hit->point.x;
@@ -66,8 +66,7 @@ bool BigWorldUtility::GetRaycastObstruct(float sx, float sy, float sz, float ex,
 
 bool BigWorldUtility::CalculateOffsetOverGround(float x, float y, float z, float& posY, float upDis) {
   posY = y;
-  const int mask =
-      upDis > 0 ? MaskOf(GMEntityDefine::values().waterSurface) : MaskOf(GMEntityDefine::values().floorLayer);
+  const int mask = upDis > 0 ? Masks().s_WaterSurface : Masks().s_FloorLayer;
   const auto hit = Physics::Raycast(Ray({x, y, z}, Vector3(0, upDis, 0).normalized()), c_OverGround, mask);
   if (hit) posY = hit->point.y;
   return hit.has_value();

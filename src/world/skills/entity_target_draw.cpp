@@ -189,9 +189,7 @@ void EntityTargetDraw::Draw() {
   DrawOutline(static_cast<AreaType>(Area::areaType));
 }
 
-void EntityTargetDraw::TestDraw() {
-  const bool simulating = simulate;
-  simulate = true;
+void EntityTargetDraw::QueryOwnArea() {
   const Vector3 at = m_Transform->position();
   const float yaw = m_Transform->eulerAngles().y;
   switch (areaType) {
@@ -205,6 +203,12 @@ void EntityTargetDraw::TestDraw() {
       Area::GetAreaFanEntitys(at.x, at.y, at.z, yaw, fanRadius, fanAngle, fanOffsetAngle);
       break;
   }
+}
+
+void EntityTargetDraw::TestDraw() {
+  const bool simulating = simulate;
+  simulate = true;
+  QueryOwnArea();
   DrawOutline(areaType);
   simulate = simulating;
   Draw();
@@ -219,19 +223,7 @@ void EntityTargetDraw::OnUpdate() {
   if (simulate) {
     LineRenderer& line = *lineRenderer();
     if (!line.enabled()) ShowColor();
-    const Vector3 at = m_Transform->position();
-    const float yaw = m_Transform->eulerAngles().y;
-    switch (areaType) {
-      case AreaType::Rect:
-        Area::GetAreaRectEntitys(at.x, at.y, at.z, yaw, rectWidth, rectHeight, rectOffsetAngle);
-        break;
-      case AreaType::Circle:
-        Area::GetAreaCircleEntitys(at.x, at.y, at.z, yaw, circleRadius, circleOffsetDis, circleOffsetAngle);
-        break;
-      case AreaType::Fan:
-        Area::GetAreaFanEntitys(at.x, at.y, at.z, yaw, fanRadius, fanAngle, fanOffsetAngle);
-        break;
-    }
+    QueryOwnArea();
     DrawOutline(areaType);
     for (const int id : Area::entityIds) {
       const GMEntityManager::Entity entity = GMEntityManager::GetEntity(id);

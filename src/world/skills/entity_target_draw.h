@@ -54,6 +54,8 @@ class EntityTargetDraw : public Component {
   /// Where the outline starts and which way it faces: the target or this transform when
   /// simulating, else the last query's record (whose shape values are copied in first).
   void Origin(Vector3& origin, float& heading);
+  /// The query of `areaType` from this transform's position and yaw, with this component's shape.
+  void QueryOwnArea();
   void DrawRect();
   void DrawCircle();
   void DrawFan();
