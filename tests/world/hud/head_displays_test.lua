@@ -3,6 +3,7 @@
 -- revived and removed. SAMPLE_PICTURES names a folder for screenshots.
 local E, BigWorld = Host.Engine, Host.BigWorld
 local Manager, Define, HUD = BigWorld.GMEntityManager, BigWorld.GMEntityDefine, BigWorld.EntityHUDObject
+local Area = BigWorld.BigWorldAreaUtility
 local V = E.Vector3
 local Monster, Hero = 5, 6
 local pictures = os.getenv("SAMPLE_PICTURES")
@@ -64,11 +65,14 @@ gui.sceneObject:MakePersistent()
 gui.sceneObject.tag = "GUICamera"
 gui.transform.position = V(0, 0, -1000)
 gui.clearFlags, gui.depth, gui.orthographic = E.CameraClearFlags.Depth, 10, true
+-- It sees the interface only: the world's drawings are the main camera's.
+gui.cullingMask = 1 << E.Layers.NameToLayer("UI")
 
 local handle = Host.AssetManagement.AssetUtility.LoadAsset("canvas.tpl", E.SceneObject)
 Test.wait(function() return handle:IsDone() end)
 local canvas = handle:Instantiate()
 canvas:GetComponent(E.Canvas).worldCamera = gui
+canvas.layer = E.Layers.NameToLayer("UI")
 canvas:MakePersistent()
 Test.frames(2)
 
@@ -237,6 +241,19 @@ case("a script error in the completion callback is logged and the frame goes on"
   Manager.onHUDCompleteEvent = nil
 end)
 
+case("the pass run again from inside a completion callback is refused, and the frame goes on", function()
+  local manager = Manager.entityHUDVisibleComponet.sceneObject:GetComponent(Manager)
+  Manager.onHUDCompleteEvent = function() manager:HUD_Update() end
+  local fresh = monster(-2, 9)
+  local hud = Manager.HUD_CreateHeadHUDObject(0, fresh.entityId, "hp.tpl", -1, "")
+  Test.wait(function() return hud.viewSceneObject ~= nil end)
+  assert(Test.logged("HUD_Update called from inside its own pass") == 1)
+  Manager.onHUDCompleteEvent = nil
+  Test.frames(2)
+  manager:HUD_Update()
+  Manager.HUD_RemoveHeadHUDObject(0, fresh.entityId)
+end)
+
 local Float, Direction = Manager, BigWorld.HUDTextGroup.Direction
 local Damage, Crit, Skill = 0, 1, 2
 local function texts(group) return Manager.hudFloatgroups[group].activedList end
@@ -252,12 +269,24 @@ case("floating texts wait for their template, then load once under the given par
   assert(#texts(Damage) == 0)
 end)
 
-case("a fan of hits: bars drop and trail, numbers rise in their group's fonts and curves", function()
-  for i, entity in ipairs { a, b, c } do
+case("a fan query hits three monsters: bars drop and trail, numbers rise in their fonts and curves, the outline fades", function()
+  -- Seen from above and behind, so that the fan's outline on the ground shows under the bars.
+  camera.transform.position = V(0, 9, -10)
+  camera.transform:LookAt(V(0, 0, -1))
+  for i in ipairs { a, b, c } do
     huds[i]:SetCullingVisible(true)
     huds[i]:SethpBarValue(1, false)
   end
+  local caster = Manager.CreateEntity(Hero)
+  caster:SetPosition(0, 0, -6)
   Test.frames(2)
+  Area.GetAreaFanEntitys(0, 0, -6, 0, 10, 90, 0)
+  local found = {}
+  for i = 0, Area.entityIds.Count - 1 do found[Area.entityIds[i]] = true end
+  for _, entity in ipairs { a, b, c } do assert(found[entity.entityId], "the fan covers monster " .. entity.entityId) end
+  local outline = caster.entityTargetDraw
+  outline:Draw()
+  assert(outline.lineRenderer.enabled and outline.lineRenderer.positionCount == 90)
   for i, entity in ipairs { a, b, c } do
     huds[i]:SethpBarValue(0.6 - i * 0.15, true)
     Float.HUDFloat_Create(Damage, tostring(100 * i + 23), entity.entityId, 0.5, 4, 0, i, "", nil)
@@ -285,8 +314,12 @@ case("a fan of hits: bars drop and trail, numbers rise in their group's fonts an
   assert(huds[1].progressTweenImg.fillAmount < 1, "the tween bar trails")
   Test.seconds(0.9)
   if pictures then Test.screenshot(pictures .. "/fan-3-fade.png") end
+  assert(outline.alpha < 0.25 and outline.alpha > 0 and outline.lineRenderer.enabled, "the outline fades")
   Test.seconds(0.7)
   assert(#texts(Damage) == 0 and #texts(Crit) == 0, "gone once older than their life time")
+  Test.seconds(1)
+  assert(not outline.lineRenderer.enabled, "the outline is gone after about 2.5 seconds")
+  Manager.DeleteEntity(caster.entityId)
 end)
 
 case("texts are reused oldest first, and one whose node was destroyed is dropped, not reused", function()
