@@ -37,8 +37,6 @@ std::vector<Handle<T>> ActiveIn(SceneObject& root) {
   return found;
 }
 
-float RandomBetween(float a, float b) { return a <= b ? Random::Range(a, b) : Random::Range(b, a); }
-
 }  // namespace
 
 // --- HUDTextObject ---
@@ -157,8 +155,8 @@ void HUDTextGroup::Create(const std::string& text, Handle<Transform> target, int
   item->yquickness = yAcceleration;
   item->yquicknessScaleFactor = yAccelerationScaleFactor;
   item->cameraIdx = cameraIdx;
-  item->offset = Vector3(RandomBetween(offsetS.x, offsetE.x), RandomBetween(offsetS.y, offsetE.y),
-                         RandomBetween(offsetS.z, offsetE.z)) +
+  item->offset = Vector3(Random::Range(offsetS.x, offsetE.x), Random::Range(offsetS.y, offsetE.y),
+                         Random::Range(offsetS.z, offsetE.z)) +
                  constantOffset * static_cast<float>(count);
   item->xcountervail = item->ycountervail = 0;
   item->movX = offSetmovX;

@@ -34,9 +34,9 @@ bool BigWorldUtility::CalculateWaterSurface(float x, float y, float z, float& di
 
 std::optional<std::vector<Vector3>> BigWorldUtility::GetPathPoints(
     const std::optional<std::vector<Vector3>>& path, float step) {
+  if (!path || path->empty()) return std::nullopt;
   // A step of 0 would never reach the next corner.
   if (!(step > 0)) throw Error("GetPathPoints needs a step above 0, not {0}", step);
-  if (!path || path->empty()) return std::nullopt;
   const std::vector<Vector3>& corners = *path;
   std::vector<Vector3> points{corners[0]};
   for (size_t i = 1; i < corners.size(); ++i) {
