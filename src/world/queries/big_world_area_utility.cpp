@@ -12,19 +12,6 @@ namespace {
 
 constexpr float c_RadToDeg = 57.29578F;
 
-/// Calls `visit(entity, position, radius)` for every active entity with a transform, in map order.
-template <class Visit>
-void ForEachEntity(Visit&& visit) {
-  const GMEntityManager::EntityMap& map = GMEntityManager::entityMap();
-  if (map.Count() == 0) return;
-  for (const auto& [id, entity] : map) {
-    if (!entity) continue;
-    const Handle<Transform> transform = entity->transform();
-    if (!transform) continue;
-    visit(*entity, transform->localPosition(), entity->volumeRadius());
-  }
-}
-
 }  // namespace
 
 Vector3 BigWorldAreaUtility::Begin(Vector3 origin, float heading) {
@@ -33,6 +20,22 @@ Vector3 BigWorldAreaUtility::Begin(Vector3 origin, float heading) {
   const Quaternion turn = Quaternion::AngleAxis(heading, Vector3::up);
   s_TempMatrix4x4 = Matrix4x4::TRS(origin, turn, Vector3::one).inverse();
   return turn * Vector3::forward;
+}
+
+template <class Shape>
+int BigWorldAreaUtility::Collect(Vector3 origin, const Shape& inside) {
+  for (const auto& [id, entity] : GMEntityManager::entityMap()) {
+    if (!entity) continue;
+    const Handle<Transform> transform = entity->transform();
+    if (!transform) continue;
+    const Vector3 position = transform->localPosition();
+    const float radius = entity->volumeRadius();
+    if (inside(position, radius) && std::abs(origin.y - position.y) < correctionErrorY &&
+        DistanceValidate(origin, position, radius)) {
+      entityIds.push_back(entity->entityId());
+    }
+  }
+  return static_cast<int>(entityIds.size());
 }
 
 bool BigWorldAreaUtility::DistanceValidate(Vector3 oriPos, Vector3 entityPos, float volumeRadius) {
@@ -52,19 +55,15 @@ int BigWorldAreaUtility::GetAreaRectEntitys(float posx, float posy, float posz, 
   s_rectHeight = rectHeight;
   s_rectOffsetAngle = rectOffsetAngle;
 
-  ForEachEntity([&](const GMEntity& entity, Vector3 position, float radius) {
+  return Collect(origin, [&](Vector3 position, float radius) {
     const Vector3 local = s_TempMatrix4x4.MultiplyPoint(position);
     if (radius > 0) {
       s_TempRect = Rect(-rectWidth / 2 - radius, -radius, rectWidth + 2 * radius, rectHeight + 2 * radius);
     } else {
       s_TempRect = Rect(-rectWidth / 2, 0, rectWidth, rectHeight);
     }
-    if (!s_TempRect.Contains({local.x, local.z})) return;
-    if (!(std::abs(posy - position.y) < correctionErrorY)) return;
-    if (!DistanceValidate(origin, position, radius)) return;
-    entityIds.push_back(entity.entityId());
+    return s_TempRect.Contains({local.x, local.z});
   });
-  return static_cast<int>(entityIds.size());
 }
 
 int BigWorldAreaUtility::GetAreaCircleEntitys(float posx, float posy, float posz, float angle,
@@ -82,15 +81,11 @@ int BigWorldAreaUtility::GetAreaCircleEntitys(float posx, float posy, float posz
   s_circleOffsetDis = circleOffsetDis;
   s_circleOffsetAngle = circleOffsetAngle;
 
-  ForEachEntity([&](const GMEntity& entity, Vector3 position, float radius) {
+  return Collect(origin, [&](Vector3 position, float radius) {
     float distance = Distance(center, position);
     if (radius > 0) distance -= radius;
-    if (!(distance <= circleRadius)) return;
-    if (!(std::abs(posy - position.y) < correctionErrorY)) return;
-    if (!DistanceValidate(origin, position, radius)) return;
-    entityIds.push_back(entity.entityId());
+    return distance <= circleRadius;
   });
-  return static_cast<int>(entityIds.size());
 }
 
 int BigWorldAreaUtility::GetAreaFanEntitys(float posx, float posy, float posz, float angle, float fanRadius,
@@ -105,19 +100,13 @@ int BigWorldAreaUtility::GetAreaFanEntitys(float posx, float posy, float posz, f
   s_fanOffsetAngle = fanOffsetAngle;
 
   const Vector3 tip = origin + forward * fanRadius;
-  ForEachEntity([&](const GMEntity& entity, Vector3 position, float radius) {
+  return Collect(origin, [&](Vector3 position, float radius) {
     const Vector3 edge = position + (tip - position).normalized() * radius;
     const Vector3 local = s_TempMatrix4x4.MultiplyPoint(edge);
     const float bearing = std::atan2(local.x, local.z) * c_RadToDeg;
     const float reach = Distance(origin, position) - radius;
-    const bool inside =
-        (bearing >= -fanAngle / 2 && bearing <= fanAngle / 2 && reach <= fanRadius) || reach <= 0;
-    if (!inside) return;
-    if (!(std::abs(posy - position.y) < correctionErrorY)) return;
-    if (!DistanceValidate(origin, position, radius)) return;
-    entityIds.push_back(entity.entityId());
+    return (bearing >= -fanAngle / 2 && bearing <= fanAngle / 2 && reach <= fanRadius) || reach <= 0;
   });
-  return static_cast<int>(entityIds.size());
 }
 
 }  // namespace waystone

@@ -51,6 +51,10 @@ class BigWorldAreaUtility {
 
  private:
   static bool DistanceValidate(Vector3 oriPos, Vector3 entityPos, float volumeRadius);
+  /// Appends, in map order, the ids of the active entities for which `inside(position, radius)` holds
+  /// and which pass the height and distance tests; answers their count.
+  template <class Shape>
+  static int Collect(Vector3 origin, const Shape& inside);
   /// Starts a query from `origin` turned by `heading`: empties the list and sets the area transform.
   static Vector3 Begin(Vector3 origin, float heading);
 
