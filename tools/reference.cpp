@@ -45,9 +45,16 @@ void Write(const fs::path& folder, const ReferencePages& pages, const std::vecto
                    stale.size()));
 }
 
-bool Check(const fs::path& folder, const std::vector<std::string>& stale) {
-  for (const std::string& name : stale)
-    std::fprintf(stderr, "%s differs from the class descriptions\n", (folder / name).c_str());
+std::string_view Fault(const fs::path& page, const ReferencePages& pages) {
+  if (!pages.contains(page.filename().string())) return "holds no class any more";
+  return FileExists(page) ? "differs from the class descriptions" : "is missing";
+}
+
+bool Check(const fs::path& folder, const ReferencePages& pages, const std::vector<std::string>& stale) {
+  for (const std::string& name : stale) {
+    std::fprintf(stderr, "%s %s\n", (folder / name).c_str(),
+                 std::string(Fault(folder / name, pages)).c_str());
+  }
   return stale.empty();
 }
 
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
   const bool ran = Guarded([&] {
     const ReferencePages pages = PagesOfTheRegistry();
     const std::vector<std::string> stale = StalePages(folder, pages);
-    check ? void(current = Check(folder, stale)) : Write(folder, pages, stale);
+    check ? void(current = Check(folder, pages, stale)) : Write(folder, pages, stale);
   });
   return ran && current ? 0 : 1;
 }

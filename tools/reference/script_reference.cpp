@@ -14,6 +14,17 @@ constexpr std::string_view c_IndexPage = "README.md";
 /// The page of the classes that no namespace holds.
 constexpr std::string_view c_RootPage = "Host";
 
+constexpr std::string_view c_IndexIntro = R"(# Script reference
+
+Every class that scripts find below `Host`, with its members, their types and defaults. It is made
+from the class descriptions by `./dev reference`, and `./dev lint` fails when it is not current:
+write nothing here by hand. [The scripting guide](../scripting.md) tells how scripts use what it lists.
+
+How to read it: `:Name(...)` is called on an instance and `.Name(...)` on the class. An argument
+shown with `= value` takes that value when it is left out or nil; one whose type ends in "or nil"
+may be left out too. After the arrow come the results, and then the out values.
+)";
+
 /// A code span that may hold backticks too.
 std::string Code(std::string_view text) {
   if (!Contains(text, "`")) return Format("`{0}`", text);
@@ -61,7 +72,10 @@ class ReferenceWriter {
  public:
   explicit ReferenceWriter(std::span<const ClassInfo* const> classes) {
     for (const ClassInfo* info : classes) m_ByPath.emplace(info->path, info);
-    for (const auto& [path, info] : m_ByPath) m_Pages[PageOf(*info)].push_back(info);
+    for (const auto& [path, info] : m_ByPath) {
+      m_Pages[PageOf(*info)].push_back(info);
+      if (const ClassInfo* outer = Outer(*info)) m_Nested[outer].push_back(info);
+    }
   }
 
   ReferencePages Write() {
@@ -173,16 +187,7 @@ class ReferenceWriter {
 
   std::string Index() {
     m_Page = c_IndexPage;
-    std::string text =
-        "# Script reference\n\n"
-        "Every class that scripts find below `Host`, with its members, their types and defaults. It is made\n"
-        "from the class descriptions by `./dev reference`, and `./dev lint` fails when it is not current:\n"
-        "write nothing here by hand. [The scripting guide](../scripting.md) tells how scripts use what it "
-        "lists.\n\n"
-        "How to read it: `:Name(...)` is called on an instance and `.Name(...)` on the class. An argument\n"
-        "shown with `= value` takes that value when it is left out or nil; one whose type ends in \"or "
-        "nil\"\n"
-        "may be left out too. After the arrow come the results, and then the out values.\n";
+    std::string text(c_IndexIntro);
     for (const auto& [page, classes] : m_Pages) {
       std::vector<const ClassInfo*> outermost;
       std::ranges::copy_if(classes, std::back_inserter(outermost),
@@ -219,18 +224,15 @@ class ReferenceWriter {
     return text;
   }
 
-  /// "*object* · bases [Component](...), [Object](...) · nested in ... · adds first ..."
+  /// "*object* · base [Component](...) → [Object](...) · nested in ... · adds first ... · nested types ..."
   std::string Summary(const ClassInfo& info) const {
     std::vector<std::string> parts{"*" + KindOf(info) + "*"};
     std::vector<const ClassInfo*> bases(info.lineage.rbegin() + 1, info.lineage.rend());
     if (!bases.empty()) parts.push_back("base " + Join(Links(bases), " → "));
     if (const ClassInfo* outer = Outer(info)) parts.push_back("nested in " + Link(*outer));
     if (!info.required.empty()) parts.push_back("adding it adds first " + Join(Links(info.required), ", "));
-    std::vector<const ClassInfo*> nested;
-    for (const auto& [path, each] : m_ByPath) {
-      if (Outer(*each) == &info) nested.push_back(each);
-    }
-    if (!nested.empty()) parts.push_back("nested types " + Join(Links(nested), ", "));
+    if (const auto nested = m_Nested.find(&info); nested != m_Nested.end())
+      parts.push_back("nested types " + Join(Links(nested->second), ", "));
     return Join(parts, " · ");
   }
 
@@ -281,6 +283,8 @@ class ReferenceWriter {
   std::map<std::string, const ClassInfo*, std::less<>> m_ByPath;
   /// By page, each in the order of paths, so that a nested class follows the one it is nested in.
   std::map<std::string, std::vector<const ClassInfo*>> m_Pages;
+  /// In the order of paths.
+  std::map<const ClassInfo*, std::vector<const ClassInfo*>> m_Nested;
   // What is being written.
   std::string_view m_Page;
   const ClassInfo* m_Class = nullptr;
