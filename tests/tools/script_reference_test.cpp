@@ -138,6 +138,7 @@ std::string TextOf(const T& value) {
 }
 
 TEST(ScriptReference, WritesDefaultsAsScriptsWouldWriteThem) {
+  Registry::Get();  // which fills the class slots that the types name
   for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
            {TextOf(0.1f), "0.1"},
            {TextOf(-2.5), "-2.5"},
