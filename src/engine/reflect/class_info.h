@@ -191,6 +191,8 @@ class Overload {
   std::span<const Parameter> parameters;
   /// Null without a result, or with several.
   const TypeInfo* result = nullptr;
+  /// Every result in order, the parts of several one by one; the out values follow them.
+  std::span<const TypeInfo* const> results;
   /// Of the last parameters.
   std::vector<std::shared_ptr<void>> defaults;
   int minArguments = 0;

@@ -147,6 +147,20 @@ constexpr const TypeInfo* ResultType() {
   }
 }
 
+/// What a function that returns R gives back, as Overload::results lists it.
+template <class R>
+inline constexpr auto c_Results = [] {
+  if constexpr (ResultType<R>() != nullptr) {
+    return std::array{ResultType<R>()};
+  } else {
+    return std::array<const TypeInfo*, 0>{};
+  }
+}();
+template <class... T>
+inline constexpr std::array<const TypeInfo*, sizeof...(T)> c_Results<std::tuple<T...>>{ResultType<T>()...};
+template <class A, class B>
+inline constexpr std::array<const TypeInfo*, 2> c_Results<std::pair<A, B>>{ResultType<A>(), ResultType<B>()};
+
 /// Stands for the callback or event that is itself being called.
 template <class T>
 struct Itself {};
@@ -292,6 +306,7 @@ struct Function {
     std::memcpy(overload.function.data(), &function, sizeof function);
     overload.parameters = c_Parameters;
     overload.result = ResultType<R>();
+    overload.results = c_Results<R>;
     overload.takesInstance = takesInstance;
     [&]<size_t... I>(std::index_sequence<I...>) {
       (overload.defaults.push_back(

@@ -1,5 +1,6 @@
 #include "engine/script/convert.h"
 
+#include "engine/reflect/type_name.h"
 #include "engine/script/invoke.h"
 
 namespace waystone::lua {
@@ -346,40 +347,7 @@ Fit Match(lua_State* L, int index, const TypeInfo& type) {
   }
 }
 
-std::string NameOf(const TypeInfo& type) {
-  switch (type.kind) {
-    case Kind::Bool:
-      return "boolean";
-    case Kind::Signed:
-    case Kind::Unsigned:
-      return "integer";
-    case Kind::Float:
-    case Kind::Double:
-      return "number";
-    case Kind::Text:
-    case Kind::TextView:
-    case Kind::Path:
-    case Kind::Bytes:
-      return "string";
-    case Kind::Optional:
-      return NameOf(*type.element) + " or nil";
-    case Kind::List:
-      return "list of " + NameOf(*type.element);
-    case Kind::Map:
-      return Format("map from {0} to {1}", NameOf(*type.key), NameOf(*type.element));
-    case Kind::Class:
-      return "class";
-    case Kind::Callback:
-      return "function";
-    case Kind::Event:
-      return "event";
-    case Kind::Json:
-    case Kind::Script:
-      return "value";
-    default:
-      return *type.classSlot ? type.classInfo().name : std::string(type.cppName);
-  }
-}
+std::string NameOf(const TypeInfo& type) { return ScriptTypeName(type); }
 
 std::string NameOf(lua_State* L, int index) {
   constexpr int c_ShownLength = 40;
