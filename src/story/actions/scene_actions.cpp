@@ -10,7 +10,6 @@
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
-#include "story/avatar/xstory_avatar.h"
 #include "engine/content/text_asset.h"
 #include "engine/objects/destruction.h"
 #include "engine/objects/layers.h"
@@ -19,6 +18,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/video/video_clip.h"
+#include "story/avatar/xstory_avatar.h"
 #include "story/bridge/xs_interface.h"
 
 namespace waystone {

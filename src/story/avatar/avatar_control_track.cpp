@@ -20,7 +20,7 @@ using PartType = AvatarControlBehaviour::AvatarPartType;
 struct PartSlot {
   PartType type;
   const char* child;
-  Handle<Transform> AvatarControlClip::*field;
+  Handle<Transform> AvatarControlClip::* field;
 };
 constexpr std::array<PartSlot, 9> c_Slots{{
     {PartType::Mount, "Mount", &AvatarControlClip::Mount},
@@ -36,8 +36,9 @@ constexpr std::array<PartSlot, 9> c_Slots{{
 
 /// The bones these part types hang on, whatever the author wrote.
 const std::map<int, std::string>& DefaultBones() {
-  static const std::map<int, std::string> bones{{4, "wuqidian1"}, {6, "cb"},  {9, "jianjia_m"}, {10, "jianjia_r"},
-                                                {11, "weiba1"},   {12, "ts1"}, {13, "ov1"}};
+  static const std::map<int, std::string> bones{{4, "wuqidian1"},  {6, "cb"},      {9, "jianjia_m"},
+                                                {10, "jianjia_r"}, {11, "weiba1"}, {12, "ts1"},
+                                                {13, "ov1"}};
   return bones;
 }
 
@@ -84,7 +85,8 @@ void AvatarControlBehaviour::HandOverAnimator(const AvatarPartInfo& entry, XStor
     driving = parent->GetComponent<Animator>();
   } else if (clip) {
     const auto slot = clip->partParent.find(static_cast<int>(entry.ptype));
-    if (slot != clip->partParent.end() && slot->second) driving = slot->second->sceneObject().GetComponent<Animator>();
+    if (slot != clip->partParent.end() && slot->second)
+      driving = slot->second->sceneObject().GetComponent<Animator>();
   }
   const Handle<Animator> own = part.transform->sceneObject().GetComponent<Animator>();
   if (!driving || !own || driving == own) return;
@@ -205,7 +207,8 @@ Handle<SceneObject> AvatarControlClip::Lent(RecordMap& records, Handle<SceneObje
   return templateObject;
 }
 
-void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root, AvatarControlBehaviour& behaviour) {
+void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
+                                   AvatarControlBehaviour& behaviour) {
   for (const AvatarPartInfo& entry : parts) {
     const int type = static_cast<int>(entry.ptype);
     const Handle<Transform> under = PartParent(type, root);
@@ -280,7 +283,8 @@ void AvatarControlClip::RepalceParts(const AvatarPartInfo& part) {
 }
 
 bool AvatarControlClip::ContainPartType(int pType) const {
-  return std::ranges::any_of(parts, [pType](const AvatarPartInfo& entry) { return static_cast<int>(entry.ptype) == pType; });
+  return std::ranges::any_of(
+      parts, [pType](const AvatarPartInfo& entry) { return static_cast<int>(entry.ptype) == pType; });
 }
 
 Handle<SceneObject> AvatarControlClip::GetTemplate(const std::string& name, int pType) const {

@@ -1,7 +1,7 @@
-#include "engine/reflect/describe.h"
+#include "avatar/head_look/xavatar_head_look.h"
 #include "engine/animation/parent_constraint.h"
 #include "engine/animation/spring_bone.h"
-#include "avatar/head_look/xavatar_head_look.h"
+#include "engine/reflect/describe.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/timeline/director.h"
 #include "story/avatar/avatar_control_track.h"
@@ -86,10 +86,12 @@ BINDINGS(StoryAvatar) {
       .Field("onPreSkeletionChange", &Avatar::onPreSkeletionChange)
       .Property("isUI", &Avatar::isUI, &Avatar::set_isUI)
       .Property("isCastShadow", &Avatar::isCastShadow, &Avatar::set_isCastShadow)
-      .Property("CacheTransform", [](const Avatar& avatar) { return Handle<Transform>(&avatar.CacheTransform()); })
-      .Method("AddPart", Taking<int, const std::string&, const std::string&, int, const std::string&>(&Avatar::AddPart))
+      .Property("CacheTransform",
+                [](const Avatar& avatar) { return Handle<Transform>(&avatar.CacheTransform()); })
       .Method("AddPart",
-              Taking<int, Handle<SceneObject>, Handle<SceneObject>, int, const std::string&>(&Avatar::AddPart))
+              Taking<int, const std::string&, const std::string&, int, const std::string&>(&Avatar::AddPart))
+      .Method("AddPart", Taking<int, Handle<SceneObject>, Handle<SceneObject>, int, const std::string&>(
+                             &Avatar::AddPart))
       .Method("GetPart", &Avatar::GetPart)
       .Method("OnPreSkeletionChange", &Avatar::OnPreSkeletionChange)
       .Method("OnSkeletionChange", &Avatar::OnSkeletionChange)
@@ -142,9 +144,24 @@ BINDINGS(TimelineStoryAvatar) {
       .Method("ClearModel", &P::ClearModel)
       .Method("OnVisible", &P::OnVisible)
       .Method("Clear", &P::Clear)
-      .Method("GetBodyMaterials", [](P& part) { P::Materials list; part.GetBodyMaterials(list); return list; })
-      .Method("GetHairMaterials", [](P& part) { P::Materials list; part.GetHairMaterials(list); return list; })
-      .Method("GetFaceMaterials", [](P& part) { P::Materials list; part.GetFaceMaterials(list); return list; })
+      .Method("GetBodyMaterials",
+              [](P& part) {
+                P::Materials list;
+                part.GetBodyMaterials(list);
+                return list;
+              })
+      .Method("GetHairMaterials",
+              [](P& part) {
+                P::Materials list;
+                part.GetHairMaterials(list);
+                return list;
+              })
+      .Method("GetFaceMaterials",
+              [](P& part) {
+                P::Materials list;
+                part.GetFaceMaterials(list);
+                return list;
+              })
       .Method("LoadModel", &P::LoadModel)
       .Method("UpdateParentConstraint", &P::UpdateParentConstraint)
       .Method("UpdateScale", &P::UpdateScale)
@@ -155,7 +172,11 @@ BINDINGS(TimelineStoryAvatar) {
       .Method("ShowPart", &P::ShowPart)
       .Method("GetBone", &P::GetBone)
       .Static("GetRendererMaterials",
-              [](Handle<Renderer> renderer) { P::Materials list; P::GetRendererMaterials(renderer, list); return list; })
+              [](Handle<Renderer> renderer) {
+                P::Materials list;
+                P::GetRendererMaterials(renderer, list);
+                return list;
+              })
       .Static("SetLayer", &P::SetLayer)
       .Method("Material_RefreshMaterialPropertyBlock", &P::Material_RefreshMaterialPropertyBlock)
       .Method("Material_OnLoadComplete", &P::Material_OnLoadComplete)

@@ -44,7 +44,8 @@ Handle<SkinnedMeshRenderer> XStoryAvatarPart::skinnedMeshRenderer() {
 }
 
 Handle<Transform> XStoryAvatarPart::transformSkeleton() {
-  if (!m_TransformSkeleton && m_SkeletonSceneObject) m_TransformSkeleton = &m_SkeletonSceneObject->transform();
+  if (!m_TransformSkeleton && m_SkeletonSceneObject)
+    m_TransformSkeleton = &m_SkeletonSceneObject->transform();
   return m_TransformSkeleton;
 }
 
@@ -111,7 +112,8 @@ void XStoryAvatarPart::OnLoaded(Half half, const std::string& name, Handle<Objec
   // Filed under its own name; only the latest request becomes current.
   const std::string& latest = half == Half::Skeleton ? m_CurSkeletonAsset : m_CurMeshAsset;
   if (name != latest) {
-    if (instance != (half == Half::Skeleton ? m_SkeletonSceneObject : m_MeshSceneObject)) instance->SetActive(false);
+    if (instance != (half == Half::Skeleton ? m_SkeletonSceneObject : m_MeshSceneObject))
+      instance->SetActive(false);
     return;
   }
   half == Half::Skeleton ? InitSkeleton(instance) : InitMesh(instance);
@@ -364,7 +366,8 @@ void XStoryAvatarPart::OnAttachSkeletionChange(Handle<XStoryAvatarPart> /*part*/
 
 // Avatar ------------------------------------------------------------------------------------------
 
-Handle<XStoryAvatarPart> XStoryAvatar::MakePart(int type, int attachPartType, const std::string& attachBoneName) {
+Handle<XStoryAvatarPart> XStoryAvatar::MakePart(int type, int attachPartType,
+                                                const std::string& attachBoneName) {
   if (const Handle<XStoryAvatarPart> part = GetPart(type)) return part;
   XStoryAvatarPart& part = sceneObject().AddComponent<XStoryAvatarPart>();
   part.set_xStoryAvatar(this);
@@ -381,8 +384,9 @@ Handle<XStoryAvatarPart> XStoryAvatar::AddPart(int type, const std::string& skel
   return part;
 }
 
-Handle<XStoryAvatarPart> XStoryAvatar::AddPart(int type, Handle<SceneObject> skeleton, Handle<SceneObject> mesh,
-                                               int attachPartType, const std::string& attachBoneName) {
+Handle<XStoryAvatarPart> XStoryAvatar::AddPart(int type, Handle<SceneObject> skeleton,
+                                               Handle<SceneObject> mesh, int attachPartType,
+                                               const std::string& attachBoneName) {
   const Handle<XStoryAvatarPart> part = MakePart(type, attachPartType, attachBoneName);
   if (skeleton) {
     part->RecordSkeleton(skeleton);
@@ -412,14 +416,16 @@ void XStoryAvatar::set_isCastShadow(bool value) {
 
 void XStoryAvatar::OnPreSkeletionChange(Handle<XStoryAvatarPart> target) {
   for (const auto& [key, part] : m_AllParts) {
-    if (part && part != target && part->attachPartType() == target->partType()) part->OnAttachPreSkeletionChange(target);
+    if (part && part != target && part->attachPartType() == target->partType())
+      part->OnAttachPreSkeletionChange(target);
   }
   if (onPreSkeletionChange) onPreSkeletionChange(target);
 }
 
 void XStoryAvatar::OnSkeletionChange(Handle<XStoryAvatarPart> target) {
   for (const auto& [key, part] : m_AllParts) {
-    if (part && part != target && part->attachPartType() == target->partType()) part->OnAttachSkeletionChange(target);
+    if (part && part != target && part->attachPartType() == target->partType())
+      part->OnAttachSkeletionChange(target);
   }
   if (onSkeletonChange) onSkeletonChange(target);
 }

@@ -19,7 +19,8 @@ void ResetLocalPose(Transform& transform) {
 
 std::string WithoutSuffix(std::string name) {
   constexpr std::string_view suffix = XStoryAvatarPart::c_BoneEffectSuffix;
-  for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix, at)) name.erase(at, suffix.size());
+  for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix, at))
+    name.erase(at, suffix.size());
   return name;
 }
 
@@ -37,7 +38,8 @@ Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
 void XStoryAvatarBoneEffect::InitBones() {
   m_Initialized = true;
   m_CacheTransform = &transform();
-  for (Transform* child : transform().children()) m_BoneEffects.try_emplace(WithoutSuffix(child->name()), child);
+  for (Transform* child : transform().children())
+    m_BoneEffects.try_emplace(WithoutSuffix(child->name()), child);
 }
 
 void XStoryAvatarBoneEffect::AttachBone(const StoryBoneMap& bones, int layer) {
@@ -116,7 +118,8 @@ void XStoryAvatarPartNew::LoadModel() {
   };
   walk(walk, *transform);
   ResetLocalPose(*transform);
-  if (const Handle<SkinnedMeshRenderer> renderer = skinnedMeshRenderer()) renderer->sceneObject().set_layer(RootLayer());
+  if (const Handle<SkinnedMeshRenderer> renderer = skinnedMeshRenderer())
+    renderer->sceneObject().set_layer(RootLayer());
   assetTemplate->SetActive(visible);
   UpdateParentConstraint();
   OnSkeletonComplete();
@@ -185,7 +188,8 @@ void XStoryAvatarPartNew::LoadModelEffect() {
 
 void XStoryAvatarPartNew::UpdateEffectConstraint() {
   if (!boneEffecTransform) return;
-  XStoryAvatarBoneEffect& effect = boneEffecTransform->sceneObject().GetOrAddComponent<XStoryAvatarBoneEffect>();
+  XStoryAvatarBoneEffect& effect =
+      boneEffecTransform->sceneObject().GetOrAddComponent<XStoryAvatarBoneEffect>();
   boneEffectComponent = &effect;
   if (allBone.empty()) return;
   effect.AttachBone(allBone, RootLayer());
@@ -247,24 +251,33 @@ void XStoryAvatarPartNew::GetRendererMaterials(Handle<Renderer> renderer, Materi
   for (Ref<Material>& material : renderer->materials()) list.push_back(std::move(material));
 }
 
-void XStoryAvatarPartNew::GetBodyMaterials(Materials& list) { GetRendererMaterials(skinnedMeshRenderer(), list); }
+void XStoryAvatarPartNew::GetBodyMaterials(Materials& list) {
+  GetRendererMaterials(skinnedMeshRenderer(), list);
+}
 
-void XStoryAvatarPartNew::GetHairMaterials(Materials& list) { GetRendererMaterials(hairSkinnedMeshRenderer, list); }
+void XStoryAvatarPartNew::GetHairMaterials(Materials& list) {
+  GetRendererMaterials(hairSkinnedMeshRenderer, list);
+}
 
-void XStoryAvatarPartNew::GetFaceMaterials(Materials& list) { GetRendererMaterials(faceSkinnedMeshRenderer, list); }
+void XStoryAvatarPartNew::GetFaceMaterials(Materials& list) {
+  GetRendererMaterials(faceSkinnedMeshRenderer, list);
+}
 
 MaterialPropertyBlock& XStoryAvatarPartNew::bodyMaterialPropertyBlock() {
-  if (!Material_BodyMaterialPropertyBlock) Material_BodyMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
+  if (!Material_BodyMaterialPropertyBlock)
+    Material_BodyMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
   return *Material_BodyMaterialPropertyBlock;
 }
 
 MaterialPropertyBlock& XStoryAvatarPartNew::hairMaterialPropertyBlock() {
-  if (!Material_HairMaterialPropertyBlock) Material_HairMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
+  if (!Material_HairMaterialPropertyBlock)
+    Material_HairMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
   return *Material_HairMaterialPropertyBlock;
 }
 
 MaterialPropertyBlock& XStoryAvatarPartNew::faceMaterialPropertyBlock() {
-  if (!Material_FaceMaterialPropertyBlock) Material_FaceMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
+  if (!Material_FaceMaterialPropertyBlock)
+    Material_FaceMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
   return *Material_FaceMaterialPropertyBlock;
 }
 
@@ -295,8 +308,9 @@ void XStoryAvatarBodyPart::LoadAsset() {
 }
 
 void XStoryAvatarBodyPart::LoadSkinModel() {
-  const std::pair<Handle<SceneObject>, std::string*> skins[] = {
-      {bodyAssetTemplate, &m_BodyAssetName}, {hairAssetTemplate, &m_HairAssetName}, {faceAssetTemplate, &m_FaceAssetName}};
+  const std::pair<Handle<SceneObject>, std::string*> skins[] = {{bodyAssetTemplate, &m_BodyAssetName},
+                                                                {hairAssetTemplate, &m_HairAssetName},
+                                                                {faceAssetTemplate, &m_FaceAssetName}};
   const char* renderers[] = {c_BodyRenderer, c_HairRenderer, c_FaceRenderer};
   for (int i = 0; i < 3; ++i) {
     const auto& [skin, applied] = skins[i];
@@ -311,13 +325,15 @@ Handle<SkinnedMeshRenderer> XStoryAvatarBodyPart::InitSkinRendererInfo(const std
                                                                        Handle<SceneObject> rawObject) {
   const Handle<Transform> child = transform ? DirectChild(*transform, rendererName) : nullptr;
   if (!child) {
-    Log::Info(Format("XAvatarBodyPart.InitSkinRendererInfo rendererTs == null rendererName: {0}", rendererName));
+    Log::Info(
+        Format("XAvatarBodyPart.InitSkinRendererInfo rendererTs == null rendererName: {0}", rendererName));
     return nullptr;
   }
   const Handle<SkinnedMeshRenderer> raw =
       rawObject ? rawObject->GetComponentInChildren<SkinnedMeshRenderer>(true) : nullptr;
   if (!raw) {
-    Log::Info(Format("XAvatarBodyPart.InitSkinRendererInfo rawRenderer == null rendererName: {0}", rendererName));
+    Log::Info(
+        Format("XAvatarBodyPart.InitSkinRendererInfo rawRenderer == null rendererName: {0}", rendererName));
     return nullptr;
   }
   Handle<SkinnedMeshRenderer>& field = rendererName == c_HairRenderer   ? hairSkinnedMeshRenderer
@@ -363,9 +379,9 @@ XStoryAvatarNew::~XStoryAvatarNew() = default;
 
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
   if (auto found = GetPart(type)) return found;
-  std::shared_ptr<XStoryAvatarPartNew> part = type == 0
-                                                  ? std::make_shared<XStoryAvatarBodyPart>(shared_from_this(), type)
-                                                  : std::make_shared<XStoryAvatarPartNew>(shared_from_this(), type);
+  std::shared_ptr<XStoryAvatarPartNew> part =
+      type == 0 ? std::make_shared<XStoryAvatarBodyPart>(shared_from_this(), type)
+                : std::make_shared<XStoryAvatarPartNew>(shared_from_this(), type);
   m_AvatarParts.emplace(type, part);
   return part;
 }

@@ -165,7 +165,8 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
   void LoadAsset() override;
   void LoadSkinModel();
   /// The renderer the skin went to, or none (logged) without the child or a raw renderer.
-  Handle<SkinnedMeshRenderer> InitSkinRendererInfo(const std::string& rendererName, Handle<SceneObject> rawObject);
+  Handle<SkinnedMeshRenderer> InitSkinRendererInfo(const std::string& rendererName,
+                                                   Handle<SceneObject> rawObject);
 
   std::string m_BodyAssetName;
   std::string m_HairAssetName;
@@ -180,8 +181,8 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
   static constexpr const char* c_BonesChild = "bones";
 
  private:
-  void CollectBones(SceneObject& rawObject, const SkinnedMeshRenderer& raw, const SkinnedMeshRenderer& renderer,
-                    std::vector<Handle<Transform>>& bones) const;
+  void CollectBones(SceneObject& rawObject, const SkinnedMeshRenderer& raw,
+                    const SkinnedMeshRenderer& renderer, std::vector<Handle<Transform>>& bones) const;
 };
 
 /// A character of a timeline, made of model instances that the avatar control track made; it

@@ -93,8 +93,10 @@ void XStoryAvatarSimpleControl::SetOtherPart(const std::string& pName) {
 
 void XStoryAvatarSimpleControl::NextTalk(int index, const std::string& career) {
   if (index == m_OldIndex) return;
-  if (const auto old = talkAsset.find(TalkName(m_OldIndex)); old != talkAsset.end()) SetGroup(old->second, true, "");
-  if (const auto next = talkAsset.find(TalkName(index)); next != talkAsset.end()) SetGroup(next->second, false, career);
+  if (const auto old = talkAsset.find(TalkName(m_OldIndex)); old != talkAsset.end())
+    SetGroup(old->second, true, "");
+  if (const auto next = talkAsset.find(TalkName(index)); next != talkAsset.end())
+    SetGroup(next->second, false, career);
   Replay();
   m_OldIndex = index;
 }
@@ -102,8 +104,10 @@ void XStoryAvatarSimpleControl::NextTalk(int index, const std::string& career) {
 void XStoryAvatarSimpleControl::BreakTalk(const std::string& career) {
   const int last = static_cast<int>(talkAsset.size());
   if (last != m_OldIndex) {
-    if (const auto old = talkAsset.find(TalkName(m_OldIndex)); old != talkAsset.end()) SetGroup(old->second, true, "");
-    if (const auto next = talkAsset.find(TalkName(last)); next != talkAsset.end()) SetGroup(next->second, false, career);
+    if (const auto old = talkAsset.find(TalkName(m_OldIndex)); old != talkAsset.end())
+      SetGroup(old->second, true, "");
+    if (const auto next = talkAsset.find(TalkName(last)); next != talkAsset.end())
+      SetGroup(next->second, false, career);
     if (playableDirector) {
       playableDirector->Stop();
       playableDirector->set_time(playableDirector->duration());
@@ -142,9 +146,9 @@ bool XStoryAvatarSimpleControl::isPlayFinish() const {
 // Part changes ------------------------------------------------------------------------------------
 
 void XStoryAvatarSimpleControl::Enqueue(Queue& queue, Handle<AvatarControlClip> clip, int type,
-                                        const std::string& skeleton, const std::string& body, const std::string& face,
-                                        const std::string& hair, int attachPartType, const std::string& attachBoneName,
-                                        const std::string& boneEffect) {
+                                        const std::string& skeleton, const std::string& body,
+                                        const std::string& face, const std::string& hair, int attachPartType,
+                                        const std::string& attachBoneName, const std::string& boneEffect) {
   if (!clip || !clip->ContainPartType(type)) return;
   auto request = std::make_shared<PartInfo>();
   request->ptype = type;
@@ -165,12 +169,16 @@ void XStoryAvatarSimpleControl::GetPart(int type, const std::string& skeleton, c
 }
 
 void XStoryAvatarSimpleControl::GetPartNew(int type, const std::string& skeleton, const std::string& body,
-                                           const std::string& face, const std::string& hair, int attachPartType,
-                                           const std::string& attachBoneName, const std::string& boneEffect) {
-  Enqueue(partsNew, m_ControlClipNew, type, skeleton, body, face, hair, attachPartType, attachBoneName, boneEffect);
+                                           const std::string& face, const std::string& hair,
+                                           int attachPartType, const std::string& attachBoneName,
+                                           const std::string& boneEffect) {
+  Enqueue(partsNew, m_ControlClipNew, type, skeleton, body, face, hair, attachPartType, attachBoneName,
+          boneEffect);
 }
 
-void XStoryAvatarSimpleControl::StartChangePart(Done callback) { StartRoutine(ChangePart(std::move(callback))); }
+void XStoryAvatarSimpleControl::StartChangePart(Done callback) {
+  StartRoutine(ChangePart(std::move(callback)));
+}
 
 Routine XStoryAvatarSimpleControl::ChangePart(Done callback) {
   if (!m_ControlClip) co_await NextFrame();
@@ -195,23 +203,24 @@ Routine XStoryAvatarSimpleControl::ApplyQueue(Queue& queue, Handle<AvatarControl
     const std::shared_ptr<PartInfo> request = queue[i];
     const PartInfo before = *request;
     const Handle<XStoryAvatarSimpleControl> self(this);
-    co_await game->LoadStoryPartRoutine(
-        request, [self, before, clip, isNew](const std::shared_ptr<PartInfo>& filled) {
-          if (self && filled) self->Apply(*filled, before, clip, isNew);
-        });
+    co_await game->LoadStoryPartRoutine(request,
+                                        [self, before, clip, isNew](const std::shared_ptr<PartInfo>& filled) {
+                                          if (self && filled) self->Apply(*filled, before, clip, isNew);
+                                        });
   }
 }
 
-void XStoryAvatarSimpleControl::Apply(PartInfo& request, const PartInfo& before, Handle<AvatarControlClip> clip,
-                                      bool isNew) {
+void XStoryAvatarSimpleControl::Apply(PartInfo& request, const PartInfo& before,
+                                      Handle<AvatarControlClip> clip, bool isNew) {
   const auto& game = XSInterface::gameInterface;
   // What this load filled in is what it took a reference of; a template already there was taken
   // by an earlier run, which gives it back.
   std::vector<Handle<SceneObject>> taken;
-  const auto took = [&](Handle<SceneObject> PartInfo::*field) {
+  const auto took = [&](Handle<SceneObject> PartInfo::* field) {
     if (!(before.*field) && request.*field) taken.push_back(request.*field);
   };
-  if (game && (isNew || (request.assetTemplate && game->CacheContainsRawObject(Handle<Object>(request.assetTemplate)))))
+  if (game && (isNew || (request.assetTemplate &&
+                         game->CacheContainsRawObject(Handle<Object>(request.assetTemplate)))))
     took(&PartInfo::assetTemplate);
   took(&PartInfo::bodyAssetTemplate);
   took(&PartInfo::hairAssetTemplate);
@@ -250,11 +259,13 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarSimpleControl::GetAvatarPart(in
   return avatar ? avatar->GetPart(index) : nullptr;
 }
 
-void XStoryAvatarSimpleControl::SetAvatarPartAni(const std::string& attBoneName, const std::string& animName) {
+void XStoryAvatarSimpleControl::SetAvatarPartAni(const std::string& attBoneName,
+                                                 const std::string& animName) {
   if (!m_ControlClip || !m_ControlClip->m_control) return;
   for (const auto& entry : m_ControlClip->m_control->avatarParts) {
     if (entry.attBoneName != attBoneName || !entry.sklTemplate) continue;
-    if (const Handle<Animator> animator = entry.sklTemplate->GetComponent<Animator>()) animator->Play(animName);
+    if (const Handle<Animator> animator = entry.sklTemplate->GetComponent<Animator>())
+      animator->Play(animName);
   }
 }
 
@@ -264,13 +275,15 @@ void XStoryAvatarSimpleControl::Skin_SetBodyColors(uint32_t color1, uint32_t col
   const Color c1 = game->GetUintToColor(color1);
   const Color c2 = game->GetUintToColor(color2);
   const Color c3 = game->GetUintToColor(color3);
-  const auto avatar = m_ControlClip && m_ControlClip->m_control ? m_ControlClip->m_control->Avatar() : nullptr;
+  const auto avatar =
+      m_ControlClip && m_ControlClip->m_control ? m_ControlClip->m_control->Avatar() : nullptr;
   if (avatar) avatar->Material_SetMulityColors(c1, c2, c3);
 }
 
 void XStoryAvatarSimpleControl::Skin_DisableBodyColors() {
   if (!XSInterface::gameInterface) return;
-  const auto avatar = m_ControlClip && m_ControlClip->m_control ? m_ControlClip->m_control->Avatar() : nullptr;
+  const auto avatar =
+      m_ControlClip && m_ControlClip->m_control ? m_ControlClip->m_control->Avatar() : nullptr;
   if (avatar) avatar->Material_DisableMulityColors();
 }
 
@@ -278,7 +291,8 @@ void XStoryAvatarSimpleControl::Skin_SetHairColor(uint32_t color) {
   const auto& game = XSInterface::gameInterface;
   if (!game) return;
   const Color hair = game->GetUintToColor(color);
-  const auto avatar = m_ControlClip && m_ControlClip->m_control ? m_ControlClip->m_control->Avatar() : nullptr;
+  const auto avatar =
+      m_ControlClip && m_ControlClip->m_control ? m_ControlClip->m_control->Avatar() : nullptr;
   if (avatar) avatar->Material_SetHairColor(hair);
 }
 
@@ -289,7 +303,8 @@ void XStoryAvatarSimpleControl::SetAnimationClip(const std::string& name, const 
   const auto game = XSInterface::gameInterface;
   if (!game || !playableDirector || !playableDirector->timeline) return;
   for (const TrackOutput& output : playableDirector->timeline->outputs()) {
-    const bool counts = (trackName.empty() && output.streamName == "playerAnim") || output.streamName == trackName;
+    const bool counts =
+        (trackName.empty() && output.streamName == "playerAnim") || output.streamName == trackName;
     if (!counts) continue;
     if (!dynamic_cast<AnimationTrackAsset*>(output.source.Get())) return;
     for (const Ref<TimelineClip>& clip : output.source->clips()) {
@@ -320,7 +335,8 @@ void XStoryAvatarSimpleControl::SetActiveClip(const std::string& flag, const std
     if (output.streamName != trackName) continue;
     if (!dynamic_cast<ControlTrack*>(output.source.Get())) return;
     for (const Ref<TimelineClip>& clip : output.source->clips()) {
-      if (auto* control = dynamic_cast<ControlClipAsset*>(clip->asset.Get())) control->active = flag == "true";
+      if (auto* control = dynamic_cast<ControlClipAsset*>(clip->asset.Get()))
+        control->active = flag == "true";
     }
   }
 }
@@ -349,7 +365,8 @@ void XStoryAvatarSimpleControl::SetCamera() {
     if (!camera || !XSInterface::gameInterface) continue;
     for (const char* layer : c_HiddenLayers) {
       // An unknown name is -1, whose bit is 31.
-      camera->cullingMask &= ~static_cast<int>(1U << (static_cast<unsigned>(Layers::NameToLayer(layer)) & 31U));
+      camera->cullingMask &=
+          ~static_cast<int>(1U << (static_cast<unsigned>(Layers::NameToLayer(layer)) & 31U));
     }
     camera->depth = 3;
     camera->farClipPlane = 10000;

@@ -92,7 +92,10 @@ local hero = E.SceneObject("Hero", stage.transform)
 hero:AddComponent(E.Animator)
 E.SceneObject("LWeapon", hero.transform)
 local marks = {}
-for _, name in ipairs { "mage", "knight", "extra" } do marks[name] = E.SceneObject(name, stage.transform) end
+for _, name in ipairs { "mage", "knight", "extra" } do
+  marks[name] = E.SceneObject(name, stage.transform)
+  marks[name]:SetActive(false)
+end
 local eye = E.SceneObject("Eye", stage.transform)
 local camera = eye:AddComponent(E.Camera)
 eye:AddComponent(E.AudioListener)
@@ -153,13 +156,13 @@ case("step 1 dresses the character: body, skins and the sword in the hand", func
 end)
 
 case("step 2 plays talk2 with the player's career only, the hand swings the sword, dyed", function()
-  talk:Skin_SetBodyColors(0xFFFF2020, 0xFF20FF20, 0xFF2020FF)
+  talk:Skin_SetBodyColors(0xFFD02020, 0xFFD02020, 0xFFD02020)
   talk:Skin_SetHairColor(0xFFFFD040)
   talk:NextTalk(2, "career2")
   local tracks = tracksByName(timeline)
   assert(not tracks.swing.muted and not tracks.knight.muted and tracks.mage.muted and tracks.playerAnim.muted)
   -- The dye is the body's; a new avatar was built by the step, so it is laid on again.
-  talk:Skin_SetBodyColors(0xFFFF2020, 0xFF20FF20, 0xFF2020FF)
+  talk:Skin_SetBodyColors(0xFFD02020, 0xFFD02020, 0xFFD02020)
   talk:Skin_SetHairColor(0xFFFFD040)
   local body, sword = talk:GetAvatarPart(Body), talk:GetAvatarPart(LWeapon)
   local hand = body:GetBone("Weapon_R")
@@ -179,9 +182,11 @@ case("step 3, and a finish that fires once", function()
   assert(count(stage.transform) == steady, "no object is added by a step")
   local finished = 0
   talk.onPlayableFinish = function() finished = finished + 1 end
-  Test.seconds(2.5)
+  Test.seconds(1.5)
+  shot("3-bow")
+  assert(finished == 0)
+  Test.seconds(3)
   assert(finished == 1 and talk.onPlayableFinish == nil)
-  shot("3-walk")
   talk:BreakTalk("career2")
   assert(talk.oldIndex == 3)
 end)
