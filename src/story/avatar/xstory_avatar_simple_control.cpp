@@ -182,7 +182,7 @@ void XStoryAvatarSimpleControl::StartChangePart(Done callback) {
 
 Routine XStoryAvatarSimpleControl::ChangePart(Done callback) {
   if (!m_ControlClip) co_await NextFrame();
-  co_await ApplyQueue(parts, m_ControlClip, false);
+  co_await ApplyQueue(m_ControlClip, false);
   if (m_ControlClipNew) {
     co_await ChangePartNew(callback);
   } else if (callback) {
@@ -191,11 +191,12 @@ Routine XStoryAvatarSimpleControl::ChangePart(Done callback) {
 }
 
 Routine XStoryAvatarSimpleControl::ChangePartNew(Done callback) {
-  co_await ApplyQueue(partsNew, m_ControlClipNew, true);
+  co_await ApplyQueue(m_ControlClipNew, true);
   if (callback) callback();
 }
 
-Routine XStoryAvatarSimpleControl::ApplyQueue(Queue& queue, Handle<AvatarControlClip> clip, bool isNew) {
+Routine XStoryAvatarSimpleControl::ApplyQueue(Handle<AvatarControlClip> clip, bool isNew) {
+  const Queue& queue = isNew ? partsNew : parts;
   // By index: a request queued while this one loads is applied in the same run.
   for (size_t i = 0; i < queue.size(); ++i) {
     const std::shared_ptr<XSInterface::GameInterface> game = XSInterface::gameInterface;

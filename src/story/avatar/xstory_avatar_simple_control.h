@@ -92,7 +92,8 @@ class XStoryAvatarSimpleControl final : public Component {
   void Record(Groups& groups, const Ref<TrackAsset>& track);
   void FindPlayerClips(const TrackAsset& track);
   Handle<AvatarControlClip> SelectClip(int playerIndex) const;
-  Routine ApplyQueue(Queue& queue, Handle<AvatarControlClip> clip, bool isNew);
+  /// The queue of the second character when `isNew`, else the first's.
+  Routine ApplyQueue(Handle<AvatarControlClip> clip, bool isNew);
   void Apply(PartInfo& request, const PartInfo& before, Handle<AvatarControlClip> clip, bool isNew);
   /// Rebuilds the graph, after which the references held for the last build go back.
   void Replay();
