@@ -1,4 +1,5 @@
 #include "bench/bench.h"
+#include "engine/animation/parent_constraint.h"
 #include "engine/base/format.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/meshes/mesh.h"
@@ -140,9 +141,14 @@ struct Story {
     timeline.AddTrack(track);
   }
 
-  /// The next talk group, with the graph built again.
+  /// The next talk group, with the graph built again, and the constraint phase of its frame.
   void Step() {
     step = step % c_TalkGroups + 1;
+    Switch();
+    ParentConstraint::SolveAll();
+  }
+
+  void Switch() {
     if (talk) return talk->NextTalk(step, "");
     for (const Ref<TrackAsset>& group : director.timeline->rootTracks()) {
       const bool current = group->name() == Format("talk{0}", step);

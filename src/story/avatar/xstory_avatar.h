@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +16,14 @@ class SkinnedMeshRenderer;
 class XAvatarSkinned;
 class XStoryAvatar;
 
+/// Hashes names and the views of them alike, so that a lookup by view makes no string.
+struct BoneNameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 /// Bones of a skeleton instance by name; the first of a name in depth-first order.
-using StoryBoneMap = std::map<std::string, Handle<Transform>, std::less<>>;
+using StoryBoneMap = std::unordered_map<std::string, Handle<Transform>, BoneNameHash, std::equal_to<>>;
 
 /// One part of a story avatar: a skeleton instance and a skinned mesh instance, each loaded by
 /// asset name through the story bridge, and optionally hung on a bone of another part. The mesh is
