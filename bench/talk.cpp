@@ -39,7 +39,8 @@ SceneObject& Skeleton(const std::string& name) {
   std::vector<Transform*> bones{&SceneObject::Create("b0", &root.transform()).transform()};
   for (int bone = 1; bone < c_Bones; ++bone)
     bones.push_back(&SceneObject::Create(Format("b{0}", bone), bones[(bone - 1) / 2]).transform());
-  for (const char* skin : {"skin_body", "skin_hair", "skin_face"}) SceneObject::Create(skin, &root.transform());
+  for (const char* skin : {"skin_body", "skin_hair", "skin_face"})
+    SceneObject::Create(skin, &root.transform());
   return root;
 }
 
@@ -48,7 +49,8 @@ SceneObject& Skin(const std::string& name) {
   SceneObject& root = Template(name);
   auto& renderer = SceneObject::Create("mesh", &root.transform()).AddComponent<SkinnedMeshRenderer>();
   Ref<Mesh> mesh = MakeAsset<Mesh>();
-  mesh->set_bindposes(std::vector<Matrix4x4>(c_Bones, Matrix4x4::TRS(Vector3::zero, Quaternion::identity, Vector3::one)));
+  mesh->set_bindposes(
+      std::vector<Matrix4x4>(c_Bones, Matrix4x4::TRS(Vector3::zero, Quaternion::identity, Vector3::one)));
   renderer.sharedMesh = mesh;
   Transform& names = SceneObject::Create("bones", &root.transform()).transform();
   for (int bone = 0; bone < c_Bones; ++bone) SceneObject::Create(Format("b{0}", bone), &names);
@@ -64,8 +66,8 @@ SceneObject& Prop(const std::string& name) {
 
 /// A character's root with the slots its parts hang under, and its clip's part list.
 std::vector<Part> Dress(const std::string& who, SceneObject& root) {
-  constexpr Type c_Props[] = {Type::Mount, Type::RWeapon, Type::LWeapon, Type::Wing,
-                              Type::jianjiaM, Type::Tail, Type::HeadWear};
+  constexpr Type c_Props[] = {Type::Mount,    Type::RWeapon, Type::LWeapon, Type::Wing,
+                              Type::jianjiaM, Type::Tail,    Type::HeadWear};
   static_assert(std::size(c_Props) + 1 == c_Parts);
   std::vector<Part> parts;
   Part body;
@@ -182,10 +184,10 @@ BENCHMARK(talk) {
   const auto avatar = talk.talk->GetAvatarPart(0);
   if (!avatar || avatar->allBone.size() != c_Bones + 4 || !avatar->bodySkinnedMeshRenderer)
     throw Error("the body was not dressed");
-  bench::Compare("talk: a step (graph rebuild) with 2 characters of 8 parts", c_Steps, steps(talk), steps(plain),
-                 1.5);
-  bench::ReportLimit("talk: objects made by warm steps", Descendants(talk.stage.transform()) - objects, "objects",
-                     0);
+  bench::Compare("talk: a step (graph rebuild) with 2 characters of 8 parts", c_Steps, steps(talk),
+                 steps(plain), 1.5);
+  bench::ReportLimit("talk: objects made by warm steps", Descendants(talk.stage.transform()) - objects,
+                     "objects", 0);
 }
 
 }  // namespace waystone

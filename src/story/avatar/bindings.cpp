@@ -8,6 +8,7 @@
 #include "story/avatar/xavatar_skinned.h"
 #include "story/avatar/xstory_avatar.h"
 #include "story/avatar/xstory_avatar_new.h"
+#include "story/avatar/xstory_avatar_playable.h"
 #include "story/avatar/xstory_avatar_simple_control.h"
 
 namespace waystone {
@@ -97,6 +98,67 @@ BINDINGS(StoryAvatar) {
       .Method("OnSkeletionChange", &Avatar::OnSkeletionChange)
       .Method("OnMeshChange", &Avatar::OnMeshChange)
       .Method("Clear", &Avatar::Clear);
+}
+
+BINDINGS(StoryAvatarPlayable) {
+  using Part = XStoryAvatarPartPlayable;
+  registry.Class<Part>("XStoryAvatarPartPlayable")
+      .Field("optimeizeSceneObjects", &Part::optimeizeSceneObjects)
+      .Field("m_BoneEffChilds", &Part::m_BoneEffChilds, ReadOnly | Private)
+      .Field("m_BoneEffRoot", &Part::m_BoneEffRoot, ReadOnly | Private)
+      .Field("m_BoneEffAssetName", &Part::m_BoneEffAssetName, ReadOnly | Private)
+      .Property("partType", &Part::partType)
+      .Property("attachPartType", &Part::attachPartType)
+      .Property("attachBoneName", &Part::attachBoneName)
+      .Property("skeletonSceneObject", &Part::skeletonSceneObject)
+      .Property("meshSceneObject", &Part::meshSceneObject)
+      .Property("xAvatarSkinned", &Part::xAvatarSkinned)
+      .Property("xStoryAvatar", &Part::xStoryAvatar)
+      .Property("skinnedMeshRenderer", &Part::skinnedMeshRenderer)
+      .Property("transformSkeleton", &Part::transformSkeleton)
+      .Property("transformMesh", &Part::transformMesh)
+      .Property("attachTargetPart", &Part::attachTargetPart)
+      .Property("allBones",
+                [](Part& part) {
+                  const StoryBoneMap* bones = part.allBones();
+                  return bones ? std::optional(*bones) : std::nullopt;
+                })
+      .Method("SetPartData", &Part::SetPartData)
+      .Method("InitSkeleton", &Part::InitSkeleton)
+      .Method("InitSkeletonComplete", &Part::InitSkeletonComplete)
+      .Method("InitMesh", &Part::InitMesh)
+      .Method("InitMeshComplete", &Part::InitMeshComplete)
+      .Method("UpdateBones", &Part::UpdateBones)
+      .Method("GetBone", &Part::GetBone)
+      .Method("SetParent", &Part::SetParent, Defaults(Handle<Transform>()))
+      .Static("SetParentEx", &Part::SetParentEx)
+      .Static("SetLayer", &Part::SetLayer)
+      .Static("InitDynamicBone", &Part::InitDynamicBone)
+      .Static("SetPartQuality", &Part::SetPartQuality)
+      .Method("UpdateShadow", &Part::UpdateShadow)
+      .Method("ShowPart", &Part::ShowPart)
+      .Method("LoadBoneEffect", &Part::LoadBoneEffect, Defaults(Handle<Transform>()))
+      .Method("OnBoneEffectComplete", &Part::OnBoneEffectComplete)
+      .Method("ClearBoneEffect", &Part::ClearBoneEffect)
+      .Method("OnAttachPreSkeletionChange", &Part::OnAttachPreSkeletionChange)
+      .Method("OnAttachSkeletionChange", &Part::OnAttachSkeletionChange);
+
+  using Avatar = XStoryAvatarPlayable;
+  registry.Class<Avatar>("XStoryAvatarPlayable")
+      .Constructor<>()
+      .Field("onSkeletonChange", &Avatar::onSkeletonChange)
+      .Field("onMeshChange", &Avatar::onMeshChange)
+      .Field("onPreSkeletionChange", &Avatar::onPreSkeletionChange)
+      .Field("director", &Avatar::director)
+      .Field("parent", &Avatar::parent)
+      .Property("isUI", &Avatar::isUI, &Avatar::set_isUI)
+      .Property("isCastShadow", &Avatar::isCastShadow, &Avatar::set_isCastShadow)
+      .Property("CacheTransform", &Avatar::CacheTransform, &Avatar::set_CacheTransform)
+      .Method("AddPart", &Avatar::AddPart)
+      .Method("GetPart", &Avatar::GetPart)
+      .Method("OnPreSkeletionChange", &Avatar::OnPreSkeletionChange)
+      .Method("OnSkeletionChange", &Avatar::OnSkeletionChange)
+      .Method("OnMeshChange", &Avatar::OnMeshChange);
 }
 
 BINDINGS(TimelineStoryAvatar) {

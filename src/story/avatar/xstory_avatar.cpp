@@ -29,6 +29,30 @@ void GiveBack(const Handle<Object>& asset) {
 
 }  // namespace
 
+void CollectStoryBones(Transform& root, StoryBoneMap& bones) {
+  if (!bones.try_emplace(root.name(), &root).second)
+    XLogger::WARNING_Format("XStoryAvatarPart::get_allBones repeat name {0}", root.name());
+  for (Transform* child : root.children()) CollectStoryBones(*child, bones);
+}
+
+void BindStoryMesh(SkinnedMeshRenderer& renderer, const XAvatarBoneData& data, const StoryBoneMap& bones) {
+  // A bone that is not there keeps its index, unbound, so that the mesh's indices still name the
+  // bones they were authored for.
+  std::vector<Handle<Transform>> list;
+  list.reserve(data.m_BoneNames.size());
+  for (const std::string& name : data.m_BoneNames) {
+    const auto found = name.empty() ? bones.end() : bones.find(name);
+    if (!name.empty() && found == bones.end())
+      XLogger::WARNING_Format("XAvatarPart::UpdateBones allBones not exist {0}", name);
+    list.push_back(found == bones.end() ? nullptr : found->second);
+  }
+  if (!data.m_RootBoneName.empty()) {
+    if (const auto root = bones.find(data.m_RootBoneName); root != bones.end())
+      renderer.rootBone = root->second;
+  }
+  renderer.bones = std::move(list);
+}
+
 // Part data ---------------------------------------------------------------------------------------
 
 void XStoryAvatarPart::SetPartData(int partType, int attachPartType, const std::string& attachBoneName) {
@@ -192,12 +216,7 @@ void XStoryAvatarPart::InitMeshComplete() {
 StoryBoneMap* XStoryAvatarPart::allBones() {
   if (!m_AllBones.empty()) return &m_AllBones;
   if (!m_SkeletonSceneObject) return nullptr;
-  const auto walk = [this](const auto& self, Transform& node) -> void {
-    if (!m_AllBones.try_emplace(node.name(), &node).second)
-      XLogger::WARNING_Format("XStoryAvatarPart::get_allBones repeat name {0}", node.name());
-    for (Transform* child : node.children()) self(self, *child);
-  };
-  walk(walk, m_SkeletonSceneObject->transform());
+  CollectStoryBones(m_SkeletonSceneObject->transform(), m_AllBones);
   return &m_AllBones;
 }
 
@@ -227,28 +246,9 @@ void XStoryAvatarPart::UpdateBones() {
   if (!m_XAvatarSkinned || !m_XAvatarSkinned->m_XAvatarBoneData || !skinnedMeshRenderer()) return;
   if (!optimeizeSceneObjects) {
     const StoryBoneMap* own = allBones();
-    BindMesh(own ? *own : *bones);
+    BindStoryMesh(*m_SkinnedMeshRenderer, *m_XAvatarSkinned->m_XAvatarBoneData, own ? *own : *bones);
   }
   if (m_MeshSceneObject) m_MeshSceneObject->SetActive(true);
-}
-
-void XStoryAvatarPart::BindMesh(const StoryBoneMap& bones) {
-  const XAvatarBoneData& data = *m_XAvatarSkinned->m_XAvatarBoneData;
-  // A bone that is not there keeps its index, unbound, so that the mesh's indices still name the
-  // bones they were authored for.
-  std::vector<Handle<Transform>> list;
-  list.reserve(data.m_BoneNames.size());
-  for (const std::string& name : data.m_BoneNames) {
-    const auto found = name.empty() ? bones.end() : bones.find(name);
-    if (!name.empty() && found == bones.end())
-      XLogger::WARNING_Format("XAvatarPart::UpdateBones allBones not exist {0}", name);
-    list.push_back(found == bones.end() ? nullptr : found->second);
-  }
-  if (!data.m_RootBoneName.empty()) {
-    if (const auto root = bones.find(data.m_RootBoneName); root != bones.end())
-      m_SkinnedMeshRenderer->rootBone = root->second;
-  }
-  m_SkinnedMeshRenderer->bones = std::move(list);
 }
 
 // Hierarchy ---------------------------------------------------------------------------------------

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +13,7 @@
 namespace waystone {
 
 class SkinnedMeshRenderer;
+class XAvatarBoneData;
 class XAvatarSkinned;
 class XStoryAvatar;
 
@@ -24,6 +25,13 @@ struct BoneNameHash {
 
 /// Bones of a skeleton instance by name; the first of a name in depth-first order.
 using StoryBoneMap = std::unordered_map<std::string, Handle<Transform>, BoneNameHash, std::equal_to<>>;
+
+/// Adds every transform at or below `root`, depth first; a repeated name keeps its first bone and
+/// is logged.
+void CollectStoryBones(Transform& root, StoryBoneMap& bones);
+/// Gives the renderer the bones that `data` names, in its order; one that `bones` lacks keeps its
+/// index, unbound, and is logged.
+void BindStoryMesh(SkinnedMeshRenderer& renderer, const XAvatarBoneData& data, const StoryBoneMap& bones);
 
 /// One part of a story avatar: a skeleton instance and a skinned mesh instance, each loaded by
 /// asset name through the story bridge, and optionally hung on a bone of another part. The mesh is
@@ -117,7 +125,6 @@ class XStoryAvatarPart final : public Component {
   void OnLoaded(Half half, const std::string& name, Handle<Object> asset);
   void Record(Cache& cache, const std::string& name, Handle<SceneObject> instance);
   void TakeLayer(SceneObject& instance) const;
-  void BindMesh(const StoryBoneMap& bones);
 
   int m_PartType = 0;
   int m_AttachPartType = 0;

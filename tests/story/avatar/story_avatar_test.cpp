@@ -11,6 +11,7 @@
 #include "story/avatar/avatar_control_track.h"
 #include "story/avatar/xavatar_skinned.h"
 #include "story/avatar/xstory_avatar.h"
+#include "story/avatar/xstory_avatar_playable.h"
 #include "story/avatar/xstory_avatar_simple_control.h"
 #include "story/bridge/xs_interface.h"
 #include "tests/support/harness.h"
@@ -43,7 +44,9 @@ class ShelfGame final : public XSInterface::GameInterface {
   std::vector<std::pair<std::string, AssetCallback>> pending;
   std::map<Object*, int> references;
 
-  void LoadAsset(const std::string& name, AssetCallback callback) override { pending.emplace_back(name, callback); }
+  void LoadAsset(const std::string& name, AssetCallback callback) override {
+    pending.emplace_back(name, callback);
+  }
   /// Completes the load of `name` that was asked for first.
   void Complete(const std::string& name) {
     const auto load = std::ranges::find(pending, name, &std::pair<std::string, AssetCallback>::first);
@@ -163,6 +166,41 @@ TEST_F(StoryAvatar, AWeaponHangsOnTheBodysBoneAndLeavesItBeforeTheSkeletonGoes) 
   EXPECT_EQ(sword->transformSkeleton()->parent().Get(), body->GetBone("Hand").Get());
   body->ClearSkeleton();
   EXPECT_EQ(sword->transformSkeleton()->parent().Get(), &holder.transform());
+}
+
+TEST_F(StoryAvatar, TheVariantFollowsBonesByConstraintAndLeavesInstancesWhereTheyAre) {
+  auto variant = std::make_shared<XStoryAvatarPlayable>();
+  variant->parent = &holder;
+  SceneObject& body = SceneObject::Instantiate(Skeleton("body.tpl", {"Hips", "HandL", "HandR"}));
+  SceneObject& shelf = SceneObject::Create("shelf");
+  SceneObject& sword = SceneObject::Create("sword", &shelf.transform());
+  variant->AddPart(1, &body, nullptr, -1, "");
+  const auto part = variant->AddPart(3, &sword, nullptr, 1, "HandL");
+  EXPECT_EQ(sword.transform().parent().Get(), &shelf.transform()) << "it keeps its place";
+  const Handle<ParentConstraint> constraint = sword.GetComponent<ParentConstraint>();
+  ASSERT_TRUE(constraint);
+  EXPECT_TRUE(constraint->constraintActive);
+  EXPECT_EQ(constraint->GetSource(0).sourceTransform->name(), "HandL");
+  part->SetParent(part->attachTargetPart()->GetBone("HandR"));
+  EXPECT_EQ(constraint->sourceCount(), 1);
+  EXPECT_EQ(constraint->GetSource(0).sourceTransform->name(), "HandR");
+
+  // A replaced mesh is hidden; the new one shows once bound.
+  SceneObject& first = SceneObject::Instantiate(Mesh("a.tpl", {"Hips"}));
+  SceneObject& second = SceneObject::Instantiate(Mesh("b.tpl", {"HandR"}));
+  const auto skin = variant->AddPart(1, nullptr, &first, -1, "");
+  variant->AddPart(1, nullptr, &second, -1, "");
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_TRUE(second.activeSelf());
+  EXPECT_EQ(skin->skinnedMeshRenderer()->bones.at(0)->name(), "HandR");
+
+  // A bone-effect child already following something keeps its source.
+  SceneObject& glow = SceneObject::Create("glow");
+  SceneObject& spark = SceneObject::Create("HandL_boneeff", &glow.transform());
+  spark.AddComponent<ParentConstraint>().AddSource({&shelf.transform(), 1});
+  skin->LoadBoneEffect(&glow, nullptr);
+  EXPECT_EQ(spark.GetComponent<ParentConstraint>()->GetSource(0).sourceTransform.Get(), &shelf.transform());
+  EXPECT_EQ(spark.transform().parent().Get(), &glow.transform());
 }
 
 /// A story of one avatar control clip on a character root with a weapon slot.
