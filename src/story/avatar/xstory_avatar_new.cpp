@@ -1,6 +1,7 @@
 #include "story/avatar/xstory_avatar_new.h"
 
 #include "engine/animation/parent_constraint.h"
+#include "engine/base/build_kind.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/objects/destruction.h"
@@ -362,7 +363,13 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
   // A bone the skeleton lacks keeps its index, unbound, so that the skin's indices still name the
   // bones they were authored for.
   if (const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild)) {
-    for (Transform* bone : named->children()) bones.push_back(GetBone(bone->name()));
+    for (Transform* bone : named->children()) {
+      bones.push_back(GetBone(bone->name()));
+      // Development builds stand for the editor, where the artist who made the skin can mend it.
+      if (c_DevelopmentBuild && !bones.back())
+        Log::Error(Format("XAvatarBodyPart.InitSkinRendererInfo 蒙皮缺少骨骼会导致模型无法正常显示 {0}  ->   {1}",
+                          rawObject.name(), bone->name()));
+    }
     return;
   }
   // A skin put on a renderer for the first time has no bones of its own yet: those of the raw
