@@ -367,8 +367,9 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
       bones.push_back(GetBone(bone->name()));
       // Development builds stand for the editor, where the artist who made the skin can mend it.
       if (c_DevelopmentBuild && !bones.back())
-        Log::Error(Format("XAvatarBodyPart.InitSkinRendererInfo 蒙皮缺少骨骼会导致模型无法正常显示 {0}  ->   {1}",
-                          rawObject.name(), bone->name()));
+        Log::Error(
+            Format("XAvatarBodyPart.InitSkinRendererInfo 蒙皮缺少骨骼会导致模型无法正常显示 {0}  ->   {1}",
+                   rawObject.name(), bone->name()));
     }
     return;
   }

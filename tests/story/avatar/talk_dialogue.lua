@@ -63,6 +63,8 @@ local files = {
   ["story/bow.anim"] = { tracks = { { path = "Hips", property = "localEulerAngles",
     keys = { { 0, 0, 0, 0 }, { 2, 30, 0, 0 } } } } },
   ["story/talk.timeline"] = json,
+  -- The skin's own material, which takes dyes.
+  ["story/dyed.mat"] = { shader = "Character", colors = { _Color = "#f0f0f0" } },
 }
 -- The sample's figure and shaders go along: installing packs a package of these files alone.
 local generated = E.Device.packageFolder .. "/../content"
@@ -156,6 +158,9 @@ case("step 1 dresses the character: body, skins and the sword in the hand", func
 end)
 
 case("step 2 plays talk2 with the player's career only, the hand swings the sword, dyed", function()
+  -- The author gives the body skin a material that takes dyes; the step lends it to the body.
+  local skin = clip.parts[0].bodyTemplate:GetComponentInChildren(E.SkinnedMeshRenderer, true)
+  skin.sharedMaterials = { Test.finished(Assets.LoadAsset("dyed.mat", E.Material)):GetRawObject() }
   talk:Skin_SetBodyColors(0xFFD02020, 0xFFD02020, 0xFFD02020)
   talk:Skin_SetHairColor(0xFFFFD040)
   talk:NextTalk(2, "career2")
@@ -172,6 +177,11 @@ case("step 2 plays talk2 with the player's career only, the hand swings the swor
   assert(close(sword.transform.position, hand.position, 1e-3), "the sword follows it")
   local block = body.bodyMaterialPropertyBlock
   assert(block:GetFloat("_MultiColorEnabled") == 1)
+  assert(body.bodySkinnedMeshRenderer.materials[0]:IsKeywordEnabled("_MULTICOLOR"))
+  Test.frames()
+  local chest = camera:WorldToScreenPoint(body:GetBone("Spine2").position)
+  local red = Test.pixel(chest.x, chest.y)
+  assert(red.r > red.g + 0.15 and red.r > red.b + 0.15, ("the chest is dyed red: %.2f %.2f %.2f"):format(red.r, red.g, red.b))
   assert(marks.knight.activeSelf and not marks.mage.activeSelf)
   shot("2-swing-dyed")
   assert(count(stage.transform) == steady, "no object is added by a step")
