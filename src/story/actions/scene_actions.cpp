@@ -18,6 +18,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/video/video_clip.h"
+#include "story/avatar/xstory_avatar.h"
 #include "story/bridge/xs_interface.h"
 
 namespace waystone {
@@ -102,23 +103,20 @@ void XSCreateTemplate::OnDestroy() {
 // Story avatar ------------------------------------------------------------------------------------
 
 void XSCreateStoryAvatar::OnWake() {
-  // The avatar is its own component; this action only needs to find or add it.
-  if (const ClassInfo* avatar = Registry::Get().Find("XStoryAvatar")) {
-    m_Avatar = sceneObject().GetComponent(*avatar);
-    if (!m_Avatar) m_Avatar = &sceneObject().AddComponent(*avatar);
-  }
+  XStoryAvatar& avatar = sceneObject().GetOrAddComponent<XStoryAvatar>();
+  avatar.set_isUI(isUI);
+  avatar.set_isCastShadow(isShadows);
+  m_Avatar = &avatar;
 }
 
 void XSCreateStoryAvatar::OnAddPart(int type, const std::string& skeleton, const std::string& mesh,
-                                    int /*attachPartType*/, const std::string& /*attachBoneName*/) {
-  // Parts are assembled by the story avatar; without one on this object there is nothing to dress.
-  if (!m_Avatar) {
-    Log::Warning(Format("XSCreateStoryAvatar::OnAddPart {0}: no story avatar for part {1} ({2}, {3})",
-                        sceneObject().name(), type, skeleton, mesh));
-  }
+                                    int attachPartType, const std::string& attachBoneName) {
+  if (const Handle<XStoryAvatar> avatar = m_Avatar.As<XStoryAvatar>())
+    avatar->AddPart(type, skeleton, mesh, attachPartType, attachBoneName);
 }
 
 void XSCreateStoryAvatar::OnDestroy() {
+  if (const Handle<XStoryAvatar> avatar = m_Avatar.As<XStoryAvatar>()) avatar->Clear();
   const auto& game = XSInterface::gameInterface;
   if (!game) return;
   for (const AvatarPartInfo& part : avatarParts) {

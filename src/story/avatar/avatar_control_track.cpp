@@ -1,0 +1,364 @@
+#include "story/avatar/avatar_control_track.h"
+
+#include <array>
+
+#include "avatar/head_look/xavatar_head_look.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/spring_bone.h"
+#include "engine/objects/destruction.h"
+#include "engine/objects/layers.h"
+#include "engine/reflect/registry.h"
+#include "engine/timeline/director.h"
+#include "story/tracks/transform_tween_track.h"
+
+namespace waystone {
+namespace {
+
+using PartType = AvatarControlBehaviour::AvatarPartType;
+
+/// The nine part types that hang under a child of the root object, named after the type.
+struct PartSlot {
+  PartType type;
+  const char* child;
+  Handle<Transform> AvatarControlClip::* field;
+};
+constexpr std::array<PartSlot, 9> c_Slots{{
+    {PartType::Mount, "Mount", &AvatarControlClip::Mount},
+    {PartType::RWeapon, "RWeapon", &AvatarControlClip::RWeapon},
+    {PartType::LWeapon, "LWeapon", &AvatarControlClip::LWeapon},
+    {PartType::Wing, "Wing", &AvatarControlClip::Wing},
+    {PartType::jianjiaM, "jianjiaM", &AvatarControlClip::jianjiaM},
+    {PartType::jianjiaR, "jianjiaR", &AvatarControlClip::jianjiaR},
+    {PartType::Tail, "Tail", &AvatarControlClip::Tail},
+    {PartType::HeadWear, "HeadWear", &AvatarControlClip::HeadWear},
+    {PartType::Orvane, "Orvane", &AvatarControlClip::Orvane},
+}};
+
+/// The bones these part types hang on, whatever the author wrote.
+const std::map<int, std::string>& DefaultBones() {
+  static const std::map<int, std::string> bones{{4, "wuqidian1"},  {6, "cb"},      {9, "jianjia_m"},
+                                                {10, "jianjia_r"}, {11, "weiba1"}, {12, "ts1"},
+                                                {13, "ov1"}};
+  return bones;
+}
+
+}  // namespace
+
+// Behaviour ---------------------------------------------------------------------------------------
+
+std::map<int, Handle<Transform>> AvatarControlBehaviour::partParent() const {
+  return clip ? clip->partParent : std::map<int, Handle<Transform>>();
+}
+
+void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartInfo& entry) {
+  part.set_parentPartType(static_cast<int>(entry.attType));
+  part.set_parentBoneName(entry.attBoneName);
+  if (entry.sklTemplate) part.assetTemplate = entry.sklTemplate;
+  if (entry.boneEffectTemplate) part.boneEffectAssetTemplate = entry.boneEffectTemplate;
+  if (auto* body = dynamic_cast<XStoryAvatarBodyPart*>(&part)) {
+    if (entry.bodyTemplate) body->bodyAssetTemplate = entry.bodyTemplate;
+    if (entry.faceTemplate) body->faceAssetTemplate = entry.faceTemplate;
+    if (entry.hairTemplate) body->hairAssetTemplate = entry.hairTemplate;
+  }
+  part.SetDirty();
+}
+
+void AvatarControlBehaviour::UpdateAvatar() {
+  m_Avatar = std::make_shared<XStoryAvatarNew>();
+  m_Avatar->director = director;
+  for (const AvatarPartInfo& entry : avatarParts) {
+    if (parent) {
+      m_Avatar->mTransform = &parent->transform();
+      parent->set_layer(Layers::c_UI);
+    }
+    const std::shared_ptr<XStoryAvatarPartNew> part = m_Avatar->AddPart(static_cast<int>(entry.ptype));
+    Dress(*part, entry);
+    HandOverAnimator(entry, *part);
+    part->LoadModelEffect();
+  }
+}
+
+void AvatarControlBehaviour::HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const {
+  if (!part.transform) return;
+  Handle<Animator> driving;
+  if (entry.ptype == AvatarPartType::Body && parent) {
+    driving = parent->GetComponent<Animator>();
+  } else if (clip) {
+    const auto slot = clip->partParent.find(static_cast<int>(entry.ptype));
+    if (slot != clip->partParent.end() && slot->second)
+      driving = slot->second->sceneObject().GetComponent<Animator>();
+  }
+  const Handle<Animator> own = part.transform->sceneObject().GetComponent<Animator>();
+  if (!driving || !own || driving == own) return;
+  // The rig is the hierarchy here: the driving animator binds the model's bones by name below it.
+  own->set_enabled(false);
+  driving->Rebind();
+}
+
+std::shared_ptr<XStoryAvatarPartNew> AvatarControlBehaviour::OnAddPart(const AvatarPartInfo& item) {
+  const auto entry = std::ranges::find(avatarParts, item.ptype, &AvatarPartInfo::ptype);
+  if (entry == avatarParts.end()) {
+    avatarParts.push_back(item);
+  } else {
+    const Handle<SceneObject> model = entry->sklTemplate;
+    const Handle<SceneObject> effect = entry->boneEffectTemplate;
+    entry->sklTemplate = item.sklTemplate;
+    entry->hairTemplate = item.hairTemplate;
+    entry->faceTemplate = item.faceTemplate;
+    entry->bodyTemplate = item.bodyTemplate;
+    entry->boneEffectTemplate = item.boneEffectTemplate;
+    if (model && model != item.sklTemplate) model->SetActive(false);
+    if (effect && effect != item.boneEffectTemplate) effect->SetActive(false);
+  }
+  if (!m_Avatar) return nullptr;
+  const std::shared_ptr<XStoryAvatarPartNew> part = m_Avatar->AddPart(static_cast<int>(item.ptype));
+  Dress(*part, item);
+  part->LoadModelEffect();
+  return part;
+}
+
+// Mixer -------------------------------------------------------------------------------------------
+
+void AvatarControlMixerBehaviour::OnBehaviourPlay(const Playable& playable, const FrameInfo& info) {
+  ProcessFrame(playable, info, nullptr);
+}
+
+void AvatarControlMixerBehaviour::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/,
+                                               Object* /*binding*/) {
+  for (int i = 0; i < playable.inputCount(); ++i) {
+    const float weight = playable.GetInputWeight(i);
+    if (auto* clip = playable.GetInput(i).GetBehaviour<AvatarControlBehaviour>()) clip->SetActive(weight > 0);
+  }
+}
+
+// Clip: graph build -------------------------------------------------------------------------------
+
+Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& owner) {
+  const Playable playable = graph.Add(template_);
+  auto* behaviour = playable.GetBehaviour<AvatarControlBehaviour>();
+  m_control = std::static_pointer_cast<AvatarControlBehaviour>(behaviour->shared_from_this());
+  const Handle<SceneObject> root = ResolveParent(graph.resolver());
+  behaviour->avatarParts.clear();
+  HideRecords();
+  if (root) {
+    FindPartParents(*root);
+    attBoneName = DefaultBones();
+    BuildParts(graph, *root, *behaviour);
+    behaviour->parent = root;
+    behaviour->clip = this;
+    behaviour->director = owner.GetComponent<Director>();
+    behaviour->postPlayback = postPlayback;
+    behaviour->UpdateAvatar();
+  }
+  HandOverSpringManager();
+  return playable;
+}
+
+Handle<SceneObject> AvatarControlClip::ResolveParent(const ExposedReferenceResolver* resolver) const {
+  const Handle<SceneObject> resolved = parent.Resolve<SceneObject>(resolver);
+  if (!resolved || parentName.empty()) return resolved;
+  const Handle<Transform> child = resolved->transform().Find(parentName);
+  return child ? &child->sceneObject() : resolved;
+}
+
+void AvatarControlClip::HideRecords() {
+  for (const auto& [type, records] : templateList) {
+    for (const auto& [name, record] : records) {
+      // Lent skin templates are the author's, and stay as they are.
+      if (record.isInstance && record.object) record.object->SetActive(false);
+    }
+  }
+}
+
+void AvatarControlClip::FindPartParents(SceneObject& root) {
+  for (const PartSlot& slot : c_Slots) {
+    const int type = static_cast<int>(slot.type);
+    if (const auto found = partParent.find(type); found != partParent.end() && found->second) continue;
+    const Handle<Transform> child = root.transform().Find(slot.child);
+    const Handle<Transform> direct = child && child->parent().Get() == &root.transform() ? child : nullptr;
+    partParent[type] = direct;
+    this->*slot.field = direct;
+  }
+}
+
+Handle<Transform> AvatarControlClip::PartParent(int pType, SceneObject& root) const {
+  const auto found = partParent.find(pType);
+  return found != partParent.end() && found->second ? found->second : Handle<Transform>(&root.transform());
+}
+
+Handle<SceneObject> AvatarControlClip::Instance(PlayableGraph& graph, RecordMap& records,
+                                                Handle<SceneObject> templateObject, Handle<Transform> under,
+                                                bool givePostPlayback) {
+  const std::string& name = templateObject->name();
+  if (const auto found = records.find(name); found != records.end() && found->second.object)
+    return found->second.object;
+  const Playable made = CustomTemplateControlPlayable::Create(graph, templateObject, under);
+  auto* control = made.GetBehaviour<CustomTemplateControlPlayable>();
+  if (givePostPlayback) control->postPlayback = postPlayback;
+  records[name] = {control->templateInstance(), true};
+  return control->templateInstance();
+}
+
+Handle<SceneObject> AvatarControlClip::Lent(RecordMap& records, Handle<SceneObject> templateObject) {
+  const std::string& name = templateObject->name();
+  if (const auto found = records.find(name); found != records.end() && found->second.object)
+    return found->second.object;
+  records[name] = {templateObject, false};
+  return templateObject;
+}
+
+void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
+                                   AvatarControlBehaviour& behaviour) {
+  for (const AvatarPartInfo& entry : parts) {
+    const int type = static_cast<int>(entry.ptype);
+    const Handle<Transform> under = PartParent(type, root);
+    AvatarPartInfo resolved;
+    if (entry.sklTemplate) ClearTemplatePartType(type, entry.sklTemplate->name());
+    RecordMap& records = templateList[type];
+    if (entry.sklTemplate) {
+      resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false);
+      resolved.sklTemplate->transform().SetParent(under, false);
+    }
+    if (entry.bodyTemplate) resolved.bodyTemplate = Lent(records, entry.bodyTemplate);
+    if (entry.faceTemplate) resolved.faceTemplate = Lent(records, entry.faceTemplate);
+    if (entry.hairTemplate) resolved.hairTemplate = Lent(records, entry.hairTemplate);
+    if (entry.boneEffectTemplate)
+      resolved.boneEffectTemplate = Instance(graph, records, entry.boneEffectTemplate, under, false);
+    resolved.ptype = entry.ptype;
+    resolved.attType = entry.attType;
+    const auto bone = attBoneName.find(type);
+    resolved.attBoneName = bone != attBoneName.end() ? bone->second : entry.attBoneName;
+    behaviour.avatarParts.push_back(resolved);
+  }
+}
+
+void AvatarControlClip::HandOverSpringManager() const {
+  const auto avatar = m_control ? m_control->Avatar() : nullptr;
+  const auto body = avatar ? std::dynamic_pointer_cast<XStoryAvatarBodyPart>(avatar->GetPart(0)) : nullptr;
+  if (!body || !body->transform) return;
+  if (const Handle<SpringManager> springs = body->transform->sceneObject().GetComponent<SpringManager>()) {
+    body->springManager = springs;
+    springs->set_enabled(false);
+  }
+}
+
+// Clip: run-time changes --------------------------------------------------------------------------
+
+void AvatarControlClip::ChangePart(const AvatarPartInfo& part) {
+  const auto avatar = m_control ? m_control->Avatar() : nullptr;
+  if (!avatar || !ContainPartType(static_cast<int>(part.ptype))) return;
+  const int type = static_cast<int>(part.ptype);
+  const auto records = templateList.find(type);
+  if (records == templateList.end()) return;
+  const Handle<Director> director = m_control->director;
+  const std::shared_ptr<PlayableGraph> graph = director ? director->playableGraph() : nullptr;
+  const Handle<SceneObject> root = parent.Resolve<SceneObject>(director.Get());
+  if (!graph || !root) return;
+  const Handle<Transform> under = PartParent(type, *root);
+  AvatarPartInfo resolved;
+  if (part.sklTemplate) {
+    resolved.sklTemplate = Instance(*graph, records->second, part.sklTemplate, under, true);
+    resolved.sklTemplate->transform().SetParent(under, false);
+  }
+  if (part.bodyTemplate) resolved.bodyTemplate = Lent(records->second, part.bodyTemplate);
+  if (part.faceTemplate) resolved.faceTemplate = Lent(records->second, part.faceTemplate);
+  if (part.hairTemplate) resolved.hairTemplate = Lent(records->second, part.hairTemplate);
+  // The avatar spreads a bone effect's children over the bones: it needs an instance of its own.
+  if (part.boneEffectTemplate)
+    resolved.boneEffectTemplate = Instance(*graph, records->second, part.boneEffectTemplate, under, true);
+  resolved.ptype = part.ptype;
+  resolved.attType = part.attType;
+  resolved.attBoneName = part.attBoneName;
+  m_control->OnAddPart(resolved);
+}
+
+void AvatarControlClip::RepalceParts(const AvatarPartInfo& part) {
+  const auto entry = std::ranges::find(parts, part.ptype, &AvatarPartInfo::ptype);
+  if (entry == parts.end()) return;
+  if (part.sklTemplate) entry->sklTemplate = part.sklTemplate;
+  if (part.bodyTemplate) entry->bodyTemplate = part.bodyTemplate;
+  if (part.hairTemplate) entry->hairTemplate = part.hairTemplate;
+  if (part.faceTemplate) entry->faceTemplate = part.faceTemplate;
+  if (part.boneEffectTemplate) entry->boneEffectTemplate = part.boneEffectTemplate;
+}
+
+bool AvatarControlClip::ContainPartType(int pType) const {
+  return std::ranges::any_of(
+      parts, [pType](const AvatarPartInfo& entry) { return static_cast<int>(entry.ptype) == pType; });
+}
+
+Handle<SceneObject> AvatarControlClip::GetTemplate(const std::string& name, int pType) const {
+  const auto records = templateList.find(pType);
+  if (records == templateList.end()) return nullptr;
+  const auto record = records->second.find(name);
+  return record == records->second.end() ? nullptr : record->second.object;
+}
+
+Handle<SceneObject> AvatarControlClip::GetPTypeTemplate(int pType) const {
+  if (!templateList.contains(pType)) return nullptr;
+  const auto entry = std::ranges::find(parts, static_cast<PartType>(pType), &AvatarPartInfo::ptype);
+  if (entry == parts.end() || !entry->sklTemplate) return nullptr;
+  return GetTemplate(entry->sklTemplate->name(), pType);
+}
+
+void AvatarControlClip::Forget(RecordMap& records, RecordMap::iterator record) {
+  if (record->second.isInstance && record->second.object) Destroy(record->second.object);
+  records.erase(record);
+}
+
+void AvatarControlClip::ClearTemplatePartType(int pType, const std::string& name) {
+  const auto records = templateList.find(pType);
+  if (records == templateList.end()) return;
+  for (auto record = records->second.begin(); record != records->second.end();) {
+    const auto next = std::next(record);
+    if (record->first.find(name) == std::string::npos) Forget(records->second, record);
+    record = next;
+  }
+}
+
+void AvatarControlClip::ClearPart() {
+  for (auto& [type, records] : templateList) {
+    while (!records.empty()) Forget(records, records.begin());
+  }
+  templateList.clear();
+  partParent.clear();
+}
+
+void AvatarControlClip::AddHeadLock() {
+  const auto avatar = m_control ? m_control->Avatar() : nullptr;
+  const auto body = avatar ? std::dynamic_pointer_cast<XStoryAvatarBodyPart>(avatar->GetPart(0)) : nullptr;
+  if (!body || !body->transform) return;
+  SceneObject& holder = body->transform->sceneObject();
+  Handle<XAvatarHeadLook> look = holder.GetComponent<XAvatarHeadLook>();
+  if (!look) {
+    XAvatarHeadLook& added = holder.AddComponent<XAvatarHeadLook>();
+    added.rootNode = body->transform;
+    BendingSegment neck;
+    neck.firstTransform = body->GetBone("Bip001 Neck");
+    neck.lastTransform = body->GetBone("Bip001 Head");
+    neck.maxBendingAngle = 120;
+    neck.maxAngleDifference = 0;
+    neck.bendingMultiplier = 0;
+    neck.responsiveness = 3;
+    neck.thresholdAngleDifference = 0;
+    added.segments = {neck};
+    added.nonAffectedJoints = {{body->GetBone("Bip001 L Clavicle")}, {body->GetBone("Bip001 R Clavicle")}};
+    added.defaultPos = Vector3(0, 2.2f, 0.5f);
+    added.angleRange = 60;
+    added.distanceRange = 10;
+    added.overrideAnimation = true;
+    added.set_enabled(false);
+    look = &added;
+  }
+  body->headLook = look;
+}
+
+// Track -------------------------------------------------------------------------------------------
+
+const ClassInfo* AvatarControlTrack::defaultClipType() const { return &ClassOf<AvatarControlClip>(); }
+
+Playable AvatarControlTrack::CreateTrackMixer(PlayableGraph& graph, SceneObject& /*owner*/, int inputCount) {
+  return graph.Add(AvatarControlMixerBehaviour(), inputCount);
+}
+
+}  // namespace waystone

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/scene_object.h"
+#include "engine/timeline/exposed_reference.h"
+#include "engine/timeline/timeline_asset.h"
+#include "story/avatar/xstory_avatar_new.h"
+
+namespace waystone {
+
+class AvatarControlClip;
+class Director;
+
+/// One clip's character in a running graph: the part instances the clip resolved, and the story
+/// avatar made of them.
+class AvatarControlBehaviour final : public PlayableBehaviour {
+ public:
+  /// The track's part numbering, equal to the shared avatar part types.
+  enum class AvatarPartType : int32_t {
+    Body = 0,
+    Face = 1,
+    Hair = 2,
+    Mount = 3,
+    RWeapon = 4,
+    LWeapon = 5,
+    Wing = 6,
+    HeadBar = 7,
+    Chest = 8,
+    jianjiaM = 9,
+    jianjiaR = 10,
+    Tail = 11,
+    HeadWear = 12,
+    Orvane = 13,
+  };
+
+  /// In a clip it names templates; in a behaviour, the instances made of them. Skins are
+  /// templates in both: their meshes are lent, never instantiated.
+  struct AvatarPartInfo {
+    AvatarPartType ptype = AvatarPartType::Body;
+    AvatarPartType attType = AvatarPartType::Mount;
+    std::string attBoneName;
+    Handle<SceneObject> sklTemplate;
+    Handle<SceneObject> bodyTemplate;
+    Handle<SceneObject> hairTemplate;
+    Handle<SceneObject> faceTemplate;
+    Handle<SceneObject> boneEffectTemplate;
+  };
+
+  bool isUI = false;
+  bool isShadows = false;
+  AvatarPartInfo info;
+  std::vector<AvatarPartInfo> avatarParts;
+  Handle<SceneObject> parent;
+  Handle<Director> director;
+  /// The clip whose part parents these are.
+  Handle<AvatarControlClip> clip;
+  PostPlaybackState postPlayback = PostPlaybackState::Revert;
+  bool m_isActive = true;
+
+  std::shared_ptr<XStoryAvatarNew> Avatar() const { return m_Avatar; }
+  /// A new avatar of `avatarParts`, with the animator of the root driving the body.
+  void UpdateAvatar();
+  /// Puts one entry in place of the one of its part type, and into the avatar.
+  std::shared_ptr<XStoryAvatarPartNew> OnAddPart(const AvatarPartInfo& item);
+  void SetActive(bool /*isActive*/) {}
+  Handle<SceneObject> GetTemplate(int /*partType*/, const std::string& /*name*/) const { return nullptr; }
+  void AddTemplate(int /*partType*/, const std::string& /*name*/, Handle<SceneObject> /*go*/) {}
+  /// The clip's part parents; empty without a clip.
+  std::map<int, Handle<Transform>> partParent() const;
+
+ private:
+  template <class>
+  friend struct Bindings;
+  void HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const;
+  static void Dress(XStoryAvatarPartNew& part, const AvatarPartInfo& entry);
+
+  std::shared_ptr<XStoryAvatarNew> m_Avatar;
+};
+
+/// Reaches each clip's behaviour every frame; the parts stay as the graph build made them.
+class AvatarControlMixerBehaviour final : public PlayableBehaviour {
+ public:
+  void OnBehaviourPlay(const Playable& playable, const FrameInfo& info) override;
+  void ProcessFrame(const Playable& playable, const FrameInfo& info, Object* binding) override;
+};
+
+/// Dresses one character of a story: per part type, the templates of the part, instantiated under
+/// part parents below the character's root when the graph is built, and recorded by template name
+/// so that the next build reuses them. Main thread only.
+class AvatarControlClip final : public ClipAsset {
+ public:
+  using AvatarPartType = AvatarControlBehaviour::AvatarPartType;
+  using AvatarPartInfo = AvatarControlBehaviour::AvatarPartInfo;
+  /// One object of the record table: an instance the clip made, or a skin template it lent.
+  struct Record {
+    Handle<SceneObject> object;
+    bool isInstance = false;
+  };
+  using RecordMap = std::map<std::string, Record, std::less<>>;
+
+  AvatarControlBehaviour template_;
+  ExposedReference parent;
+  std::string parentName;
+  Handle<Transform> RWeapon, LWeapon, Mount, Wing, jianjiaM, jianjiaR, Tail, HeadWear, Orvane;
+  std::map<int, Handle<Transform>> partParent;
+  std::map<int, std::string> attBoneName;
+  PostPlaybackState postPlayback = PostPlaybackState::Active;
+  std::vector<AvatarPartInfo> parts;
+  std::shared_ptr<AvatarControlBehaviour> m_control;
+  std::map<int, RecordMap> templateList;
+
+  Playable CreatePlayable(PlayableGraph& graph, SceneObject& owner) override;
+  ClipCaps clipCaps() const override { return ClipCaps::None; }
+
+  /// Swaps one part type's templates at once, in the running graph.
+  void ChangePart(const AvatarPartInfo& part);
+  /// The first entry of the part type takes the templates of `part` that are set, for the next build.
+  void RepalceParts(const AvatarPartInfo& part);
+  bool ContainPartType(int pType) const;
+  Handle<SceneObject> GetTemplate(const std::string& name, int pType) const;
+  Handle<SceneObject> GetPTypeTemplate(int pType) const;
+  /// Drops the records of the part type whose names do not contain `name`: instances are
+  /// destroyed, lent skin templates only forgotten.
+  void ClearTemplatePartType(int pType, const std::string& name);
+  void ClearPart();
+  void AddHeadLock();
+
+ private:
+  Handle<SceneObject> ResolveParent(const ExposedReferenceResolver* resolver) const;
+  void HideRecords();
+  void FindPartParents(SceneObject& root);
+  Handle<Transform> PartParent(int pType, SceneObject& root) const;
+  /// The recorded live object of that name, or an instance of the template made and recorded now.
+  Handle<SceneObject> Instance(PlayableGraph& graph, RecordMap& records, Handle<SceneObject> templateObject,
+                               Handle<Transform> under, bool givePostPlayback);
+  static Handle<SceneObject> Lent(RecordMap& records, Handle<SceneObject> templateObject);
+  void BuildParts(PlayableGraph& graph, SceneObject& root, AvatarControlBehaviour& behaviour);
+  void HandOverSpringManager() const;
+  void Forget(RecordMap& records, RecordMap::iterator record);
+};
+
+/// A track of avatar control clips; it binds nothing.
+class AvatarControlTrack final : public TrackAsset {
+ public:
+  const ClassInfo* defaultClipType() const override;
+  Playable CreateTrackMixer(PlayableGraph& graph, SceneObject& owner, int inputCount) override;
+};
+
+}  // namespace waystone

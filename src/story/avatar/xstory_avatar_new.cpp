@@ -1,0 +1,444 @@
+#include "story/avatar/xstory_avatar_new.h"
+
+#include "engine/animation/parent_constraint.h"
+#include "engine/base/build_kind.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/objects/destruction.h"
+#include "engine/objects/layers.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "engine/render/shading/material.h"
+
+namespace waystone {
+namespace {
+
+void ResetLocalPose(Transform& transform) {
+  transform.set_localPosition(Vector3::zero);
+  transform.set_localRotation(Quaternion::identity);
+  transform.set_localScale(Vector3::one);
+}
+
+std::string WithoutSuffix(std::string name) {
+  constexpr std::string_view suffix = XStoryAvatarPart::c_BoneEffectSuffix;
+  for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix, at))
+    name.erase(at, suffix.size());
+  return name;
+}
+
+Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
+  for (Transform* child : parent.children()) {
+    if (child->name() == name) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Bone effect -------------------------------------------------------------------------------------
+
+void XStoryAvatarBoneEffect::InitBones() {
+  m_Initialized = true;
+  m_CacheTransform = &transform();
+  for (Transform* child : transform().children())
+    m_BoneEffects.try_emplace(WithoutSuffix(child->name()), child);
+}
+
+void XStoryAvatarBoneEffect::AttachBone(const StoryBoneMap& bones, int layer) {
+  if (!m_Initialized) InitBones();
+  SetLayer(&transform(), layer, true);
+  m_Attached.clear();
+  for (const auto& [name, child] : m_BoneEffects) {
+    if (!child) continue;
+    const auto bone = bones.find(name);
+    if (bone == bones.end() || !bone->second) {
+      child->sceneObject().SetActive(false);
+      continue;
+    }
+    SetLayer(child, layer, true);
+    if (!child->sceneObject().activeSelf()) child->sceneObject().SetActive(true);
+    SetParentEx(child, bone->second);
+    m_Attached.push_back(child);
+  }
+}
+
+template <class Visit>
+void XStoryAvatarBoneEffect::EachMoved(const Visit& visit) const {
+  for (const Handle<Transform>& child : m_Attached) {
+    if (child && child->parent().Get() != &transform()) visit(child->sceneObject());
+  }
+}
+
+void XStoryAvatarBoneEffect::OnEnable() {
+  EachMoved([](SceneObject& child) { child.SetActive(true); });
+}
+
+void XStoryAvatarBoneEffect::OnDisable() {
+  EachMoved([](SceneObject& child) { child.SetActive(false); });
+}
+
+void XStoryAvatarBoneEffect::OnDestroy() {
+  // The children on the bones are part of this effect: they go with it.
+  EachMoved([](SceneObject& child) { Destroy(&child); });
+  m_Attached.clear();
+  m_BoneEffects.clear();
+}
+
+// Part --------------------------------------------------------------------------------------------
+
+XStoryAvatarPartNew::XStoryAvatarPartNew(const std::shared_ptr<XStoryAvatarNew>& xavatar, int partType)
+    : m_Xavatar(xavatar), m_PartType(partType) {}
+
+void XStoryAvatarPartNew::SetDirty() {
+  if (const auto avatar = xavatar()) avatar->SetPartDirty(m_PartType);
+}
+
+void XStoryAvatarPartNew::LoadAsset() { LoadModel(); }
+
+int XStoryAvatarPartNew::RootLayer() const {
+  const auto avatar = xavatar();
+  return avatar && avatar->mTransform ? avatar->mTransform->sceneObject().layer() : Layers::c_Default;
+}
+
+int XStoryAvatarPartNew::PartLayer() const {
+  const auto avatar = xavatar();
+  return avatar && avatar->layer != -1 ? avatar->layer : RootLayer();
+}
+
+void XStoryAvatarPartNew::LoadModel() {
+  if (!assetTemplate) return;
+  transform = &assetTemplate->transform();
+  // Another model is mapped afresh: its bones and renderers, not the last one's.
+  if (m_MappedModel != assetTemplate) {
+    m_MappedModel = assetTemplate;
+    allBone.clear();
+    bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
+  }
+  const auto walk = [this](const auto& self, Transform& node) -> void {
+    allBone.try_emplace(node.name(), &node);
+    for (Transform* child : node.children()) self(self, *child);
+  };
+  walk(walk, *transform);
+  ResetLocalPose(*transform);
+  if (const Handle<SkinnedMeshRenderer> renderer = skinnedMeshRenderer())
+    renderer->sceneObject().set_layer(RootLayer());
+  assetTemplate->SetActive(visible);
+  UpdateParentConstraint();
+  OnSkeletonComplete();
+  SetLayer(transform, PartLayer(), true);
+}
+
+void XStoryAvatarPartNew::OnSkeletonComplete() {
+  const auto avatar = xavatar();
+  if (!avatar) return;
+  for (const auto& [type, part] : avatar->avatarParts()) {
+    if (part->m_ParentPartType != -1 && part->m_ParentPartType == m_PartType) part->UpdateParentConstraint();
+  }
+}
+
+void XStoryAvatarPartNew::UpdateParentConstraint() {
+  if (!transform) return;
+  UpdateScale();
+  const auto avatar = xavatar();
+  const auto parent = m_ParentPartType == -1 || !avatar ? nullptr : avatar->GetPart(m_ParentPartType);
+  if (!parent) return;
+  const Handle<Transform> target = m_ParentBoneName.empty() ? nullptr : parent->GetBone(m_ParentBoneName);
+  ParentConstraint& constraint = transform->sceneObject().GetOrAddComponent<ParentConstraint>();
+  parentConstraint = &constraint;
+  constraint.constraintActive = static_cast<bool>(target);
+  if (constraint.sourceCount() == 0) {
+    constraint.AddSource({target, 1});
+  } else {
+    ConstraintSource source = constraint.GetSource(0);
+    source.sourceTransform = target;
+    constraint.SetSource(0, source);
+  }
+  if (!target) {
+    transform->set_localPosition(Vector3::zero);
+    transform->set_localRotation(Quaternion::identity);
+  }
+  UpdateScale();
+}
+
+void XStoryAvatarPartNew::UpdateScale() {
+  if (transform) transform->set_localScale(Vector3(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor));
+}
+
+void XStoryAvatarPartNew::set_scaleFactor(float value) {
+  if (value == m_ScaleFactor) return;
+  m_ScaleFactor = value;
+  UpdateScale();
+}
+
+void XStoryAvatarPartNew::set_assetName(const std::string& value) {
+  if (value == m_AssetName) return;
+  m_AssetName = value;
+  if (!value.empty()) SetDirty();
+}
+
+void XStoryAvatarPartNew::set_boneEffAssetName(const std::string& value) {
+  if (value == m_BoneEffAssetName) return;
+  m_BoneEffAssetName = value;
+  if (!value.empty()) SetDirty();
+}
+
+void XStoryAvatarPartNew::LoadModelEffect() {
+  if (!boneEffectAssetTemplate) return;
+  boneEffecTransform = &boneEffectAssetTemplate->transform();
+  UpdateEffectConstraint();
+}
+
+void XStoryAvatarPartNew::UpdateEffectConstraint() {
+  if (!boneEffecTransform) return;
+  XStoryAvatarBoneEffect& effect =
+      boneEffecTransform->sceneObject().GetOrAddComponent<XStoryAvatarBoneEffect>();
+  boneEffectComponent = &effect;
+  if (allBone.empty()) return;
+  effect.AttachBone(allBone, RootLayer());
+  // Shown with the part, so that hiding or destroying it takes the children on the bones along.
+  boneEffecTransform->sceneObject().SetActive(visible);
+}
+
+Handle<SkinnedMeshRenderer> XStoryAvatarPartNew::skinnedMeshRenderer() {
+  if (!bodySkinnedMeshRenderer && transform)
+    bodySkinnedMeshRenderer = transform->sceneObject().GetComponentInChildren<SkinnedMeshRenderer>(true);
+  return bodySkinnedMeshRenderer;
+}
+
+bool XStoryAvatarPartNew::IsLoadComplete() const {
+  if (!m_AssetName.empty() && m_AssetName != curAssetName) return false;
+  return m_BoneEffAssetName.empty() || curBoneEffAssetName == m_BoneEffAssetName;
+}
+
+void XStoryAvatarPartNew::InvokePartComplete() {
+  if (!IsLoadComplete()) return;
+  if (const auto avatar = xavatar()) avatar->OnPartComplete(shared_from_this());
+}
+
+void XStoryAvatarPartNew::SetVisible(bool value) {
+  if (value == visible) return;
+  visible = value;
+  OnVisible();
+}
+
+void XStoryAvatarPartNew::OnVisible() {
+  if (assetTemplate) assetTemplate->SetActive(visible);
+  if (boneEffectAssetTemplate) boneEffectAssetTemplate->SetActive(visible);
+}
+
+void XStoryAvatarPartNew::ShowPart(bool b) {
+  if (assetTemplate) assetTemplate->SetActive(b);
+}
+
+void XStoryAvatarPartNew::Clear() {
+  visible = true;
+  ClearModel();
+  m_AssetName.clear();
+  curAssetName.clear();
+  m_BoneEffAssetName.clear();
+  curBoneEffAssetName.clear();
+  m_ParentPartType = -1;
+  m_ParentBoneName.clear();
+}
+
+Handle<Transform> XStoryAvatarPartNew::GetBone(const std::string& boneName) const {
+  const auto found = allBone.find(boneName);
+  return found == allBone.end() ? nullptr : found->second;
+}
+
+// Materials ---------------------------------------------------------------------------------------
+
+void XStoryAvatarPartNew::GetRendererMaterials(Handle<Renderer> renderer, Materials& list) {
+  if (!renderer) return;
+  for (Ref<Material>& material : renderer->materials()) list.push_back(std::move(material));
+}
+
+void XStoryAvatarPartNew::GetBodyMaterials(Materials& list) {
+  GetRendererMaterials(skinnedMeshRenderer(), list);
+}
+
+void XStoryAvatarPartNew::GetHairMaterials(Materials& list) {
+  GetRendererMaterials(hairSkinnedMeshRenderer, list);
+}
+
+void XStoryAvatarPartNew::GetFaceMaterials(Materials& list) {
+  GetRendererMaterials(faceSkinnedMeshRenderer, list);
+}
+
+MaterialPropertyBlock& XStoryAvatarPartNew::bodyMaterialPropertyBlock() {
+  if (!Material_BodyMaterialPropertyBlock)
+    Material_BodyMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
+  return *Material_BodyMaterialPropertyBlock;
+}
+
+MaterialPropertyBlock& XStoryAvatarPartNew::hairMaterialPropertyBlock() {
+  if (!Material_HairMaterialPropertyBlock)
+    Material_HairMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
+  return *Material_HairMaterialPropertyBlock;
+}
+
+MaterialPropertyBlock& XStoryAvatarPartNew::faceMaterialPropertyBlock() {
+  if (!Material_FaceMaterialPropertyBlock)
+    Material_FaceMaterialPropertyBlock = std::make_unique<MaterialPropertyBlock>();
+  return *Material_FaceMaterialPropertyBlock;
+}
+
+void XStoryAvatarPartNew::Material_RefreshMaterialPropertyBlock() {
+  if (Material_BodyMaterialPropertyBlock && skinnedMeshRenderer()) {
+    const bool multi = Material_BodyMaterialPropertyBlock->GetFloat(_MultiColorEnabled_ID) > 0;
+    Materials materials;
+    GetBodyMaterials(materials);
+    for (const Ref<Material>& material : materials) {
+      multi ? material->EnableKeyword(c_MultiColorKeyword) : material->DisableKeyword(c_MultiColorKeyword);
+    }
+    bodySkinnedMeshRenderer->SetPropertyBlock(Material_BodyMaterialPropertyBlock.get());
+  }
+  if (Material_HairMaterialPropertyBlock && hairSkinnedMeshRenderer)
+    hairSkinnedMeshRenderer->SetPropertyBlock(Material_HairMaterialPropertyBlock.get());
+  if (Material_FaceMaterialPropertyBlock && faceSkinnedMeshRenderer)
+    faceSkinnedMeshRenderer->SetPropertyBlock(Material_FaceMaterialPropertyBlock.get());
+}
+
+// Body part ---------------------------------------------------------------------------------------
+
+void XStoryAvatarBodyPart::LoadAsset() {
+  const Handle<SceneObject> before = m_MappedModel;
+  LoadModel();
+  // A new skeleton wears its skins afresh.
+  if (m_MappedModel != before) m_BodyAssetName = m_HairAssetName = m_FaceAssetName = {};
+  if (transform) LoadSkinModel();
+}
+
+void XStoryAvatarBodyPart::LoadSkinModel() {
+  const std::pair<Handle<SceneObject>, std::string*> skins[] = {{bodyAssetTemplate, &m_BodyAssetName},
+                                                                {hairAssetTemplate, &m_HairAssetName},
+                                                                {faceAssetTemplate, &m_FaceAssetName}};
+  const char* renderers[] = {c_BodyRenderer, c_HairRenderer, c_FaceRenderer};
+  for (int i = 0; i < 3; ++i) {
+    const auto& [skin, applied] = skins[i];
+    if (!skin || skin->name() == *applied) continue;
+    InitSkinRendererInfo(renderers[i], skin);
+    // Remembered even when it failed, so that the same template is not tried again.
+    *applied = skin->name();
+  }
+}
+
+Handle<SkinnedMeshRenderer> XStoryAvatarBodyPart::InitSkinRendererInfo(const std::string& rendererName,
+                                                                       Handle<SceneObject> rawObject) {
+  const Handle<Transform> child = transform ? DirectChild(*transform, rendererName) : nullptr;
+  if (!child) {
+    Log::Info(
+        Format("XAvatarBodyPart.InitSkinRendererInfo rendererTs == null rendererName: {0}", rendererName));
+    return nullptr;
+  }
+  const Handle<SkinnedMeshRenderer> raw =
+      rawObject ? rawObject->GetComponentInChildren<SkinnedMeshRenderer>(true) : nullptr;
+  if (!raw) {
+    Log::Info(
+        Format("XAvatarBodyPart.InitSkinRendererInfo rawRenderer == null rendererName: {0}", rendererName));
+    return nullptr;
+  }
+  Handle<SkinnedMeshRenderer>& field = rendererName == c_HairRenderer   ? hairSkinnedMeshRenderer
+                                       : rendererName == c_FaceRenderer ? faceSkinnedMeshRenderer
+                                                                        : bodySkinnedMeshRenderer;
+  if (!field) field = &child->sceneObject().GetOrAddComponent<SkinnedMeshRenderer>();
+  SkinnedMeshRenderer& renderer = *field;
+  renderer.sharedMesh = raw->sharedMesh;
+  renderer.set_sharedMaterials(raw->sharedMaterials());
+  renderer.set_localBounds(raw->localBounds());
+  if (raw->rootBone) renderer.rootBone = GetBone(raw->rootBone->name());
+  SetLayer(child, PartLayer(), true);
+  std::vector<Handle<Transform>> bones;
+  CollectBones(*rawObject, *raw, renderer, bones);
+  renderer.bones = std::move(bones);
+  if (IsLoadComplete()) {
+    InvokePartComplete();
+    OnVisible();
+  }
+  return field;
+}
+
+void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMeshRenderer& raw,
+                                        const SkinnedMeshRenderer& renderer,
+                                        std::vector<Handle<Transform>>& bones) const {
+  // A bone the skeleton lacks keeps its index, unbound, so that the skin's indices still name the
+  // bones they were authored for.
+  if (const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild)) {
+    for (Transform* bone : named->children()) {
+      bones.push_back(GetBone(bone->name()));
+      // Development builds stand for the editor, where the artist who made the skin can mend it.
+      if (c_DevelopmentBuild && !bones.back())
+        Log::Error(
+            Format("XAvatarBodyPart.InitSkinRendererInfo 蒙皮缺少骨骼会导致模型无法正常显示 {0}  ->   {1}",
+                   rawObject.name(), bone->name()));
+    }
+    return;
+  }
+  // A skin put on a renderer for the first time has no bones of its own yet: those of the raw
+  // template's skin name them.
+  const std::vector<Handle<Transform>>& current = renderer.bones.empty() ? raw.bones : renderer.bones;
+  for (const Handle<Transform>& bone : current) bones.push_back(bone ? GetBone(bone->name()) : nullptr);
+}
+
+// Avatar ------------------------------------------------------------------------------------------
+
+XStoryAvatarNew::XStoryAvatarNew() = default;
+
+XStoryAvatarNew::~XStoryAvatarNew() = default;
+
+std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
+  if (auto found = GetPart(type)) return found;
+  std::shared_ptr<XStoryAvatarPartNew> part =
+      type == 0 ? std::make_shared<XStoryAvatarBodyPart>(shared_from_this(), type)
+                : std::make_shared<XStoryAvatarPartNew>(shared_from_this(), type);
+  m_AvatarParts.emplace(type, part);
+  return part;
+}
+
+std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
+  const auto found = m_AvatarParts.find(type);
+  return found == m_AvatarParts.end() ? nullptr : found->second;
+}
+
+void XStoryAvatarNew::SetPartDirty(int type) {
+  if (const auto part = GetPart(type)) part->LoadAsset();
+}
+
+void XStoryAvatarNew::Clear() {
+  for (const auto& [type, part] : m_AvatarParts) part->Clear();
+}
+
+void XStoryAvatarNew::Dispose() {
+  Clear();
+  onPartComplete = nullptr;
+}
+
+XStoryAvatarBodyPart* XStoryAvatarNew::BodyPart() const {
+  return dynamic_cast<XStoryAvatarBodyPart*>(GetPart(0).get());
+}
+
+void XStoryAvatarNew::Material_SetMulityColors(Color color1, Color color2, Color color3) {
+  XStoryAvatarBodyPart* body = BodyPart();
+  if (!body) return;
+  MaterialPropertyBlock& block = body->bodyMaterialPropertyBlock();
+  block.SetFloat(_MultiColorEnabled_ID, 1);
+  block.SetColor(_MultiColorR_ID, color1);
+  block.SetColor(_MultiColorG_ID, color2);
+  block.SetColor(_MultiColorB_ID, color3);
+  body->Material_RefreshMaterialPropertyBlock();
+}
+
+void XStoryAvatarNew::Material_DisableMulityColors() {
+  XStoryAvatarBodyPart* body = BodyPart();
+  if (!body) return;
+  body->bodyMaterialPropertyBlock().SetFloat(_MultiColorEnabled_ID, 0);
+  body->Material_RefreshMaterialPropertyBlock();
+}
+
+void XStoryAvatarNew::Material_SetHairColor(Color color) {
+  XStoryAvatarBodyPart* body = BodyPart();
+  if (!body) return;
+  body->hairMaterialPropertyBlock().SetColor(_RepColor_ID, color);
+  body->Material_RefreshMaterialPropertyBlock();
+}
+
+}  // namespace waystone

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/scene_object.h"
+#include "engine/reflect/callback.h"
+#include "engine/render/shading/property_block.h"
+#include "story/avatar/xstory_avatar.h"
+
+namespace waystone {
+
+class Director;
+class Material;
+class ParentConstraint;
+class Renderer;
+class SkinnedMeshRenderer;
+class SpringManager;
+class XAvatarHeadLook;
+class XStoryAvatarNew;
+
+/// On a bone-effect instance: its direct children by bone name, "_boneeff" removed, which it hangs
+/// on the bones of a part. The children it moved are its own: they are hidden while it is inactive
+/// and destroyed with it. Main thread only.
+class XStoryAvatarBoneEffect final : public Component {
+ public:
+  void InitBones();
+  /// Children whose bone is there ride on it; the others are hidden.
+  void AttachBone(const StoryBoneMap& bones, int layer);
+  static void SetLayer(Handle<Transform> transform, int layer, bool allChild) {
+    XStoryAvatarPart::SetLayer(transform, layer, allChild);
+  }
+  static void SetParentEx(Handle<Transform> transform, Handle<Transform> parent) {
+    XStoryAvatarPart::SetParentEx(transform, parent);
+  }
+
+  std::map<std::string, Handle<Transform>, std::less<>> m_BoneEffects;
+  Handle<Transform> m_CacheTransform;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  /// The children it moved that are not below it any more.
+  template <class Visit>
+  void EachMoved(const Visit& visit) const;
+
+  bool m_Initialized = false;
+  /// Which children it showed on a bone, so that showing it again shows those.
+  std::vector<Handle<Transform>> m_Attached;
+};
+
+/// One part of a timeline story avatar, on a model instance that its caller made: it maps the
+/// model's bones, follows a bone of its parent part through a parent constraint, and carries a
+/// bone effect and per-renderer colours. It owns no scene object. Main thread only.
+class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPartNew> {
+ public:
+  using Materials = std::vector<Ref<Material>>;
+
+  XStoryAvatarPartNew(const std::shared_ptr<XStoryAvatarNew>& xavatar, int partType);
+  virtual ~XStoryAvatarPartNew() = default;
+  XStoryAvatarPartNew(const XStoryAvatarPartNew&) = delete;
+  XStoryAvatarPartNew& operator=(const XStoryAvatarPartNew&) = delete;
+
+  virtual void LoadAsset();
+  virtual void OnSkeletonComplete();
+  virtual void InvokePartComplete();
+  virtual bool IsLoadComplete() const;
+  virtual void ClearModel() {}
+  virtual void OnVisible();
+  /// Forgets names and parent; instances, bones and renderers stay with their maker.
+  virtual void Clear();
+  virtual void GetBodyMaterials(Materials& list);
+  virtual void GetHairMaterials(Materials& list);
+  virtual void GetFaceMaterials(Materials& list);
+
+  void LoadModel();
+  void UpdateParentConstraint();
+  void UpdateScale();
+  void LoadModelEffect();
+  void UpdateEffectConstraint();
+  void SetDirty();
+  void SetVisible(bool value);
+  /// Shows or hides the model without changing `visible`.
+  void ShowPart(bool b);
+  Handle<Transform> GetBone(const std::string& boneName) const;
+  static void GetRendererMaterials(Handle<Renderer> renderer, Materials& list);
+  static void SetLayer(Handle<Transform> transform, int layer, bool allChild) {
+    XStoryAvatarPart::SetLayer(transform, layer, allChild);
+  }
+
+  MaterialPropertyBlock& bodyMaterialPropertyBlock();
+  MaterialPropertyBlock& hairMaterialPropertyBlock();
+  MaterialPropertyBlock& faceMaterialPropertyBlock();
+  void Material_RefreshMaterialPropertyBlock();
+  void Material_OnLoadComplete() { Material_RefreshMaterialPropertyBlock(); }
+  void Material_OnClear() {}
+
+  std::shared_ptr<XStoryAvatarNew> xavatar() const { return m_Xavatar.lock(); }
+  int partType() const { return m_PartType; }
+  /// The body renderer; without one, the first skinned renderer below the model becomes it.
+  Handle<SkinnedMeshRenderer> skinnedMeshRenderer();
+  const std::string& assetName() const { return m_AssetName; }
+  void set_assetName(const std::string& value);
+  const std::string& boneEffAssetName() const { return m_BoneEffAssetName; }
+  void set_boneEffAssetName(const std::string& value);
+  float scaleFactor() const { return m_ScaleFactor; }
+  void set_scaleFactor(float value);
+  int parentPartType() const { return m_ParentPartType; }
+  void set_parentPartType(int value) { m_ParentPartType = value; }
+  const std::string& parentBoneName() const { return m_ParentBoneName; }
+  void set_parentBoneName(const std::string& value) { m_ParentBoneName = value; }
+
+  bool visible = true;
+  Handle<SkinnedMeshRenderer> bodySkinnedMeshRenderer;
+  Handle<SkinnedMeshRenderer> hairSkinnedMeshRenderer;
+  Handle<SkinnedMeshRenderer> faceSkinnedMeshRenderer;
+  Handle<XStoryAvatarBoneEffect> boneEffectComponent;
+  std::string curAssetName;
+  std::string curBoneEffAssetName;
+  Handle<Transform> boneEffecTransform;
+  Handle<ParentConstraint> parentConstraint;
+  Handle<Transform> transform;
+  StoryBoneMap allBone;
+  Handle<SpringManager> springManager;
+  Handle<XAvatarHeadLook> headLook;
+  bool isStaticUI = false;
+  /// The ready model instance.
+  Handle<SceneObject> assetTemplate;
+  /// The ready bone-effect instance.
+  Handle<SceneObject> boneEffectAssetTemplate;
+
+  static inline const PropertyId _MultiColorEnabled_ID{"_MultiColorEnabled"};
+  static inline const PropertyId c_MultiColorKeyword{"_MULTICOLOR"};
+
+ protected:
+  template <class>
+  friend struct Bindings;
+  /// The layer that the avatar gives its parts' instances.
+  int PartLayer() const;
+  int RootLayer() const;
+
+  std::unique_ptr<MaterialPropertyBlock> Material_BodyMaterialPropertyBlock;
+  std::unique_ptr<MaterialPropertyBlock> Material_HairMaterialPropertyBlock;
+  std::unique_ptr<MaterialPropertyBlock> Material_FaceMaterialPropertyBlock;
+  std::weak_ptr<XStoryAvatarNew> m_Xavatar;
+  std::string m_AssetName;
+  std::string m_BoneEffAssetName;
+  int m_PartType = 0;
+  int m_ParentPartType = -1;
+  float m_ScaleFactor = 1;
+  std::string m_ParentBoneName;
+  /// The model the bone map and renderers were taken from.
+  Handle<SceneObject> m_MappedModel;
+};
+
+/// The body part: the model is a skeleton, and three raw skin templates lend their meshes and
+/// materials to the renderers "skin_body", "skin_hair" and "skin_face" under it.
+class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
+ public:
+  using XStoryAvatarPartNew::XStoryAvatarPartNew;
+
+  void LoadAsset() override;
+  void LoadSkinModel();
+  /// The renderer the skin went to, or none (logged) without the child or a raw renderer.
+  Handle<SkinnedMeshRenderer> InitSkinRendererInfo(const std::string& rendererName,
+                                                   Handle<SceneObject> rawObject);
+
+  std::string m_BodyAssetName;
+  std::string m_HairAssetName;
+  std::string m_FaceAssetName;
+  Handle<SceneObject> bodyAssetTemplate;
+  Handle<SceneObject> hairAssetTemplate;
+  Handle<SceneObject> faceAssetTemplate;
+
+  static constexpr const char* c_BodyRenderer = "skin_body";
+  static constexpr const char* c_HairRenderer = "skin_hair";
+  static constexpr const char* c_FaceRenderer = "skin_face";
+  static constexpr const char* c_BonesChild = "bones";
+
+ private:
+  void CollectBones(SceneObject& rawObject, const SkinnedMeshRenderer& raw,
+                    const SkinnedMeshRenderer& renderer, std::vector<Handle<Transform>>& bones) const;
+};
+
+/// A character of a timeline, made of model instances that the avatar control track made; it
+/// loads nothing and owns no scene object. Main thread only.
+class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
+ public:
+  using PartMap = std::map<int, std::shared_ptr<XStoryAvatarPartNew>>;
+
+  XStoryAvatarNew();
+  ~XStoryAvatarNew();
+  XStoryAvatarNew(const XStoryAvatarNew&) = delete;
+  XStoryAvatarNew& operator=(const XStoryAvatarNew&) = delete;
+
+  /// An `XStoryAvatarBodyPart` for type 0.
+  std::shared_ptr<XStoryAvatarPartNew> AddPart(int type);
+  std::shared_ptr<XStoryAvatarPartNew> GetPart(int type) const;
+  void SetPartDirty(int type);
+  void Clear();
+  void OnPartComplete(const std::shared_ptr<XStoryAvatarPartNew>& /*part*/) {}
+  /// Clears and drops `onPartComplete`.
+  void Dispose();
+
+  void Material_SetMulityColors(Color color1, Color color2, Color color3);
+  void Material_DisableMulityColors();
+  void Material_SetHairColor(Color color);
+
+  const PartMap& avatarParts() const { return m_AvatarParts; }
+  void set_avatarParts(PartMap parts) { m_AvatarParts = std::move(parts); }
+
+  static inline const PropertyId _RepColor_ID{"_RepColor"};
+  const PropertyId _MultiColorR_ID{"_MultiColorR"};
+  const PropertyId _MultiColorG_ID{"_MultiColorG"};
+  const PropertyId _MultiColorB_ID{"_MultiColorB"};
+  const PropertyId _MultiColorEnabled_ID{"_MultiColorEnabled"};
+
+  Callback<void(std::shared_ptr<XStoryAvatarPartNew>)> onPartComplete;
+  Handle<Transform> mTransform;
+  /// -1: the layer of the root's object.
+  int layer = -1;
+  Handle<Director> director;
+
+ private:
+  XStoryAvatarBodyPart* BodyPart() const;
+
+  PartMap m_AvatarParts;
+};
+
+}  // namespace waystone

@@ -1,0 +1,322 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/animation/parent_constraint.h"
+#include "engine/objects/layers.h"
+#include "engine/objects/scene_object.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "engine/timeline/director.h"
+#include "story/avatar/avatar_control_track.h"
+#include "story/avatar/xavatar_skinned.h"
+#include "story/avatar/xstory_avatar.h"
+#include "story/avatar/xstory_avatar_playable.h"
+#include "story/avatar/xstory_avatar_simple_control.h"
+#include "story/bridge/xs_interface.h"
+#include "tests/support/harness.h"
+
+namespace waystone {
+namespace {
+
+/// A bridge that serves templates by name when the test says, and counts references taken and given.
+class ShelfGame final : public XSInterface::GameInterface {
+ public:
+  bool CacheContainsRawObject(const std::string&) override { return false; }
+  Handle<Object> CacheInstantiateRawObject(const ClassInfo*, const std::string&, Handle<Transform>) override {
+    return nullptr;
+  }
+  void CallEntityFunction(const std::string&, std::optional<std::vector<LuaValue>>, bool) override {}
+  Handle<Object> FindXSceneObject(const ClassInfo*, const std::string&) override { return nullptr; }
+  void SetAvatarPartMatQuality(Handle<SceneObject>, bool) override {}
+  void SetBloomQuality(Handle<SceneObject>, bool) override {}
+  void AddCastShadow(Handle<Renderer>, bool) override {}
+  void RemoveCastShadow(Handle<Renderer>, bool) override {}
+  void ChangeWeather(int, int) override {}
+  void DoLuaAction(double, const std::string&) override {}
+  void ChangeTextToRichText(const std::string&, Handle<SceneObject>) override {}
+  void AddTouchDrag(Handle<SceneObject>, Callback<void(PointerEventData&)>) override {}
+  void AddTouchPinch(Handle<SceneObject>, Callback<void(float)>) override {}
+  void AddNoDrawingView(Handle<SceneObject>) override {}
+  Color GetUintToColor(uint32_t) override { return {}; }
+
+  std::map<std::string, Handle<SceneObject>> shelf;
+  std::vector<std::pair<std::string, AssetCallback>> pending;
+  std::map<Object*, int> references;
+
+  void LoadAsset(const std::string& name, AssetCallback callback) override {
+    pending.emplace_back(name, callback);
+  }
+  /// Completes the load of `name` that was asked for first.
+  void Complete(const std::string& name) {
+    const auto load = std::ranges::find(pending, name, &std::pair<std::string, AssetCallback>::first);
+    ASSERT_NE(load, pending.end()) << name;
+    const AssetCallback call = load->second;
+    pending.erase(load);
+    ++references[shelf[name].Get()];
+    call(Handle<Object>(shelf[name]));
+  }
+  Routine LoadStoryPartRoutine(std::shared_ptr<PartInfo> part, PartCallback callback) override {
+    return Fill(part, callback, this);
+  }
+  static Routine Fill(std::shared_ptr<PartInfo> part, PartCallback callback, ShelfGame* game) {
+    co_await NextFrame();
+    for (auto [name, field] : {std::pair{&PartInfo::assetName, &PartInfo::assetTemplate},
+                               std::pair{&PartInfo::bodyAssetName, &PartInfo::bodyAssetTemplate}}) {
+      if ((*part).*field || ((*part).*name).empty()) continue;
+      (*part).*field = game->shelf[(*part).*name];
+      ++game->references[((*part).*field).Get()];
+    }
+    callback(part);
+  }
+  void DestroyAsset(Handle<Object> object, float) override { --references[object.Get()]; }
+  bool CacheContainsRawObject(Handle<Object>) override { return true; }
+};
+
+struct StoryAvatar : testing::Test {
+  std::shared_ptr<ShelfGame> game = std::make_shared<ShelfGame>();
+  SceneObject& holder = SceneObject::Create("avatar");
+  XStoryAvatar& avatar = holder.AddComponent<XStoryAvatar>();
+
+  StoryAvatar() { XSInterface::gameInterface = game; }
+  ~StoryAvatar() override { XSInterface::gameInterface = nullptr; }
+
+  /// A template on the shelf: a chain of bones, named in order.
+  SceneObject& Skeleton(const std::string& name, std::vector<std::string> bones) {
+    SceneObject& root = SceneObject::Create(name);
+    Transform* parent = &root.transform();
+    for (const std::string& bone : bones) parent = &SceneObject::Create(bone, parent).transform();
+    root.SetActive(false);
+    game->shelf[name] = &root;
+    return root;
+  }
+  /// A mesh template whose bone data names `bones`.
+  SceneObject& Mesh(const std::string& name, std::vector<std::string> bones) {
+    SceneObject& root = SceneObject::Create(name);
+    Ref<XAvatarBoneData> data = MakeAsset<XAvatarBoneData>();
+    data->m_BoneNames = std::move(bones);
+    root.AddComponent<XAvatarSkinned>().m_XAvatarBoneData = data;
+    SceneObject::Create("skin", &root.transform()).AddComponent<SkinnedMeshRenderer>();
+    root.SetActive(false);
+    game->shelf[name] = &root;
+    return root;
+  }
+};
+
+TEST_F(StoryAvatar, AMeshBeforeItsSkeletonStaysHiddenAndIsBoundWithEveryIndexInPlace) {
+  Skeleton("hero.tpl", {"Hips", "Spine", "Hand"});
+  Mesh("hero_body.tpl", {"Hips", "Tail", "Hand"});
+  const Handle<XStoryAvatarPart> part = avatar.AddPart(1, "hero.tpl", "hero_body.tpl", -1, "");
+  game->Complete("hero_body.tpl");
+  ASSERT_TRUE(part->meshSceneObject());
+  EXPECT_FALSE(part->meshSceneObject()->activeSelf()) << "no bones yet";
+  game->Complete("hero.tpl");
+  EXPECT_TRUE(part->meshSceneObject()->activeSelf());
+  const auto& bones = part->skinnedMeshRenderer()->bones;
+  ASSERT_EQ(bones.size(), 3U) << "a missing bone keeps its index";
+  EXPECT_EQ(bones[0]->name(), "Hips");
+  EXPECT_FALSE(bones[1]);
+  EXPECT_EQ(bones[2]->name(), "Hand");
+  EXPECT_EQ(test::CountLogs("XAvatarPart::UpdateBones allBones not exist Tail"), 1);
+  EXPECT_EQ(game->references[game->shelf["hero.tpl"].Get()], 0) << "the template went back once instantiated";
+}
+
+TEST_F(StoryAvatar, ALateLoadIsFiledUnderItsOwnNameAndOnlyTheLatestBecomesCurrent) {
+  Mesh("first.tpl", {});
+  Mesh("second.tpl", {});
+  const Handle<XStoryAvatarPart> part = avatar.AddPart(1, "", "first.tpl", -1, "");
+  avatar.AddPart(1, "", "second.tpl", -1, "");
+  game->Complete("second.tpl");
+  game->Complete("first.tpl");
+  ASSERT_TRUE(part->meshSceneObject());
+  EXPECT_EQ(part->meshSceneObject()->name(), "second.tpl(Clone)");
+  // Back to the first name: its instance is taken from the cache, with no load.
+  avatar.AddPart(1, "", "first.tpl", -1, "");
+  EXPECT_TRUE(game->pending.empty());
+  EXPECT_EQ(part->meshSceneObject()->name(), "first.tpl(Clone)");
+}
+
+TEST_F(StoryAvatar, ClearingTwiceAndALoadAfterClearingAreSafe) {
+  Mesh("body.tpl", {});
+  const Handle<XStoryAvatarPart> part = avatar.AddPart(1, "", "body.tpl", -1, "");
+  part->ClearMesh();
+  part->ClearMesh();
+  game->Complete("body.tpl");
+  avatar.Clear();
+  avatar.Clear();
+  test::RunFrames();
+  EXPECT_FALSE(part->meshSceneObject());
+}
+
+TEST_F(StoryAvatar, ALoadForADestroyedPartGivesItsTemplateBack) {
+  Mesh("body.tpl", {});
+  avatar.AddPart(1, "", "body.tpl", -1, "");
+  holder.DestroyImmediate();
+  game->Complete("body.tpl");
+  EXPECT_EQ(game->references[game->shelf["body.tpl"].Get()], 0);
+}
+
+TEST_F(StoryAvatar, AWeaponHangsOnTheBodysBoneAndLeavesItBeforeTheSkeletonGoes) {
+  Skeleton("body.tpl", {"Hips", "Hand"});
+  Skeleton("sword.tpl", {"Blade"});
+  const Handle<XStoryAvatarPart> body = avatar.AddPart(1, "body.tpl", "", -1, "");
+  const Handle<XStoryAvatarPart> sword = avatar.AddPart(3, "sword.tpl", "", 1, "Hand");
+  game->Complete("sword.tpl");
+  game->Complete("body.tpl");
+  EXPECT_EQ(sword->transformSkeleton()->parent().Get(), body->GetBone("Hand").Get());
+  body->ClearSkeleton();
+  EXPECT_EQ(sword->transformSkeleton()->parent().Get(), &holder.transform());
+}
+
+TEST_F(StoryAvatar, TheVariantFollowsBonesByConstraintAndLeavesInstancesWhereTheyAre) {
+  auto variant = std::make_shared<XStoryAvatarPlayable>();
+  variant->parent = &holder;
+  SceneObject& body = SceneObject::Instantiate(Skeleton("body.tpl", {"Hips", "HandL", "HandR"}));
+  SceneObject& shelf = SceneObject::Create("shelf");
+  SceneObject& sword = SceneObject::Create("sword", &shelf.transform());
+  variant->AddPart(1, &body, nullptr, -1, "");
+  const auto part = variant->AddPart(3, &sword, nullptr, 1, "HandL");
+  EXPECT_EQ(sword.transform().parent().Get(), &shelf.transform()) << "it keeps its place";
+  const Handle<ParentConstraint> constraint = sword.GetComponent<ParentConstraint>();
+  ASSERT_TRUE(constraint);
+  EXPECT_TRUE(constraint->constraintActive);
+  EXPECT_EQ(constraint->GetSource(0).sourceTransform->name(), "HandL");
+  part->SetParent(part->attachTargetPart()->GetBone("HandR"));
+  EXPECT_EQ(constraint->sourceCount(), 1);
+  EXPECT_EQ(constraint->GetSource(0).sourceTransform->name(), "HandR");
+
+  // A replaced mesh is hidden; the new one shows once bound.
+  SceneObject& first = SceneObject::Instantiate(Mesh("a.tpl", {"Hips"}));
+  SceneObject& second = SceneObject::Instantiate(Mesh("b.tpl", {"HandR"}));
+  const auto skin = variant->AddPart(1, nullptr, &first, -1, "");
+  variant->AddPart(1, nullptr, &second, -1, "");
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_TRUE(second.activeSelf());
+  EXPECT_EQ(skin->skinnedMeshRenderer()->bones.at(0)->name(), "HandR");
+
+  // A bone-effect child already following something keeps its source.
+  SceneObject& glow = SceneObject::Create("glow");
+  SceneObject& spark = SceneObject::Create("HandL_boneeff", &glow.transform());
+  spark.AddComponent<ParentConstraint>().AddSource({&shelf.transform(), 1});
+  skin->LoadBoneEffect(&glow, nullptr);
+  EXPECT_EQ(spark.GetComponent<ParentConstraint>()->GetSource(0).sourceTransform.Get(), &shelf.transform());
+  EXPECT_EQ(spark.transform().parent().Get(), &glow.transform());
+}
+
+/// A story of one avatar control clip on a character root with a weapon slot.
+struct ControlClip : testing::Test {
+  std::shared_ptr<ShelfGame> game = std::make_shared<ShelfGame>();
+  Ref<TimelineAsset> timeline = MakeAsset<TimelineAsset>();
+  Ref<AvatarControlClip> clip = MakeAsset<AvatarControlClip>();
+  SceneObject& stage = SceneObject::Create("stage");
+  SceneObject& hero = SceneObject::Create("Hero", &stage.transform());
+  Director& director = stage.AddComponent<Director>();
+
+  ControlClip() {
+    XSInterface::gameInterface = game;
+    SceneObject::Create("RWeapon", &hero.transform());
+    Ref<AvatarControlTrack> track = MakeAsset<AvatarControlTrack>();
+    track->set_name("player");
+    track->AddClip(clip, 0, 2).displayName = "player";
+    timeline->AddTrack(track);
+    director.timeline = timeline;
+    director.timeUpdateMode = DirectorUpdateMode::Manual;
+    director.SetReferenceValue("Hero", &hero);
+    clip->parent = ExposedReference{"Hero"};
+  }
+  ~ControlClip() override { XSInterface::gameInterface = nullptr; }
+
+  static SceneObject& Template(const std::string& name, std::vector<std::string> children) {
+    SceneObject& root = SceneObject::Create(name);
+    for (const std::string& child : children) SceneObject::Create(child, &root.transform());
+    root.SetActive(false);
+    return root;
+  }
+  int Named(const std::string& name) const {
+    int count = 0;
+    const auto walk = [&](const auto& self, const Transform& node) -> void {
+      count += node.name() == name;
+      for (const Transform* child : node.children()) self(self, *child);
+    };
+    walk(walk, stage.transform());
+    return count;
+  }
+};
+
+TEST_F(ControlClip, BoneEffectChildrenGoWithTheirRootSoRebuildsAddNoCopies) {
+  AvatarControlClip::AvatarPartInfo body;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  body.sklTemplate = &Template("body.tpl", {"Hand", "skin_body"});
+  // Named otherwise than the model: each build clears and makes it again.
+  body.boneEffectTemplate = &Template("glow.tpl", {"Hand_boneeff"});
+  clip->parts = {body};
+  for (int build = 0; build < 3; ++build) {
+    director.Stop();
+    director.Play();
+    test::RunFrames();
+    EXPECT_EQ(Named("Hand_boneeff"), 1) << "build " << build;
+  }
+}
+
+TEST_F(ControlClip, BuildsAndClearsForgetSkinTemplatesWithoutTouchingThem) {
+  AvatarControlClip::AvatarPartInfo body;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  body.sklTemplate = &Template("body.tpl", {"skin_body"});
+  SceneObject& skin = Template("body_skin.glb", {});
+  skin.SetActive(true);
+  body.bodyTemplate = &skin;
+  clip->parts = {body};
+  director.Play();
+  director.Stop();
+  director.Play();
+  EXPECT_TRUE(skin.activeSelf()) << "a build hides instances, not the author's templates";
+  clip->ClearPart();
+  test::RunFrames();
+  ASSERT_TRUE(Handle<SceneObject>(&skin));
+  EXPECT_TRUE(skin.activeSelf());
+  EXPECT_TRUE(clip->templateList.empty());
+}
+
+TEST_F(ControlClip, TheDefaultBoneOverridesTheAuthorsAndTheWeaponHangsUnderItsSlot) {
+  AvatarControlClip::AvatarPartInfo body, weapon;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  body.attType = AvatarControlClip::AvatarPartType::Mount;
+  body.sklTemplate = &Template("body.tpl", {"wuqidian1"});
+  weapon.ptype = AvatarControlClip::AvatarPartType::RWeapon;
+  weapon.attType = AvatarControlClip::AvatarPartType::Body;
+  weapon.attBoneName = "Hand";
+  weapon.sklTemplate = &Template("sword.tpl", {});
+  clip->parts = {weapon, body};
+  director.Play();
+  const auto sword = clip->m_control->Avatar()->GetPart(4);
+  EXPECT_EQ(sword->parentBoneName(), "wuqidian1");
+  EXPECT_EQ(sword->transform->parent()->name(), "RWeapon");
+  ASSERT_TRUE(sword->parentConstraint);
+  EXPECT_TRUE(sword->parentConstraint->constraintActive) << "the body came after it, and it follows now";
+  EXPECT_EQ(hero.layer(), Layers::c_UI);
+}
+
+TEST_F(ControlClip, ASecondPartChangeGivesBackOnlyWhatItTook) {
+  AvatarControlClip::AvatarPartInfo body;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  clip->parts = {body};
+  game->shelf["hero.tpl"] = &Template("hero.tpl", {"skin_body"});
+  game->shelf["hero_skin.glb"] = &Template("hero_skin.glb", {});
+  auto& talk = stage.AddComponent<XStoryAvatarSimpleControl>();
+  talk.GetPart(0, "hero.tpl", "hero_skin.glb", "", "", -1, "", "");
+  int called = 0;
+  talk.StartChangePart([&called] { ++called; });
+  test::RunFrames(3);
+  talk.StartChangePart([&called] { ++called; });
+  test::RunFrames(3);
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(clip->parts[0].sklTemplate.Get(), game->shelf["hero.tpl"].Get());
+  EXPECT_EQ(game->references[game->shelf["hero.tpl"].Get()], 1) << "held until the next build";
+  talk.NextTalk(1, "");
+  EXPECT_EQ(game->references[game->shelf["hero.tpl"].Get()], 0);
+  EXPECT_EQ(game->references[game->shelf["hero_skin.glb"].Get()], 0);
+  EXPECT_TRUE(clip->m_control->Avatar()->GetPart(0)->transform);
+}
+
+}  // namespace
+}  // namespace waystone
