@@ -36,7 +36,11 @@ class XSTransformTweenBehaviour : public PlayableBehaviour {
   AnimationCurve m_HarmonicCurve = Segment(0, 0);
   AnimationCurve m_CustomCurve;
 
+  /// The clip's local seconds in this frame, taken as the graph passes it before its mixer.
+  float localTime = 0;
+
   void OnGraphStart(const Playable& playable) override;
+  void ProcessFrame(const Playable& playable, const FrameInfo& info, Object* binding) override;
 
   /// A Hermite segment from (0, 0) to (1, 1) with these end slopes, clamped outside.
   static AnimationCurve Segment(float startSlope, float endSlope);
@@ -71,6 +75,25 @@ class XSTransformTweenMixerBehaviour final : public PlayableBehaviour {
   static Quaternion AddQuaternions(const Quaternion& a, const Quaternion& b);
 
  private:
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  /// The weighted sums of the clips in one frame.
+  struct Blend {
+    Vector3 position;
+    Quaternion rotation{0, 0, 0, 0};
+    float positionWeight = 0;
+    float rotationWeight = 0;
+  };
+
+  Transform* Bound(Object* binding);
+  void FindClips(const Playable& playable);
+  void AddClip(int input, float weight, const Pose& own, Blend& blend);
+  static void Apply(Transform& bound, Blend blend, const Pose& own);
+  void HoldLastEnd(Transform& bound) const;
+
+  Handle<Transform> m_Bound;
   /// The input that weighed last.
   int m_LastPlayed = -1;
   /// The clip behaviour of each input, looked up in the first frame: the graph keeps them in place.
