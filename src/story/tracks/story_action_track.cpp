@@ -38,7 +38,7 @@ void XStoryActionBehaviour::SendAction() {
 }
 
 Playable XStoryActionClip::CreatePlayable(PlayableGraph& graph, SceneObject& /*owner*/) {
-  XStoryActionBehaviour behaviour = template_;
+  XStoryActionBehaviour behaviour = template_ ? *template_ : XStoryActionBehaviour();
   behaviour.storyAction = storyAction;
   behaviour.timeToJumpTo = timeToJumpTo;
   behaviour.markerToJumpTo = markerToJumpTo;

@@ -70,7 +70,7 @@ void XSTransformTweenBehaviour::ProcessFrame(const Playable& playable, const Fra
 }
 
 Playable XSTransformTweenClip::CreatePlayable(PlayableGraph& graph, SceneObject& /*owner*/) {
-  XSTransformTweenBehaviour behaviour = template_;
+  XSTransformTweenBehaviour behaviour = template_ ? *template_ : XSTransformTweenBehaviour();
   behaviour.startLocation = startLocation.Resolve<Transform>(graph.resolver());
   behaviour.endLocation = endLocation.Resolve<Transform>(graph.resolver());
   return graph.Add(behaviour);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/animation_curve.h"
@@ -50,7 +51,8 @@ class XSTransformTweenBehaviour : public PlayableBehaviour {
 /// A clip of a transform tween track; it blends with its neighbours.
 class XSTransformTweenClip final : public ClipAsset {
  public:
-  XSTransformTweenBehaviour template_;
+  /// Shared, as a record inside the clip: a behaviour lives in the graph only as a copy of it.
+  std::shared_ptr<XSTransformTweenBehaviour> template_ = std::make_shared<XSTransformTweenBehaviour>();
   ExposedReference startLocation;
   ExposedReference endLocation;
 
