@@ -64,11 +64,6 @@ void XSTransformTweenBehaviour::OnGraphStart(const Playable& playable) {
   }
 }
 
-void XSTransformTweenBehaviour::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/,
-                                             Object* /*binding*/) {
-  localTime = static_cast<float>(playable.time());
-}
-
 Playable XSTransformTweenClip::CreatePlayable(PlayableGraph& graph, SceneObject& /*owner*/) {
   XSTransformTweenBehaviour behaviour = template_ ? *template_ : XSTransformTweenBehaviour();
   behaviour.startLocation = startLocation.Resolve<Transform>(graph.resolver());
@@ -101,8 +96,7 @@ void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Ob
   FindClips(playable);
   const Pose own{bound->position(), bound->rotation()};
   Blend blend;
-  for (int i = 0, count = static_cast<int>(m_Clips.size()); i < count; ++i)
-    AddClip(i, playable.GetInputWeight(i), own, blend);
+  for (int i = 0, count = static_cast<int>(m_Clips.size()); i < count; ++i) AddClip(playable, i, own, blend);
   if (blend.positionWeight > 0 || blend.rotationWeight > 0) {
     Apply(*bound, blend, own);
   } else {
@@ -129,7 +123,8 @@ void Mixer::FindClips(const Playable& playable) {
   }
 }
 
-void Mixer::AddClip(int input, float weight, const Pose& own, Blend& blend) {
+void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend& blend) {
+  const float weight = playable.GetInputWeight(input);
   // Once a start pose is taken, a clip without weight has nothing to do in this frame.
   if (!(weight > 0) && m_FirstFrameHappened) return;
   XSTransformTweenBehaviour* clip = m_Clips[input];
@@ -144,7 +139,8 @@ void Mixer::AddClip(int input, float weight, const Pose& own, Blend& blend) {
     m_FirstFrameHappened = true;
   }
   if (!(weight > 0)) return;
-  const float progress = clip->currentCurve.Evaluate(clip->localTime * clip->inverseDuration);
+  const float progress = clip->currentCurve.Evaluate(static_cast<float>(playable.GetInput(input).time()) *
+                                                     clip->inverseDuration);
   const Transform& end = *clip->endLocation;
   if (clip->tweenPosition) {
     blend.positionWeight += weight;

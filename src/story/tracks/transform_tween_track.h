@@ -37,11 +37,7 @@ class XSTransformTweenBehaviour : public PlayableBehaviour {
   AnimationCurve m_HarmonicCurve = Segment(0, 0);
   AnimationCurve m_CustomCurve;
 
-  /// The clip's local seconds in this frame, taken as the graph passes it before its mixer.
-  float localTime = 0;
-
   void OnGraphStart(const Playable& playable) override;
-  void ProcessFrame(const Playable& playable, const FrameInfo& info, Object* binding) override;
 
   /// A Hermite segment from (0, 0) to (1, 1) with these end slopes, clamped outside.
   static AnimationCurve Segment(float startSlope, float endSlope);
@@ -91,7 +87,7 @@ class XSTransformTweenMixerBehaviour final : public PlayableBehaviour {
 
   Transform* Bound(Object* binding);
   void FindClips(const Playable& playable);
-  void AddClip(int input, float weight, const Pose& own, Blend& blend);
+  void AddClip(const Playable& playable, int input, const Pose& own, Blend& blend);
   static void Apply(Transform& bound, Blend blend, const Pose& own);
   void HoldLastEnd(Transform& bound) const;
 
