@@ -1,6 +1,7 @@
 #include "story/tracks/story_action_track.h"
 
 #include "engine/base/log.h"
+#include "engine/objects/frame.h"
 #include "engine/objects/scene_object.h"
 #include "story/component/story_bridge.h"
 #include "story/component/story_component.h"
@@ -38,7 +39,7 @@ void XStoryActionBehaviour::SendAction() {
 }
 
 Playable XStoryActionClip::CreatePlayable(PlayableGraph& graph, SceneObject& /*owner*/) {
-  XStoryActionBehaviour behaviour = template_;
+  XStoryActionBehaviour behaviour = template_ ? *template_ : XStoryActionBehaviour();
   behaviour.storyAction = storyAction;
   behaviour.timeToJumpTo = timeToJumpTo;
   behaviour.markerToJumpTo = markerToJumpTo;
@@ -75,6 +76,8 @@ void XStoryActionMixerBehaviour::OnPlayableCreate(const Playable& playable) {
 void XStoryActionMixerBehaviour::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/,
                                               Object* /*binding*/) {
   using Action = XStoryActionBehaviour::StoryAction;
+  // Out of play, as while the frame shuts down, a story neither jumps, pauses nor talks to the scripts.
+  if (!Frame::isPlaying()) return;
   const int count = playable.inputCount();
   if (static_cast<int>(m_Clips.size()) != count) {
     m_Clips.assign(count, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,7 +42,8 @@ class XStoryActionBehaviour : public PlayableBehaviour {
 /// A clip of a story action track, authored in the story.
 class XStoryActionClip final : public ClipAsset {
  public:
-  XStoryActionBehaviour template_;
+  /// Shared, as a record inside the clip: a behaviour lives in the graph only as a copy of it.
+  std::shared_ptr<XStoryActionBehaviour> template_ = std::make_shared<XStoryActionBehaviour>();
   XStoryActionBehaviour::StoryAction storyAction = XStoryActionBehaviour::StoryAction::Marker;
   XStoryActionBehaviour::Condition condition = XStoryActionBehaviour::Condition::Always;
   std::string markerToJumpTo;

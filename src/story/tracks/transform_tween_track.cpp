@@ -65,7 +65,7 @@ void XSTransformTweenBehaviour::OnGraphStart(const Playable& playable) {
 }
 
 Playable XSTransformTweenClip::CreatePlayable(PlayableGraph& graph, SceneObject& /*owner*/) {
-  XSTransformTweenBehaviour behaviour = template_;
+  XSTransformTweenBehaviour behaviour = template_ ? *template_ : XSTransformTweenBehaviour();
   behaviour.startLocation = startLocation.Resolve<Transform>(graph.resolver());
   behaviour.endLocation = endLocation.Resolve<Transform>(graph.resolver());
   return graph.Add(behaviour);
@@ -91,74 +91,94 @@ Quaternion Mixer::AddQuaternions(const Quaternion& a, const Quaternion& b) {
 }
 
 void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Object* binding) {
-  auto* bound = As<Transform>(binding);
+  Transform* const bound = Bound(binding);
   if (!bound) return;
-  const Vector3 p0 = bound->position();
-  const Quaternion r0 = bound->rotation();
-  Vector3 positionSum;
-  Quaternion rotationSum(0, 0, 0, 0);
-  float positionWeight = 0;
-  float rotationWeight = 0;
+  FindClips(playable);
+  const Pose own{bound->position(), bound->rotation()};
+  Blend blend;
+  for (int i = 0, count = static_cast<int>(m_Clips.size()); i < count; ++i) AddClip(playable, i, own, blend);
+  if (blend.positionWeight > 0 || blend.rotationWeight > 0) {
+    Apply(*bound, blend, own);
+  } else {
+    HoldLastEnd(*bound);
+  }
+}
 
+Transform* Mixer::Bound(Object* binding) {
+  // The cast is checked once for each binding: a track keeps its transform frame after frame.
+  if (!binding) return nullptr;
+  if (Transform* last = m_Bound.Get(); last && static_cast<Object*>(last) == binding) return last;
+  Transform* bound = As<Transform>(binding);
+  m_Bound = bound;
+  return bound;
+}
+
+void Mixer::FindClips(const Playable& playable) {
   const int count = playable.inputCount();
-  if (static_cast<int>(m_Clips.size()) != count) {
-    m_Clips.assign(count, nullptr);
-    for (int i = 0; i < count; ++i) {
-      const Playable input = playable.GetInput(i);
-      if (input.IsValid()) m_Clips[i] = input.GetBehaviour<XSTransformTweenBehaviour>();
-    }
-  }
+  if (static_cast<int>(m_Clips.size()) == count) return;
+  m_Clips.assign(count, nullptr);
   for (int i = 0; i < count; ++i) {
-    XSTransformTweenBehaviour* clip = m_Clips[i];
-    if (!clip || !clip->endLocation || clip->inverseDuration == 0) continue;
-    const float weight = playable.GetInputWeight(i);
-    if (weight > 0) {
-      hasMove = true;
-      m_LastPlayed = i;
-    }
-    if (!m_FirstFrameHappened && !clip->startLocation) {
-      clip->startingPosition = p0;
-      clip->startingRotation = r0;
-      m_FirstFrameHappened = true;
-    }
-    if (!(weight > 0)) continue;
-    const float progress =
-        clip->currentCurve.Evaluate(static_cast<float>(playable.GetInput(i).time()) * clip->inverseDuration);
-    const Transform& end = *clip->endLocation;
-    if (clip->tweenPosition) {
-      positionWeight += weight;
-      positionSum =
-          Sum(positionSum, Scaled(LerpUnclamped(clip->startingPosition, end.position(), progress), weight));
-    }
-    if (clip->tweenRotation) {
-      Quaternion desired =
-          NormalizeQuaternion(LerpComponents(clip->startingRotation, end.rotation(), progress));
-      if (QuaternionDot(rotationSum, desired) < 0) desired = ScaleQuaternion(desired, -1);
-      rotationSum = AddQuaternions(rotationSum, ScaleQuaternion(desired, weight));
-      rotationWeight += weight;
-    }
+    const Playable input = playable.GetInput(i);
+    if (input.IsValid()) m_Clips[i] = input.GetBehaviour<XSTransformTweenBehaviour>();
   }
+}
 
-  if (positionWeight > 0 || rotationWeight > 0) {
-    // What the clips do not weigh stays the binding's own pose, added once.
-    const float ownPosition = std::max(0.f, 1 - positionWeight);
-    const float ownRotation = std::max(0.f, 1 - rotationWeight);
-    positionSum = Sum(positionSum, Scaled(p0, ownPosition));
-    Quaternion own = ScaleQuaternion(r0, ownRotation);
-    if (QuaternionDot(rotationSum, own) < 0) own = ScaleQuaternion(own, -1);
-    rotationSum = AddQuaternions(rotationSum, own);
-    if (positionWeight + ownPosition > 1)
-      positionSum = Scaled(positionSum, 1 / (positionWeight + ownPosition));
-    bound->set_position(positionSum);
-    bound->set_rotation(NormalizeQuaternion(rotationSum));
-    return;
+void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend& blend) {
+  const float weight = playable.GetInputWeight(input);
+  // Once a start pose is taken, a clip without weight has nothing to do in this frame.
+  if (!(weight > 0) && m_FirstFrameHappened) return;
+  XSTransformTweenBehaviour* clip = m_Clips[input];
+  if (!clip || !clip->endLocation || clip->inverseDuration == 0) return;
+  if (weight > 0) {
+    hasMove = true;
+    m_LastPlayed = input;
   }
-  if (!hasMove || m_LastPlayed < 0) return;
+  if (!m_FirstFrameHappened && !clip->startLocation) {
+    clip->startingPosition = own.position;
+    clip->startingRotation = own.rotation;
+    m_FirstFrameHappened = true;
+  }
+  if (!(weight > 0)) return;
+  const float progress = clip->currentCurve.Evaluate(static_cast<float>(playable.GetInput(input).time()) *
+                                                     clip->inverseDuration);
+  const Transform& end = *clip->endLocation;
+  if (clip->tweenPosition) {
+    blend.positionWeight += weight;
+    blend.position =
+        Sum(blend.position, Scaled(LerpUnclamped(clip->startingPosition, end.position(), progress), weight));
+  }
+  if (clip->tweenRotation) {
+    Quaternion desired =
+        NormalizeQuaternion(LerpComponents(clip->startingRotation, end.rotation(), progress));
+    if (QuaternionDot(blend.rotation, desired) < 0) desired = ScaleQuaternion(desired, -1);
+    blend.rotation = AddQuaternions(blend.rotation, ScaleQuaternion(desired, weight));
+    blend.rotationWeight += weight;
+  }
+}
+
+void Mixer::Apply(Transform& bound, Blend blend, const Pose& own) {
+  // What the clips do not weigh stays the binding's own pose, added once.
+  const float ownPosition = std::max(0.f, 1 - blend.positionWeight);
+  const float ownRotation = std::max(0.f, 1 - blend.rotationWeight);
+  blend.position = Sum(blend.position, Scaled(own.position, ownPosition));
+  Quaternion ownTurn = ScaleQuaternion(own.rotation, ownRotation);
+  if (QuaternionDot(blend.rotation, ownTurn) < 0) ownTurn = ScaleQuaternion(ownTurn, -1);
+  blend.rotation = AddQuaternions(blend.rotation, ownTurn);
+  if (blend.positionWeight + ownPosition > 1)
+    blend.position = Scaled(blend.position, 1 / (blend.positionWeight + ownPosition));
+  bound.set_position(blend.position);
+  // The transform keeps its rotation of unit length; only a sum of no length needs a word.
+  bound.set_rotation(QuaternionDot(blend.rotation, blend.rotation) > 0 ? blend.rotation
+                                                                       : NormalizeQuaternion(blend.rotation));
+}
+
+void Mixer::HoldLastEnd(Transform& bound) const {
   // No clip weighs: hold the end pose of the clip that played last.
+  if (!hasMove || m_LastPlayed < 0) return;
   const XSTransformTweenBehaviour* clip = m_Clips[m_LastPlayed];
   if (!clip || !clip->endLocation) return;
-  bound->set_position(clip->endLocation->position());
-  bound->set_rotation(clip->endLocation->rotation());
+  bound.set_position(clip->endLocation->position());
+  bound.set_rotation(clip->endLocation->rotation());
 }
 
 void Mixer::OnPlayableDestroy(const Playable& /*playable*/) {

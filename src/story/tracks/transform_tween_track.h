@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/animation_curve.h"
@@ -46,7 +47,8 @@ class XSTransformTweenBehaviour : public PlayableBehaviour {
 /// A clip of a transform tween track; it blends with its neighbours.
 class XSTransformTweenClip final : public ClipAsset {
  public:
-  XSTransformTweenBehaviour template_;
+  /// Shared, as a record inside the clip: a behaviour lives in the graph only as a copy of it.
+  std::shared_ptr<XSTransformTweenBehaviour> template_ = std::make_shared<XSTransformTweenBehaviour>();
   ExposedReference startLocation;
   ExposedReference endLocation;
 
@@ -71,6 +73,25 @@ class XSTransformTweenMixerBehaviour final : public PlayableBehaviour {
   static Quaternion AddQuaternions(const Quaternion& a, const Quaternion& b);
 
  private:
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  /// The weighted sums of the clips in one frame.
+  struct Blend {
+    Vector3 position;
+    Quaternion rotation{0, 0, 0, 0};
+    float positionWeight = 0;
+    float rotationWeight = 0;
+  };
+
+  Transform* Bound(Object* binding);
+  void FindClips(const Playable& playable);
+  void AddClip(const Playable& playable, int input, const Pose& own, Blend& blend);
+  static void Apply(Transform& bound, Blend blend, const Pose& own);
+  void HoldLastEnd(Transform& bound) const;
+
+  Handle<Transform> m_Bound;
   /// The input that weighed last.
   int m_LastPlayed = -1;
   /// The clip behaviour of each input, looked up in the first frame: the graph keeps them in place.

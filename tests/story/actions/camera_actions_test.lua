@@ -125,3 +125,10 @@ local lost = E.SceneObject("Lost"):AddComponent(Host.XSFollowTransform)
 lost.m_TargetObject, lost.m_NodeName = body.transform, "Nowhere"
 Test.frames(3)
 assert(lost.m_TargetNodeNameObject == nil and lost.transform.position == E.Vector3(0, 0, 0))
+
+-- The touch area outlives its rig, whose handlers it holds weakly: once the rig is gone they are absent.
+assert(area:GetComponent(Host.XGUI.XTouchDrag).onDrag ~= nil)
+E.Object.Destroy(parent)
+Test.frames()
+assert(area:GetComponent(Host.XGUI.XTouchDrag).onDrag == nil)
+assert(area:GetComponent(Host.XGUI.XTouchPinch).onPinch == nil)

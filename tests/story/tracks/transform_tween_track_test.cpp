@@ -101,7 +101,7 @@ TEST(TransformTween, OneClipRidesFromItsStartAndThenHoldsTheEndPoseAsItMoves) {
 TEST(TransformTween, AClipWithoutAStartBeginsAtTheBindingsPose) {
   Ride ride;
   ride.Mark("to", {10, 0, 0});
-  ride.Add(0, 1, "to").template_.tweenType = Tween::TweenType::Harmonic;
+  ride.Add(0, 1, "to").template_->tweenType = Tween::TweenType::Harmonic;
   ride.rider.set_position({2, 0, 0});
   ride.director.Play();
   ride.At(0);
@@ -115,9 +115,9 @@ TEST(TransformTween, BlendedAndPositionOnlyClipsKeepAValidPoseAndZeroLengthIsSki
   ride.Mark("b", {0, 10, 0});
   ride.Mark("start", {0, 0, 0});
   XSTransformTweenClip& first = ride.Add(0, 2, "a", "start");
-  first.template_.tweenRotation = false;
+  first.template_->tweenRotation = false;
   XSTransformTweenClip& second = ride.Add(1, 2, "b", "start");
-  second.template_.tweenRotation = false;
+  second.template_->tweenRotation = false;
   ride.track->clips()[0]->easeOutDuration = 1;
   ride.track->clips()[1]->easeInDuration = 1;
   ride.Add(1.5, 0, "a");
