@@ -6,7 +6,7 @@ local guide = Test.files("docs")["cutscenes.md"]
 local timeline = guide:match("```json\n(.-)```")
 local examples = {}
 for code in guide:gmatch("```lua\n(.-)```") do examples[#examples + 1] = code end
-assert(timeline and #examples == 2, "the guide shows a timeline and two script examples")
+assert(timeline and #examples >= 2, "the guide opens with a timeline and two script examples")
 
 Test.install {
   ["story/intro.timeline"] = timeline,
