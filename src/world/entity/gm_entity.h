@@ -43,9 +43,9 @@ class GMEntityMove;
 /// bare one; every operation on an entity without a scene object does nothing or answers its empty
 /// value. Script callbacks are guarded: what they throw is logged through XLogger.ERROR and the
 /// entity goes on. Main thread only.
-class GMEntity : public SceneEntity,
-                 public XCullingGroup::ICulling,
-                 public std::enable_shared_from_this<GMEntity> {
+class GMEntity final : public SceneEntity,
+                       public XCullingGroup::ICulling,
+                       public std::enable_shared_from_this<GMEntity> {
  public:
   /// Reasons to hide; the entity is visible when none is set. Scripts and features add their own bits.
   enum class EntityVisibleTag : uint8_t { None = 0, MaxCount = 1, Culling = 2, EType = 4, Other = 8 };
@@ -264,7 +264,10 @@ class GMEntity : public SceneEntity,
   void Skin_CreateAvatar(bool isMain);
   void Skin_SetVisible(bool visible);
   void Skin_OnVisible(bool visible, int /*chageTag*/) { Skin_SetVisible(visible); }
-  void Skin_Update(float deltaTime);
+  /// Clears a skin left hidden for `skinLeaveClearTime`; inline, for most entities have none.
+  void Skin_Update(float /*deltaTime*/) {
+    if (skinLeaveClearTime > 0 && skinLeaveTime > 0 && visibleTag != 0) Skin_ClearLeftSkin();
+  }
   void Skin_Release();
   void Skin_Clear() { Skin_Release(); }
   void Skin_Quality_Release();
@@ -413,7 +416,11 @@ class GMEntity : public SceneEntity,
   Vector3 Motion_OnTweenGet() const;
   void Motion_OnTweenSet(Vector3 pos);
   void Motion_OnComplete();
-  void Motion_Update(float deltaTime);
+  /// Inline, for most entities have no pivot.
+  void Motion_Update(float deltaTime) {
+    isMotioning = false;
+    if (Transform* pivot = rotateTrans.Get()) Motion_Orbit(*pivot, deltaTime);
+  }
   void Motion_Release();
 
   void Tween_FaceToTarget(Vector3 tpos, float time, bool isAxisY);
@@ -488,7 +495,10 @@ class GMEntity : public SceneEntity,
   /// Drops the pending turn.
   void Move_StopRotaction();
   /// The move step; with no movement running it finishes a pending turn.
-  void Move_Update(float deltaTime);
+  void Move_Update(float deltaTime) {
+    if (m_Move || (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero))
+      Move_Step(deltaTime);
+  }
   void Move_Release();
   void Joystick_Release();
 
@@ -525,6 +535,18 @@ class GMEntity : public SceneEntity,
     }
     return false;
   }
+  void Skin_ClearLeftSkin();
+  void Motion_Orbit(Transform& pivot, float deltaTime);
+  void Move_Step(float deltaTime);
+  /// The culling step with the root's position read.
+  void CullGroup_Place(Vector3 position) {
+    if (!cullingGroupEnabled) return;
+    if (XCullingGroup* group = cullingGroup.Get())
+      group->UpdateBoundingSphere(*this, position, cullingRadius);
+  }
+  /// The hot-radius step with the root's position read.
+  void HotRadius_Test(Vector3 self);
+  bool Is(const GMEntity* hero) const { return hero && hero->m_entityId == m_entityId; }
   /// Runs a script callback, logging what it throws.
   static void CallGuarded(const char* what, const auto& call);
 

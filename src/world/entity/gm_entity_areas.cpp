@@ -24,10 +24,15 @@ bool GMEntity::IsLocalHero() const {
 }
 
 void GMEntity::HotRadius_Update(float /*deltaTime*/) {
+  if (const Transform* root = m_transform.Get()) HotRadius_Test(root->position());
+}
+
+void GMEntity::HotRadius_Test(Vector3 self) {
+  if (!HasHotRadius()) return;
+  const GMEntityPass& pass = GMEntityManager::pass();
   // The heroes are what the others are measured against.
-  if (!HasHotRadius() || IsLocalHero() || IsLocalCircleHero()) return;
-  if (GMEntityHotRadiusComponet* component = GMEntityManager::entityHotRadiusComponet().Get())
-    component->UpdateEntity(*this);
+  if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
+  pass.hotRadius->TestEntity(*this, pass.heroRoot, self);
 }
 
 void GMEntity::HotRadius_Release() {

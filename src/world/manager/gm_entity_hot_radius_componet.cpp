@@ -1,5 +1,7 @@
 #include "world/manager/gm_entity_hot_radius_componet.h"
 
+#include <span>
+
 #include "engine/objects/time.h"
 #include "world/entity/gm_entity.h"
 #include "world/manager/gm_entity_manager.h"
@@ -20,14 +22,23 @@ bool IsWithin(float radius, float squaredDistance, Vector3 self, Vector3 target)
 }  // namespace
 
 void GMEntityHotRadiusComponet::UpdateEntity(GMEntity& entity) {
+  // A bare entity is nowhere, and a bare hero is no hero: neither is tested.
+  const auto& hero = GMEntityManager::heroEntity();
+  const Transform* heroRoot = hero ? hero->transform().Get() : nullptr;
+  if (const Transform* root = entity.transform().Get()) TestEntity(entity, heroRoot, root->position());
+}
+
+void GMEntityHotRadiusComponet::TestEntity(GMEntity& entity, const Transform* heroRoot, Vector3 self) {
   switch (static_cast<SceneHotRadiusMode>(entity.hotRadiusMode)) {
     case SceneHotRadiusMode::GuajiScene: {
-      const auto& hero = GMEntityManager::heroEntity();
-      if (!hero) return;
-      const Vector3 target = hero->transform()->position();
-      const Vector3 self = entity.transform()->position();
-      for (int i = 0; i < Count(entity.hotRadius); ++i) {
-        if (entity.hotRadius[i] > 0) CheckEntity(entity, i, entity.hotRadius[i], target, self);
+      if (!heroRoot) return;
+      const Vector3 target = heroRoot->position();
+      const float squared = (self - target).sqrMagnitude();
+      if (squared == 0) return;
+      // A test calls out to nothing, so the radii stay as they are through the loop.
+      const std::span<const float> radii = entity.hotRadius;
+      for (int i = 0; i < Count(radii); ++i) {
+        if (radii[i] > 0) Check(entity.entityId(), i, radii[i], squared, target, self);
       }
       return;
     }
@@ -66,18 +77,21 @@ GMEntityHotRadiusComponet::HotRadiusGroup& GMEntityHotRadiusComponet::MakeGroupO
 void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target,
                                             Vector3 self) {
   const float squared = (self - target).sqrMagnitude();
-  if (squared == 0) return;
+  if (squared != 0) Check(entity.entityId(), idx, radius, squared, target, self);
+}
+
+void GMEntityHotRadiusComponet::Check(int entityId, int idx, float radius, float squared, Vector3 target,
+                                      Vector3 self) {
   HotRadiusGroup& group = GroupOf(idx);
-  const int id = entity.entityId();
-  if (IsWithin(radius, squared, self, target)) {
-    if (group.Holds(id)) return;
-    isGroupChange = group.isChange = true;
-    group.enterIds.Add(id, true);
-    group.Mark(id, true);
-    group.leaveIds.Remove(id);
-  } else {
-    Leave(group, id);
-  }
+  const bool inside = IsWithin(radius, squared, self, target);
+  if (inside != group.Holds(entityId)) inside ? Enter(group, entityId) : Leave(group, entityId);
+}
+
+void GMEntityHotRadiusComponet::Enter(HotRadiusGroup& group, int entityId) {
+  isGroupChange = group.isChange = true;
+  group.enterIds.Add(entityId, true);
+  group.Mark(entityId, true);
+  group.leaveIds.Remove(entityId);
 }
 
 void GMEntityHotRadiusComponet::Leave(HotRadiusGroup& group, int entityId) {

@@ -51,6 +51,9 @@ class GMEntityHotRadiusComponet : public Component {
   const Groups& groupMap() const { return m_GroupMap; }
 
   void UpdateEntity(GMEntity& entity);
+  /// UpdateEntity for a caller that has read the hero's root (null without a hero) and the entity's
+  /// own position.
+  void TestEntity(GMEntity& entity, const Transform* heroRoot, Vector3 self);
   void CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target, Vector3 self);
   /// An entity that is released leaves every radius it was in, wherever it stands.
   void LeaveEntity(int entityId);
@@ -68,6 +71,9 @@ class GMEntityHotRadiusComponet : public Component {
     return MakeGroupOf(idx);
   }
   HotRadiusGroup& MakeGroupOf(int idx);
+  /// CheckEntity with the squared distance, which is not 0.
+  void Check(int entityId, int idx, float radius, float squared, Vector3 target, Vector3 self);
+  void Enter(HotRadiusGroup& group, int entityId);
   void Leave(HotRadiusGroup& group, int entityId);
 
   Groups m_GroupMap;

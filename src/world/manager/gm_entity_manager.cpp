@@ -93,6 +93,7 @@ void GMEntityManager::BuildServices(SceneObject& object) {
   grid.totalSize = GMEntityDefine::values().ngridMaxSize;
   grid.set_cellSize(GMEntityDefine::values().ngridCellSize);
   s_EntityNGridComponet = grid;
+  InvalidatePass();
 }
 
 void GMEntityManager::SeparateEntityLayer() {
@@ -245,6 +246,18 @@ void GMEntityManager::UpdateEntities(float deltaTime) {
   }
 }
 
+void GMEntityManager::ResolvePass() {
+  const auto rootOf = [](const Entity& entity) { return entity ? entity->transform().Get() : nullptr; };
+  s_Pass = {
+      .hotRadius = s_EntityHotRadiusComponet.Get(),
+      .hero = s_heroEntity.get(),
+      .circleHero = s_localCircleEntity.get(),
+      .heroRoot = rootOf(s_heroEntity),
+      .destroyedCount = Object::destroyedCount(),
+      .changes = s_PassChanges,
+  };
+}
+
 void GMEntityManager::TrackWaiting(GMEntity& entity) {
   if (entity.skinInitialized() || entity.entityId() <= 0) return;
   const Entity* active = m_EntityMap.Find(entity.entityId());
@@ -296,6 +309,7 @@ void GMEntityManager::set_heroEntity(Entity entity) {
   if (XProjShadow* shadows = XProjShadow::scene().Get()) shadows->centerTransform = root;
   if (root) XGrassInteractiveManager::Register(root, c_GrassRange);
   s_heroEntity = std::move(entity);
+  InvalidatePass();
 }
 
 bool GMEntityManager::pauseCreate() { return m_Instance && m_Instance->m_PauseCreate; }
