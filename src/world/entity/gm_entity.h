@@ -134,6 +134,7 @@ class GMEntity final : public SceneEntity,
   Handle<Transform> m_transform;
   int m_entityId = 0;
   bool m_isRotateAround = false;
+  bool m_skinInitialized = false;
 
  public:
   bool isMotioning = false;
@@ -148,6 +149,10 @@ class GMEntity final : public SceneEntity,
   /// Empty until the first radius is set; then `hotRadiusMaxCount` long.
   std::vector<float> hotRadius;
   Handle<Transform> rotateTrans;
+  bool joystickEnabled = false;
+  bool isLateUpdateEnabled = false;
+  /// The rest of the movement state, made on first use.
+  std::shared_ptr<GMEntityMove> m_Move;
 
   // --- Identity ---
 
@@ -227,7 +232,6 @@ class GMEntity final : public SceneEntity,
   void WaitCreate();
   void Update(float deltaTime);
   void LateUpdate(float deltaTime);
-  bool isLateUpdateEnabled = false;
   void SetIsLateUpdateEnabled(bool value) { isLateUpdateEnabled = value; }
   /// Back to the pooled state; safe on an entity that never had a skin, and twice.
   void Release();
@@ -502,7 +506,6 @@ class GMEntity final : public SceneEntity,
   void Move_Release();
   void Joystick_Release();
 
-  bool joystickEnabled = false;
   Action onJoystickEvent;
 
   bool m_Move_Moveing = false;
@@ -511,8 +514,6 @@ class GMEntity final : public SceneEntity,
   Quaternion m_Move_TargetQuaternion = Quaternion::identity;
   Vector3 m_Move_GroundNormal;
   Handle<CharacterController> m_Move_CharacterController;
-  /// The rest of the movement state, made on first use.
-  std::shared_ptr<GMEntityMove> m_Move;
 
  private:
   template <class>
@@ -575,7 +576,6 @@ class GMEntity final : public SceneEntity,
   Vector3 m_turnAxis;
   float m_turnAngle = std::numeric_limits<float>::quiet_NaN();
 
-  bool m_skinInitialized = false;
   int m_AvatarSkinQualityIndex = -1;
   int m_AvatarEffectQualityIndex = -1;
   int m_AvatarEffectQualityCullingIndex = -1;

@@ -32,7 +32,9 @@ void GMEntity::HotRadius_Test(Vector3 self) {
   const GMEntityPass& pass = GMEntityManager::pass();
   // The heroes are what the others are measured against.
   if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
-  pass.hotRadius->TestEntity(*this, pass.heroRoot, self);
+  // The ordinary mode inline; the component tells the others apart.
+  if (hotRadiusMode != c_GuajiScene) return pass.hotRadius->TestEntity(*this, pass.heroRoot, self);
+  if (pass.heroRoot) pass.hotRadius->TestRadii(m_entityId, hotRadius, pass.heroRoot->position(), self);
 }
 
 void GMEntity::HotRadius_Release() {

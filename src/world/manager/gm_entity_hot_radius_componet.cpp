@@ -1,25 +1,11 @@
 #include "world/manager/gm_entity_hot_radius_componet.h"
 
-#include <span>
-
 #include "engine/objects/time.h"
 #include "world/entity/gm_entity.h"
 #include "world/manager/gm_entity_manager.h"
 #include "world/manager/script_calls.h"
 
 namespace waystone {
-namespace {
-
-// The squares decide all but the points within a rounding of the circle line, which the distance
-// itself decides, as it does for points that are not finite.
-bool IsWithin(float radius, float squaredDistance, Vector3 self, Vector3 target) {
-  const float squaredRadius = radius * radius;
-  if (squaredDistance < squaredRadius * 0.999F) return radius > 0;
-  if (squaredDistance > squaredRadius * 1.001F) return false;
-  return radius >= Distance(self, target);
-}
-
-}  // namespace
 
 void GMEntityHotRadiusComponet::UpdateEntity(GMEntity& entity) {
   // A bare entity is nowhere, and a bare hero is no hero: neither is tested.
@@ -31,15 +17,7 @@ void GMEntityHotRadiusComponet::UpdateEntity(GMEntity& entity) {
 void GMEntityHotRadiusComponet::TestEntity(GMEntity& entity, const Transform* heroRoot, Vector3 self) {
   switch (static_cast<SceneHotRadiusMode>(entity.hotRadiusMode)) {
     case SceneHotRadiusMode::GuajiScene: {
-      if (!heroRoot) return;
-      const Vector3 target = heroRoot->position();
-      const float squared = (self - target).sqrMagnitude();
-      if (squared == 0) return;
-      // A test calls out to nothing, so the radii stay as they are through the loop.
-      const std::span<const float> radii = entity.hotRadius;
-      for (int i = 0; i < Count(radii); ++i) {
-        if (radii[i] > 0) Check(entity.entityId(), i, radii[i], squared, target, self);
-      }
+      if (heroRoot) TestRadii(entity.entityId(), entity.hotRadius, heroRoot->position(), self);
       return;
     }
     case SceneHotRadiusMode::CircleScene:
@@ -78,13 +56,6 @@ void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float rad
                                             Vector3 self) {
   const float squared = (self - target).sqrMagnitude();
   if (squared != 0) Check(entity.entityId(), idx, radius, squared, target, self);
-}
-
-void GMEntityHotRadiusComponet::Check(int entityId, int idx, float radius, float squared, Vector3 target,
-                                      Vector3 self) {
-  HotRadiusGroup& group = GroupOf(idx);
-  const bool inside = IsWithin(radius, squared, self, target);
-  if (inside != group.Holds(entityId)) inside ? Enter(group, entityId) : Leave(group, entityId);
 }
 
 void GMEntityHotRadiusComponet::Enter(HotRadiusGroup& group, int entityId) {
