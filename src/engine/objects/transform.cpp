@@ -119,9 +119,21 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
 }
 
 Vector3 Transform::TurnAround(Vector3 point, const Quaternion& turn) {
-  set_position(point + turn * (position() - point));
-  set_rotation(turn * rotation());
-  return position();
+  const Vector3 turned = point + turn * (position() - point);
+  const Quaternion rotated = turn * rotation();
+  if (m_Parent || m_IsRect) {
+    set_position(turned);
+    set_rotation(rotated);
+    return position();
+  }
+  // A root takes both as its local pose at once, and its watchers hear of it once.
+  RequireFinite(turned, "position");
+  if (!std::isfinite(rotated.x + rotated.y + rotated.z + rotated.w))
+    throw Error("the rotation is not finite");
+  const Quaternion unit = rotated.normalized();
+  const bool moved = std::exchange(m_LocalPosition, turned) != turned;
+  if ((std::exchange(m_LocalRotation, unit) != unit) || moved) MarkStale();
+  return turned;
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {
