@@ -163,6 +163,20 @@ do -- A hero set between frames is what the radii measure from at once.
   Manager.DeleteEntity(other.entityId)
 end
 
+do -- A hero without a scene object is nowhere to measure from: nothing is tested, and that is no error.
+  local function unset() return select(2, Test.logs():gsub("is not set", "")) end
+  local before = unset()
+  Manager.heroEntity = Entity()
+  walker:SetPosition(-20, 0, 0)
+  Test.frames(5)
+  expect("a bare hero", {})
+  assert(unset() == before, "a bare hero is no error: " .. Test.logs())
+  Manager.heroEntity = hero
+  walker:SetPosition(30, 0, 0)
+  Test.frames(5)
+  log = {}
+end
+
 local grid = Manager.entityNGridComponet
 grid.onChangeEvent = function(id, entered) note(("cell element %d %s"):format(id, entered and "near" or "far")) end
 

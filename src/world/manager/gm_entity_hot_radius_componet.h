@@ -82,8 +82,10 @@ class GMEntityHotRadiusComponet : public Component {
     return MakeGroupOf(idx);
   }
   HotRadiusGroup& MakeGroupOf(int idx);
-  /// CheckEntity with the squared distance, which is not 0.
-  void Check(int entityId, int idx, float radius, float squared, Vector3 target, Vector3 self) {
+  /// CheckEntity with the squared distance, which is not 0. Always inline: the step of every entity
+  /// runs it for each radius, and nearly always changes nothing.
+  [[gnu::always_inline]] void Check(int entityId, int idx, float radius, float squared, Vector3 target,
+                                    Vector3 self) {
     HotRadiusGroup& group = GroupOf(idx);
     const bool inside = IsWithin(radius, squared, target, self);
     if (inside != group.Holds(entityId)) inside ? Enter(group, entityId) : Leave(group, entityId);

@@ -242,7 +242,8 @@ void GMEntityManager::UpdateEntities(float deltaTime) {
   for (int i = 0; i < count && i < Count(m_EntityOrder); ++i) {
     GMEntity& entity = *m_EntityOrder[i];
     entity.Update(deltaTime);
-    TrackWaiting(entity);
+    // Most entities are dressed already.
+    if (!entity.skinInitialized()) TrackWaiting(entity);
   }
 }
 
