@@ -119,14 +119,14 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
 }
 
 Vector3 Transform::TurnAround(Vector3 point, const Quaternion& turn) {
-  const Vector3 turned = point + turn * (position() - point);
-  const Quaternion rotated = turn * rotation();
   if (m_Parent || m_IsRect) {
-    set_position(turned);
-    set_rotation(rotated);
+    set_position(point + turn * (position() - point));
+    set_rotation(turn * rotation());
     return position();
   }
-  // A root takes both as its local pose at once, and its watchers hear of it once.
+  // A root's pose is its local one: it takes both at once, and its watchers hear of it once.
+  const Vector3 turned = point + turn * (m_LocalPosition - point);
+  const Quaternion rotated = turn * m_LocalRotation;
   RequireFinite(turned, "position");
   if (!std::isfinite(rotated.x + rotated.y + rotated.z + rotated.w))
     throw Error("the rotation is not finite");
