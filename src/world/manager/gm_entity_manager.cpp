@@ -61,6 +61,7 @@ void GMEntityManager::Initialize() {
     m_CacheMap.Clear();
     m_eTypeEntityMap.Clear();
     s_LocalEntity = s_heroEntity = s_localCircleEntity = nullptr;
+    InvalidatePass();
     EntityPool::pool().ClearAll();
   });
 }
