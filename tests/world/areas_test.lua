@@ -147,6 +147,36 @@ do -- Hot radius: the circle line counts as inside; the report comes on a fifth 
   expect("reported after the pause", { "hot in {} out {2}" })
 end
 
+do -- A hero set between frames is what the radii measure from at once.
+  hero:SetPosition(-20, 0, 0)
+  walker:SetPosition(0, 0, 0)
+  local other = Manager.CreateEntity(3)
+  other:SetPosition(1, 0, 0)
+  Test.frames(5)
+  expect("the hero stands far off", {})
+  Manager.heroEntity = other
+  Test.frames(5)
+  expect("another hero", { "hot in {2} out {}" })
+  Manager.heroEntity = hero
+  Test.frames(5)
+  expect("the first hero again", { "hot in {} out {2}" })
+  Manager.DeleteEntity(other.entityId)
+end
+
+do -- A hero without a scene object is nowhere to measure from: nothing is tested, and that is no error.
+  local function unset() return select(2, Test.logs():gsub("is not set", "")) end
+  local before = unset()
+  Manager.heroEntity = Entity()
+  walker:SetPosition(-20, 0, 0)
+  Test.frames(5)
+  expect("a bare hero", {})
+  assert(unset() == before, "a bare hero is no error: " .. Test.logs())
+  Manager.heroEntity = hero
+  walker:SetPosition(30, 0, 0)
+  Test.frames(5)
+  log = {}
+end
+
 local grid = Manager.entityNGridComponet
 grid.onChangeEvent = function(id, entered) note(("cell element %d %s"):format(id, entered and "near" or "far")) end
 

@@ -119,9 +119,21 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
 }
 
 Vector3 Transform::TurnAround(Vector3 point, const Quaternion& turn) {
-  set_position(point + turn * (position() - point));
-  set_rotation(turn * rotation());
-  return position();
+  if (m_Parent || m_IsRect) {
+    set_position(point + turn * (position() - point));
+    set_rotation(turn * rotation());
+    return position();
+  }
+  // A root's pose is its local one: it takes both at once, and its watchers hear of it once.
+  const Vector3 turned = point + turn * (m_LocalPosition - point);
+  const Quaternion rotated = turn * m_LocalRotation;
+  RequireFinite(turned, "position");
+  if (!std::isfinite(rotated.x + rotated.y + rotated.z + rotated.w))
+    throw Error("the rotation is not finite");
+  const Quaternion unit = rotated.normalized();
+  const bool moved = std::exchange(m_LocalPosition, turned) != turned;
+  if ((std::exchange(m_LocalRotation, unit) != unit) || moved) MarkStale();
+  return turned;
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {

@@ -189,9 +189,7 @@ void GMEntity::CullGroup_Init() {
 
 void GMEntity::CullGroup_Update(float /*deltaTime*/) {
   if (!cullingGroupEnabled) return;
-  XCullingGroup* group = cullingGroup.Get();
-  const Transform* root = m_transform.Get();
-  if (group && root) group->UpdateBoundingSphere(*this, root->position(), cullingRadius);
+  if (const Transform* root = m_transform.Get()) CullGroup_Place(root->position());
 }
 
 void GMEntity::OnXCullingVisible(bool visible) {
@@ -222,6 +220,7 @@ void GMEntity::SetBaseData(int eid, int etype, Handle<SceneObject> go) {
   if (go != m_sceneObject) {
     m_sceneObject = go;
     m_transform = go ? Handle<Transform>(&go->transform()) : Handle<Transform>();
+    GMEntityManager::InvalidatePass();
   }
   cullingRadius = 1;
   SetVisible(EntityVisibleTag::Culling, false);
@@ -236,8 +235,12 @@ void GMEntity::WaitCreate() {
 void GMEntity::Update(float deltaTime) {
   if (joystickEnabled) GMEntityMove::Of(*this).Joystick_Update(deltaTime);
   if (!isMotioning) Move_Update(deltaTime);
-  CullGroup_Update(deltaTime);
-  HotRadius_Update(deltaTime);
+  // Nothing between the culling and the hot-radius steps moves the root: they share one reading.
+  if (const Transform* root = m_transform.Get()) {
+    const Vector3 position = root->position();
+    CullGroup_Place(position);
+    HotRadius_Test(position);
+  }
   Skin_Update(deltaTime);
   Motion_Update(deltaTime);
 }
@@ -280,6 +283,7 @@ void GMEntity::Dispose() {
   Skin_Dispose();
   m_sceneObject = {};
   m_transform = {};
+  GMEntityManager::InvalidatePass();
 }
 
 // --- Diagnostics ---

@@ -43,9 +43,9 @@ class GMEntityMove;
 /// bare one; every operation on an entity without a scene object does nothing or answers its empty
 /// value. Script callbacks are guarded: what they throw is logged through XLogger.ERROR and the
 /// entity goes on. Main thread only.
-class GMEntity : public SceneEntity,
-                 public XCullingGroup::ICulling,
-                 public std::enable_shared_from_this<GMEntity> {
+class GMEntity final : public SceneEntity,
+                       public XCullingGroup::ICulling,
+                       public std::enable_shared_from_this<GMEntity> {
  public:
   /// Reasons to hide; the entity is visible when none is set. Scripts and features add their own bits.
   enum class EntityVisibleTag : uint8_t { None = 0, MaxCount = 1, Culling = 2, EType = 4, Other = 8 };
@@ -134,6 +134,7 @@ class GMEntity : public SceneEntity,
   Handle<Transform> m_transform;
   int m_entityId = 0;
   bool m_isRotateAround = false;
+  bool m_skinInitialized = false;
 
  public:
   bool isMotioning = false;
@@ -148,6 +149,10 @@ class GMEntity : public SceneEntity,
   /// Empty until the first radius is set; then `hotRadiusMaxCount` long.
   std::vector<float> hotRadius;
   Handle<Transform> rotateTrans;
+  bool joystickEnabled = false;
+  bool isLateUpdateEnabled = false;
+  /// The rest of the movement state, made on first use.
+  std::shared_ptr<GMEntityMove> m_Move;
 
   // --- Identity ---
 
@@ -227,7 +232,6 @@ class GMEntity : public SceneEntity,
   void WaitCreate();
   void Update(float deltaTime);
   void LateUpdate(float deltaTime);
-  bool isLateUpdateEnabled = false;
   void SetIsLateUpdateEnabled(bool value) { isLateUpdateEnabled = value; }
   /// Back to the pooled state; safe on an entity that never had a skin, and twice.
   void Release();
@@ -264,7 +268,10 @@ class GMEntity : public SceneEntity,
   void Skin_CreateAvatar(bool isMain);
   void Skin_SetVisible(bool visible);
   void Skin_OnVisible(bool visible, int /*chageTag*/) { Skin_SetVisible(visible); }
-  void Skin_Update(float deltaTime);
+  /// Clears a skin left hidden for `skinLeaveClearTime`; inline, for most entities have none.
+  void Skin_Update(float /*deltaTime*/) {
+    if (skinLeaveClearTime > 0 && skinLeaveTime > 0 && visibleTag != 0) Skin_ClearLeftSkin();
+  }
   void Skin_Release();
   void Skin_Clear() { Skin_Release(); }
   void Skin_Quality_Release();
@@ -413,7 +420,11 @@ class GMEntity : public SceneEntity,
   Vector3 Motion_OnTweenGet() const;
   void Motion_OnTweenSet(Vector3 pos);
   void Motion_OnComplete();
-  void Motion_Update(float deltaTime);
+  /// Inline, for most entities have no pivot.
+  void Motion_Update(float deltaTime) {
+    isMotioning = false;
+    if (Transform* pivot = rotateTrans.Get()) Motion_Orbit(*pivot, deltaTime);
+  }
   void Motion_Release();
 
   void Tween_FaceToTarget(Vector3 tpos, float time, bool isAxisY);
@@ -488,11 +499,13 @@ class GMEntity : public SceneEntity,
   /// Drops the pending turn.
   void Move_StopRotaction();
   /// The move step; with no movement running it finishes a pending turn.
-  void Move_Update(float deltaTime);
+  void Move_Update(float deltaTime) {
+    if (m_Move || (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero))
+      Move_Step(deltaTime);
+  }
   void Move_Release();
   void Joystick_Release();
 
-  bool joystickEnabled = false;
   Action onJoystickEvent;
 
   bool m_Move_Moveing = false;
@@ -501,8 +514,6 @@ class GMEntity : public SceneEntity,
   Quaternion m_Move_TargetQuaternion = Quaternion::identity;
   Vector3 m_Move_GroundNormal;
   Handle<CharacterController> m_Move_CharacterController;
-  /// The rest of the movement state, made on first use.
-  std::shared_ptr<GMEntityMove> m_Move;
 
  private:
   template <class>
@@ -525,6 +536,18 @@ class GMEntity : public SceneEntity,
     }
     return false;
   }
+  void Skin_ClearLeftSkin();
+  void Motion_Orbit(Transform& pivot, float deltaTime);
+  void Move_Step(float deltaTime);
+  /// The culling step with the root's position read.
+  void CullGroup_Place(Vector3 position) {
+    if (!cullingGroupEnabled) return;
+    if (XCullingGroup* group = cullingGroup.Get())
+      group->UpdateBoundingSphere(*this, position, cullingRadius);
+  }
+  /// The hot-radius step with the root's position read.
+  void HotRadius_Test(Vector3 self);
+  bool Is(const GMEntity* hero) const { return hero && hero->m_entityId == m_entityId; }
   /// Runs a script callback, logging what it throws.
   static void CallGuarded(const char* what, const auto& call);
 
@@ -553,7 +576,6 @@ class GMEntity : public SceneEntity,
   Vector3 m_turnAxis;
   float m_turnAngle = std::numeric_limits<float>::quiet_NaN();
 
-  bool m_skinInitialized = false;
   int m_AvatarSkinQualityIndex = -1;
   int m_AvatarEffectQualityIndex = -1;
   int m_AvatarEffectQualityCullingIndex = -1;

@@ -24,10 +24,17 @@ bool GMEntity::IsLocalHero() const {
 }
 
 void GMEntity::HotRadius_Update(float /*deltaTime*/) {
+  if (const Transform* root = m_transform.Get()) HotRadius_Test(root->position());
+}
+
+void GMEntity::HotRadius_Test(Vector3 self) {
+  if (!HasHotRadius()) return;
+  const GMEntityPass& pass = GMEntityManager::pass();
   // The heroes are what the others are measured against.
-  if (!HasHotRadius() || IsLocalHero() || IsLocalCircleHero()) return;
-  if (GMEntityHotRadiusComponet* component = GMEntityManager::entityHotRadiusComponet().Get())
-    component->UpdateEntity(*this);
+  if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
+  // The ordinary mode inline; the component tells the others apart.
+  if (hotRadiusMode != c_GuajiScene) return pass.hotRadius->TestEntity(*this, pass.heroRoot, self);
+  if (pass.heroRoot) pass.hotRadius->TestRadii(m_entityId, hotRadius, pass.heroRoot->position(), self);
 }
 
 void GMEntity::HotRadius_Release() {

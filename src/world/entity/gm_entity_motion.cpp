@@ -122,10 +122,7 @@ void GMEntity::Motion_OnComplete() {
   tweener = nullptr;
 }
 
-void GMEntity::Motion_Update(float deltaTime) {
-  isMotioning = false;
-  Transform* pivot = rotateTrans.Get();
-  if (!pivot) return;
+void GMEntity::Motion_Orbit(Transform& pivot, float deltaTime) {
   // The frame's turn is mostly last frame's: the same axis, speed and frame time.
   const float angle = m_speed * deltaTime;
   if (angle != m_turnAngle || m_axis != m_turnAxis) {
@@ -133,7 +130,7 @@ void GMEntity::Motion_Update(float deltaTime) {
     m_turnAngle = angle;
     m_turnAxis = m_axis;
   }
-  const Vector3 position = pivot->TurnAround(m_sunPosition, m_turn);
+  const Vector3 position = pivot.TurnAround(m_sunPosition, m_turn);
   if (Transform* root = m_transform.Get(); m_isRotateAround && root) root->set_position(position);
 }
 
@@ -226,7 +223,7 @@ void GMEntity::Move_StopRotaction() {
   m_Move_TargetQuaternion = useAxisYMove ? Quaternion::Euler(0, yaw, 0) : Quaternion::identity;
 }
 
-void GMEntity::Move_Update(float deltaTime) {
+void GMEntity::Move_Step(float deltaTime) {
   if (m_Move) return m_Move->Move_Update(deltaTime);
   if (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero)
     Move_UpdateRotation(deltaTime);

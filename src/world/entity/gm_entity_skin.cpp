@@ -101,8 +101,7 @@ void GMEntity::Skin_SetVisible(bool visible) {
   Skin_UpdateShadowQuality();
 }
 
-void GMEntity::Skin_Update(float /*deltaTime*/) {
-  if (skinLeaveClearTime <= 0 || skinLeaveTime <= 0 || visibleTag == 0) return;
+void GMEntity::Skin_ClearLeftSkin() {
   if (Time::time() - skinLeaveTime < skinLeaveClearTime) return;
   skinLeaveTime = 0;
   if (mainAvatar) mainAvatar->FakeClear();

@@ -6,29 +6,18 @@
 #include "world/manager/script_calls.h"
 
 namespace waystone {
-namespace {
-
-// The squares decide all but the points within a rounding of the circle line, which the distance
-// itself decides, as it does for points that are not finite.
-bool IsWithin(float radius, float squaredDistance, Vector3 self, Vector3 target) {
-  const float squaredRadius = radius * radius;
-  if (squaredDistance < squaredRadius * 0.999F) return radius > 0;
-  if (squaredDistance > squaredRadius * 1.001F) return false;
-  return radius >= Distance(self, target);
-}
-
-}  // namespace
 
 void GMEntityHotRadiusComponet::UpdateEntity(GMEntity& entity) {
+  // A bare entity is nowhere, and a bare hero is no hero: neither is tested.
+  const auto& hero = GMEntityManager::heroEntity();
+  const Transform* heroRoot = hero ? hero->transform().Get() : nullptr;
+  if (const Transform* root = entity.transform().Get()) TestEntity(entity, heroRoot, root->position());
+}
+
+void GMEntityHotRadiusComponet::TestEntity(GMEntity& entity, const Transform* heroRoot, Vector3 self) {
   switch (static_cast<SceneHotRadiusMode>(entity.hotRadiusMode)) {
     case SceneHotRadiusMode::GuajiScene: {
-      const auto& hero = GMEntityManager::heroEntity();
-      if (!hero) return;
-      const Vector3 target = hero->transform()->position();
-      const Vector3 self = entity.transform()->position();
-      for (int i = 0; i < Count(entity.hotRadius); ++i) {
-        if (entity.hotRadius[i] > 0) CheckEntity(entity, i, entity.hotRadius[i], target, self);
-      }
+      if (heroRoot) TestRadii(entity.entityId(), entity.hotRadius, heroRoot->position(), self);
       return;
     }
     case SceneHotRadiusMode::CircleScene:
@@ -66,18 +55,14 @@ GMEntityHotRadiusComponet::HotRadiusGroup& GMEntityHotRadiusComponet::MakeGroupO
 void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target,
                                             Vector3 self) {
   const float squared = (self - target).sqrMagnitude();
-  if (squared == 0) return;
-  HotRadiusGroup& group = GroupOf(idx);
-  const int id = entity.entityId();
-  if (IsWithin(radius, squared, self, target)) {
-    if (group.Holds(id)) return;
-    isGroupChange = group.isChange = true;
-    group.enterIds.Add(id, true);
-    group.Mark(id, true);
-    group.leaveIds.Remove(id);
-  } else {
-    Leave(group, id);
-  }
+  if (squared != 0) Check(entity.entityId(), idx, radius, squared, target, self);
+}
+
+void GMEntityHotRadiusComponet::Enter(HotRadiusGroup& group, int entityId) {
+  isGroupChange = group.isChange = true;
+  group.enterIds.Add(entityId, true);
+  group.Mark(entityId, true);
+  group.leaveIds.Remove(entityId);
 }
 
 void GMEntityHotRadiusComponet::Leave(HotRadiusGroup& group, int entityId) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/collections/dictionary_ext.h"
@@ -51,6 +52,19 @@ class GMEntityHotRadiusComponet : public Component {
   const Groups& groupMap() const { return m_GroupMap; }
 
   void UpdateEntity(GMEntity& entity);
+  /// UpdateEntity for a caller that has read the hero's root (null without a hero) and the entity's
+  /// own position.
+  void TestEntity(GMEntity& entity, const Transform* heroRoot, Vector3 self);
+  /// The ordinary mode's test, of the radii of the entity of that id at `self` against the hero at
+  /// `target`. In the header, for every entity step runs it.
+  void TestRadii(int entityId, std::span<const float> radii, Vector3 target, Vector3 self) {
+    const float squared = (self - target).sqrMagnitude();
+    if (squared == 0) return;
+    // A check calls out to nothing, so the radii hold still through the loop.
+    for (int i = 0; i < Count(radii); ++i) {
+      if (radii[i] > 0) Check(entityId, i, radii[i], squared, target, self);
+    }
+  }
   void CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target, Vector3 self);
   /// An entity that is released leaves every radius it was in, wherever it stands.
   void LeaveEntity(int entityId);
@@ -68,6 +82,23 @@ class GMEntityHotRadiusComponet : public Component {
     return MakeGroupOf(idx);
   }
   HotRadiusGroup& MakeGroupOf(int idx);
+  /// CheckEntity with the squared distance, which is not 0. Always inline: the step of every entity
+  /// runs it for each radius, and nearly always changes nothing.
+  [[gnu::always_inline]] void Check(int entityId, int idx, float radius, float squared, Vector3 target,
+                                    Vector3 self) {
+    HotRadiusGroup& group = GroupOf(idx);
+    const bool inside = IsWithin(radius, squared, target, self);
+    if (inside != group.Holds(entityId)) inside ? Enter(group, entityId) : Leave(group, entityId);
+  }
+  // The squares decide all but the points within a rounding of the circle line, which the distance
+  // itself decides, as it does for points that are not finite.
+  static bool IsWithin(float radius, float squaredDistance, Vector3 target, Vector3 self) {
+    const float squaredRadius = radius * radius;
+    if (squaredDistance < squaredRadius * 0.999F) return radius > 0;
+    if (squaredDistance > squaredRadius * 1.001F) return false;
+    return radius >= Distance(self, target);
+  }
+  void Enter(HotRadiusGroup& group, int entityId);
   void Leave(HotRadiusGroup& group, int entityId);
 
   Groups m_GroupMap;

@@ -61,6 +61,7 @@ void GMEntityManager::Initialize() {
     m_CacheMap.Clear();
     m_eTypeEntityMap.Clear();
     s_LocalEntity = s_heroEntity = s_localCircleEntity = nullptr;
+    InvalidatePass();
     EntityPool::pool().ClearAll();
   });
 }
@@ -93,6 +94,7 @@ void GMEntityManager::BuildServices(SceneObject& object) {
   grid.totalSize = GMEntityDefine::values().ngridMaxSize;
   grid.set_cellSize(GMEntityDefine::values().ngridCellSize);
   s_EntityNGridComponet = grid;
+  InvalidatePass();
 }
 
 void GMEntityManager::SeparateEntityLayer() {
@@ -241,8 +243,21 @@ void GMEntityManager::UpdateEntities(float deltaTime) {
   for (int i = 0; i < count && i < Count(m_EntityOrder); ++i) {
     GMEntity& entity = *m_EntityOrder[i];
     entity.Update(deltaTime);
-    TrackWaiting(entity);
+    // Most entities are dressed already.
+    if (!entity.skinInitialized()) TrackWaiting(entity);
   }
+}
+
+void GMEntityManager::ResolvePass() {
+  const auto rootOf = [](const Entity& entity) { return entity ? entity->transform().Get() : nullptr; };
+  s_Pass = {
+      .hotRadius = s_EntityHotRadiusComponet.Get(),
+      .hero = s_heroEntity.get(),
+      .circleHero = s_localCircleEntity.get(),
+      .heroRoot = rootOf(s_heroEntity),
+      .destroyedCount = Object::destroyedCount(),
+      .changes = s_PassChanges,
+  };
 }
 
 void GMEntityManager::TrackWaiting(GMEntity& entity) {
@@ -296,6 +311,7 @@ void GMEntityManager::set_heroEntity(Entity entity) {
   if (XProjShadow* shadows = XProjShadow::scene().Get()) shadows->centerTransform = root;
   if (root) XGrassInteractiveManager::Register(root, c_GrassRange);
   s_heroEntity = std::move(entity);
+  InvalidatePass();
 }
 
 bool GMEntityManager::pauseCreate() { return m_Instance && m_Instance->m_PauseCreate; }

@@ -6,6 +6,7 @@
 #include "core/collections/dictionary_ext.h"
 #include "engine/objects/scene_object.h"
 #include "scene/culling/xculling_group.h"
+#include "world/entity/gm_entity_pass.h"
 
 namespace waystone {
 
@@ -62,13 +63,25 @@ class GMEntityManager : public Component {
   static const Entity& localEntity() { return s_LocalEntity; }
   static void set_localEntity(Entity entity) { s_LocalEntity = std::move(entity); }
   static const Entity& localCircleEntity() { return s_localCircleEntity; }
-  static void set_localCircleEntity(Entity entity) { s_localCircleEntity = std::move(entity); }
+  static void set_localCircleEntity(Entity entity) {
+    s_localCircleEntity = std::move(entity);
+    InvalidatePass();
+  }
   static bool pauseCreate();
   static void set_pauseCreate(bool pause);
 
   static inline Callback<void()> onUpdateEvent;
 
   static Handle<Transform> activesNode() { return s_Actives; }
+
+  /// What every entity step of the running pass shares; resolved again only once an object was
+  /// destroyed or something it holds was changed since. Cheap enough to ask for each entity.
+  static const GMEntityPass& pass() {
+    if (!s_Pass.IsCurrent(s_PassChanges)) ResolvePass();
+    return s_Pass;
+  }
+  /// A hero, a service or a hero's root changed: the pass resolves it again.
+  static void InvalidatePass() { ++s_PassChanges; }
 
   /// The manager's own frame, as the engine runs it: the update callback, every entity's steps and
   /// at most one skin; then every entity's late step.
@@ -92,6 +105,7 @@ class GMEntityManager : public Component {
   static void AddToTypeList(const Entity& entity);
   static void RemoveFromTypeList(const Entity& entity);
   static Entity Revive(int etype, int id, const Entity& entity);
+  static void ResolvePass();
   static void UpdateEntities(float deltaTime);
   static void TrackWaiting(GMEntity& entity);
   static void CreateOneSkin();
@@ -121,6 +135,9 @@ class GMEntityManager : public Component {
   static inline Entity s_LocalEntity;
   static inline Entity s_heroEntity;
   static inline Entity s_localCircleEntity;
+  static inline GMEntityPass s_Pass;
+  /// Starts ahead of the pass, which is thus resolved on first use.
+  static inline uint64_t s_PassChanges = 1;
 
   bool m_PauseCreate = true;
 };

@@ -30,19 +30,39 @@ void CullingGroup::Cull() {
   const Frustum frustum = targetCamera->frustum();
   const Vector3 reference = (distanceReference ? *distanceReference : targetCamera->transform()).position();
   m_States.resize(spheres.size(), unseen());
-  for (size_t index = 0; enabled && index < std::min(spheres.size(), m_States.size()); ++index) {
+  for (size_t index = 0; index < std::min(spheres.size(), m_States.size());) {
+    index = CullUnchanged(frustum, reference, index);
+    if (index == std::min(spheres.size(), m_States.size())) return;
     const BoundingSphere sphere = spheres[index];
-    const float distance = Distance(sphere.position, reference) - sphere.radius;
-    const auto limit = std::ranges::find_if(boundingDistances, [&](float end) { return distance < end; });
-    const bool isInRange = boundingDistances.empty() || limit != boundingDistances.end();
-    const State now{isInRange && frustum.Intersects(sphere.position, sphere.radius),
-                    static_cast<int>(limit - boundingDistances.begin())};
+    const State now = StateNow(frustum, reference, sphere);
     const State before = std::exchange(m_States[index], now);
-    if (now.isVisible == before.isVisible && now.band == before.band) continue;
     Guarded([&] {
       onStateChanged({static_cast<int>(index), now.isVisible, before.isVisible, now.band, before.band});
     });
+    if (!enabled) return;
+    ++index;
   }
+}
+
+// Nothing here calls out, so the lists hold still and are read through plain pointers.
+size_t CullingGroup::CullUnchanged(const Frustum& frustum, Vector3 reference, size_t index) const {
+  const size_t count = std::min(spheres.size(), m_States.size());
+  const BoundingSphere* const sphere = spheres.data();
+  const State* const state = m_States.data();
+  for (; index < count; ++index) {
+    const State now = StateNow(frustum, reference, sphere[index]);
+    if (now.isVisible != state[index].isVisible || now.band != state[index].band) return index;
+  }
+  return count;
+}
+
+CullingGroup::State CullingGroup::StateNow(const Frustum& frustum, Vector3 reference,
+                                           const BoundingSphere& sphere) const {
+  const float distance = Distance(sphere.position, reference) - sphere.radius;
+  const auto limit = std::ranges::find_if(boundingDistances, [&](float end) { return distance < end; });
+  const bool isInRange = boundingDistances.empty() || limit != boundingDistances.end();
+  return {isInRange && frustum.Intersects(sphere.position, sphere.radius),
+          static_cast<int>(limit - boundingDistances.begin())};
 }
 
 CullingGroup::State CullingGroup::StateOf(int index) const {

@@ -54,6 +54,9 @@ class CullingGroup {
 
   static void CullAll();
   void Cull();
+  /// The first index from `index` on whose state would change, or the count.
+  size_t CullUnchanged(const Frustum& frustum, Vector3 reference, size_t index) const;
+  State StateNow(const Frustum& frustum, Vector3 reference, const BoundingSphere& sphere) const;
   State unseen() const { return {false, Count(boundingDistances)}; }
   State StateOf(int index) const;
 
