@@ -48,8 +48,46 @@ struct Span {
   int library;
 };
 
-std::atomic<int64_t> s_Allocations = 0;
-std::array<std::atomic<int64_t>, c_Allocating.size()> s_ByLibrary{};
+/// The allocations of one thread, on a cache line of its own: threads that allocate at once do not
+/// contend for a counter, and the count costs the path a plain add. Threads beyond the slots share
+/// one that counts with atomic adds.
+struct alignas(64) Counter {
+  void Add(std::atomic<int64_t>& count) const {
+    if (shared) {
+      count.fetch_add(1, std::memory_order_relaxed);
+    } else {
+      count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+  }
+
+  std::atomic<int64_t> allocations = 0;
+  std::array<std::atomic<int64_t>, c_Allocating.size()> byLibrary{};
+  bool shared = false;
+};
+
+/// Slots are never given back, so that a thread's count stays after it ends.
+constexpr int c_Slots = 1024;
+std::array<Counter, c_Slots> s_Counters{};
+Counter s_Overflow{.shared = true};
+std::atomic<int> s_Claimed = 0;
+// Static TLS of the program itself: reading it never allocates.
+[[gnu::tls_model("initial-exec")]] thread_local Counter* t_Counter = nullptr;
+
+[[gnu::noinline]] Counter& Claim() {
+  const int slot = s_Claimed.fetch_add(1, std::memory_order_relaxed);
+  return *(t_Counter = slot < c_Slots ? &s_Counters[slot] : &s_Overflow);
+}
+
+Counter& ThisThread() { return t_Counter ? *t_Counter : Claim(); }
+
+/// The sum over every thread that has allocated.
+template <class Count>
+int64_t Sum(Count count) {
+  int64_t sum = 0;
+  const int claimed = std::min(s_Claimed.load(std::memory_order_relaxed), c_Slots);
+  for (int slot = 0; slot < claimed; ++slot) sum += count(s_Counters[slot]).load(std::memory_order_relaxed);
+  return sum + count(s_Overflow).load(std::memory_order_relaxed);
+}
 std::array<Span, 64> s_Spans{};
 std::atomic<int> s_SpanCount = 0;
 
@@ -126,14 +164,16 @@ std::pair<double, double> SpreadOf(std::span<const double> ours, std::span<const
 [[maybe_unused]] std::array<int64_t, c_Allocating.size()> LibraryAllocations() {
   std::array<int64_t, c_Allocating.size()> counts{};
   for (size_t library = 0; library < c_Allocating.size(); ++library)
-    counts[library] = s_ByLibrary[library].load(std::memory_order_relaxed);
+    counts[library] = Sum([library](Counter& counter) -> auto& { return counter.byLibrary[library]; });
   return counts;
 }
 
 }  // namespace
 
 bool Enlist(std::string_view name, void (*run)()) { return Benchmarks().emplace(name, run).second; }
-int64_t Allocations() { return s_Allocations.load(std::memory_order_relaxed); }
+int64_t Allocations() {
+  return Sum([](Counter& counter) -> auto& { return counter.allocations; });
+}
 bool IsBrief() { return s_Brief; }
 
 double SecondsOf(const Work& work, Clock clock) {
@@ -239,12 +279,13 @@ namespace {
 
 [[gnu::always_inline]] inline void CountOne(const void* caller) {
   using namespace waystone::bench;
-  s_Allocations.fetch_add(1, std::memory_order_relaxed);
+  Counter& counter = ThisThread();
+  counter.Add(counter.allocations);
   const auto address = reinterpret_cast<uintptr_t>(caller);
   const int spans = s_SpanCount.load(std::memory_order_relaxed);
   for (int span = 0; span < spans; ++span) {
     if (address - s_Spans[span].begin < s_Spans[span].end - s_Spans[span].begin) {
-      s_ByLibrary[s_Spans[span].library].fetch_add(1, std::memory_order_relaxed);
+      counter.Add(counter.byLibrary[s_Spans[span].library]);
       return;
     }
   }
