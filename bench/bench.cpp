@@ -49,44 +49,40 @@ struct Span {
 };
 
 /// The allocations of one thread, on a cache line of its own: threads that allocate at once do not
-/// contend for a counter, and the count costs the path a plain add. Threads beyond the slots share
-/// one that counts with atomic adds.
+/// contend for a counter, and the count costs the path a plain add.
 struct alignas(64) Counter {
-  void Add(std::atomic<int64_t>& count) const {
-    if (shared) {
-      count.fetch_add(1, std::memory_order_relaxed);
-    } else {
-      count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    }
-  }
-
   std::atomic<int64_t> allocations = 0;
   std::array<std::atomic<int64_t>, c_Allocating.size()> byLibrary{};
-  bool shared = false;
 };
 
-/// Slots are never given back, so that a thread's count stays after it ends.
+/// Slots are never given back, so that a thread's count stays after it ends. The last one is shared
+/// by the threads beyond the others, and counts with atomic adds.
 constexpr int c_Slots = 1024;
-std::array<Counter, c_Slots> s_Counters{};
-Counter s_Overflow{.shared = true};
+std::array<Counter, c_Slots + 1> s_Counters{};
 std::atomic<int> s_Claimed = 0;
-// Static TLS of the program itself: reading it never allocates.
-[[gnu::tls_model("initial-exec")]] thread_local Counter* t_Counter = nullptr;
+// Static thread data of the program itself, so that reading it never allocates; not zero, so that
+// it lies in the initialised thread data, as MainThread::IsCurrent explains.
+[[gnu::tls_model("initial-exec")]] thread_local int t_Slot = -1;
 
-[[gnu::noinline]] Counter& Claim() {
-  const int slot = s_Claimed.fetch_add(1, std::memory_order_relaxed);
-  return *(t_Counter = slot < c_Slots ? &s_Counters[slot] : &s_Overflow);
+[[gnu::noinline]] int Claim() {
+  return t_Slot = std::min(s_Claimed.fetch_add(1, std::memory_order_relaxed), c_Slots);
 }
 
-Counter& ThisThread() { return t_Counter ? *t_Counter : Claim(); }
+void Add(std::atomic<int64_t>& count, int slot) {
+  if (slot == c_Slots) {
+    count.fetch_add(1, std::memory_order_relaxed);
+  } else {
+    count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
+}
 
 /// The sum over every thread that has allocated.
 template <class Count>
 int64_t Sum(Count count) {
   int64_t sum = 0;
-  const int claimed = std::min(s_Claimed.load(std::memory_order_relaxed), c_Slots);
+  const int claimed = std::min(s_Claimed.load(std::memory_order_relaxed), c_Slots + 1);
   for (int slot = 0; slot < claimed; ++slot) sum += count(s_Counters[slot]).load(std::memory_order_relaxed);
-  return sum + count(s_Overflow).load(std::memory_order_relaxed);
+  return sum;
 }
 std::array<Span, 64> s_Spans{};
 std::atomic<int> s_SpanCount = 0;
@@ -279,13 +275,14 @@ namespace {
 
 [[gnu::always_inline]] inline void CountOne(const void* caller) {
   using namespace waystone::bench;
-  Counter& counter = ThisThread();
-  counter.Add(counter.allocations);
+  const int slot = t_Slot >= 0 ? t_Slot : Claim();
+  Counter& counter = s_Counters[slot];
+  Add(counter.allocations, slot);
   const auto address = reinterpret_cast<uintptr_t>(caller);
   const int spans = s_SpanCount.load(std::memory_order_relaxed);
   for (int span = 0; span < spans; ++span) {
     if (address - s_Spans[span].begin < s_Spans[span].end - s_Spans[span].begin) {
-      counter.Add(counter.byLibrary[s_Spans[span].library]);
+      Add(counter.byLibrary[s_Spans[span].library], slot);
       return;
     }
   }
