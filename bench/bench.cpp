@@ -64,11 +64,11 @@ std::atomic<int> s_Claimed = 0;
 // it lies in the initialised thread data, as MainThread::IsCurrent explains.
 [[gnu::tls_model("initial-exec")]] thread_local int t_Slot = -1;
 
-[[gnu::noinline]] int Claim() {
+[[maybe_unused, gnu::noinline]] int Claim() {
   return t_Slot = std::min(s_Claimed.fetch_add(1, std::memory_order_relaxed), c_Slots);
 }
 
-void Add(std::atomic<int64_t>& count, int slot) {
+[[maybe_unused]] void Add(std::atomic<int64_t>& count, int slot) {
   if (slot == c_Slots) {
     count.fetch_add(1, std::memory_order_relaxed);
   } else {
