@@ -128,7 +128,7 @@ void MeasureOpening(const std::filesystem::path& path) {
 constexpr int c_IdleFrames = 100;
 const auto c_Idle = [] { test::RunFrames(c_IdleFrames); };
 
-/// Frames of an engine that holds no assets.
+/// Frames of an engine whose asset system is started and holds no assets.
 std::vector<double> IdleWithoutAssets() {
   std::vector<double> rounds;
   for (int round = 0; round < (bench::IsBrief() ? 1 : 100); ++round)
@@ -154,8 +154,8 @@ BENCHMARK(assets) {
   }
   AssetManager::LogEnabled = false;
   for (int entry = 0; entry < c_CatalogEntries; ++entry) files[Format("catalog/entry{0}.txt", entry)] = "{}";
-  const std::vector<double> withoutAssets = IdleWithoutAssets();
   const std::filesystem::path folder = test::InstallContent(files);
+  const std::vector<double> withoutAssets = IdleWithoutAssets();
   MeasureOpening(folder / "catalog.asset");
   MeasureLoading(folder, {names.begin(), names.begin() + c_SmallAssets});
   MeasureIdling(names, withoutAssets);

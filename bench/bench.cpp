@@ -48,8 +48,42 @@ struct Span {
   int library;
 };
 
-std::atomic<int64_t> s_Allocations = 0;
-std::array<std::atomic<int64_t>, c_Allocating.size()> s_ByLibrary{};
+/// The allocations of one thread, on a cache line of its own: threads that allocate at once do not
+/// contend for a counter, and the count costs the path a plain add.
+struct alignas(64) Counter {
+  std::atomic<int64_t> allocations = 0;
+  std::array<std::atomic<int64_t>, c_Allocating.size()> byLibrary{};
+};
+
+/// Slots are never given back, so that a thread's count stays after it ends. The last one is shared
+/// by the threads beyond the others, and counts with atomic adds.
+constexpr int c_Slots = 1024;
+std::array<Counter, c_Slots + 1> s_Counters{};
+std::atomic<int> s_Claimed = 0;
+// Static thread data of the program itself, so that reading it never allocates; not zero, so that
+// it lies in the initialised thread data, as MainThread::IsCurrent explains.
+[[gnu::tls_model("initial-exec")]] thread_local int t_Slot = -1;
+
+[[maybe_unused, gnu::noinline]] int Claim() {
+  return t_Slot = std::min(s_Claimed.fetch_add(1, std::memory_order_relaxed), c_Slots);
+}
+
+[[maybe_unused]] void Add(std::atomic<int64_t>& count, int slot) {
+  if (slot == c_Slots) {
+    count.fetch_add(1, std::memory_order_relaxed);
+  } else {
+    count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
+}
+
+/// The sum over every thread that has allocated.
+template <class Count>
+int64_t Sum(Count count) {
+  int64_t sum = 0;
+  const int claimed = std::min(s_Claimed.load(std::memory_order_relaxed), c_Slots + 1);
+  for (int slot = 0; slot < claimed; ++slot) sum += count(s_Counters[slot]).load(std::memory_order_relaxed);
+  return sum;
+}
 std::array<Span, 64> s_Spans{};
 std::atomic<int> s_SpanCount = 0;
 
@@ -126,14 +160,16 @@ std::pair<double, double> SpreadOf(std::span<const double> ours, std::span<const
 [[maybe_unused]] std::array<int64_t, c_Allocating.size()> LibraryAllocations() {
   std::array<int64_t, c_Allocating.size()> counts{};
   for (size_t library = 0; library < c_Allocating.size(); ++library)
-    counts[library] = s_ByLibrary[library].load(std::memory_order_relaxed);
+    counts[library] = Sum([library](Counter& counter) -> auto& { return counter.byLibrary[library]; });
   return counts;
 }
 
 }  // namespace
 
 bool Enlist(std::string_view name, void (*run)()) { return Benchmarks().emplace(name, run).second; }
-int64_t Allocations() { return s_Allocations.load(std::memory_order_relaxed); }
+int64_t Allocations() {
+  return Sum([](Counter& counter) -> auto& { return counter.allocations; });
+}
 bool IsBrief() { return s_Brief; }
 
 double SecondsOf(const Work& work, Clock clock) {
@@ -239,12 +275,14 @@ namespace {
 
 [[gnu::always_inline]] inline void CountOne(const void* caller) {
   using namespace waystone::bench;
-  s_Allocations.fetch_add(1, std::memory_order_relaxed);
+  const int slot = t_Slot >= 0 ? t_Slot : Claim();
+  Counter& counter = s_Counters[slot];
+  Add(counter.allocations, slot);
   const auto address = reinterpret_cast<uintptr_t>(caller);
   const int spans = s_SpanCount.load(std::memory_order_relaxed);
   for (int span = 0; span < spans; ++span) {
     if (address - s_Spans[span].begin < s_Spans[span].end - s_Spans[span].begin) {
-      s_ByLibrary[s_Spans[span].library].fetch_add(1, std::memory_order_relaxed);
+      Add(counter.byLibrary[s_Spans[span].library], slot);
       return;
     }
   }
