@@ -38,8 +38,7 @@ void PEffect::Init() {
   stime = Time::time();
   if (!isCullingVisible) return;
   if (sceneObject && !sceneObject->activeSelf()) sceneObject->SetActive(true);
-  m_Location_Dirt = m_Location_Isfirst = true;
-  Location_Update_Position();
+  Location_Init();
   Loader_Init();
   Tween_Init();
 }
@@ -85,6 +84,16 @@ void PEffect::ReStart(bool isSetActive) {
   if (!isSetActive || !sceneObject) return;
   sceneObject->SetActive(false);
   sceneObject->SetActive(true);
+}
+
+GMEntity* PEffect::EntityOf(int id) {
+  const GMEntityManager::Entity* found = GMEntityManager::entityMap().Find(id);
+  return found ? found->get() : nullptr;
+}
+
+const std::string& PEffect::BoneName() const {
+  static const std::string none;
+  return boneName ? *boneName : none;
 }
 
 std::shared_ptr<GMEntity> PEffect::GetGMEntity() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,27 +163,42 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
 
   // --- Fields; the script binding says which are read only ---
 
+  // What every frame's step reads comes first, together, so that a frame over many effects touches
+  // as few cache lines of each as it can.
   int effectId = 0;
   int entityId = 0;
-  std::optional<std::string> boneName;
-  std::optional<std::string> assetName;
+  float stime = 0;
+  float lifeTime = 0;
+  bool isEnd = false;
   bool isBoneEffect = false;
   bool isFollowEffect = false;
   bool isLineEffect = false;
   bool isRotationalEffect = false;
-  Handle<Transform> ownerTarget;
-  Handle<SceneObject> sceneObject;
+  bool isCullingVisible = false;
+  bool m_Tween_Dirt = false;
+  bool m_isMoving = false;
+  bool m_Location_positionConstraint = false;
+  bool m_Location_rotationConstraint = false;
+  bool m_Location_scaleConstraint = false;
+  bool m_Location_WorldSpace = false;
+  bool m_Location_Dirt = false;
+  bool m_Location_Isfirst = false;
   Handle<Transform> transform;
-  float stime = 0;
-  float lifeTime = 0;
-  bool isEnd = false;
+  Handle<Transform> m_Loader_assetObject;
+  Handle<Transform> ownerTarget;
+  Vector3 m_Location_offset;
+  Vector3 m_Location_angle;
+  Vector3 m_Location_scale = Vector3::one;
+  std::optional<std::string> boneName;
+  std::shared_ptr<std::vector<std::pair<std::string, Handle<Transform>>>> m_BoneEffectDic;
+
+  std::optional<std::string> assetName;
+  Handle<SceneObject> sceneObject;
   bool isNeedScaleConstraint = false;
   bool isDontDestroy = false;
-  bool isCullingVisible = false;
   int layer = 0;
 
   LoadHandle m_Loader_assetLoader;
-  Handle<Transform> m_Loader_assetObject;
   std::optional<std::string> m_Loader_LoadAssetName;
   int m_Loader_QualityLevel = 0;
   std::shared_ptr<QualityRecords> m_QualityCtrlObjects;
@@ -203,19 +219,9 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   /// The effects circling each centre entity.
   static std::unordered_map<int, std::vector<std::shared_ptr<PEffect>>>& m_entityIdToEffects();
 
-  Vector3 m_Location_offset;
-  Vector3 m_Location_angle;
-  Vector3 m_Location_scale = Vector3::one;
   Matrix4x4 m_Location_Matrix4x4;
-  bool m_Location_positionConstraint = false;
-  bool m_Location_rotationConstraint = false;
-  bool m_Location_scaleConstraint = false;
-  bool m_Location_WorldSpace = false;
   float m_Location_syncTargetVolumeRadius = 0;
-  bool m_Location_Dirt = false;
-  bool m_Location_Isfirst = false;
 
-  std::shared_ptr<std::vector<std::pair<std::string, Handle<Transform>>>> m_BoneEffectDic;
   std::weak_ptr<GMEntity> boneOwnerEntity;
 
   float m_rotationalSpeed = 0;
@@ -254,7 +260,6 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   float m_endFadeTime = 0;
   bool m_isInFading = false;
 
-  bool m_Tween_Dirt = false;
   Vector3 m_Tween_Start_Pos;
   float m_Tween_Speed = 5;
   float m_Tween_StartTime = 0;
@@ -265,9 +270,13 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   Vector3 m_startPos;
   float m_timeDuration = 0;
   float m_moveTime = 0;
-  bool m_isMoving = false;
 
  private:
+  /// The active entity of an id, without taking a reference: for the per-frame steps.
+  static GMEntity* EntityOf(int id);
+  GMEntity* Owner() const { return entityId == -1 ? nullptr : EntityOf(entityId); }
+  /// Empty for none.
+  const std::string& BoneName() const;
   bool UpdateLiftTime();
   void Place(float deltaTime);
 
@@ -285,6 +294,8 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   Handle<Renderer> Property_GetRender(const std::string& relative);
   void Property_ReleaseCache();
 
+  /// The first placement after a start: position, rotation and scale all apply.
+  void Location_Init();
   void Location_Update(float deltaTime);
   Handle<Transform> Location_Target() const;
   Handle<Transform> BoneOf(const GMEntity& entity, const std::string& name) const;
@@ -313,6 +324,17 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
 
   /// The instance's line children were looked for in this use.
   bool m_Line_Searched = false;
+  /// A bone found by name, for as long as it is still part of the entity it was found on: a new
+  /// model takes the old bones away from the entity, and then the name is looked up again.
+  struct FoundBone {
+    const GMEntity* entity = nullptr;
+    int part = -1;
+    std::string name;
+    Handle<Transform> bone;
+  };
+  static constexpr int c_FoundBones = 4;
+  mutable std::array<FoundBone, c_FoundBones> m_FoundBones;
+  mutable int m_NextFoundBone = 0;
   /// The completion listener of the pending load, so that it can be taken off again.
   Callback<void(const LoadHandle&)> m_Loader_Listener;
 };

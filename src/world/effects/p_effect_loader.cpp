@@ -127,7 +127,7 @@ void PEffect::Loader_Release() {
 int PEffect::Quality_GetQualityValue() const {
   const int q = effectQualityIdx == -1 ? QualityManager::currentLevelInt()
                                        : GlobalQualitySetting::GetQuality(effectQualityIdx);
-  const std::shared_ptr<GMEntity> owner = GetGMEntity();
+  const GMEntity* owner = Owner();
   if (!owner) return q;
   const int c =
       effectQualityCullingIndex != -1 ? effectQualityCullingIndex : owner->avatarEffectQualityCullingIndex();

@@ -37,6 +37,7 @@ void PEffectManager::Initialize() {
   // Effects hold scene objects, which go before the statics do.
   Frame::AtExit([] {
     m_EffectMap.Clear();
+    s_Order.clear();
     m_CacheEffectList.clear();
     PEffect::m_entityIdToEffects().clear();
   });
@@ -82,7 +83,7 @@ PEffectPtr PEffectManager::Reuse(PEffectPtr effect, int id, int entityId, const 
   effect->SetBaseData(id, entityId, assetName, nullptr);
   if (effect->transform) EngineExtension::SetParentOEx(*effect->transform, s_Actives);
   effect->Init();
-  m_EffectMap.Add(id, effect);
+  Register(id, effect);
   return effect;
 }
 
@@ -94,7 +95,7 @@ PEffectPtr PEffectManager::Create(int id, int entityId, const std::string& asset
     effect->SetBaseData(id, entityId, assetName, root);
     EngineExtension::SetParentOEx(*effect->transform, s_Actives);
     effect->Init();
-    m_EffectMap.Add(id, effect);
+    Register(id, effect);
   } catch (const std::exception& failure) {
     XLogger::ERROR_Format("PEffectManager.PlayEffect  {0}", failure.what());
   }
@@ -103,8 +104,7 @@ PEffectPtr PEffectManager::Create(int id, int entityId, const std::string& asset
 
 bool PEffectManager::IsCullingVisible(int entityId) {
   if (entityId <= c_LastExemptEntity || maxEntityVisibleCount == -1) return true;
-  if (static_cast<int>(m_EntityEffectCount.size()) >= maxEntityVisibleCount)
-    return m_EntityEffectCount.contains(entityId);
+  if (s_TalliedEntities >= maxEntityVisibleCount) return IsTallied(entityId);
   return true;
 }
 
@@ -116,8 +116,20 @@ bool PEffectManager::DeleteEffect(int id) {
   m_CacheEffectList.push_back(effect);
   if (effect->transform) effect->transform->SetParent(s_Cache, true);
   if (effect->sceneObject) effect->sceneObject->SetActive(false);
-  m_EffectMap.Remove(id);
+  Unregister(id);
   return true;
+}
+
+void PEffectManager::Register(int id, const PEffectPtr& effect) {
+  m_EffectMap.Add(id, effect);
+  s_Order.emplace_back(id, effect.get());
+  ++s_MapChanges;
+}
+
+void PEffectManager::Unregister(int id) {
+  m_EffectMap.Remove(id);
+  std::erase_if(s_Order, [id](const auto& entry) { return entry.first == id; });
+  ++s_MapChanges;
 }
 
 void PEffectManager::ClearCache() {
@@ -138,30 +150,66 @@ void PEffectManager::CallCreateEvent(int effectId) {
   }
 }
 
-void PEffectManager::OnLateUpdate() {
-  m_EntityEffectCount.clear();
+void PEffectManager::OnLateUpdate() { LateUpdate(); }
+
+void PEffectManager::LateUpdate() {
+  StartTally();
   if (m_EffectMap.Count() == 0) return;
   m_ListTemp.clear();
   StepPlaying(Time::deltaTime());
   RetireEnded();
 }
 
-// Walks the ids it began with: an effect that a callback deleted meanwhile is skipped, and one that
-// a callback started is first stepped in the next frame.
+// Walks the effects it began with: one that was deleted meanwhile is skipped, and one that was
+// started meanwhile is first stepped in the next frame.
 void PEffectManager::StepPlaying(float deltaTime) {
-  s_Playing.assign(m_EffectMap.Keys().begin(), m_EffectMap.Keys().end());
-  for (const int id : s_Playing) {
-    const PEffectPtr* found = m_EffectMap.Find(id);
-    if (!found) continue;
-    PEffect& effect = **found;
+  s_Playing.assign(s_Order.begin(), s_Order.end());
+  const int64_t version = s_MapChanges;
+  for (const auto& [id, snapshot] : s_Playing) {
+    PEffect* effect = snapshot;
+    if (s_MapChanges != version) {
+      const PEffectPtr* found = m_EffectMap.Find(id);
+      effect = found ? found->get() : nullptr;
+    }
+    if (!effect) continue;
     // A failing step is logged and ends only this effect's frame.
-    Guarded([&] { effect.Update(deltaTime); });
-    if (effect.isEnd) {
+    Guarded([&] { effect->Update(deltaTime); });
+    if (effect->isEnd) {
       m_ListTemp.push_back(id);
-    } else if (effect.entityId > c_LastExemptEntity && effect.isCullingVisible) {
-      ++m_EntityEffectCount[effect.entityId];
+    } else if (effect->entityId > c_LastExemptEntity && effect->isCullingVisible) {
+      Tally(effect->entityId);
     }
   }
+}
+
+// The effects of one entity are mostly started together, and so stand together in the map.
+void PEffectManager::Tally(int entityId) {
+  if (s_LastTallied && s_LastTallied->first == entityId) {
+    ++s_LastTallied->second.count;
+    return;
+  }
+  auto& entry = *m_EntityEffectCount.try_emplace(entityId).first;
+  s_LastTallied = &entry;
+  EntityTally& tally = entry.second;
+  if (tally.pass != s_TallyPass) {
+    tally = {s_TallyPass, 0};
+    ++s_TalliedEntities;
+  }
+  ++tally.count;
+}
+
+void PEffectManager::StartTally() {
+  constexpr size_t c_StaleAllowance = 64;
+  if (m_EntityEffectCount.size() > 2 * static_cast<size_t>(s_TalliedEntities) + c_StaleAllowance)
+    std::erase_if(m_EntityEffectCount, [](const auto& entry) { return entry.second.pass != s_TallyPass; });
+  ++s_TallyPass;
+  s_TalliedEntities = 0;
+  s_LastTallied = nullptr;
+}
+
+bool PEffectManager::IsTallied(int entityId) {
+  const auto found = m_EntityEffectCount.find(entityId);
+  return found != m_EntityEffectCount.end() && found->second.pass == s_TallyPass;
 }
 
 void PEffectManager::RetireEnded() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/collections/dictionary_ext.h"
@@ -44,6 +45,9 @@ class PEffectManager final : public Component {
   /// Disposes the cached effects that are not spared by `isDontDestroy`.
   static void ClearCache();
   static void CallCreateEvent(int effectId);
+  /// Steps the playing effects and retires those that ended; the component runs it after all
+  /// per-frame updates.
+  static void LateUpdate();
 
   static const std::vector<PEffectPtr>& cacheEffectList() { return m_CacheEffectList; }
   static const EffectMap& effectMap() { return m_EffectMap; }
@@ -79,9 +83,30 @@ class PEffectManager final : public Component {
   static inline EffectMap m_EffectMap;
   static inline std::vector<PEffectPtr> m_CacheEffectList;
   static inline std::vector<int> m_ListTemp;
-  /// The ids playing when a step began, so that callbacks may change the map.
-  static inline std::vector<int> s_Playing;
-  static inline SlotMap<int, int> m_EntityEffectCount;
+  static void Register(int id, const PEffectPtr& effect);
+  static void Unregister(int id);
+
+  /// The playing effects in the map's order, for steps that look nothing up.
+  static inline std::vector<std::pair<int, PEffect*>> s_Order;
+  /// The effects playing when a step began, so that what their steps set off may change the map.
+  static inline std::vector<std::pair<int, PEffect*>> s_Playing;
+  /// Counts the changes of the map: while it stands still the snapshot needs no checking.
+  static inline int64_t s_MapChanges = 0;
+  /// The entities (ids above 1) that showed effects in the last late update: those whose tally
+  /// carries its pass number. Entries stay, so that counting allocates nothing; stale ones are
+  /// dropped when they outnumber the live ones.
+  struct EntityTally {
+    int pass = 0;
+    int count = 0;
+  };
+  static inline std::unordered_map<int, EntityTally> m_EntityEffectCount;
+  static inline int s_TallyPass = 0;
+  static inline int s_TalliedEntities = 0;
+  /// The entry tallied last in this pass; entries of an unordered map stay where they are.
+  static inline std::pair<const int, EntityTally>* s_LastTallied = nullptr;
+  static void StartTally();
+  static bool IsTallied(int entityId);
+  static void Tally(int entityId);
 };
 
 }  // namespace waystone

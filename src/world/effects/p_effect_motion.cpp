@@ -31,6 +31,13 @@ Ease EaseOf(int number) {
 
 float Positive(float value) { return value > 0 ? value : 0; }
 
+/// The line renderers on `node` and below it, into a list that keeps its storage between uses.
+void CollectLines(Transform& node, std::vector<Handle<LineRenderer>>& lines) {
+  if (const Handle<LineRenderer> line = node.sceneObject().GetComponent<LineRenderer>())
+    lines.push_back(line);
+  for (Transform* child : node.children()) CollectLines(*child, lines);
+}
+
 }  // namespace
 
 // --- Following ---
@@ -135,7 +142,7 @@ void PEffect::Line_Update(float deltaTime) {
 bool PEffect::Line_FindEnds() {
   const auto resolve = [](Handle<Transform>& end, int id, const std::optional<std::string>& bone) {
     if (end) return;
-    const std::shared_ptr<GMEntity> entity = GMEntityManager::GetEntity(id);
+    const GMEntity* entity = EntityOf(id);
     if (entity && bone && !bone->empty()) end = entity->Utility_GetBoneByPart(defaultBonePart, *bone, true);
   };
   resolve(startTargetTransform, startEnitiy, startBoneName);
@@ -151,11 +158,8 @@ bool PEffect::Line_FindChildren() {
   if (!targetEff) targetEff = m_Loader_assetObject->Find("target_eff");
   if (!lineEff) lineEff = std::make_shared<std::vector<Handle<LineRenderer>>>();
   if (lineEff->empty()) {
-    if (const Handle<Transform> lines = m_Loader_assetObject->Find("line_eff")) {
-      for (const Handle<LineRenderer>& each :
-           lines->sceneObject().GetComponentsInChildren<LineRenderer>(true))
-        lineEff->push_back(each);
-    }
+    if (const Handle<Transform> lines = m_Loader_assetObject->Find("line_eff"))
+      CollectLines(*lines, *lineEff);
   }
   return false;
 }
@@ -234,8 +238,8 @@ void PEffect::Line_ReleaseCache() {
   originalL = 0;
   alphaTween = false;
   startEff = targetEff = startTargetTransform = endTargetTransform = {};
+  // The list is emptied, and its storage kept for the next use.
   if (lineEff) lineEff->clear();
-  lineEff.reset();
   m_Line_Searched = false;
   ReleaseFadeLine();
 }
@@ -255,7 +259,7 @@ void PEffect::Tween_SetStartPos(float x, float y, float z) {
 
 void PEffect::Tween_Update(float /*deltaTime*/) {
   if (!m_Tween_Dirt || !transform) return;
-  const std::shared_ptr<GMEntity> owner = GetGMEntity();
+  const GMEntity* owner = Owner();
   if (!owner || !owner->transform()) return;
   m_Tween_StartTime += Time::deltaTime() * m_Tween_Speed;
   transform->set_position(Lerp(m_Tween_Start_Pos, owner->transform()->position(), m_Tween_StartTime));
@@ -405,8 +409,10 @@ void PEffect::Tween_SpecialColorChange(int number) {
         m_Loader_assetObject->Find(Format("cj_nuqizhi0001_guang01/cj_nuqizhi000{0}", i));
     if (segment) {
       const Handle<Renderer> renderer = segment->sceneObject().GetComponent<Renderer>();
-      if (const Ref<Material> material = renderer ? renderer->material() : nullptr)
-        material->set_mainTexture(number < k ? empty : full);
+      const Ref<Texture>& texture = number < k ? empty : full;
+      // A template without the source of a texture keeps what its segments show.
+      if (const Ref<Material> material = renderer && texture ? renderer->material() : nullptr)
+        material->set_mainTexture(texture);
     }
     if (glow) glow->sceneObject().SetActive(number >= k);
   }

@@ -14,9 +14,24 @@ std::string BoneKey(const std::string& name) { return Replace(name, "_boneeff", 
 
 }  // namespace
 
+// Steps ask for the same few bones every frame; a lookup by name costs more than the check that the
+// bone found last time still hangs below the entity.
 Handle<Transform> PEffect::BoneOf(const GMEntity& entity, const std::string& name) const {
   if (name.empty()) return entity.transform();
-  return entity.Utility_GetBoneByPart(defaultBonePart, name, true);
+  for (const FoundBone& found : m_FoundBones) {
+    if (found.entity != &entity || found.part != defaultBonePart || found.name != name) continue;
+    const Transform* bone = found.bone.Get();
+    const Transform* root = entity.transform().Get();
+    if (bone && root && bone->IsChildOf(*root)) return found.bone;
+    break;
+  }
+  const Handle<Transform> bone = entity.Utility_GetBoneByPart(defaultBonePart, name, true);
+  if (bone) {
+    FoundBone& slot = m_FoundBones[static_cast<size_t>(m_NextFoundBone)];
+    m_NextFoundBone = (m_NextFoundBone + 1) % c_FoundBones;
+    slot = {&entity, defaultBonePart, name, bone};
+  }
+  return bone;
 }
 
 void PEffect::SetBoneName(const std::string& name) {
@@ -74,10 +89,15 @@ void PEffect::Location_SetSonData(const std::string& sonName, float x, float y, 
   const Handle<Transform> son = transform->Find(sonName);
   if (!son) return;
   son->set_localPosition(Vector3(x, y, z));
-  const std::shared_ptr<GMEntity> owner = bone.empty() ? nullptr : GetGMEntity();
+  const GMEntity* owner = bone.empty() ? nullptr : Owner();
   if (!owner) return;
   if (const Handle<Transform> at = owner->Utility_GetBoneByPart(defaultBonePart, bone, true))
     son->set_position(at->position());
+}
+
+void PEffect::Location_Init() {
+  m_Location_Dirt = m_Location_Isfirst = true;
+  Location_Update_Position();
 }
 
 void PEffect::Location_Update(float /*deltaTime*/) {
@@ -87,10 +107,7 @@ void PEffect::Location_Update(float /*deltaTime*/) {
 }
 
 Handle<Transform> PEffect::Location_Target() const {
-  if (entityId != -1) {
-    const std::shared_ptr<GMEntity> owner = GetGMEntity();
-    if (owner) return m_Location_WorldSpace ? nullptr : BoneOf(*owner, boneName.value_or(""));
-  }
+  if (const GMEntity* owner = Owner()) return m_Location_WorldSpace ? nullptr : BoneOf(*owner, BoneName());
   return m_Location_WorldSpace ? nullptr : ownerTarget;
 }
 
@@ -155,7 +172,7 @@ void PEffect::Bone_Update_Position() {
     if (m_Loader_assetObject) Bone_Init();
     return;
   }
-  const std::shared_ptr<GMEntity> owner = GetGMEntity();
+  const GMEntity* owner = Owner();
   for (const auto& [key, child] : *m_BoneEffectDic) {
     if (!child) continue;
     const Handle<Transform> target = owner ? BoneOf(*owner, key) : ownerTarget;
@@ -171,7 +188,7 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
   m_centerEntityId = centerEntityId;
   m_entityIdToEffects()[centerEntityId].push_back(shared_from_this());
   clearNullEffect();
-  const std::shared_ptr<GMEntity> centre = GMEntityManager::GetEntity(centerEntityId);
+  const GMEntity* centre = EntityOf(centerEntityId);
   if (!centre) return Release();
   m_centerPos = Rotation_Centre(*centre);
   setEqualityEffect(m_centerPos, m_turningRadius);
@@ -180,7 +197,7 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
 
 // A missing centre bone turns round the entity's root.
 Vector3 PEffect::Rotation_Centre(const GMEntity& centre) const {
-  Handle<Transform> at = BoneOf(centre, boneName.value_or(""));
+  Handle<Transform> at = BoneOf(centre, BoneName());
   if (!at) at = centre.transform();
   return at ? at->position() : m_centerPos;
 }
@@ -188,7 +205,7 @@ Vector3 PEffect::Rotation_Centre(const GMEntity& centre) const {
 void PEffect::clearNullEffect() {
   auto& rings = m_entityIdToEffects();
   for (auto ring = rings.begin(); ring != rings.end();) {
-    if (!GMEntityManager::GetEntity(ring->first)) {
+    if (!EntityOf(ring->first)) {
       ring = rings.erase(ring);
       continue;
     }
@@ -213,7 +230,7 @@ void PEffect::setEqualityEffect(Vector3 centerPos, float radius) {
 
 void PEffect::Rotation_Update(float deltaTime) {
   if (!m_Loader_assetObject || !transform) return;
-  const std::shared_ptr<GMEntity> centre = GMEntityManager::GetEntity(m_centerEntityId);
+  const GMEntity* centre = EntityOf(m_centerEntityId);
   if (!centre) return Release();
   m_centerPos = Rotation_Centre(*centre);
   transform->set_position(m_centerPos + dir.normalized() * m_turningRadius);

@@ -33,6 +33,8 @@ local files = {
     CapsuleCollider = { radius = 0.4, height = 1.8, center = { 0, 1, 0 } },
     children = { cube("torso", "white.mat", { 0, 0.9, 0 }, { 0.8, 1.8, 0.5 }),
                  { name = "Bip001 Head", position = { 0, 2.2, 0 } }, { name = "Hand", position = { 0.8, 1.2, 0 } } } },
+  ["fx/tall.tpl"] = { children = { cube("torso", "white.mat", { 0, 1.2, 0 }, { 0.8, 2.4, 0.5 }),
+                                    { name = "Bip001 Head", position = { 0, 3, 0 } }, { name = "Hand", position = { 0.8, 1.6, 0 } } } },
   ["fx/orb.tpl"] = { children = {
     cube("high", "yellow.mat", { 0, 0, 0 }, { 0.5, 0.5, 0.5 }, { layer = "Particle_High" }),
     cube("mid", "red.mat", { 0, 0.5, 0 }, { 0.3, 0.3, 0.3 }, { layer = "Particle_Mid" }),
@@ -147,6 +149,13 @@ case("an effect on a bone follows the moving entity with the position constraint
   Test.near(follow.transform.position, head(hero).position + V(0, 0.5, 0))
   Test.near(still.transform.position, start)
   shoot("effect_on_bone")
+  local oldHead = head(hero)
+  attachedBodies[hero.entityId] = nil
+  hero:Skin_SetAvatarPart(XAvatar.bodyType, "tall.tpl", nil, nil, nil, 255, nil, true)
+  Test.wait(function() return attachedBodies[hero.entityId] and head(hero) ~= oldHead end, 10)
+  Test.frames(1)
+  Test.near(follow.transform.position, head(hero).position + V(0, 0.5, 0))
+  assert(math.abs(head(hero).position.y - 3) < 1e-3, "the new body's head is followed")
   Effects.DeleteEffect(follow.effectId)
   Effects.DeleteEffect(still.effectId)
 end)
