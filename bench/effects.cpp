@@ -27,6 +27,7 @@ constexpr int c_PerEntity = 5;
 constexpr int c_Frames = 60;
 constexpr int c_ReplaysPerSecond = 50;
 constexpr int c_FramesPerSecond = 30;
+constexpr int c_WarmUpSeconds = 30;
 constexpr float c_RingRadius = 1.5f;
 constexpr float c_RingSpeed = 90;
 
@@ -171,6 +172,12 @@ BENCHMARK(effects) {
     test::RunFrames(1);
   }
   bench::ReportLimit("effects: instances made during a second of replays", created, "instances", 0);
+  // Until every effect has been replayed a few times, the engine's list of drawables, which a
+  // replayed line leaves and joins, may still grow to its size.
+  for (int i = 0; i < c_WarmUpSeconds * c_FramesPerSecond; ++i) {
+    replay();
+    test::RunFrames(1);
+  }
   bench::ExpectNoAllocation("effects: a second of late updates, with their 50 replays", [&] {
     for (int i = 0; i < c_FramesPerSecond; ++i) {
       replay();
