@@ -51,6 +51,7 @@ local files = {
     { name = "line_eff", children = { { name = "ray", LineRenderer = { startWidth = 0.15, endWidth = 0.15, sharedMaterials = { "line.mat" } } } } },
   } },
   ["fx/bare_beam.tpl"] = { children = { cube("start_eff", "green.mat"), cube("target_eff", "green.mat") } },
+  ["fx/twice.tpl"] = { children = { cube("only", "red.mat") } },
   ["fx/arrow.tpl"] = { children = { cube("head", "yellow.mat", nil, { 0.2, 0.2, 0.6 }) } },
 }
 for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
@@ -359,6 +360,50 @@ case("quality switches children by particle layer, and a split template loads it
   Quality.SetQuality(Level.High, true, false)
   Effects.DeleteEffect(fx.effectId)
   Effects.DeleteEffect(low.effectId)
+end)
+
+case("a second start during a load leaves one instance and one create event", function()
+  created = {}
+  local fx = Effects.PlayEffect("twice.tpl", 1)
+  assert(not fx:Loader_IsComplete())
+  fx:Init()
+  loaded(fx)
+  Test.frames(3)
+  assert(fx.transform.childCount == 1 and #created == 1 and created[1] == fx.effectId)
+  Effects.DeleteEffect(fx.effectId)
+end)
+
+case("a ring round a bone the centre lacks turns round its root; flights of no time stay finite", function()
+  local fx = loaded(Effects.PlayEffect("orb.tpl", foe.entityId))
+  fx:SetBoneName("NoSuchBone")
+  fx:SetRotationalInfo(1, 0, foe.entityId)
+  Test.frames(1)
+  Test.near(fx.m_centerPos, foe.transform.position)
+  Test.near(V.Distance(fx.transform.position, foe.transform.position), 1)
+  fx:SetIsRotationalEffect(false, true)
+  Effects.DeleteEffect(fx.effectId)
+  local flight = loaded(Effects.PlayEffect("arrow.tpl", 1))
+  flight:SetIsFollowEffectSign(true)
+  flight:SetFollowingMoveTime(0)
+  flight:SetFollowTarget(head(foe))
+  Test.frames(2)
+  local p = flight.transform.position
+  assert(p.x == p.x and p.y == p.y and p.z == p.z, "no NaN: " .. tostring(p))
+  Effects.DeleteEffect(flight.effectId)
+end)
+
+case("a curve move plays a library curve toward its point on the root's own motion", function()
+  local fx = loaded(Effects.PlayEffect("arrow.tpl", 1))
+  fx:Location_SetWorldSpace(true)
+  fx:Location_SetPosition(0, 0, 0)
+  fx:Curve_Move(4, 0, 0, 1, 5, false, false, 0, 1)
+  assert(fx.curveMotion and fx.curveMotion.enabled)
+  Test.frames(15)
+  assert(fx.transform.localPosition.y > 1, "the curve lifts it on the way: " .. tostring(fx.transform.localPosition))
+  Test.seconds(1)
+  Test.near(fx.transform.localPosition, V(4, 0, 0))
+  assert(not pcall(fx.Curve_Move, fx, 0, 0, 0, 1, 5, false, false, 7, 1), "an unknown curve type is refused")
+  Effects.DeleteEffect(fx.effectId)
 end)
 
 case("an unknown asset is a failed load: the effect plays empty, stays registered and ends", function()
