@@ -56,12 +56,14 @@ class SlotMap {
   SlotMap(std::initializer_list<value_type> entries) {
     for (const auto& [key, value] : entries) (*this)[key] = value;
   }
-  SlotMap(const SlotMap&) = default;
+  /// The copy keeps no spare nodes.
+  SlotMap(const SlotMap& other) : m_Slots(other.m_Slots), m_Free(other.m_Free), m_Index(other.m_Index) {}
   SlotMap(SlotMap&&) = default;
   SlotMap& operator=(SlotMap other) {
     m_Slots.swap(other.m_Slots);
     m_Free.swap(other.m_Free);
     m_Index.swap(other.m_Index);
+    m_Spare.swap(other.m_Spare);
     return *this;
   }
 
@@ -83,7 +85,7 @@ class SlotMap {
   /// False, changing nothing, when the key is present.
   bool TryAdd(const Key& key, Value value) {
     const size_t slot = m_Free.empty() ? m_Slots.size() : m_Free.back();
-    if (!m_Index.try_emplace(key, slot).second) return false;
+    if (!Index(key, slot)) return false;
     if (m_Free.empty()) {
       m_Slots.emplace_back(std::in_place, key, std::move(value));
     } else {
@@ -108,7 +110,7 @@ class SlotMap {
     const auto found = m_Index.find(key);
     if (found == m_Index.end()) return false;
     const size_t slot = found->second;
-    m_Index.erase(found);
+    m_Spare.push_back(m_Index.extract(found));
     m_Free.push_back(slot);
     m_Slots[slot].reset();
     return true;
@@ -118,12 +120,29 @@ class SlotMap {
     m_Index.clear();
     m_Free.clear();
     m_Slots.clear();
+    m_Spare.clear();
   }
 
  private:
+  using Index_ = std::unordered_map<Key, size_t, Hash, Equal>;
+
+  // A map that gains and loses entries in turn reuses the index nodes of those it lost, and so
+  // allocates nothing once it has been as large as it gets.
+  bool Index(const Key& key, size_t slot) {
+    if (m_Spare.empty()) return m_Index.try_emplace(key, slot).second;
+    if (m_Index.contains(key)) return false;
+    typename Index_::node_type node = std::move(m_Spare.back());
+    m_Spare.pop_back();
+    node.key() = key;
+    node.mapped() = slot;
+    m_Index.insert(std::move(node));
+    return true;
+  }
+
   std::vector<std::optional<value_type>> m_Slots;
   std::vector<size_t> m_Free;
-  std::unordered_map<Key, size_t, Hash, Equal> m_Index;
+  Index_ m_Index;
+  std::vector<typename Index_::node_type> m_Spare;
 };
 
 }  // namespace waystone

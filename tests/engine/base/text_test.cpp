@@ -51,6 +51,21 @@ TEST(SlotMap, ANewEntryTakesTheSlotFreedLast) {
   EXPECT_EQ(order, "ybxdz");
 }
 
+TEST(SlotMap, EntriesAddedAfterRemovalsAreFoundByTheirOwnKeys) {
+  SlotMap<std::string, int> map;
+  for (int i = 0; i < 8; ++i) map.Add(std::to_string(i), i);
+  for (int i = 0; i < 8; i += 2) map.erase(std::to_string(i));
+  for (int i = 10; i < 14; ++i) map.Add(std::to_string(i), i);
+  EXPECT_FALSE(map.TryAdd("1", 99));
+  EXPECT_EQ(map.size(), 8u);
+  for (const int kept : {1, 3, 5, 7, 10, 11, 12, 13}) EXPECT_EQ(*map.Find(std::to_string(kept)), kept);
+  for (const int gone : {0, 2, 4, 6}) EXPECT_EQ(map.Find(std::to_string(gone)), nullptr);
+  map.erase("13");
+  const SlotMap<std::string, int> copy = map;
+  EXPECT_EQ(copy.size(), 7u);
+  EXPECT_EQ(*copy.Find("12"), 12);
+}
+
 TEST(Files, APathFromOutsideMustStayInsideItsFolder) {
   for (const char* path : {"a", "00/a..b.asset", "./a"}) EXPECT_TRUE(StaysInsideFolder(path)) << path;
   for (const char* path : {"", ".", "/a", "a/../../b", "..", "a\\..\\..\\b"})

@@ -1,0 +1,288 @@
+#include <cmath>
+#include <vector>
+
+#include "avatar/parts/xavatar.h"
+#include "bench/bench.h"
+#include "engine/base/math.h"
+#include "engine/base/matrix.h"
+#include "engine/objects/time.h"
+#include "engine/render/renderers/line_renderer.h"
+#include "tests/support/assets.h"
+#include "tests/support/harness.h"
+#include "world/effects/p_effect_manager.h"
+#include "world/entity/gm_entity.h"
+#include "world/manager/gm_entity_manager.h"
+
+// 100 dressed entities walking in circles, each with five effects: one on its head bone and one on
+// its root that follow with constraints, a template whose pieces ride the head and the root, a ring
+// effect circling it, and a line to its neighbour's head. 50 of the effects a second are retired and
+// replayed from the cache. Ours is the effect manager's late update; the reference is a plain loop
+// that places the same transforms from the same targets, and moves the same replayed roots in and
+// out of the cache.
+namespace waystone {
+namespace {
+
+constexpr int c_Entities = 100;
+constexpr int c_PerEntity = 5;
+constexpr int c_Frames = 60;
+constexpr int c_ReplaysPerSecond = 50;
+constexpr int c_FramesPerSecond = 30;
+constexpr int c_WarmUpSeconds = 30;
+constexpr float c_RingRadius = 1.5f;
+constexpr float c_RingSpeed = 90;
+
+const test::Files c_Content{
+    {"fx/body.tpl", R"({ "children": [
+        { "name": "torso", "position": [0, 0.9, 0] },
+        { "name": "Bip001 Head", "position": [0, 2.2, 0] }, { "name": "Hand", "position": [0.8, 1.2, 0] }]})"},
+    {"fx/orb.tpl", R"({ "children": [{ "name": "glow", "layer": "Particle_Mid" }, { "name": "core" }]})"},
+    {"fx/pieces.tpl", R"({ "children": [{ "name": "Bip001 Head_boneeff" }, { "name": "_boneeff" }]})"},
+    {"fx/beam.tpl", R"({ "children": [{ "name": "start_eff" }, { "name": "target_eff" },
+        { "name": "line_eff", "children": [{ "name": "ray", "LineRenderer": {} }] }]})"},
+};
+
+enum Kind { OnHead, OnRoot, Pieces, Ring, Line };
+
+const char* AssetOf(int kind) {
+  switch (kind) {
+    case Pieces:
+      return "pieces.tpl";
+    case Line:
+      return "beam.tpl";
+    default:
+      return "orb.tpl";
+  }
+}
+
+struct Played {
+  int kind;
+  int entity;
+  PEffectPtr effect;
+};
+
+PEffectPtr Play(int kind, const std::vector<GMEntityManager::Entity>& entities, int index) {
+  const int id = entities[index]->entityId();
+  if (kind == Line) {
+    const int next = entities[(index + 1) % c_Entities]->entityId();
+    return PEffectManager::PlayLineEffect(AssetOf(kind), id, next, "Hand", "Bip001 Head", 3, true, id);
+  }
+  PEffectPtr effect = PEffectManager::PlayEffect(AssetOf(kind), id);
+  switch (kind) {
+    case OnHead:
+      effect->SetBoneName("Bip001 Head");
+      effect->Location_SetRTS(0, 0.5f, 0, 0, 0, 0, 1, 1, 1);
+      effect->Location_SetConstraint(true, false, false);
+      break;
+    case OnRoot:
+      effect->Location_SetRTS(0, 1, 0.5f, 0, 30, 0, 1, 1, 1);
+      effect->Location_SetConstraint(true, true, false);
+      break;
+    case Pieces:
+      effect->SetIsBoneEffectSign(true);
+      break;
+    case Ring:
+      effect->SetRotationalInfo(c_RingRadius, c_RingSpeed, id);
+      break;
+  }
+  return effect;
+}
+
+/// A ring effect leaves its ring first, as a script does: a retired one stays on it otherwise.
+void Retire(const Played& each) {
+  if (each.kind == Ring) each.effect->SetIsRotationalEffect(false, true);
+  PEffectManager::DeleteEffect(each.effect->effectId);
+}
+
+/// What one placed transform needs, resolved once.
+struct PlainItem {
+  int kind;
+  Transform* target;
+  Transform* other;
+  Transform* root;
+  Transform* pieceA;
+  Transform* pieceB;
+  LineRenderer* line;
+  Vector3 dir;
+};
+
+}  // namespace
+
+BENCHMARK(effects) {
+  test::InstallContent(c_Content);
+  GMEntityManager::Initialize();
+  GMEntityManager::set_pauseCreate(false);
+  PEffectManager::Initialize();
+
+  std::vector<GMEntityManager::Entity> entities;
+  for (int i = 0; i < c_Entities; ++i) {
+    const GMEntityManager::Entity entity = GMEntityManager::CreateEntity(3);
+    const Vector3 place(static_cast<float>(i % 10) * 4 - 20, 0, static_cast<float>(i / 10) * 4);
+    entity->SetPosition(place.x, place.y, place.z);
+    entity->SetVisible(GMEntity::EntityVisibleTag::Culling, true);
+    entity->SetVisible(GMEntity::EntityVisibleTag::MaxCount, true);
+    entity->WaitCreate();
+    entity->Skin_SetAvatarPart(static_cast<uint8_t>(XAvatar::bodyType), "body.tpl", {}, {}, {}, 255, {},
+                               true);
+    entities.push_back(entity);
+  }
+  const auto dressed = [&entities] {
+    for (const auto& entity : entities) {
+      if (!entity->Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true)) return false;
+    }
+    return true;
+  };
+  if (!test::RunUntil(dressed)) throw Error("effects: the entities were not dressed");
+  for (int i = 0; i < c_Entities; ++i) {
+    const Vector3 at = entities[i]->transform()->position();
+    entities[i]->Motion_RotateAround(at + Vector3(1, 0, 0), Vector3::up, 40);
+  }
+
+  std::vector<Played> played;
+  for (int i = 0; i < c_Entities; ++i) {
+    for (int kind = 0; kind < c_PerEntity; ++kind) played.push_back({kind, i, Play(kind, entities, i)});
+  }
+  const auto loaded = [&played] {
+    for (const Played& each : played) {
+      if (!each.effect->Loader_IsComplete()) return false;
+    }
+    return true;
+  };
+  if (!test::RunUntil(loaded)) throw Error("effects: the templates did not load");
+  test::RunFrames(5);
+
+  // 50 a second at 30 frames: two in two frames of three, one in the third. Each takes the effect
+  // played longest ago, which a retired one of the same asset replaces without a load.
+  int frameCount = 0;
+  size_t next = 0;
+  const auto replay = [&] {
+    const int count = (frameCount++ % 3 == 2) ? 1 : 2;
+    for (int i = 0; i < count; ++i) {
+      Played& each = played[next];
+      next = (next + 1) % played.size();
+      Retire(each);
+      each.effect = Play(each.kind, entities, each.entity);
+    }
+  };
+  static_assert(c_ReplaysPerSecond * 3 == c_FramesPerSecond * 5);
+  // A replay that needed a new instance would tell the scripts it was created.
+  int created = 0;
+  PEffectManager::onEffectCreate = [&created](int) { ++created; };
+  for (int i = 0; i < c_FramesPerSecond; ++i) {
+    replay();
+    test::RunFrames(1);
+  }
+  bench::ReportLimit("effects: instances made during a second of replays", created, "instances", 0);
+  // Until every effect has been replayed a few times, the engine's list of drawables, which a
+  // replayed line leaves and joins, may still grow to its size.
+  for (int i = 0; i < c_WarmUpSeconds * c_FramesPerSecond; ++i) {
+    replay();
+    test::RunFrames(1);
+  }
+  bench::ExpectNoAllocation("effects: a second of late updates, with their 50 replays", [&] {
+    for (int i = 0; i < c_FramesPerSecond; ++i) {
+      replay();
+      PEffectManager::LateUpdate();
+    }
+  });
+
+  // Ours: the late update alone, with the replays that fall in those frames.
+  const auto ours = [&] {
+    for (int i = 0; i < c_Frames; ++i) {
+      replay();
+      PEffectManager::LateUpdate();
+    }
+  };
+
+  // The reference: copies of the effects' own roots, with their template instances, placed on the
+  // same bones and entities.
+  Transform& actives = SceneObject::Create("plain actives").transform();
+  Transform& cache = SceneObject::Create("plain cache").transform();
+  std::vector<PlainItem> plain;
+  for (int i = 0; i < c_Entities; ++i) {
+    GMEntity& entity = *entities[i];
+    Transform* headBone = entity.Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true).Get();
+    Transform* hand = entity.Utility_GetBoneByPart(XAvatar::bodyType, "Hand", true).Get();
+    Transform* nextHead =
+        entities[(i + 1) % c_Entities]->Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true).Get();
+    for (int kind = 0; kind < c_PerEntity; ++kind) {
+      const PEffect& effect = *played[static_cast<size_t>(i * c_PerEntity + kind)].effect;
+      Transform& root = SceneObject::Instantiate(*effect.sceneObject, &actives).transform();
+      Transform& instance = root.GetChild(0);
+      PlainItem item{kind, kind == OnHead ? headBone : entity.transform().Get(), headBone, &root};
+      if (kind == Pieces || kind == Line) {
+        item.pieceA = &instance.GetChild(0);
+        item.pieceB = &instance.GetChild(1);
+      }
+      if (kind == Line) {
+        item.target = hand;
+        item.other = nextHead;
+        item.line = instance.Find("line_eff/ray")->sceneObject().GetComponent<LineRenderer>().Get();
+      }
+      item.dir = Vector3(c_RingRadius, 0, 0);
+      plain.push_back(item);
+    }
+  }
+  const float dt = 1.0f / c_FramesPerSecond;
+  const auto place = [dt](PlainItem& item) {
+    Transform& root = *item.root;
+    const Transform& target = *item.target;
+    switch (item.kind) {
+      case OnHead: {
+        const Matrix4x4 frame = Matrix4x4::TRS(target.position(), target.rotation(), target.lossyScale());
+        root.set_position(frame.MultiplyPoint({0, 0.5f, 0}));
+        break;
+      }
+      case OnRoot: {
+        const Matrix4x4 frame = Matrix4x4::TRS(target.position(), target.rotation(), target.lossyScale());
+        root.set_position(frame.MultiplyPoint({0, 1, 0.5f}));
+        root.set_rotation(
+            Quaternion::LookRotation(frame.MultiplyVector(Quaternion::Euler(0, 30, 0) * Vector3::forward)));
+        break;
+      }
+      case Pieces:
+        item.pieceA->set_position(item.other->position());
+        item.pieceA->set_rotation(item.other->rotation());
+        item.pieceB->set_position(target.position());
+        item.pieceB->set_rotation(target.rotation());
+        break;
+      case Ring: {
+        const Vector3 centre = target.position();
+        root.set_position(centre + item.dir.normalized() * c_RingRadius);
+        root.RotateAround(centre, Vector3::up, c_RingSpeed * dt);
+        item.dir = root.position() - centre;
+        break;
+      }
+      case Line: {
+        const Vector3 from = target.position(), to = item.other->position();
+        item.pieceA->set_position(from);
+        item.pieceB->set_position(to);
+        const float alpha = Clamp01(3 / Distance(from, to));
+        item.line->startColor = item.line->endColor = Color(1, 1, 1, alpha);
+        item.line->SetPosition(0, from);
+        item.line->SetPosition(1, to);
+        break;
+      }
+    }
+  };
+  int plainFrame = 0;
+  size_t plainNext = 0;
+  const auto reference = [&] {
+    for (int i = 0; i < c_Frames; ++i) {
+      const int count = (plainFrame++ % 3 == 2) ? 1 : 2;
+      for (int r = 0; r < count; ++r) {
+        PlainItem& item = plain[plainNext];
+        plainNext = (plainNext + 1) % plain.size();
+        item.root->SetParent(&cache, true);
+        item.root->sceneObject().SetActive(false);
+        item.root->SetParent(&actives, false);
+        item.root->sceneObject().SetActive(true);
+        place(item);
+      }
+      for (PlainItem& item : plain) place(item);
+    }
+  };
+  bench::Compare("effects: the late update of 500 effects over 100 entities, 50 replays a second",
+                 static_cast<int64_t>(c_Frames) * c_Entities * c_PerEntity, ours, reference, 1.5);
+}
+
+}  // namespace waystone

@@ -1,0 +1,230 @@
+#include "world/effects/p_effect.h"
+
+#include "avatar/parts/xavatar.h"
+#include "engine/animation/animator.h"
+#include "engine/objects/destruction.h"
+#include "engine/objects/time.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/tween/tweens.h"
+#include "world/entity/gm_entity.h"
+#include "world/manager/gm_entity_manager.h"
+
+namespace waystone {
+
+int PEffect::defaultBonePart = XAvatar::bodyType;
+
+std::unordered_map<int, std::vector<PEffectPtr>>& PEffect::m_entityIdToEffects() {
+  static std::unordered_map<int, std::vector<PEffectPtr>> rings;
+  return rings;
+}
+
+PEffect::PEffect()
+    : m_effectLineMaterials(std::make_shared<std::vector<Ref<Material>>>()),
+      m_startColors(std::make_shared<std::vector<Color>>()) {}
+
+PEffect::~PEffect() { Loader_DropPending(); }
+
+void PEffect::SetBaseData(int effectId_, int entityid, std::string assetName_, Handle<SceneObject> go) {
+  effectId = effectId_;
+  entityId = entityid;
+  assetName = std::move(assetName_);
+  if (!go) return;
+  sceneObject = go;
+  transform = go->transform();
+}
+
+void PEffect::Init() {
+  stime = Time::time();
+  if (!isCullingVisible) return;
+  if (sceneObject && !sceneObject->activeSelf()) sceneObject->SetActive(true);
+  Location_Init();
+  Loader_Init();
+  Tween_Init();
+}
+
+void PEffect::Update(float deltaTime) {
+  if (UpdateLiftTime()) return;
+  Place(deltaTime);
+  if (isLineEffect) Line_Update(deltaTime);
+  if (!isRotationalEffect) Tween_Update(deltaTime);
+  if (m_isMoving) Update_move(deltaTime);
+}
+
+// True when the step stops here: the lifetime ran out now, or the effect ended by its motion.
+bool PEffect::UpdateLiftTime() {
+  if (lifeTime <= 0) return false;
+  if (Time::time() - stime >= lifeTime) {
+    isEnd = true;
+    return true;
+  }
+  return isEnd;
+}
+
+void PEffect::Place(float deltaTime) {
+  if (isBoneEffect) {
+    Bone_Update(deltaTime);
+  } else if (isFollowEffect) {
+    Following_Update(deltaTime);
+  } else if (isRotationalEffect) {
+    Rotation_Update(deltaTime);
+  } else {
+    Location_Update(deltaTime);
+  }
+}
+
+void PEffect::DelayDestroy(float time) {
+  if (!(time > -1)) return;
+  stime = Time::time();
+  lifeTime = time;
+}
+
+void PEffect::ReStart(bool isSetActive) {
+  stime = Time::time();
+  if (!isSetActive || !sceneObject) return;
+  sceneObject->SetActive(false);
+  sceneObject->SetActive(true);
+}
+
+GMEntity* PEffect::EntityOf(int id) {
+  const GMEntityManager::Entity* found = GMEntityManager::entityMap().Find(id);
+  return found ? found->get() : nullptr;
+}
+
+const std::string& PEffect::BoneName() const {
+  static const std::string none;
+  return boneName ? *boneName : none;
+}
+
+std::shared_ptr<GMEntity> PEffect::GetGMEntity() const {
+  if (entityId == -1) return nullptr;
+  return GMEntityManager::GetEntity(entityId);
+}
+
+// Retirement keeps the root, the instance, the quality records and settings, the bone name and map,
+// the asset name, the following and rotation flags and a running package tween: the scripts set
+// the modes again when they reuse an effect.
+void PEffect::ReleaseCache() {
+  Tween_ReleaseCache();
+  Location_ReleaseCache();
+  Loader_ReleaseCache();
+  Property_ReleaseCache();
+  Line_ReleaseCache();
+  Following_ReleaseCache();
+  Rotation_ReleaseCache();
+  isDontDestroy = isCullingVisible = isEnd = isNeedScaleConstraint = isBoneEffect = isLineEffect = false;
+  ownerTarget = {};
+  effectId = entityId = -1;
+  stime = 0;
+  lifeTime = -1;
+  layer = 0;
+}
+
+void PEffect::Release() {
+  Tween_ReleaseCache();
+  Tween_KillRelease();
+  Location_Release();
+  Loader_Release();
+  Property_Release();
+  Bone_Release();
+  Line_Release();
+  isDontDestroy = isCullingVisible = isEnd = isNeedScaleConstraint = isLineEffect = isBoneEffect = false;
+  ownerTarget = {};
+  boneName.reset();
+  assetName.reset();
+  layer = 0;
+  stime = 0;
+  lifeTime = -1;
+  effectId = entityId = -1;
+}
+
+// Ring entries and tweens would otherwise go on pointing at a root that no longer exists.
+void PEffect::Dispose() {
+  Release();
+  for (auto& [centre, ring] : m_entityIdToEffects())
+    std::erase_if(ring, [this](const PEffectPtr& each) { return each.get() == this; });
+  if (transform) Tweens::Kill(transform);
+  if (sceneObject) Destroy(sceneObject);
+  sceneObject = {};
+  transform = {};
+}
+
+void PEffect::ParticleProperty_SetSimulationSpeed(const std::string& relative, float speed) {
+  if (relative.empty()) return;
+  const Handle<ParticleSystem> system = Property_GetParticleSystem(relative);
+  if (!system) return;
+  system->simulationSpeed = speed;
+  m_Property_IsChangeSimulationSpeed = true;
+}
+
+void PEffect::ParticleProperty_SetCilpAngel(const std::string& relative, float angel) {
+  if (relative.empty()) return;
+  const Handle<Renderer> renderer = Property_GetRender(relative);
+  if (!renderer) return;
+  static const PropertyId clipAngle{"_ClipAngel"};
+  MaterialPropertyBlock block;
+  block.SetFloat(clipAngle, angel);
+  renderer->SetPropertyBlock(&block);
+}
+
+Handle<ParticleSystem> PEffect::Property_GetParticleSystem(const std::string& relative) {
+  if (m_Property_ParticleSystemMap) {
+    if (const auto found = m_Property_ParticleSystemMap->find(relative);
+        found != m_Property_ParticleSystemMap->end())
+      if (found->second) return found->second;
+  }
+  if (!m_Loader_assetObject) return nullptr;
+  const Handle<Transform> child =
+      relative.empty() ? m_Loader_assetObject : m_Loader_assetObject->Find(relative);
+  const Handle<ParticleSystem> system = child ? child->sceneObject().GetComponent<ParticleSystem>() : nullptr;
+  if (!system) return nullptr;
+  if (!m_Property_ParticleSystemMap)
+    m_Property_ParticleSystemMap = std::make_shared<decltype(m_Property_ParticleSystemMap)::element_type>();
+  (*m_Property_ParticleSystemMap)[relative] = system;
+  return system;
+}
+
+Handle<Renderer> PEffect::Property_GetRender(const std::string& relative) {
+  if (m_Property_RenderMap) {
+    if (const auto found = m_Property_RenderMap->find(relative); found != m_Property_RenderMap->end())
+      if (found->second) return found->second;
+  }
+  if (!m_Loader_assetObject) return nullptr;
+  const Handle<Transform> child =
+      relative.empty() ? m_Loader_assetObject : m_Loader_assetObject->Find(relative);
+  const Handle<Renderer> renderer = child ? child->sceneObject().GetComponent<Renderer>() : nullptr;
+  if (!renderer) return nullptr;
+  if (!m_Property_RenderMap)
+    m_Property_RenderMap = std::make_shared<decltype(m_Property_RenderMap)::element_type>();
+  (*m_Property_RenderMap)[relative] = renderer;
+  return renderer;
+}
+
+void PEffect::Property_ReleaseCache() {
+  if (!m_Property_IsChangeSimulationSpeed) return;
+  if (m_Property_ParticleSystemMap) {
+    for (auto& [path, system] : *m_Property_ParticleSystemMap)
+      if (system) system->simulationSpeed = 1;
+  }
+  m_Property_IsChangeSimulationSpeed = false;
+}
+
+void PEffect::Property_Release() {
+  if (m_Property_ParticleSystemMap) m_Property_ParticleSystemMap->clear();
+  m_Property_ParticleSystemMap.reset();
+}
+
+Handle<Animator> PEffect::ParticleAnimation_GetAnimator() {
+  if (!m_AnimatorParticle && m_Loader_assetObject)
+    m_AnimatorParticle = m_Loader_assetObject->sceneObject().GetComponent<Animator>();
+  return m_AnimatorParticle;
+}
+
+void PEffect::ParticleAnimation_PlayAnimation(const std::string& animName, float delayDestroyTime) {
+  if (const Handle<Animator> animator = ParticleAnimation_GetAnimator()) animator->Play(animName);
+  if (delayDestroyTime <= 0) return;
+  stime = Time::time();
+  lifeTime = delayDestroyTime;
+}
+
+}  // namespace waystone

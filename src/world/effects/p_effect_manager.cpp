@@ -1,0 +1,250 @@
+#include "world/effects/p_effect_manager.h"
+
+#include "core/extensions/engine_extension.h"
+#include "core/logging/xlogger.h"
+#include "engine/base/log.h"
+#include "engine/objects/frame.h"
+#include "engine/objects/time.h"
+#include "scene/quality/quality_manager.h"
+
+namespace waystone {
+namespace {
+
+/// Entities with ids up to this one always show their effects.
+constexpr int c_LastExemptEntity = 1;
+
+void LogCallbackFailure(const std::exception& failure) { XLogger::ERROR(failure.what()); }
+
+}  // namespace
+
+void PEffectManager::Initialize() {
+  if (s_IsInit) return;
+  s_IsInit = true;
+  SceneObject& root = SceneObject::CreateService("PEffectManager");
+  s_Transform = root.transform();
+  m_Instance = root.AddComponent<PEffectManager>();
+  const auto node = [](std::string name) {
+    Transform& child = SceneObject::Create(std::move(name)).transform();
+    EngineExtension::SetParentOEx(child, s_Transform);
+    return Handle<Transform>(child);
+  };
+  s_Actives = node("PEffect_Actives");
+  s_Cache = node("PEffect_Cache");
+  QualityManager::onChange.Add(
+      {m_Instance.Get(), [](QualityManager::QualityLevel last, QualityManager::QualityLevel current) {
+         GlobalQualityOnChange(static_cast<int>(last), static_cast<int>(current));
+       }});
+  // Effects hold scene objects, which go before the statics do.
+  Frame::AtExit([] {
+    m_EffectMap.Clear();
+    s_Order.clear();
+    m_CacheEffectList.clear();
+    PEffect::m_entityIdToEffects().clear();
+  });
+}
+
+PEffectPtr PEffectManager::PlayEffect(int effectId, int entityId) {
+  const std::string* name = s_EffectId2AssetName.Find(effectId);
+  if (!name) {
+    XLogger::ERROR_Format(
+        "PEffectManager.PlayEffect 无此特效资源请将此id增加到转换表 effectId = {0}  entityId = {1}", effectId,
+        entityId);
+    return nullptr;
+  }
+  return PlayEffect(std::string(*name), entityId);
+}
+
+PEffectPtr PEffectManager::PlayEffect(const std::string& assetName, int entityId) {
+  const int id = GetGUID();
+  if (PEffectPtr cached = GetCacheEffect(assetName)) return Reuse(std::move(cached), id, entityId, assetName);
+  return Create(id, entityId, assetName);
+}
+
+PEffectPtr PEffectManager::PlayLineEffect(const std::string& assetName, int Enitiy1, int Enitiy2,
+                                          const std::string& BoneName1, const std::string& BoneName2,
+                                          float originalL, bool alpha, int entityId) {
+  PEffectPtr effect = PlayEffect(assetName, entityId);
+  effect->SetLineRenderData(Enitiy1, Enitiy2, BoneName1, BoneName2, originalL, alpha);
+  return effect;
+}
+
+// The oldest of that name. Effects released by themselves have no name and are never matched.
+PEffectPtr PEffectManager::GetCacheEffect(const std::string& assetName) {
+  const auto found = std::ranges::find_if(
+      m_CacheEffectList, [&](const PEffectPtr& each) { return each->assetName == assetName; });
+  if (found == m_CacheEffectList.end()) return nullptr;
+  PEffectPtr effect = *found;
+  m_CacheEffectList.erase(found);
+  return effect;
+}
+
+PEffectPtr PEffectManager::Reuse(PEffectPtr effect, int id, int entityId, const std::string& assetName) {
+  effect->isCullingVisible = IsCullingVisible(entityId);
+  effect->SetBaseData(id, entityId, assetName, nullptr);
+  if (effect->transform) EngineExtension::SetParentOEx(*effect->transform, s_Actives);
+  effect->Init();
+  Register(id, effect);
+  return effect;
+}
+
+PEffectPtr PEffectManager::Create(int id, int entityId, const std::string& assetName) {
+  auto effect = std::make_shared<PEffect>();
+  effect->isCullingVisible = IsCullingVisible(entityId);
+  try {
+    SceneObject& root = SceneObject::Create(assetName);
+    effect->SetBaseData(id, entityId, assetName, root);
+    EngineExtension::SetParentOEx(*effect->transform, s_Actives);
+    effect->Init();
+    Register(id, effect);
+  } catch (const std::exception& failure) {
+    XLogger::ERROR_Format("PEffectManager.PlayEffect  {0}", failure.what());
+  }
+  return effect;
+}
+
+bool PEffectManager::IsCullingVisible(int entityId) {
+  if (entityId <= c_LastExemptEntity || maxEntityVisibleCount == -1) return true;
+  if (s_TalliedEntities >= maxEntityVisibleCount) return IsTallied(entityId);
+  return true;
+}
+
+bool PEffectManager::DeleteEffect(int id) {
+  const PEffectPtr* found = m_EffectMap.Find(id);
+  if (!found) return false;
+  const PEffectPtr effect = *found;
+  effect->ReleaseCache();
+  m_CacheEffectList.push_back(effect);
+  if (effect->transform) effect->transform->SetParent(s_Cache, true);
+  if (effect->sceneObject) effect->sceneObject->SetActive(false);
+  Unregister(id);
+  return true;
+}
+
+void PEffectManager::Register(int id, const PEffectPtr& effect) {
+  m_EffectMap.Add(id, effect);
+  s_Order.emplace_back(id, effect.get());
+  ++s_MapChanges;
+}
+
+void PEffectManager::Unregister(int id) {
+  m_EffectMap.Remove(id);
+  std::erase_if(s_Order, [id](const auto& entry) { return entry.first == id; });
+  ++s_MapChanges;
+}
+
+void PEffectManager::ClearCache() {
+  for (int i = Count(m_CacheEffectList) - 1; i >= 0; --i) {
+    const auto at = m_CacheEffectList.begin() + i;
+    if ((*at)->isDontDestroy) continue;
+    const PEffectPtr effect = *at;
+    m_CacheEffectList.erase(at);
+    effect->Dispose();
+  }
+}
+
+void PEffectManager::CallCreateEvent(int effectId) {
+  try {
+    onEffectCreate(effectId);
+  } catch (const std::exception& failure) {
+    LogCallbackFailure(failure);
+  }
+}
+
+void PEffectManager::OnLateUpdate() { LateUpdate(); }
+
+void PEffectManager::LateUpdate() {
+  StartTally();
+  if (m_EffectMap.Count() == 0) return;
+  m_ListTemp.clear();
+  StepPlaying(Time::deltaTime());
+  RetireEnded();
+}
+
+// Walks the effects it began with: one that was deleted meanwhile is skipped, and one that was
+// started meanwhile is first stepped in the next frame.
+void PEffectManager::StepPlaying(float deltaTime) {
+  s_Playing.assign(s_Order.begin(), s_Order.end());
+  const int64_t version = s_MapChanges;
+  for (const auto& [id, snapshot] : s_Playing) {
+    PEffect* effect = snapshot;
+    if (s_MapChanges != version) {
+      const PEffectPtr* found = m_EffectMap.Find(id);
+      effect = found ? found->get() : nullptr;
+    }
+    if (!effect) continue;
+    // A failing step is logged and ends only this effect's frame.
+    Guarded([&] { effect->Update(deltaTime); });
+    if (effect->isEnd) {
+      m_ListTemp.push_back(id);
+    } else if (effect->entityId > c_LastExemptEntity && effect->isCullingVisible) {
+      Tally(effect->entityId);
+    }
+  }
+}
+
+// The effects of one entity are mostly started together, and so stand together in the map.
+void PEffectManager::Tally(int entityId) {
+  if (s_LastTallied && s_LastTallied->first == entityId) {
+    ++s_LastTallied->second.count;
+    return;
+  }
+  auto& entry = *m_EntityEffectCount.try_emplace(entityId).first;
+  s_LastTallied = &entry;
+  EntityTally& tally = entry.second;
+  if (tally.pass != s_TallyPass) {
+    tally = {s_TallyPass, 0};
+    ++s_TalliedEntities;
+  }
+  ++tally.count;
+}
+
+void PEffectManager::StartTally() {
+  constexpr size_t c_StaleAllowance = 64;
+  if (m_EntityEffectCount.size() > 2 * static_cast<size_t>(s_TalliedEntities) + c_StaleAllowance)
+    std::erase_if(m_EntityEffectCount, [](const auto& entry) { return entry.second.pass != s_TallyPass; });
+  ++s_TallyPass;
+  s_TalliedEntities = 0;
+  s_LastTallied = nullptr;
+}
+
+bool PEffectManager::IsTallied(int entityId) {
+  const auto found = m_EntityEffectCount.find(entityId);
+  return found != m_EntityEffectCount.end() && found->second.pass == s_TallyPass;
+}
+
+void PEffectManager::RetireEnded() {
+  for (const int id : m_ListTemp) {
+    if (!DeleteEffect(id)) continue;
+    try {
+      onEffectFinish(id);
+    } catch (const std::exception& failure) {
+      LogCallbackFailure(failure);
+    }
+  }
+  m_ListTemp.clear();
+}
+
+void PEffectManager::GlobalQualityOnChange(int /*last*/, int /*current*/) {
+  try {
+    for (int i = 0; i < m_EffectMap.Count(); ++i) ApplyQuality(*m_EffectMap.GetValue(i));
+    for (const PEffectPtr& effect : m_CacheEffectList) ApplyQuality(*effect);
+  } catch (const std::exception& failure) {
+    XLogger::ERROR(failure.what());
+  }
+}
+
+// A split template is dropped: a cached one loads the variant for the new level when it is reused.
+void PEffectManager::ApplyQuality(PEffect& effect) {
+  effect.Quality_OnChange();
+  if (!effect.useSplitTemplate) return;
+  effect.Loader_Release();
+  effect.Quality_Release();
+}
+
+void PEffectManager::OnDestroy() {
+  onEffectFinish = nullptr;
+  onEffectCreate = nullptr;
+  QualityManager::onChange.RemoveAllOf(*this);
+}
+
+}  // namespace waystone

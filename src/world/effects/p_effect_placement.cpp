@@ -1,0 +1,258 @@
+#include <cmath>
+
+#include "engine/base/text.h"
+#include "world/effects/p_effect.h"
+#include "world/entity/gm_entity.h"
+#include "world/manager/gm_entity_manager.h"
+
+namespace waystone {
+namespace {
+
+constexpr float c_FullTurn = 6.2831855f;
+
+std::string BoneKey(const std::string& name) { return Replace(name, "_boneeff", ""); }
+
+}  // namespace
+
+// Steps ask for the same few bones every frame; a lookup by name costs more than the check that the
+// bone found last time still hangs below the entity.
+Handle<Transform> PEffect::BoneOf(const GMEntity& entity, const std::string& name) const {
+  if (name.empty()) return entity.transform();
+  for (const FoundBone& found : m_FoundBones) {
+    if (found.entity != &entity || found.part != defaultBonePart || found.name != name) continue;
+    const Transform* bone = found.bone.Get();
+    const Transform* root = entity.transform().Get();
+    if (bone && root && bone->IsChildOf(*root)) return found.bone;
+    break;
+  }
+  const Handle<Transform> bone = entity.Utility_GetBoneByPart(defaultBonePart, name, true);
+  if (bone) {
+    FoundBone& slot = m_FoundBones[static_cast<size_t>(m_NextFoundBone)];
+    m_NextFoundBone = (m_NextFoundBone + 1) % c_FoundBones;
+    slot = {&entity, defaultBonePart, name, bone};
+  }
+  return bone;
+}
+
+void PEffect::SetBoneName(const std::string& name) {
+  if (boneName == name) return;
+  boneName = name;
+  m_Location_Dirt = true;
+}
+
+void PEffect::Location_SetRTS(float px, float py, float pz, float rx, float ry, float rz, float sx, float sy,
+                              float sz) {
+  m_Location_offset = Vector3(px, py, pz);
+  m_Location_angle = Vector3(rx, ry, rz);
+  m_Location_scale = Vector3(sx, sy, sz);
+  m_Location_Dirt = true;
+}
+
+void PEffect::Location_SetConstraint(bool pos, bool rotation, bool scale) {
+  m_Location_positionConstraint = pos;
+  m_Location_rotationConstraint = rotation;
+  m_Location_scaleConstraint = scale;
+  m_Location_Dirt = true;
+}
+
+void PEffect::Location_SetWorldSpace(bool value) {
+  m_Location_WorldSpace = value;
+  Location_Update_Position();
+  m_Location_Dirt = true;
+}
+
+void PEffect::Location_SetPosition(float x, float y, float z) {
+  m_Location_offset = Vector3(x, y, z);
+  Location_Update_Position();
+  m_Location_Dirt = true;
+}
+
+void PEffect::Location_SetScale(float x, float y, float z) {
+  m_Location_scale = Vector3(x, y, z);
+  m_Location_Dirt = true;
+}
+
+void PEffect::Location_SetAngle(float x, float y, float z) {
+  m_Location_angle = Vector3(x, y, z);
+  m_Location_Dirt = true;
+}
+
+// Stored and marks the placement dirty; the radius moves nothing.
+void PEffect::Location_SetSyncTargetVolumeRadius(float value) {
+  m_Location_syncTargetVolumeRadius = value;
+  m_Location_Dirt = true;
+}
+
+void PEffect::Location_SetSonData(const std::string& sonName, float x, float y, float z,
+                                  const std::string& bone) {
+  if (sonName.empty() || !transform) return;
+  const Handle<Transform> son = transform->Find(sonName);
+  if (!son) return;
+  son->set_localPosition(Vector3(x, y, z));
+  const GMEntity* owner = bone.empty() ? nullptr : Owner();
+  if (!owner) return;
+  if (const Handle<Transform> at = owner->Utility_GetBoneByPart(defaultBonePart, bone, true))
+    son->set_position(at->position());
+}
+
+void PEffect::Location_Init() {
+  m_Location_Dirt = m_Location_Isfirst = true;
+  Location_Update_Position();
+}
+
+void PEffect::Location_Update(float /*deltaTime*/) {
+  if (m_Location_positionConstraint || m_Location_rotationConstraint || m_Location_scaleConstraint ||
+      m_Location_Dirt || m_Location_Isfirst)
+    Location_Update_Position();
+}
+
+Handle<Transform> PEffect::Location_Target() const {
+  if (const GMEntity* owner = Owner()) return m_Location_WorldSpace ? nullptr : BoneOf(*owner, BoneName());
+  return m_Location_WorldSpace ? nullptr : ownerTarget;
+}
+
+void PEffect::Location_Update_Position() {
+  if (!transform) return;
+  Transform& root = *transform;
+  const Handle<Transform> target = Location_Target();
+  const Quaternion frameRotation = target ? target->rotation() : Quaternion::Euler(m_Location_angle);
+  m_Location_Matrix4x4 = target ? Matrix4x4::TRS(target->position(), frameRotation, target->lossyScale())
+                                : Matrix4x4::TRS(m_Location_offset, frameRotation, m_Location_scale);
+  if (m_Location_WorldSpace) {
+    root.set_position(m_Location_offset);
+    root.set_rotation(Quaternion::Euler(m_Location_angle));
+    root.set_localScale(m_Location_scale);
+  } else {
+    if (m_Location_Isfirst || m_Location_positionConstraint)
+      root.set_position(m_Location_Matrix4x4.MultiplyPoint(m_Location_offset));
+    if (m_Location_Isfirst || m_Location_rotationConstraint) {
+      if (m_Location_angle != Vector3::zero) {
+        const Vector3 turned = Quaternion::Euler(m_Location_angle) * Vector3::forward;
+        root.set_rotation(Quaternion::LookRotation(m_Location_Matrix4x4.MultiplyVector(turned)));
+      } else {
+        root.set_rotation(frameRotation);
+      }
+    }
+    if (m_Location_scaleConstraint) {
+      root.set_localScale(target ? target->lossyScale() : m_Location_scale);
+    } else if (m_Location_Isfirst) {
+      root.set_localScale(m_Location_scale);
+    }
+  }
+  m_Location_Isfirst = m_Location_Dirt = false;
+}
+
+void PEffect::Location_ReleaseCache() {
+  m_Location_offset = m_Location_angle = Vector3::zero;
+  m_Location_scale = Vector3::one;
+  m_Location_positionConstraint = m_Location_rotationConstraint = m_Location_scaleConstraint = false;
+  m_Location_WorldSpace = m_Location_Dirt = m_Location_Isfirst = false;
+  m_Location_syncTargetVolumeRadius = 0;
+}
+
+// The first active child of a key wins.
+void PEffect::Bone_Init() {
+  if (!m_BoneEffectDic) m_BoneEffectDic = std::make_shared<decltype(m_BoneEffectDic)::element_type>();
+  if (m_Loader_assetObject) {
+    for (Transform* child : m_Loader_assetObject->children()) {
+      if (!child->sceneObject().activeSelf()) continue;
+      std::string key = BoneKey(child->name());
+      const bool taken =
+          std::ranges::any_of(*m_BoneEffectDic, [&](const auto& entry) { return entry.first == key; });
+      if (!taken) m_BoneEffectDic->emplace_back(std::move(key), child);
+    }
+  }
+  boneOwnerEntity = GetGMEntity();
+  Bone_Update_Position();
+}
+
+// A reused instance was placed before the scripts could ask for bones: its map is built here.
+void PEffect::Bone_Update_Position() {
+  if (!m_BoneEffectDic) {
+    if (m_Loader_assetObject) Bone_Init();
+    return;
+  }
+  const GMEntity* owner = Owner();
+  for (const auto& [key, child] : *m_BoneEffectDic) {
+    if (!child) continue;
+    const Handle<Transform> target = owner ? BoneOf(*owner, key) : ownerTarget;
+    if (!target) continue;
+    child->set_position(target->position());
+    child->set_rotation(target->rotation());
+  }
+}
+
+void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int centerEntityId) {
+  m_turningRadius = turningRadius;
+  m_rotationalSpeed = rotationalSpeed;
+  m_centerEntityId = centerEntityId;
+  m_entityIdToEffects()[centerEntityId].push_back(shared_from_this());
+  clearNullEffect();
+  const GMEntity* centre = EntityOf(centerEntityId);
+  if (!centre) return Release();
+  m_centerPos = Rotation_Centre(*centre);
+  setEqualityEffect(m_centerPos, m_turningRadius);
+  isRotationalEffect = true;
+}
+
+// A missing centre bone turns round the entity's root.
+Vector3 PEffect::Rotation_Centre(const GMEntity& centre) const {
+  Handle<Transform> at = BoneOf(centre, BoneName());
+  if (!at) at = centre.transform();
+  return at ? at->position() : m_centerPos;
+}
+
+void PEffect::clearNullEffect() {
+  auto& rings = m_entityIdToEffects();
+  for (auto ring = rings.begin(); ring != rings.end();) {
+    if (!EntityOf(ring->first)) {
+      ring = rings.erase(ring);
+      continue;
+    }
+    std::erase_if(ring->second, [](const PEffectPtr& each) { return !each->assetName; });
+    ++ring;
+  }
+}
+
+void PEffect::setEqualityEffect(Vector3 centerPos, float radius) {
+  const auto ring = m_entityIdToEffects().find(m_centerEntityId);
+  if (ring == m_entityIdToEffects().end() || ring->second.empty()) return;
+  const float n = static_cast<float>(ring->second.size());
+  for (size_t i = 0; i < ring->second.size(); ++i) {
+    PEffect& each = *ring->second[i];
+    const float angle = (c_FullTurn / n) * static_cast<float>(i);
+    const Vector3 at(centerPos.x + std::cos(angle) * radius, centerPos.y,
+                     centerPos.z + std::sin(angle) * radius);
+    if (each.transform) each.transform->set_position(at);
+    each.dir = at - centerPos;
+  }
+}
+
+void PEffect::Rotation_Update(float deltaTime) {
+  if (!m_Loader_assetObject || !transform) return;
+  const GMEntity* centre = EntityOf(m_centerEntityId);
+  if (!centre) return Release();
+  m_centerPos = Rotation_Centre(*centre);
+  transform->set_position(m_centerPos + dir.normalized() * m_turningRadius);
+  transform->RotateAround(m_centerPos, Vector3::up, m_rotationalSpeed * deltaTime);
+  dir = transform->position() - m_centerPos;
+}
+
+void PEffect::SetIsRotationalEffect(bool value, bool isRemove) {
+  isRotationalEffect = value;
+  if (isRemove) Rotation_LeaveRing();
+  setEqualityEffect(m_centerPos, m_turningRadius);
+}
+
+void PEffect::Rotation_LeaveRing() {
+  const auto ring = m_entityIdToEffects().find(m_centerEntityId);
+  if (ring == m_entityIdToEffects().end()) return;
+  std::erase_if(ring->second, [this](const PEffectPtr& each) { return each.get() == this; });
+}
+
+void PEffect::Rotation_ReleaseCache() {
+  m_rotationalSpeed = m_turningRadius = 0;
+  m_centerEntityId = -1;
+}
+
+}  // namespace waystone
