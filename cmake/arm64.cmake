@@ -3,7 +3,13 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_CXX_COMPILER_TARGET aarch64-linux-gnu)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
+# The emulator keeps every mapping of a program inside one reserved span of 4 GiB. Unbounded, it puts a
+# mapping whose wished-for address is taken far above all the others. The software rasteriser compiles
+# its shaders at run time and links them to their constants with a page-relative address, which
+# reaches 4 GiB either way and is cut short, not refused, beyond: a multisampled draw with depth then
+# reads its sample positions from an unmapped page. A phone's mappings lie close together.
+set(WAYSTONE_EMULATOR_ADDRESS_SPACE 4G)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -R ${WAYSTONE_EMULATOR_ADDRESS_SPACE})
 
 # Only the arm64 pkg-config files, and those of the packages that could not be installed beside their
 # native twins and lie unpacked in the build folder. A compiler check reads this file again in a

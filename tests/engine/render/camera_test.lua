@@ -131,21 +131,22 @@ case("a replacement shader draws the tags that it serves, with their properties"
   expect(3, 0, Color.red)
 end)
 
--- Under user-mode emulation for 64-bit ARM, the software rasteriser's own generated code for this draw
--- reads an unmapped address and ends the process, whatever processor is emulated. Natively, under the
--- address and undefined-behaviour sanitizers, the same draw into the same framebuffer is clean, also
--- with the rasteriser held to ARM's vector width: the fault lies in the emulator or in the rasteriser's
--- code for ARM, not here.
-if Test.emulated then
-  print("skipped under emulation: multisampling softens an edge")
-else
-  case("multisampling softens an edge", function()
-    quad(Color.white, 0.05, 0)
-    E.QualitySettings.antiAliasing = 4
-    expect(1, 0, Color.gray)
-    E.QualitySettings.antiAliasing = 0
-  end)
-end
+case("multisampling softens an edge", function()
+  quad(Color.white, 0.05, 0)
+  E.QualitySettings.antiAliasing = 4
+  expect(1, 0, Color.gray)
+  E.QualitySettings.antiAliasing = 0
+end)
+
+-- As an interface stage draws: into a multisampled texture of its own, depth tested.
+case("a multisampled target texture keeps the nearer in front", function(camera)
+  camera.enabled = false
+  camera.targetTexture = E.RenderTexture(20, 20, 24, E.RenderTextureFormat.ARGB32, 4)
+  quad(Color.red, 0, 0, -1)
+  quad(Color.green, 0, 0, 1)
+  camera:Render()
+  Test.near(camera.targetTexture:GetPixel(10, 10), Color.red)
+end)
 
 case("transparent objects can read the depth of the opaque ones", function(camera)
   camera.depthTextureMode = E.DepthTextureMode.Depth
