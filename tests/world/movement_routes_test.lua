@@ -78,12 +78,13 @@ case("a search goes round the wall, and a pet follows with its trail sent to the
     for _, request in ipairs(requests) do
       if request.operation == "entityMove" then last = request.arguments end
     end
-    assert(last and #last == 1 + 4 + 2 + 4 + 1 + 72, "an entity move")
+    if not last then return nil end  -- none has reached the server yet
+    assert(#last == 1 + 4 + 2 + 4 + 1 + 72, "an entity move")
     return string.unpack("<ddd", last, 1 + 11 + 1 + 24)
   end
   Test.wait(function()
     local gx, gz = goal()
-    return math.abs(gx - behind.x) < 0.3 and math.abs(gz - behind.z) < 0.3
+    return gx and math.abs(gx - behind.x) < 0.3 and math.abs(gz - behind.z) < 0.3
   end)
   local kind, typeEx, typeEx2, id, count, tag = string.unpack("<Bi4i2i4Bd", last)
   assert(kind == 2 and typeEx == 7 and typeEx2 == 3 and id == 99 and count == 3 and tag == -9979)
