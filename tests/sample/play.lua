@@ -32,16 +32,63 @@ tap "Login"
 tap "Amber Hills"
 Test.wait(function() return textOf(find "News") ~= "" end)
 
-find "wanderer(Clone)"
--- The camera follows the hero entity, which its skin dresses as the wanderer.
-local hero, eye = Host.BigWorld.GMEntityManager.heroEntity.transform, Engine.Camera.main.transform
-local above = find "wanderer(Clone)"
-while above and above ~= hero do above = above.parent end
-assert(above == hero, "the wanderer is not the hero entity's skin")
-Test.seconds(1)
-local start = eye.position
-Test.seconds(4)
-assert((eye.position - start).magnitude > 1 and (eye.position - hero.position).magnitude < 12)
+local BigWorld = Host.BigWorld
+local Manager, XAvatar = BigWorld.GMEntityManager, BigWorld.XAvatar
+local hero, eye = Manager.heroEntity, Engine.Camera.main.transform
+local function case(name, run)
+  local ok, failure = xpcall(run, debug.traceback)
+  if not ok then error(name .. ": " .. tostring(failure), 0) end
+end
+local function centreOf(node)
+  return node:TransformPoint(Engine.Vector3(node.rect.center.x, node.rect.center.y, 0))
+end
+local function flat(v) return Engine.Vector3(v.x, 0, v.z) end
+
+case("the hero is an entity dressed from the figure's parts, and the camera follows it", function()
+  local body
+  Test.wait(function()
+    body = hero.skinInitialized and hero:Utility_GetPartByType(-1, true)
+    return body and body:IsLoadComplete()
+  end, 60)
+  assert(body.bodySkinnedMeshRenderer.bones.Count > 0, "the body skin is bound to the skeleton")
+  assert((eye.position - hero.transform.position).magnitude < 12, "the camera is near the hero")
+end)
+
+case("the joystick walks the hero, who runs while it moves", function()
+  local stick, start = centreOf(find "Stick"), hero.transform.position
+  Test.drag(stick.x, stick.y, stick.x + 60, stick.y + 60, 90)
+  Test.frames(5)
+  local moved = (flat(hero.transform.position) - flat(start)).magnitude
+  assert(moved > 1, "the joystick moved the hero " .. moved)
+  assert(not hero.moveing, "the hero stops when the stick is let go")
+end)
+
+case("a tap on the ground sends the hero there along the mesh", function()
+  -- A point ahead of the hero, in the middle of the view and clear of the interface.
+  local start = hero.transform.position
+  local target = flat(start) + flat(eye.forward).normalized * 4
+  local seen = Engine.Camera.main:WorldToScreenPoint(target)
+  Test.tap(seen.x, seen.y)
+  Test.frames(2)
+  assert(hero.moveing, "the tap at " .. tostring(seen) .. " did not start a walk")
+  Test.wait(function() return not hero.moveing and (hero.transform.position - start).magnitude > 0.5 end, 30)
+  local gap = (flat(hero.transform.position) - flat(target)).magnitude
+  assert(gap < 1, ("the hero stopped %.2f from the tapped point"):format(gap))
+end)
+
+case("the server's two characters are entities that walk their rounds", function()
+  local walkers = require "game.walkers"
+  Test.wait(function() local n = 0 for _ in pairs(walkers.byId) do n = n + 1 end return n == 2 end, 30)
+  local before = {}
+  for id, walker in pairs(walkers.byId) do before[id] = walker.entity.transform.position end
+  Test.seconds(3)
+  for id, walker in pairs(walkers.byId) do
+    local moved = (walker.entity.transform.position - before[id]).magnitude
+    assert(moved > 2, walker.name .. " walked " .. moved)
+    assert(walker.entity.skinInitialized, walker.name .. " is dressed")
+  end
+  if pictures then Test.screenshot(("%s/meadow-%d.png"):format(pictures, Engine.Screen.width)) end
+end)
 local turf = ground()
 assert(turf.g > turf.r and turf.g > 1.2 * turf.b, tostring(turf))
 assert(Test.listen(0.5).left > 0.005)

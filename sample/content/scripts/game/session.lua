@@ -2,7 +2,8 @@
 -- an answer or a push is read from it inside its callback.
 local manager, stream = Host.Network.NetworkManager.Instance, Host.Network.LuaSerialization
 local NEWS_PUSH = 1
-local session = { news = "", onNews = function() end, onTrouble = function() end }
+-- `onPush` holds a reader for each type of push the game knows; the rest are let by.
+local session = { news = "", onNews = function() end, onTrouble = function() end, onPush = {} }
 local token
 
 local function request(interface, operation, onAnswer)
@@ -41,7 +42,11 @@ function session.enter(realm, onEntered)
 end
 
 function manager.onMessage()
-  if stream.ReadSize() ~= NEWS_PUSH then return end
+  local read = session.onPush[stream.ReadSize()]
+  if read then read() end
+end
+
+session.onPush[NEWS_PUSH] = function()
   session.news = stream.ReadString()
   session.onNews(session.news)
 end
