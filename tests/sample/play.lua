@@ -87,6 +87,26 @@ case("the server's two characters are entities that walk their rounds", function
     assert(moved > 2, walker.name .. " walked " .. moved)
     assert(walker.entity.skinInitialized, walker.name .. " is dressed")
   end
+end)
+
+case("every figure wears its name over a bar, and a tapped walker takes a hit that rises from it", function()
+  local walkers, HEAD = require "game.walkers", 0
+  local function label(entity)
+    local hud = Manager.HUD_GetHeadHUDObject(HEAD, entity.entityId)
+    return hud and hud.viewTransform and hud.viewTransform:Find("label"):GetComponent(Host.XGUI.XRichText).text
+  end
+  Test.wait(function() return label(hero) == "Wanderer" end, 30)
+  local _, walker = next(walkers.byId)
+  Test.wait(function() return label(walker.entity) == walker.name end, 30)
+  local seen = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 1, 0))
+  local standing = hero.transform.position
+  Test.tap(seen.x, seen.y)
+  Test.frames(3)
+  local numbers = Manager.hudFloatgroups[0].activedList
+  assert(numbers.Count == 1 and tonumber(numbers[0].text.text), "a number rose from the hit")
+  local bar = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).progressImg.fillAmount
+  assert(bar < 1 and math.abs(bar - walker.health) < 1e-3, "the bar shows what is left: " .. bar)
+  assert(not hero.moveing and (hero.transform.position - standing).magnitude < 0.05, "a tap on a walker is no walk")
   if pictures then Test.screenshot(("%s/meadow-%d.png"):format(pictures, Engine.Screen.width)) end
 end)
 local turf = ground()

@@ -1,5 +1,5 @@
 -- The scene, its world of entities, and the camera that follows the hero.
-local hero, walkers, dress = require "game.hero", require "game.walkers", require "game.dress"
+local hero, walkers, dress, heads = require "game.hero", require "game.walkers", require "game.dress", require "game.heads"
 local Engine = Host.Engine
 local Input = Engine.Input
 local DEGREES_PER_PIXEL, TAP_PIXELS = 0.3, 12
@@ -31,7 +31,8 @@ local function steer(camera, figure)
   -- A tap may press and let go within one frame.
   if pressedAt and Input.GetMouseButtonUp(0) then
     if (Input.mousePosition - pressedAt).magnitude < TAP_PIXELS then
-      hero.walkTo(figure, camera.mcamera, Input.mousePosition)
+      local walker = walkers.at(camera.mcamera, Input.mousePosition)
+      if walker then walkers.strike(walker) else hero.walkTo(figure, camera.mcamera, Input.mousePosition) end
     end
     pressedAt, lastPointer = nil, nil
   end
@@ -44,7 +45,8 @@ function meadow.enter(onEntered)
     Host.BigWorld.GMEntityManager.Initialize()
     Host.BigWorld.GMEntityManager.pauseCreate = false
     dress.install()
-    local figure = hero.create()
+    heads.install { Host.BigWorld.GMEntity.circleHeroType, walkers.type }
+    local figure = hero.create("Wanderer")
     dress.when(figure, "figure_oc.overrideController", function() castShadows(scene, figure.transform) end)
     walkers.start()
     camera.Target = figure.transform

@@ -1,18 +1,19 @@
 -- The server's own characters. The server pushes where each walks next, twice a second; the first
 -- push of an id makes its entity, and each one after that walks it there at its pace.
-local session, dress = require "game.session", require "game.dress"
+local session, dress, heads = require "game.session", require "game.dress", require "game.heads"
 local Manager = Host.BigWorld.GMEntityManager
-local stream = Host.Network.LuaSerialization
-local WALKER_PUSH, WALKER_TYPE, SPEED = 5, 3, 2.4
-local walkers = { byId = {} }
+local stream, Vector3 = Host.Network.LuaSerialization, Host.Engine.Vector3
+local WALKER_PUSH, SPEED, TAP_PIXELS = 5, 2.4, 60
+local walkers = { type = 3, byId = {} }
 
 local function create(name, x, y, z)
-  local entity = Manager.CreateEntity(WALKER_TYPE)
+  local entity = Manager.CreateEntity(walkers.type)
   -- The server's points have the height last; the world's have it second.
   entity:SetPosition(x, z, y)
   entity.moveSpeed, entity.hostCtrlAnim = SPEED, true
   dress.when(entity, "figure_oc_heavy.overrideController")
-  return { entity = entity, name = name }
+  heads.add(entity, name)
+  return { entity = entity, name = name, health = 1 }
 end
 
 local function onStep()
@@ -24,6 +25,25 @@ local function onStep()
   else
     walkers.byId[id] = create(name, x, y, z)
   end
+end
+
+-- The walker drawn nearest a screen point, if one is near enough for a finger.
+function walkers.at(camera, screenPoint)
+  local nearest, best = nil, TAP_PIXELS
+  for _, walker in pairs(walkers.byId) do
+    local seen = camera:WorldToScreenPoint(walker.entity.transform.position + Vector3(0, 1, 0))
+    local gap = (Vector3(seen.x, seen.y, 0) - Vector3(screenPoint.x, screenPoint.y, 0)).magnitude
+    if seen.z > 0 and gap < best then nearest, best = walker, gap end
+  end
+  return nearest
+end
+
+-- A tapped walker takes a blow; one that has lost all is whole again, for this is a peaceful meadow.
+function walkers.strike(walker)
+  local damage = math.random(8, 24)
+  walker.health = walker.health - damage / 100
+  if walker.health <= 0 then walker.health = 1 end
+  heads.hit(walker.entity, damage, walker.health)
 end
 
 function walkers.start() session.onPush[WALKER_PUSH] = onStep end
