@@ -119,6 +119,27 @@ Test.seconds(1)
 assert((eye.forward - heading).magnitude > 0.5, "a drag did not turn the camera")
 Test.drag(600, 300, 300, 300)
 
+case("the character screen shows the hero on a stage, playing its routine from the queue", function()
+  tap "Character"
+  local stage = require("game.character").stage
+  Test.wait(function() return stage:Anim_GetAnimator(0, false) ~= nil end, 30)
+  local animator = stage:Anim_GetAnimator(0, false)
+  Test.frames(2)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack"), "the routine starts with the attack")
+  Test.seconds(1)
+  local info = animator:IsInTransition(0) and animator:GetNextAnimatorStateInfo(0) or animator:GetCurrentAnimatorStateInfo(0)
+  assert(info:IsName("idle"), "and rests after it")
+  local portrait = find "Portrait"
+  local centre = centreOf(portrait)
+  local pixel = Test.pixel(centre.x, centre.y)
+  assert(pixel.b > pixel.r, "the figure stands in the portrait " .. tostring(pixel))
+  if pictures then Test.screenshot(("%s/character-%d.png"):format(pictures, Engine.Screen.width)) end
+  tap "Close"
+  Test.frames(2)
+  assert(not Engine.SceneObject.Find("Sheet"), "the screen is gone")
+  assert(Host.XGUI.XGUIAvatar.s_XGUIAvatars.Count == 0, "and its stage is back in the pool")
+end)
+
 tap "Graphics"
 assert(Host.QualityManager.currentLevel == Host.QualityManager.QualityLevel.Low)
 tap "Weather"

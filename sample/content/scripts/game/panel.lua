@@ -1,5 +1,5 @@
--- The settings, and the server's news.
-local session, templates = require "game.session", require "game.templates"
+-- The settings, the server's news, and the way to the other screens.
+local session, templates, character = require "game.session", require "game.templates", require "game.character"
 local Engine = Host.Engine
 local Level, Weather = Host.QualityManager.QualityLevel, Host.XEnvironmentSetting.WeatherType
 local panel = {}
@@ -25,6 +25,8 @@ function panel.open(scene)
   view:Find("Settings/Volume"):GetComponent(Engine.Slider).onValueChanged:Add(function(share)
     Host.AudioManager.SetVolume("MASTER_Volume", 20 * math.log(math.max(share, 1e-4), 10), false)
   end)
+
+  view:Find("Character"):GetComponent(Engine.Button).onClick:Add(character.open)
 
   local news = view:Find("News/Label"):GetComponent(Engine.Text)
   local function show(text) news.text = text end

@@ -2,7 +2,7 @@
 local prepare = { progress = 0, progressText = "" }
 
 function prepare.start()
-  require("game.templates").preload({ "GUI_Login_View.tpl", "button.tpl", "panel.tpl", "heads.tpl" },
+  require("game.templates").preload({ "GUI_Login_View.tpl", "button.tpl", "panel.tpl", "heads.tpl", "character.tpl" },
     function(share) prepare.progress = share end)
 end
 
