@@ -98,6 +98,13 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
   Test.wait(function() return label(hero) == "Wanderer" end, 30)
   local _, walker = next(walkers.byId)
   Test.wait(function() return label(walker.entity) == walker.name end, 30)
+  Test.frames(2)
+  local over = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 2, 0))
+  local display = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).transform.position
+  local drawn = Engine.SceneObject.FindWithTag("GUICamera"):GetComponent(Engine.Camera):WorldToScreenPoint(display)
+  local gap = (Engine.Vector3(drawn.x, drawn.y, 0) - Engine.Vector3(over.x, over.y, 0)).magnitude
+  if pictures then Test.screenshot(("%s/heads-%d.png"):format(pictures, Engine.Screen.width)) end
+  assert(gap < 30, ("the display stands %.0f pixels from %s, over its walker at %s"):format(gap, tostring(drawn), tostring(over)))
   local seen = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 1, 0))
   local standing = hero.transform.position
   Test.tap(seen.x, seen.y)
@@ -138,6 +145,26 @@ case("the character screen shows the hero on a stage, playing its routine from t
   Test.frames(2)
   assert(not Engine.SceneObject.Find("Sheet"), "the screen is gone")
   assert(Host.XGUI.XGUIAvatar.s_XGUIAvatars.Count == 0, "and its stage is back in the pool")
+end)
+
+case("the letters screen lists the news in a chat column, growing as the server pushes more", function()
+  local journal = require "game.journal"
+  tap "Letters"
+  local letters = require "game.letters"
+  local chat = find("Chat"):GetComponent(Host.XGUI.XFlexView)
+  Test.frames(2)
+  assert(chat.totalCount == #journal.lines.News and chat.totalCount > 0, "the news so far")
+  local heard = #journal.lines.News
+  Test.wait(function() return #journal.lines.News > heard end, 20)
+  Test.frames(2)
+  assert(chat.totalCount == heard + 1, "a pushed line joins the column")
+  letters.menu:GetTreeItem("0_1"):OnClick()
+  Test.frames(2)
+  assert(chat.totalCount == #journal.lines.Deeds and chat.totalCount >= 1, "the deeds, for the tree's other topic")
+  if pictures then Test.screenshot(("%s/letters-%d.png"):format(pictures, Engine.Screen.width)) end
+  tap "Close"
+  Test.frames(2)
+  assert(not Engine.SceneObject.Find("Chat"), "the screen is gone")
 end)
 
 tap "Graphics"

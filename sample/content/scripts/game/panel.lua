@@ -1,5 +1,6 @@
 -- The settings, the server's news, and the way to the other screens.
-local session, templates, character = require "game.session", require "game.templates", require "game.character"
+local session, templates = require "game.session", require "game.templates"
+local character, letters = require "game.character", require "game.letters"
 local Engine = Host.Engine
 local Level, Weather = Host.QualityManager.QualityLevel, Host.XEnvironmentSetting.WeatherType
 local panel = {}
@@ -27,6 +28,7 @@ function panel.open(scene)
   end)
 
   view:Find("Character"):GetComponent(Engine.Button).onClick:Add(character.open)
+  view:Find("Letters"):GetComponent(Engine.Button).onClick:Add(letters.open)
 
   local news = view:Find("News/Label"):GetComponent(Engine.Text)
   local function show(text) news.text = text end

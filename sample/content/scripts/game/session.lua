@@ -1,5 +1,6 @@
 -- The game's half of the protocol. Arguments are written to `stream` before a request is sent, and
 -- an answer or a push is read from it inside its callback.
+local journal = require "game.journal"
 local manager, stream = Host.Network.NetworkManager.Instance, Host.Network.LuaSerialization
 local NEWS_PUSH = 1
 -- `onPush` holds a reader for each type of push the game knows; the rest are let by.
@@ -48,6 +49,7 @@ end
 
 session.onPush[NEWS_PUSH] = function()
   session.news = stream.ReadString()
+  journal.add("News", session.news)
   session.onNews(session.news)
 end
 

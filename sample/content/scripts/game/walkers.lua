@@ -1,6 +1,6 @@
 -- The server's own characters. The server pushes where each walks next, twice a second; the first
 -- push of an id makes its entity, and each one after that walks it there at its pace.
-local session, dress, heads = require "game.session", require "game.dress", require "game.heads"
+local session, dress, heads, journal = require "game.session", require "game.dress", require "game.heads", require "game.journal"
 local Manager = Host.BigWorld.GMEntityManager
 local stream, Vector3 = Host.Network.LuaSerialization, Host.Engine.Vector3
 local WALKER_PUSH, SPEED, TAP_PIXELS = 5, 2.4, 60
@@ -44,6 +44,7 @@ function walkers.strike(walker)
   walker.health = walker.health - damage / 100
   if walker.health <= 0 then walker.health = 1 end
   heads.hit(walker.entity, damage, walker.health)
+  journal.add("Deeds", ("You struck %s for %d."):format(walker.name, damage))
 end
 
 function walkers.start() session.onPush[WALKER_PUSH] = onStep end
