@@ -64,10 +64,15 @@ case("the joystick walks the hero, who runs while it moves", function()
 end)
 
 case("a tap on the ground sends the hero there along the mesh", function()
-  -- A point ahead of the hero, in the middle of the view and clear of the interface.
-  local start = hero.transform.position
-  local target = flat(start) + flat(eye.forward).normalized * 4
-  local seen = Engine.Camera.main:WorldToScreenPoint(target)
+  -- A point ahead of the hero, in the middle of the view, clear of the interface and of the walkers,
+  -- for a tap on a walker strikes it.
+  local walkers, start = require "game.walkers", hero.transform.position
+  local target, seen
+  for _, turn in ipairs { 0, 40, -40, 80, -80 } do
+    target = flat(start) + Engine.Quaternion.Euler(0, turn, 0) * flat(eye.forward).normalized * 4
+    seen = Engine.Camera.main:WorldToScreenPoint(target)
+    if not walkers.at(Engine.Camera.main, seen) then break end
+  end
   Test.tap(seen.x, seen.y)
   Test.frames(2)
   assert(hero.moveing, "the tap at " .. tostring(seen) .. " did not start a walk")
@@ -165,6 +170,29 @@ case("the letters screen lists the news in a chat column, growing as the server 
   tap "Close"
   Test.frames(2)
   assert(not Engine.SceneObject.Find("Chat"), "the screen is gone")
+end)
+
+case("the profiler opens from its touch button in a development build, and a release one has none", function()
+  local function named(name) return Engine.SceneObject.Find(name) or Engine.SceneObject.Find(name .. "(Clone)") end
+  local touch = named "MobileTouch"
+  if os.getenv("WAYSTONE_DEVELOPMENT") ~= "1" then
+    assert(not touch and not named "XProfiler", "a release client has no profiler")
+    return
+  end
+  local button = touch.transform:Find("Canvas/Root/Button")
+  for _ = 1, 10 do
+    if not button.sceneObject.activeInHierarchy then break end
+    local centre = centreOf(button)
+    Test.tap(centre.x, centre.y)
+    Test.frames(1)
+  end
+  local panel = named "XProfiler"
+  assert(panel and panel.activeInHierarchy, "the taps opened the panel")
+  if pictures then Test.screenshot(("%s/profiler-%d.png"):format(pictures, Engine.Screen.width)) end
+  local close = centreOf(panel.transform:Find("Canvas/Root/ListView/closeBtn"))
+  Test.tap(close.x, close.y)
+  Test.frames(2)
+  assert(not panel.activeInHierarchy and button.sceneObject.activeInHierarchy, "closed, with its button back")
 end)
 
 tap "Graphics"
