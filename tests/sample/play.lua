@@ -208,4 +208,14 @@ assert(Test.logged("ERROR") == 0 and Test.logged("stack traceback") == 0)
 Test.resize(540, 960)
 tap "Graphics"
 assert(Host.QualityManager.currentLevel == Host.QualityManager.QualityLevel.Middle, "no tap on an upright screen")
+case("the screens open and close on an upright screen too", function()
+  for _, screen in ipairs { "Character", "Letters" } do
+    tap(screen)
+    Test.seconds(1)
+    if pictures then Test.screenshot(("%s/%s-upright.png"):format(pictures, screen)) end
+    tap "Close"
+    Test.frames(2)
+    assert(not Engine.SceneObject.Find("Sheet"), screen .. " closed")
+  end
+end)
 print(io.open("/proc/self/status"):read("a"):match("VmHWM[^\n]*"))
