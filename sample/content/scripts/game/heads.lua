@@ -6,8 +6,8 @@ local HEAD, DAMAGE = 0, 0  -- the display type of a head, and the number group o
 local SHOWN_AT_ONCE = 4    -- for each entity type: the nearest are shown, the rest wait their turn
 local heads = { shown = {} }  -- by display id: the entity and its name
 
--- The displays are placed through the interface camera, which the interface root makes; the
--- canvas of the displays must be seen by that same camera.
+-- The displays are placed on the screen through the interface camera, the one tagged "GUICamera",
+-- so their canvas is drawn by that same camera.
 local function interfaceCamera()
   local gui = Engine.SceneObject.FindWithTag("GUICamera")
   return gui and gui:GetComponent(Engine.Camera)
