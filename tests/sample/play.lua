@@ -54,13 +54,14 @@ case("the hero is an entity dressed from the figure's parts, and the camera foll
   assert((eye.position - hero.transform.position).magnitude < 12, "the camera is near the hero")
 end)
 
-case("the joystick walks the hero, who runs while it moves", function()
+case("the joystick walks the hero, the camera follows, and letting go stops it", function()
   local stick, start = centreOf(find "Stick"), hero.transform.position
   Test.drag(stick.x, stick.y, stick.x + 60, stick.y + 60, 90)
   Test.frames(5)
   local moved = (flat(hero.transform.position) - flat(start)).magnitude
   assert(moved > 1, "the joystick moved the hero " .. moved)
   assert(not hero.moveing, "the hero stops when the stick is let go")
+  assert((eye.position - hero.transform.position).magnitude < 12, "the camera came along")
 end)
 
 case("a tap on the ground sends the hero there along the mesh", function()
