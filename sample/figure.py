@@ -300,7 +300,8 @@ CLIPS = {
 KEYS_A_SECOND = 20
 
 
-def skeleton_file(path):
+def skeleton_file(path, prefix=""):
+    """The skeleton and its clips; `prefix` goes before each clip's name."""
     glb = Glb()
     animations = []
     for clip, (length, pose_at, wrap, events) in CLIPS.items():
@@ -316,7 +317,7 @@ def skeleton_file(path):
             channels.append({"sampler": len(samplers) - 1, "target": {"node": INDEX[bone], "path": "rotation"}})
         samplers.append({"input": time_accessor, "output": glb.accessor("fff", [hips for _, hips in poses], "VEC3", 5126)})
         channels.append({"sampler": len(samplers) - 1, "target": {"node": INDEX["Hips"], "path": "translation"}})
-        animations.append({"name": clip, "samplers": samplers, "channels": channels,
+        animations.append({"name": prefix + clip, "samplers": samplers, "channels": channels,
                            "extras": {"frameRate": KEYS_A_SECOND, "wrapMode": wrap, "events": events}})
     glb.write(path, {"scenes": [{"nodes": [0]}], "nodes": skeleton_nodes(), "animations": animations})
 
@@ -346,6 +347,8 @@ def controller():
 def write_figure(folder):
     folder.mkdir(parents=True, exist_ok=True)
     skeleton_file(folder / "figure.glb")
+    # The same clips named as an animation queue looks for them: its prefix, "_", the state.
+    skeleton_file(folder / "figure_hero.glb", "hero_")
     for part, make, color in (("body", body, [0.3, 0.45, 0.8, 1]), ("face", face, [0.95, 0.75, 0.6, 1]),
                               ("hair", hair, [0.35, 0.2, 0.1, 1])):
         skinned_file(folder / f"figure_{part}.glb", f"skin_{part}", make(SEGMENTS), color)
@@ -369,6 +372,8 @@ def write_avatar_templates(folder):
         json.dumps({"controller": "figure.controller", "overrides": {}}))
     (folder / "figure_oc.overrideController").write_text(
         json.dumps({"controller": "figure.controller", "overrides": {}}))
+    (folder / "figure_hero_oc.overrideController").write_text(json.dumps({
+        "controller": "figure.controller", "overrides": {clip: f"figure_hero.glb#hero_{clip}" for clip in CLIPS}}))
     (folder / "figure_oc_heavy.overrideController").write_text(
         json.dumps({"controller": "figure.controller", "overrides": {"run": "figure.glb#walk"}}))
     # The extra controller that a part reads beside the one it installs.

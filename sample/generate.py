@@ -6,6 +6,7 @@ import random
 import struct
 import sys
 import wave
+import zlib
 
 import figure
 
@@ -57,8 +58,18 @@ def write_music(path, rate=22050, beat=0.75):
         file.writeframes(struct.pack(f"<{len(samples)}h", *(int(sample * 32767) for sample in samples)))
 
 
+def write_white(path, size=4):
+    """The plain sprite that bars and panels tint."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + b"\xff" * 4 * size for _ in range(size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
 content = pathlib.Path(sys.argv[1])
 random.seed(7)
 (content / "meadow/plants.tpl").write_text(json.dumps({"children": list(plants())}))
 write_music(content / "sound/round.wav")
+write_white(content / "gui/white.png")
 figure.write_figure(content / "figure")

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -52,6 +53,13 @@ std::string Size(size_t size) {
 }
 
 std::string Text(std::string_view text) { return Size(text.size()).append(text); }
+
+std::string Double(double value) {
+  const auto bits = std::bit_cast<uint64_t>(value);
+  std::string bytes;
+  for (size_t i = 0; i < sizeof(double); ++i) bytes += static_cast<char>(bits >> (8 * i));
+  return bytes;
+}
 
 std::string Response(int sendId, int state, std::string_view payload) {
   return Text(('\1' + Int32(sendId) + static_cast<char>(state) + std::string(5, 0)).append(payload));

@@ -14,6 +14,8 @@ namespace waystone::server {
 std::string Int32(int32_t value);
 std::string Size(size_t size);
 std::string Text(std::string_view text);
+/// Little-endian, as the client's stream reads a double.
+std::string Double(double value);
 
 std::string Response(int sendId, int state, std::string_view payload);
 std::string Push(std::string_view payload);

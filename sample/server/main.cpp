@@ -11,6 +11,7 @@
 
 #include "sample/server/game_server.h"
 #include "sample/server/movement.h"
+#include "sample/server/walkers.h"
 
 // Everything the sample talks to, on loopback: resource files, the web API, login and gate.
 // It prints its web address, and runs until its standard input is closed.
@@ -23,6 +24,8 @@ constexpr int c_Done = 0;
 constexpr int c_Refused = 2;
 constexpr size_t c_NewsPush = 1;
 constexpr auto c_NewsInterval = std::chrono::seconds(6);
+// Often enough that a walker's way between two steps is a straight line to the eye.
+constexpr auto c_WalkerInterval = std::chrono::milliseconds(500);
 constexpr const char* c_Realms[] = {"Green Meadow", "Amber Hills", "Misty Shore"};
 constexpr const char* c_News[] = {"Welcome to the meadow.", "A caravan has reached the north road.",
                                   "The ferry leaves at dusk.", "Someone has left flowers at the stone."};
@@ -52,6 +55,7 @@ class SampleServer {
       m_Login.Poll(5);
       m_Gate.Poll(5);
       if (Clock::now() >= m_NextNews) SendNews();
+      if (Clock::now() >= m_NextStep) SendWalkerSteps();
     }
     m_Web.stop();
   }
@@ -98,6 +102,15 @@ class SampleServer {
     for (const int player : m_Players) m_Gate.Send(player, Frame(Push(*push)));
   }
 
+  void SendWalkerSteps() {
+    const double seconds = std::chrono::duration<double>(Clock::now() - m_Started).count();
+    for (const Walker& walker : MeadowWalkers()) {
+      const std::string push = Frame(Push(walker.StepAt(seconds)));
+      for (const int player : m_Players) m_Gate.Send(player, push);
+    }
+    m_NextStep = Clock::now() + c_WalkerInterval;
+  }
+
   void SendNews() {
     const char* line = c_News[m_NewsCount++ % std::size(c_News)];
     for (const int player : m_Players) m_Gate.Send(player, Frame(Push(Size(c_NewsPush) + Text(line))));
@@ -112,6 +125,8 @@ class SampleServer {
   std::set<int> m_Players;
   size_t m_NewsCount = 0;
   Clock::time_point m_NextNews;
+  const Clock::time_point m_Started = Clock::now();
+  Clock::time_point m_NextStep;
 };
 
 }  // namespace

@@ -18,13 +18,6 @@ double TakeDouble(Decoder& from) {
   return std::bit_cast<double>(bits);
 }
 
-std::string Double(double value) {
-  const auto bits = std::bit_cast<uint64_t>(value);
-  std::string bytes;
-  for (size_t i = 0; i < sizeof(double); ++i) bytes += static_cast<char>(bits >> (8 * i));
-  return bytes;
-}
-
 Point TakePoint(Decoder& from) {
   Point point;
   point.x = TakeDouble(from);

@@ -32,16 +32,96 @@ tap "Login"
 tap "Amber Hills"
 Test.wait(function() return textOf(find "News") ~= "" end)
 
-find "wanderer(Clone)"
--- The camera follows the hero entity, which its skin dresses as the wanderer.
-local hero, eye = Host.BigWorld.GMEntityManager.heroEntity.transform, Engine.Camera.main.transform
-local above = find "wanderer(Clone)"
-while above and above ~= hero do above = above.parent end
-assert(above == hero, "the wanderer is not the hero entity's skin")
-Test.seconds(1)
-local start = eye.position
-Test.seconds(4)
-assert((eye.position - start).magnitude > 1 and (eye.position - hero.position).magnitude < 12)
+local BigWorld = Host.BigWorld
+local Manager, XAvatar = BigWorld.GMEntityManager, BigWorld.XAvatar
+local hero, eye = Manager.heroEntity, Engine.Camera.main.transform
+local function case(name, run)
+  local ok, failure = xpcall(run, debug.traceback)
+  if not ok then error(name .. ": " .. tostring(failure), 0) end
+end
+local function centreOf(node)
+  return node:TransformPoint(Engine.Vector3(node.rect.center.x, node.rect.center.y, 0))
+end
+local function flat(v) return Engine.Vector3(v.x, 0, v.z) end
+
+case("the hero is an entity dressed from the figure's parts, and the camera follows it", function()
+  local body
+  Test.wait(function()
+    body = hero.skinInitialized and hero:Utility_GetPartByType(-1, true)
+    return body and body:IsLoadComplete()
+  end, 60)
+  assert(body.bodySkinnedMeshRenderer.bones.Count > 0, "the body skin is bound to the skeleton")
+  assert((eye.position - hero.transform.position).magnitude < 12, "the camera is near the hero")
+end)
+
+case("the joystick walks the hero, the camera follows, and letting go stops it", function()
+  local stick, start = centreOf(find "Stick"), hero.transform.position
+  Test.drag(stick.x, stick.y, stick.x + 60, stick.y + 60, 90)
+  Test.frames(5)
+  local moved = (flat(hero.transform.position) - flat(start)).magnitude
+  assert(moved > 1, "the joystick moved the hero " .. moved)
+  assert(not hero.moveing, "the hero stops when the stick is let go")
+  assert((eye.position - hero.transform.position).magnitude < 12, "the camera came along")
+end)
+
+case("a tap on the ground sends the hero there along the mesh", function()
+  -- A point ahead of the hero, in the middle of the view, clear of the interface and of the walkers,
+  -- for a tap on a walker strikes it.
+  local walkers, start = require "game.walkers", hero.transform.position
+  local target, seen
+  for _, turn in ipairs { 0, 40, -40, 80, -80 } do
+    target = flat(start) + Engine.Quaternion.Euler(0, turn, 0) * flat(eye.forward).normalized * 4
+    seen = Engine.Camera.main:WorldToScreenPoint(target)
+    if not walkers.at(Engine.Camera.main, seen) then break end
+  end
+  Test.tap(seen.x, seen.y)
+  Test.frames(2)
+  assert(hero.moveing, "the tap at " .. tostring(seen) .. " did not start a walk")
+  Test.wait(function() return not hero.moveing and (hero.transform.position - start).magnitude > 0.5 end, 30)
+  local gap = (flat(hero.transform.position) - flat(target)).magnitude
+  assert(gap < 1, ("the hero stopped %.2f from the tapped point"):format(gap))
+end)
+
+case("the server's two characters are entities that walk their rounds", function()
+  local walkers = require "game.walkers"
+  Test.wait(function() local n = 0 for _ in pairs(walkers.byId) do n = n + 1 end return n == 2 end, 30)
+  local before = {}
+  for id, walker in pairs(walkers.byId) do before[id] = walker.entity.transform.position end
+  Test.seconds(3)
+  for id, walker in pairs(walkers.byId) do
+    local moved = (walker.entity.transform.position - before[id]).magnitude
+    assert(moved > 2, walker.name .. " walked " .. moved)
+    assert(walker.entity.skinInitialized, walker.name .. " is dressed")
+  end
+end)
+
+case("every figure wears its name over a bar, and a tapped walker takes a hit that rises from it", function()
+  local walkers, HEAD = require "game.walkers", 0
+  local function label(entity)
+    local hud = Manager.HUD_GetHeadHUDObject(HEAD, entity.entityId)
+    return hud and hud.viewTransform and hud.viewTransform:Find("label"):GetComponent(Host.XGUI.XRichText).text
+  end
+  Test.wait(function() return label(hero) == "Wanderer" end, 30)
+  local _, walker = next(walkers.byId)
+  Test.wait(function() return label(walker.entity) == walker.name end, 30)
+  Test.frames(2)
+  local over = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 2, 0))
+  local display = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).transform.position
+  local drawn = Engine.SceneObject.FindWithTag("GUICamera"):GetComponent(Engine.Camera):WorldToScreenPoint(display)
+  local gap = (Engine.Vector3(drawn.x, drawn.y, 0) - Engine.Vector3(over.x, over.y, 0)).magnitude
+  if pictures then Test.screenshot(("%s/heads-%d.png"):format(pictures, Engine.Screen.width)) end
+  assert(gap < 30, ("the display stands %.0f pixels from %s, over its walker at %s"):format(gap, tostring(drawn), tostring(over)))
+  local seen = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 1, 0))
+  local standing = hero.transform.position
+  Test.tap(seen.x, seen.y)
+  Test.frames(3)
+  local numbers = Manager.hudFloatgroups[0].activedList
+  assert(numbers.Count == 1 and tonumber(numbers[0].text.text), "a number rose from the hit")
+  local bar = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).progressImg.fillAmount
+  assert(bar < 1 and math.abs(bar - walker.health) < 1e-3, "the bar shows what is left: " .. bar)
+  assert(not hero.moveing and (hero.transform.position - standing).magnitude < 0.05, "a tap on a walker is no walk")
+  if pictures then Test.screenshot(("%s/meadow-%d.png"):format(pictures, Engine.Screen.width)) end
+end)
 local turf = ground()
 assert(turf.g > turf.r and turf.g > 1.2 * turf.b, tostring(turf))
 assert(Test.listen(0.5).left > 0.005)
@@ -51,6 +131,70 @@ Test.drag(300, 300, 600, 300)
 Test.seconds(1)
 assert((eye.forward - heading).magnitude > 0.5, "a drag did not turn the camera")
 Test.drag(600, 300, 300, 300)
+
+case("the character screen shows the hero on a stage, playing its routine from the queue", function()
+  tap "Character"
+  local stage = require("game.character").stage
+  Test.wait(function() return stage:Anim_GetAnimator(0, false) ~= nil end, 30)
+  local animator = stage:Anim_GetAnimator(0, false)
+  Test.frames(2)
+  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack"), "the routine starts with the attack")
+  Test.seconds(1)
+  local info = animator:IsInTransition(0) and animator:GetNextAnimatorStateInfo(0) or animator:GetCurrentAnimatorStateInfo(0)
+  assert(info:IsName("idle"), "and rests after it")
+  local portrait = find "Portrait"
+  local centre = centreOf(portrait)
+  local pixel = Test.pixel(centre.x, centre.y)
+  assert(pixel.b > pixel.r, "the figure stands in the portrait " .. tostring(pixel))
+  if pictures then Test.screenshot(("%s/character-%d.png"):format(pictures, Engine.Screen.width)) end
+  tap "Close"
+  Test.frames(2)
+  assert(not Engine.SceneObject.Find("Sheet"), "the screen is gone")
+  assert(Host.XGUI.XGUIAvatar.s_XGUIAvatars.Count == 0, "and its stage is back in the pool")
+end)
+
+case("the letters screen lists the news in a chat column, growing as the server pushes more", function()
+  local journal = require "game.journal"
+  tap "Letters"
+  local letters = require "game.letters"
+  local chat = find("Chat"):GetComponent(Host.XGUI.XFlexView)
+  Test.frames(2)
+  assert(chat.totalCount == #journal.lines.News and chat.totalCount > 0, "the news so far")
+  local heard = #journal.lines.News
+  Test.wait(function() return #journal.lines.News > heard end, 20)
+  Test.frames(2)
+  assert(chat.totalCount == heard + 1, "a pushed line joins the column")
+  letters.menu:GetTreeItem("0_1"):OnClick()
+  Test.frames(2)
+  assert(chat.totalCount == #journal.lines.Deeds and chat.totalCount >= 1, "the deeds, for the tree's other topic")
+  if pictures then Test.screenshot(("%s/letters-%d.png"):format(pictures, Engine.Screen.width)) end
+  tap "Close"
+  Test.frames(2)
+  assert(not Engine.SceneObject.Find("Chat"), "the screen is gone")
+end)
+
+case("the profiler opens from its touch button in a development build, and a release one has none", function()
+  local function named(name) return Engine.SceneObject.Find(name) or Engine.SceneObject.Find(name .. "(Clone)") end
+  local touch = named "MobileTouch"
+  if os.getenv("WAYSTONE_DEVELOPMENT") ~= "1" then
+    assert(not touch and not named "XProfiler", "a release client has no profiler")
+    return
+  end
+  local button = touch.transform:Find("Canvas/Root/Button")
+  for _ = 1, 10 do
+    if not button.sceneObject.activeInHierarchy then break end
+    local centre = centreOf(button)
+    Test.tap(centre.x, centre.y)
+    Test.frames(1)
+  end
+  local panel = named "XProfiler"
+  assert(panel and panel.activeInHierarchy, "the taps opened the panel")
+  if pictures then Test.screenshot(("%s/profiler-%d.png"):format(pictures, Engine.Screen.width)) end
+  local close = centreOf(panel.transform:Find("Canvas/Root/ListView/closeBtn"))
+  Test.tap(close.x, close.y)
+  Test.frames(2)
+  assert(not panel.activeInHierarchy and button.sceneObject.activeInHierarchy, "closed, with its button back")
+end)
 
 tap "Graphics"
 assert(Host.QualityManager.currentLevel == Host.QualityManager.QualityLevel.Low)
@@ -65,4 +209,14 @@ assert(Test.logged("ERROR") == 0 and Test.logged("stack traceback") == 0)
 Test.resize(540, 960)
 tap "Graphics"
 assert(Host.QualityManager.currentLevel == Host.QualityManager.QualityLevel.Middle, "no tap on an upright screen")
+case("the screens open and close on an upright screen too", function()
+  for _, screen in ipairs { "Character", "Letters" } do
+    tap(screen)
+    Test.seconds(1)
+    if pictures then Test.screenshot(("%s/%s-upright.png"):format(pictures, screen)) end
+    tap "Close"
+    Test.frames(2)
+    assert(not Engine.SceneObject.Find("Sheet"), screen .. " closed")
+  end
+end)
 print(io.open("/proc/self/status"):read("a"):match("VmHWM[^\n]*"))

@@ -1,5 +1,6 @@
--- The settings, and the server's news.
+-- The settings, the server's news, and the way to the other screens.
 local session, templates = require "game.session", require "game.templates"
+local character, letters = require "game.character", require "game.letters"
 local Engine = Host.Engine
 local Level, Weather = Host.QualityManager.QualityLevel, Host.XEnvironmentSetting.WeatherType
 local panel = {}
@@ -25,6 +26,9 @@ function panel.open(scene)
   view:Find("Settings/Volume"):GetComponent(Engine.Slider).onValueChanged:Add(function(share)
     Host.AudioManager.SetVolume("MASTER_Volume", 20 * math.log(math.max(share, 1e-4), 10), false)
   end)
+
+  view:Find("Character"):GetComponent(Engine.Button).onClick:Add(character.open)
+  view:Find("Letters"):GetComponent(Engine.Button).onClick:Add(letters.open)
 
   local news = view:Find("News/Label"):GetComponent(Engine.Text)
   local function show(text) news.text = text end

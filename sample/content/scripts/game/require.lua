@@ -2,7 +2,8 @@
 local prepare = { progress = 0, progressText = "" }
 
 function prepare.start()
-  require("game.templates").preload({ "GUI_Login_View.tpl", "button.tpl", "panel.tpl", "wanderer.tpl" },
+  require("game.templates").preload({ "GUI_Login_View.tpl", "button.tpl", "panel.tpl", "heads.tpl", "character.tpl",
+    "letters.tpl" },
     function(share) prepare.progress = share end)
 end
 

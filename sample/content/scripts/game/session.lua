@@ -1,8 +1,10 @@
 -- The game's half of the protocol. Arguments are written to `stream` before a request is sent, and
 -- an answer or a push is read from it inside its callback.
+local journal = require "game.journal"
 local manager, stream = Host.Network.NetworkManager.Instance, Host.Network.LuaSerialization
 local NEWS_PUSH = 1
-local session = { news = "", onNews = function() end, onTrouble = function() end }
+-- `onPush` holds a reader for each type of push the game knows; the rest are let by.
+local session = { news = "", onNews = function() end, onTrouble = function() end, onPush = {} }
 local token
 
 local function request(interface, operation, onAnswer)
@@ -41,8 +43,13 @@ function session.enter(realm, onEntered)
 end
 
 function manager.onMessage()
-  if stream.ReadSize() ~= NEWS_PUSH then return end
+  local read = session.onPush[stream.ReadSize()]
+  if read then read() end
+end
+
+session.onPush[NEWS_PUSH] = function()
   session.news = stream.ReadString()
+  journal.add("News", session.news)
   session.onNews(session.news)
 end
 
