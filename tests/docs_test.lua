@@ -1,7 +1,9 @@
 -- Runs the Lua examples of the README and of every guide, each guide's in order as one script. A guide
 -- whose examples stand on content of their own or a server has its test beside this one.
 local guide = require "guide"
-local own = { ["avatars.md"] = true, ["cutscenes.md"] = true, ["entities.md"] = true, ["platform.md"] = true }
+local own = {
+  ["avatars.md"] = true, ["cutscenes.md"] = true, ["entities.md"] = true, ["navigation.md"] = true, ["platform.md"] = true,
+}
 local Test = Test
 local function sandbox()
   local shown = { frames = Test.frames, seconds = Test.seconds, wait = Test.wait, content = Test.content }
