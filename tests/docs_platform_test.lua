@@ -3,15 +3,8 @@
 local guide = require "guide"
 local E = Host.Engine
 
-local rate, samples = 8000, {}
-for i = 0, rate // 2 - 1 do
-  samples[#samples + 1] = string.pack("<i2", math.floor(math.sin(i * 2 * math.pi * 440 / rate) * 12000))
-end
-local data = table.concat(samples)
-local wav = "RIFF" .. string.pack("<I4", 36 + #data) .. "WAVEfmt "
-  .. string.pack("<I4I2I2I4I4I2I2", 16, 1, 1, rate, rate * 2, 2, 16) .. "data" .. string.pack("<I4", #data) .. data
 local server = Test.server()
-server:Answer("/sy_voice/downVoice.php", { body = wav })
+server:Answer("/sy_voice/downVoice.php", { body = guide.tone(0.5, 440) })
 
 local text = Test.files("docs")["platform.md"]
 local config = assert(text:match("```json\n(.-)```"), "the guide shows the configuration")

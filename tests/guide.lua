@@ -28,4 +28,15 @@ function guide.run(folder, name, sandbox)
   return assert(load(script, "=" .. name, "t", sandbox))()
 end
 
+-- A WAV file of a tone: `seconds` of `hertz`, one 16-bit channel at 8000 samples a second.
+function guide.tone(seconds, hertz)
+  local rate, samples = 8000, {}
+  for i = 0, math.floor(seconds * rate) - 1 do
+    samples[#samples + 1] = string.pack("<i2", math.floor(math.sin(i * 2 * math.pi * hertz / rate) * 12000))
+  end
+  local data = table.concat(samples)
+  return "RIFF" .. string.pack("<I4", 36 + #data) .. "WAVEfmt "
+    .. string.pack("<I4I2I2I4I4I2I2", 16, 1, 1, rate, rate * 2, 2, 16) .. "data" .. string.pack("<I4", #data) .. data
+end
+
 return guide
