@@ -1,10 +1,23 @@
--- Runs the examples of the README and of the scripting guide.
-local sandbox = setmetatable({ Test = { frames = Test.frames, seconds = Test.seconds, screenshot = print } }, { __index = _G })
-for folder, name in pairs { ["."] = "README.md", docs = "scripting.md" } do
-  local examples = 0
-  for code in Test.files(folder)[name]:gmatch("```lua\n(.-)```") do
-    examples = examples + 1
-    assert(load(code, ("=%s, example %d"):format(name, examples), "t", sandbox))()
-  end
-  assert(examples > 0, name)
+-- Runs the Lua examples of the README and of every guide, each guide's in order as one script. A guide
+-- whose examples stand on content of their own or a server has its test beside this one.
+local guide = require "guide"
+local own = {
+  ["avatars.md"] = true, ["cutscenes.md"] = true, ["entities.md"] = true, ["interface.md"] = true,
+  ["lists.md"] = true, ["navigation.md"] = true, ["platform.md"] = true, ["timeline.md"] = true,
+}
+local Test = Test
+local function sandbox()
+  local shown = { frames = Test.frames, seconds = Test.seconds, wait = Test.wait, content = Test.content }
+  shown.screenshot = function(path) assert(type(path) == "string", "a screenshot names its file") end
+  return setmetatable({ Test = shown }, { __index = _G })
 end
+
+local ran = 0
+for name, text in pairs(Test.files("docs")) do
+  if name:match("%.md$") and not own[name] and text:find("\n```lua\n", 1, true) then
+    guide.run("docs", name, sandbox())
+    ran = ran + 1
+  end
+end
+guide.run(".", "README.md", sandbox())
+assert(ran >= 6, "the guides with examples: " .. ran)
