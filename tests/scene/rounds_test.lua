@@ -4,6 +4,12 @@ local Engine, XScene, AssetUtility = Host.Engine, Host.XScene, Host.AssetManagem
 
 local content = {}
 for name, text in pairs(Test.files("sample/content/gui")) do content["gui/" .. name] = text end
+-- The sample makes its plain sprite as it packs; the bars of its templates tint it.
+local white = Engine.Texture2D(4, 4)
+for x = 0, 3 do
+  for y = 0, 3 do white:SetPixel(x, y, Engine.Color.white) end
+end
+content["gui/white.png"] = white:EncodeToPNG()
 for _, name in ipairs { "day", "night" } do
   content[name .. "/" .. name .. ".mat"] = { shader = "scene-lit-blinnphong.shader" }
   content["maps/" .. name .. ".scene"] = { objects = { { name = "XScene", XEnvironmentSetting = {}, children = {
