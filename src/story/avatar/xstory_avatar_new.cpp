@@ -25,6 +25,13 @@ std::string WithoutSuffix(std::string name) {
   return name;
 }
 
+/// How many transforms are at or below `node`.
+size_t Descendants(const Transform& node) {
+  size_t count = 1;
+  for (const Transform* child : node.children()) count += Descendants(*child);
+  return count;
+}
+
 Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
   for (Transform* child : parent.children()) {
     if (child->name() == name) return child;
@@ -113,6 +120,8 @@ void XStoryAvatarPartNew::LoadModel() {
     allBone.clear();
     bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
   }
+  // Sized once for the whole hierarchy: growing it bone by bone would rehash it several times.
+  allBone.reserve(allBone.size() + Descendants(*transform));
   const auto walk = [this](const auto& self, Transform& node) -> void {
     allBone.try_emplace(node.name(), &node);
     for (Transform* child : node.children()) self(self, *child);
