@@ -372,6 +372,7 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
   // A bone the skeleton lacks keeps its index, unbound, so that the skin's indices still name the
   // bones they were authored for.
   if (const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild)) {
+    bones.reserve(named->childCount());
     for (Transform* bone : named->children()) {
       bones.push_back(GetBone(bone->name()));
       // Development builds stand for the editor, where the artist who made the skin can mend it.
@@ -385,6 +386,7 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
   // A skin put on a renderer for the first time has no bones of its own yet: those of the raw
   // template's skin name them.
   const std::vector<Handle<Transform>>& current = renderer.bones.empty() ? raw.bones : renderer.bones;
+  bones.reserve(current.size());
   for (const Handle<Transform>& bone : current) bones.push_back(bone ? GetBone(bone->name()) : nullptr);
 }
 
