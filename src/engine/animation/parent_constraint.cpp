@@ -14,6 +14,8 @@ struct Enlisted {
 };
 
 std::vector<Enlisted> s_Enabled;
+/// While true, a disabled constraint is only marked in s_Enabled, which the solve is walking.
+bool s_IsSolving = false;
 /// The constrained objects, by address, and where their constraint is in s_Enabled.
 std::vector<std::pair<const Transform*, size_t>> s_ByObject;
 
@@ -64,9 +66,11 @@ void ParentConstraint::SolveAll() {
   std::ranges::sort(s_Enabled, [](const Enlisted& a, const Enlisted& b) {
     return std::pair(a.rank, a.constraint.instanceId()) < std::pair(b.rank, b.constraint.instanceId());
   });
+  s_IsSolving = true;
   for (size_t i = 0; i < s_Enabled.size(); ++i) {
     if (ParentConstraint* constraint = s_Enabled[i].constraint.Get()) Guarded([&] { constraint->Solve(); });
   }
+  s_IsSolving = false;
   std::erase_if(s_Enabled, [](const Enlisted& each) { return !each.constraint; });
 }
 
@@ -75,9 +79,13 @@ void ParentConstraint::OnEnable() {
   s_Enabled.push_back({this, 0});
 }
 
+// Leaves the list at once, so that one switched on and off many times between frames is listed
+// once; the solve orders the list afresh, so where an entry goes does not matter.
 void ParentConstraint::OnDisable() {
+  const auto isThis = [this](const Enlisted& each) { return each.constraint == this; };
+  if (!s_IsSolving) return static_cast<void>(std::erase_if(s_Enabled, isThis));
   for (Enlisted& each : s_Enabled) {
-    if (each.constraint == this) each.constraint = nullptr;
+    if (isThis(each)) each.constraint = nullptr;
   }
 }
 

@@ -7,6 +7,8 @@ namespace waystone {
 namespace {
 
 std::vector<Handle<SpringManager>> s_Enabled;
+/// While true, a disabled manager is only marked in s_Enabled, which the solve is walking.
+bool s_IsSolving = false;
 /// Steps longer than this, after a hitch, are taken as this, so that chains do not fly off.
 constexpr float c_LongestStep = 0.1f;
 
@@ -59,6 +61,7 @@ void SpringBone::Solve(float seconds) {
 }
 
 void SpringManager::SolveAll() {
+  s_IsSolving = true;
   for (size_t i = 0; i < s_Enabled.size(); ++i) {
     SpringManager* manager = s_Enabled[i].Get();
     if (!manager) continue;
@@ -70,6 +73,7 @@ void SpringManager::SolveAll() {
       }
     });
   }
+  s_IsSolving = false;
   std::erase(s_Enabled, nullptr);
 }
 
@@ -88,7 +92,9 @@ void SpringManager::OnEnable() {
   m_IsStale = true;
 }
 
+// Leaves the list at once, so that one switched on and off many times between frames is listed once.
 void SpringManager::OnDisable() {
+  if (!s_IsSolving) return static_cast<void>(std::erase(s_Enabled, Handle<SpringManager>(this)));
   std::ranges::replace(s_Enabled, Handle<SpringManager>(this), Handle<SpringManager>());
 }
 

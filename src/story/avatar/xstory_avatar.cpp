@@ -1,5 +1,6 @@
 #include "story/avatar/xstory_avatar.h"
 
+#include "core/extensions/engine_extension.h"
 #include "core/logging/xlogger.h"
 #include "engine/animation/spring_bone.h"
 #include "engine/objects/destruction.h"
@@ -270,10 +271,7 @@ void XStoryAvatarPart::SetParentEx(Handle<Transform> transform, Handle<Transform
 }
 
 void XStoryAvatarPart::SetLayer(Handle<Transform> transform, int layer, bool allChild) {
-  if (!transform) return;
-  transform->sceneObject().set_layer(layer);
-  if (!allChild) return;
-  for (Transform* child : transform->children()) SetLayer(child, layer, true);
+  if (transform) EngineExtension::SetLayer(*transform, layer, allChild);
 }
 
 void XStoryAvatarPart::InitDynamicBone(Handle<SceneObject> instance) {

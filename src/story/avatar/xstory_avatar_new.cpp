@@ -25,6 +25,13 @@ std::string WithoutSuffix(std::string name) {
   return name;
 }
 
+/// How many transforms are at or below `node`.
+size_t Descendants(const Transform& node) {
+  size_t count = 1;
+  for (const Transform* child : node.children()) count += Descendants(*child);
+  return count;
+}
+
 Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
   for (Transform* child : parent.children()) {
     if (child->name() == name) return child;
@@ -113,6 +120,8 @@ void XStoryAvatarPartNew::LoadModel() {
     allBone.clear();
     bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
   }
+  // Sized once for the whole hierarchy: growing it bone by bone would rehash it several times.
+  allBone.reserve(allBone.size() + Descendants(*transform));
   const auto walk = [this](const auto& self, Transform& node) -> void {
     allBone.try_emplace(node.name(), &node);
     for (Transform* child : node.children()) self(self, *child);
@@ -363,6 +372,7 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
   // A bone the skeleton lacks keeps its index, unbound, so that the skin's indices still name the
   // bones they were authored for.
   if (const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild)) {
+    bones.reserve(named->childCount());
     for (Transform* bone : named->children()) {
       bones.push_back(GetBone(bone->name()));
       // Development builds stand for the editor, where the artist who made the skin can mend it.
@@ -376,6 +386,7 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
   // A skin put on a renderer for the first time has no bones of its own yet: those of the raw
   // template's skin name them.
   const std::vector<Handle<Transform>>& current = renderer.bones.empty() ? raw.bones : renderer.bones;
+  bones.reserve(current.size());
   for (const Handle<Transform>& bone : current) bones.push_back(bone ? GetBone(bone->name()) : nullptr);
 }
 

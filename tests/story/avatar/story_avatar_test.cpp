@@ -7,6 +7,8 @@
 #include "engine/objects/scene_object.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "engine/timeline/activation_track.h"
+#include "engine/timeline/animation_track.h"
 #include "engine/timeline/director.h"
 #include "story/avatar/avatar_control_track.h"
 #include "story/avatar/xavatar_skinned.h"
@@ -316,6 +318,51 @@ TEST_F(ControlClip, ASecondPartChangeGivesBackOnlyWhatItTook) {
   EXPECT_EQ(game->references[game->shelf["hero.tpl"].Get()], 0);
   EXPECT_EQ(game->references[game->shelf["hero_skin.glb"].Get()], 0);
   EXPECT_TRUE(clip->m_control->Avatar()->GetPart(0)->transform);
+}
+
+TEST_F(ControlClip, TheTalkDirectorSkipsWhatItCannotUseAndAppliesRequestsQueuedDuringAChange) {
+  AvatarControlClip::AvatarPartInfo body;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  clip->parts = {body};
+  // A "talk" track that is no group, and a player animation whose clip has no animation yet.
+  Ref<ActivationTrack> stray = MakeAsset<ActivationTrack>();
+  stray->set_name("talk1");
+  timeline->AddTrack(stray);
+  Ref<AnimationTrackAsset> animation = MakeAsset<AnimationTrackAsset>();
+  animation->set_name("playerAnim");
+  Ref<AnimationClipAsset> still = MakeAsset<AnimationClipAsset>();
+  animation->AddClip(still, 0, 2);
+  timeline->AddTrack(animation);
+  game->shelf["first.tpl"] = &Template("first.tpl", {"skin_body"});
+  game->shelf["second.tpl"] = &Template("second.tpl", {"skin_body"});
+  auto& talk = stage.AddComponent<XStoryAvatarSimpleControl>();
+  EXPECT_FALSE(stray->muted) << "only a group is recorded and muted";
+
+  int changed = 0;
+  talk.GetPart(0, "first.tpl", "", "", "", -1, "", "");
+  talk.StartChangePart([&changed] { ++changed; });
+  talk.GetPart(0, "second.tpl", "", "", "", -1, "", "");
+  test::RunFrames(4);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(clip->parts[0].sklTemplate.Get(), game->shelf["second.tpl"].Get()) << "the later request wins";
+
+  int animated = 0;
+  talk.SetAnimationClip("wave", "", [&animated] { ++animated; }, "");
+  ASSERT_EQ(game->pending.size(), 1u);
+  EXPECT_EQ(game->pending[0].first, "wave.anim");
+  game->pending[0].second(Handle<Object>(game->shelf["first.tpl"]));
+  EXPECT_EQ(animated, 0) << "a delivery that is no animation is ignored";
+
+  // A finish set from inside the finish stays set for the next end.
+  int finished = 0;
+  talk.onPlayableFinish = [&finished, &talk] {
+    ++finished;
+    talk.onPlayableFinish = [&finished] { ++finished; };
+  };
+  talk.SetPlayableTime(2);
+  test::RunFrames(1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(talk.onPlayableFinish);
 }
 
 }  // namespace
