@@ -237,6 +237,38 @@ bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
   }
 }
 
+/// What a direct form's result is pushed as: the shaped forms know it when they are compiled.
+enum class Returns : uint8_t { Nothing, Integer, Boolean, Text, Number };
+constexpr size_t c_ReturnForms = 5;
+
+Returns ReturnsOf(const TypeInfo* type) {
+  if (!type) return Returns::Nothing;
+  switch (type->kind) {
+    case Kind::Signed:
+      return Returns::Integer;
+    case Kind::Bool:
+      return Returns::Boolean;
+    case Kind::TextView:
+      return Returns::Text;
+    default:
+      return Returns::Number;
+  }
+}
+
+template <Returns R>
+int PushWordAs(lua_State* L, const Word& word) {
+  if constexpr (R == Returns::Integer) {
+    lua_pushinteger(L, word.integer);
+  } else if constexpr (R == Returns::Boolean) {
+    lua_pushboolean(L, word.boolean);
+  } else if constexpr (R == Returns::Text) {
+    lua_pushlstring(L, word.text.data, word.text.size);
+  } else if constexpr (R == Returns::Number) {
+    lua_pushnumber(L, word.number);
+  }
+  return R == Returns::Nothing ? 0 : 1;
+}
+
 int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
   if (!type) return 0;
   if (type->kind == Kind::Signed) {
@@ -266,9 +298,9 @@ int CallDirectMethod(lua_State* L) {
   return PushWord(L, overload.result, result);
 }
 
-/// CallDirectMethod for one order of kinds, known when it is compiled: it reads each argument with
-/// no loop and no test of its kind.
-template <Kind... Kinds>
+/// CallDirectMethod for one order of kinds and one form of result, known when it is compiled: it
+/// reads each argument and pushes the result with no loop and no test of their kinds.
+template <Returns R, Kind... Kinds>
 [[gnu::always_inline]] inline int CallShaped(lua_State* L, const Member& method) {
   const Overload& overload = method.overloads.front();
   std::array<Word, sizeof...(Kinds) + 1> arguments;
@@ -278,18 +310,18 @@ template <Kind... Kinds>
   if (!plain) return InvokeMethod(L, method);
   Word result;
   Naming(method, [&] { return overload.direct(overload, arguments.data(), &result), 0; });
-  return PushWord(L, overload.result, result);
+  return PushWordAs<R>(L, result);
 }
 
-template <Kind... Kinds>
+template <Returns R, Kind... Kinds>
 int CallShapedMethod(lua_State* L) {
-  return CallShaped<Kinds...>(L, *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1))));
+  return CallShaped<R, Kinds...>(L, *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1))));
 }
 
 /// CallShaped with the work of Border.
-template <Kind... Kinds>
+template <Returns R, Kind... Kinds>
 int CrossShaped(lua_State* L, const Member& method) {
-  return Crossing(L, [&] { return CallShaped<Kinds...>(L, method); });
+  return Crossing(L, [&] { return CallShaped<R, Kinds...>(L, method); });
 }
 
 using ShapedBody = int (*)(lua_State*, const Member&);
@@ -328,10 +360,11 @@ lua_CFunction SlotFor(const Member& method, ShapedBody body) {
   return c_SlotFunctions[at->second];
 }
 
+/// The forms for one order of kinds, one for each form of result.
 struct Shape {
   std::span<const Kind> kinds;
-  ShapedBody body;
-  lua_CFunction closure;
+  std::array<ShapedBody, c_ReturnForms> bodies;
+  std::array<lua_CFunction, c_ReturnForms> closures;
 };
 
 /// The commonest orders of kinds, the instance first where there is one.
@@ -339,7 +372,11 @@ template <Kind... Kinds>
 constexpr std::array<Kind, sizeof...(Kinds)> c_Kinds{Kinds...};
 template <Kind... Kinds>
 constexpr Shape ShapeOf() {
-  return {c_Kinds<Kinds...>, CrossShaped<Kinds...>, Border<CallShapedMethod<Kinds...>>};
+  return []<size_t... R>(std::index_sequence<R...>) {
+    return Shape{c_Kinds<Kinds...>,
+                 {CrossShaped<static_cast<Returns>(R), Kinds...>...},
+                 {Border<CallShapedMethod<static_cast<Returns>(R), Kinds...>>...}};
+  }(std::make_index_sequence<c_ReturnForms>());
 }
 constexpr std::array c_Shapes{
     ShapeOf<>(),
@@ -368,8 +405,9 @@ lua_CFunction DirectFormOf(const Member& method) {
   const auto shape = std::ranges::find_if(
       c_Shapes, [&](const Shape& each) { return std::ranges::equal(each.kinds, kinds); });
   if (shape == c_Shapes.end()) return Border<CallDirectMethod>;
-  const lua_CFunction slot = SlotFor(method, shape->body);
-  return slot ? slot : shape->closure;
+  const auto returns = static_cast<size_t>(ReturnsOf(overload.result));
+  const lua_CFunction slot = SlotFor(method, shape->bodies[returns]);
+  return slot ? slot : shape->closures[returns];
 }
 
 int InvokeMethod(lua_State* L, const Member& method) {

@@ -54,6 +54,13 @@ struct Chest : Tagged, Component {
   }
   int64_t Outweighs(const Chest& other) const { return coins - other.coins; }
   static int64_t Count(std::string_view text) { return std::ssize(text); }
+  // Of no arguments, one for each form of result that a plain call pushes.
+  static bool IsHeavy() { return true; }
+  static float Tare() { return 0.25F; }
+  static std::string_view Maker() { return "Smith"; }
+  static void Rattle() { ++s_Rattles; }
+
+  static inline int s_Rattles = 0;
 
   static inline std::shared_ptr<Animal> pet;
   int64_t coins = 0;
@@ -103,7 +110,11 @@ BINDINGS(BindingTest) {
       .Method("Measure", &Chest::Measure)
       .Method("Weigh", &Chest::Weigh)
       .Method("Outweighs", &Chest::Outweighs)
-      .Static("Count", &Chest::Count);
+      .Static("Count", &Chest::Count)
+      .Static("IsHeavy", &Chest::IsHeavy)
+      .Static("Tare", &Chest::Tare)
+      .Static("Maker", &Chest::Maker)
+      .Static("Rattle", &Chest::Rattle);
   auto crowd = registry.Class<Crowd>("Fixture.Crowd");
   for (int i = 0; i < c_CrowdMethods; ++i)
     crowd.Static(Format("M{0}", i), i % 2 == 0 ? &Crowd::PlusOne : &Crowd::PlusTwo);
@@ -189,6 +200,15 @@ TEST_F(Binding, APlainMethodChecksWhatItIsGivenAsAnyOther) {
   }
   other.DestroyImmediate();
   ExpectError("chest:Outweighs(other)", "destroyed");
+}
+
+TEST_F(Binding, APlainCallOfNoArgumentsPushesItsResultAsItsType) {
+  lua.DoString(R"(
+    assert(Chest.IsHeavy() == true and Chest.Tare() == 0.25 and Chest.Maker() == "Smith")
+    assert(math.type(Chest.Tare()) == "float" and select("#", Chest.Rattle()) == 0)
+  )");
+  EXPECT_EQ(Chest::s_Rattles, 1);
+  ExpectError("Chest.Maker(1)", "Chest.Maker: expected the arguments (), got (number 1)");
 }
 
 // Each method answers for itself, also beyond the C functions that know theirs without an upvalue.
