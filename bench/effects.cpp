@@ -172,8 +172,10 @@ BENCHMARK(effects) {
     test::RunFrames(1);
   }
   bench::ReportLimit("effects: instances made during a second of replays", created, "instances", 0);
-  // Until every effect has been replayed a few times, the engine's list of drawables, which a
-  // replayed line leaves and joins, may still grow to its size.
+  // A replayed line leaves the engine's list of drawables and joins it again at its end. The list
+  // closes its gaps once they are half of it, so it never holds more than twice the drawables shown:
+  // it reaches that size within as many line replays as there are lines (ten seconds here; four were
+  // enough when measured). Thirty seconds leave room to spare.
   for (int i = 0; i < c_WarmUpSeconds * c_FramesPerSecond; ++i) {
     replay();
     test::RunFrames(1);

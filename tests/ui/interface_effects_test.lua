@@ -26,6 +26,9 @@ local root = E.SceneObject.Instantiate(Test.content { ["effects2d.tpl"] = { anch
 Test.frames(1)
 local listObject = root.transform:Find("List")
 local list = listObject:GetComponent(XGUI.XListView)
+-- Items take turns of colour by data index, so a picture tells them apart.
+local shades = { E.Color(0.19, 0.31, 0.63), E.Color(0.63, 0.25, 0.19), E.Color(0.19, 0.56, 0.31), E.Color(0.56, 0.44, 0.13) }
+list.onUpdateRenderer:Add(function(item) item.transform:GetComponent(E.Image).color = shades[item.index % #shades + 1] end)
 list.dataCount = 20
 local manager = listObject.sceneObject:AddComponent(Host.Effect2DManager)
 manager.listView = list

@@ -11,7 +11,10 @@ namespace waystone {
 /// Each cache is filled on first use and filled again once its component is destroyed.
 class FXBehaviour : public Component {
  public:
-  Transform& CacheTransform() const { return transform(); }
+  Transform& CacheTransform() const {
+    if (!m_cacheTransform) m_cacheTransform = transform();
+    return *m_cacheTransform;
+  }
   Handle<Animator> CacheAnimator() { return Cached(m_cacheAnimator); }
   Handle<Collider> CacheCollider() { return Cached(m_cacheCollider); }
   Handle<ImageGraphic> CacheImage() { return Cached(m_cacheImage); }
@@ -26,6 +29,7 @@ class FXBehaviour : public Component {
   }
 
  private:
+  mutable Handle<Transform> m_cacheTransform;
   Handle<Animator> m_cacheAnimator;
   Handle<Collider> m_cacheCollider;
   Handle<ImageGraphic> m_cacheImage;

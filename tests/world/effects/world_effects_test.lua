@@ -54,6 +54,28 @@ local files = {
   ["fx/twice.tpl"] = { children = { cube("only", "red.mat") } },
   ["fx/arrow.tpl"] = { children = { cube("head", "yellow.mat", nil, { 0.2, 0.2, 0.6 }) } },
 }
+-- The gauge: two source renderers lend their textures to five segments, each with a glow.
+local function swatch(color)
+  local texture = E.Texture2D(1, 1)
+  texture:SetPixel(0, 0, color)
+  return texture:EncodeToPNG()
+end
+files["fx/lv.png"], files["fx/huang.png"] = swatch(Color.green), swatch(Color.yellow)
+files["fx/lv.mat"] = { shader = "Unlit", textures = { _MainTex = "lv.png" } }
+files["fx/huang.mat"] = { shader = "Unlit", textures = { _MainTex = "huang.png" } }
+do
+  local gauge = { cube("cj_nuqizhi_lv", "white.mat", nil, nil, { children = { cube("cj_nuqizhi", "lv.mat") } }),
+                  cube("cj_nuqizhi_huang", "white.mat", nil, nil, { children = { cube("cj_nuqizhi", "huang.mat") } }) }
+  local glows = { name = "cj_nuqizhi0001_guang01", children = {} }
+  for k = 1, 5 do
+    gauge[#gauge + 1] = { name = "cj_nuqizhi_uv00" .. k,
+                          children = { cube("cj_nuqizhi0" .. k, "white.mat", { k - 3, 0, 0 }) } }
+    glows.children[k] = { name = "cj_nuqizhi000" .. (k + 5), active = k % 2 == 0 }
+  end
+  gauge[#gauge + 1] = glows
+  files["fx/gauge.tpl"] = { children = gauge }
+end
+files["fx/sons.tpl"] = { children = { { name = "arm", children = { cube("tip", "red.mat") } } } }
 for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
 Test.resize(640, 360)
 Test.install(files)
@@ -429,4 +451,46 @@ case("a throwing finish callback is logged and the other ended effects still ret
   d:DelayDestroy(0.05)
   Test.seconds(0.2)
   assert(not Effects.effectMap:ContainsKey(c.effectId) and not Effects.effectMap:ContainsKey(d.effectId))
+end)
+
+case("the gauge shows the first segments full, with their glow, and the rest empty", function()
+  local fx = loaded(Effects.PlayEffect("gauge.tpl", 1))
+  local instance = fx.transform:GetChild(0)
+  local function texture(path) return instance:Find(path):GetComponent(E.MeshRenderer).material.mainTexture end
+  local empty, full = texture("cj_nuqizhi_lv/cj_nuqizhi"), texture("cj_nuqizhi_huang/cj_nuqizhi")
+  assert(empty and full and empty ~= full)
+  for _, number in ipairs { 0, 3, 5, 9 } do
+    fx:Tween_SpecialColorChange(number)
+    for k = 1, 5 do
+      local shown = texture(("cj_nuqizhi_uv00%d/cj_nuqizhi0%d"):format(k, k))
+      local glow = instance:Find(("cj_nuqizhi0001_guang01/cj_nuqizhi000%d"):format(k + 5))
+      assert(shown == (number >= k and full or empty), ("segment %d at %d"):format(k, number))
+      assert(glow.sceneObject.activeSelf == (number >= k), ("glow %d at %d"):format(k, number))
+    end
+  end
+  Effects.DeleteEffect(fx.effectId)
+  local bare = loaded(Effects.PlayEffect("orb.tpl", 1))
+  bare:Tween_SpecialColorChange(3)
+  Effects.DeleteEffect(bare.effectId)
+end)
+
+case("a named child of the root takes its local position, or the world position of a bone", function()
+  local fx = loaded(Effects.PlayEffect("sons.tpl", hero.entityId))
+  local path = fx.transform:GetChild(0).name .. "/arm/tip"
+  local tip = fx.transform:Find(path)
+  fx:Location_SetSonData(path, 0.5, 1, 0, "")
+  Test.near(tip.localPosition, V(0.5, 1, 0))
+  fx:Location_SetSonData(path, 0.5, 1, 0, "Bip001 Head")
+  Test.near(tip.position, head(hero).position)
+  fx:Location_SetSonData(path, 2, 2, 2, "no such bone")
+  Test.near(tip.localPosition, V(2, 2, 2))
+  fx:Location_SetSonData("", 7, 7, 7, "Bip001 Head")
+  fx:Location_SetSonData("no/such/child", 7, 7, 7, "Bip001 Head")
+  Test.near(tip.localPosition, V(2, 2, 2))
+  local loose = loaded(Effects.PlayEffect("sons.tpl", -1))
+  local looseTip = loose.transform:GetChild(0):Find("arm/tip")
+  loose:Location_SetSonData(loose.transform:GetChild(0).name .. "/arm/tip", 1, 0, 0, "Bip001 Head")
+  Test.near(looseTip.localPosition, V(1, 0, 0))
+  Effects.DeleteEffect(fx.effectId)
+  Effects.DeleteEffect(loose.effectId)
 end)
