@@ -111,10 +111,14 @@ case("the server's two characters are entities that walk their rounds", function
   Test.wait(function() local n = 0 for _ in pairs(walkers.byId) do n = n + 1 end return n == 2 end, 30)
   local before = {}
   for id, walker in pairs(walkers.byId) do before[id] = walker.entity.transform.position end
-  Test.seconds(3)
+  -- The server walks them in real time, which a quick client's stepped seconds undercount.
+  local function moved(id, walker) return (walker.entity.transform.position - before[id]).magnitude end
+  Test.wait(function()
+    for id, walker in pairs(walkers.byId) do if moved(id, walker) <= 2 then return false end end
+    return true
+  end, 10)
   for id, walker in pairs(walkers.byId) do
-    local moved = (walker.entity.transform.position - before[id]).magnitude
-    assert(moved > 2, walker.name .. " walked " .. moved)
+    assert(moved(id, walker) > 2, walker.name .. " walked " .. moved(id, walker))
     assert(walker.entity.skinInitialized, walker.name .. " is dressed")
   end
 end)

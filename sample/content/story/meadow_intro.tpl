@@ -1,7 +1,7 @@
 {
   "note": "The meadow's opening: the camera rides from the far mark to the near one, a stranger greets the hero in a bubble and asks for a sword; once the scripts have put it in his hand, the next talk step warns of the walkers.",
   "Director": { "timeline": "meadow_intro.timeline", "endMode": "Stop", "playOnActivation": true,
-    "bindings": { "Ride": "Rig", "Hold": "Rig", "greeting": "Bubbles/Greeting", "warning": "Bubbles/Warning" },
+    "bindings": { "Ride": "Rig", "Hold": "Rig", "rest": "Hero", "flourish": "Hero", "greeting": "Bubbles/Greeting", "warning": "Bubbles/Warning" },
     "references": { "Marks/Far": "Marks/Far", "Marks/Near": "Marks/Near", "Hero": "Hero" } },
   "XStoryAvatarSimpleControl": {},
   "children": [

@@ -8,8 +8,9 @@ local GIFT = 1  -- the story action that waits for the scripts to hand over the 
 local cutscene = { played = false, skipped = false }
 
 -- The story bridge tells the scripts of story actions through these two globals.
+-- `EventDefine` names the messages the story's clips send; the story's end is always "FINISH_TOTALTIMELINE".
 EventDefine = EventDefine or {}
-EventDefine.STORY_GIFT, EventDefine.STORY_SKIPPED, EventDefine.FINISH_TOTALTIMELINE = "STORY_GIFT", "STORY_SKIPPED", "FINISH_TOTALTIMELINE"
+for _, name in ipairs { "STORY_GIFT", "STORY_SKIPPED", "FINISH_TOTALTIMELINE" } do EventDefine[name] = name end
 local listeners = {}
 Dispatcher = Dispatcher or {}
 function Dispatcher.dispatchEvent(event, data)
@@ -19,8 +20,10 @@ end
 
 -- A talk step plays the timeline again from its start, and the stop that begins it is told like the
 -- story's end; only a stop outside a step ends the cut-scene.
+-- A part may still be loading when the player skips: a step after the end does nothing.
 local stepping = false
 local function step(talk, index)
+  if not cutscene.story then return end
   stepping = true
   talk:NextTalk(index)
   stepping = false
@@ -30,6 +33,7 @@ end
 local function handOverSword(talk, control)
   talk:GetPart(LWeapon, "figure_sword.glb", "", "", "", Body, "Weapon_R", "")
   talk:StartChangePart(function()
+    if not cutscene.story then return end
     control:ActionFinish(GIFT)
     step(talk, 2)
   end)
