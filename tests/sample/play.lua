@@ -30,6 +30,30 @@ Test.seconds(4)  -- the player lingers until idle bundles are unloaded
 Engine.Time.timeScale = 1
 tap "Login"
 tap "Amber Hills"
+
+-- The opening cut-scene: the camera rides in, the stranger greets the hero, is handed a sword, and
+-- the world goes on once it ends.
+do
+  local cutscene = require "game.cutscene"
+  Test.wait(function() return cutscene.story ~= nil end, 60)
+  local story = cutscene.story
+  local eye = story.transform:Find("Rig")
+  local start = eye.position
+  local greeting = story.transform:Find("Bubbles/Greeting").sceneObject
+  Test.wait(function() return greeting.activeInHierarchy end, 30)
+  assert((eye.position - start).magnitude > 1, "the camera rides")
+  if pictures then Test.screenshot(("%s/cutscene-ride-%d.png"):format(pictures, Engine.Screen.width)) end
+  local talk = story:GetComponent(Host.XStoryAvatarSimpleControl)
+  Test.wait(function() return talk.oldIndex == 2 end, 30)
+  local warning = story.transform:Find("Bubbles/Warning").sceneObject
+  Test.wait(function() return warning.activeInHierarchy end, 10)
+  assert(not greeting.activeInHierarchy, "one bubble at a time")
+  local sword, hand = talk:GetAvatarPart(5), talk:GetAvatarPart(0):GetBone("Weapon_R")
+  assert(sword and (sword.transform.position - hand.position).magnitude < 1e-3, "the dialogue step put a sword in his hand")
+  if pictures then Test.screenshot(("%s/cutscene-gift-%d.png"):format(pictures, Engine.Screen.width)) end
+  Test.wait(function() return cutscene.story == nil end, 30)
+  assert(not cutscene.skipped)
+end
 Test.wait(function() return textOf(find "News") ~= "" end)
 
 local BigWorld = Host.BigWorld
@@ -87,10 +111,14 @@ case("the server's two characters are entities that walk their rounds", function
   Test.wait(function() local n = 0 for _ in pairs(walkers.byId) do n = n + 1 end return n == 2 end, 30)
   local before = {}
   for id, walker in pairs(walkers.byId) do before[id] = walker.entity.transform.position end
-  Test.seconds(3)
+  -- The server walks them in real time, which a quick client's stepped seconds undercount.
+  local function moved(id, walker) return (walker.entity.transform.position - before[id]).magnitude end
+  Test.wait(function()
+    for id, walker in pairs(walkers.byId) do if moved(id, walker) <= 2 then return false end end
+    return true
+  end, 10)
   for id, walker in pairs(walkers.byId) do
-    local moved = (walker.entity.transform.position - before[id]).magnitude
-    assert(moved > 2, walker.name .. " walked " .. moved)
+    assert(moved(id, walker) > 2, walker.name .. " walked " .. moved(id, walker))
     assert(walker.entity.skinInitialized, walker.name .. " is dressed")
   end
 end)
@@ -121,6 +149,26 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
   assert(bar < 1 and math.abs(bar - walker.health) < 1e-3, "the bar shows what is left: " .. bar)
   assert(not hero.moveing and (hero.transform.position - standing).magnitude < 0.05, "a tap on a walker is no walk")
   if pictures then Test.screenshot(("%s/meadow-%d.png"):format(pictures, Engine.Screen.width)) end
+end)
+case("the skill button crowns the hero's head with an effect, and rests until it has finished", function()
+  local skills, Effects = require "game.skills", BigWorld.PEffectManager
+  local played = skills.played
+  tap "Skill"
+  Test.frames(2)
+  local effect = Effects.effectMap[skills.playing]
+  assert(effect and effect.entityId == hero.entityId, "the press played an effect on the hero")
+  assert(not find("Skill"):GetComponent(Engine.Button).interactable, "the button rests while it plays")
+  Test.wait(function() return effect:Loader_IsComplete() end, 10)
+  Test.frames(2)
+  local top = hero:Utility_GetPartByType(XAvatar.bodyType, true):GetBone("Head")
+  local root = effect.transform
+  assert((root.position - top.position - Engine.Vector3(0, 0.55, 0)).magnitude < 0.05, "it stands over the head")
+  local seen = Engine.Camera.main:WorldToScreenPoint(root.position)
+  local glow = Test.pixel(seen.x, seen.y)
+  assert(glow.r > 0.8 and glow.g > 0.6 and glow.b < 0.5, "the sparks shine " .. tostring(glow))
+  if pictures then Test.screenshot(("%s/skill-%d.png"):format(pictures, Engine.Screen.width)) end
+  Test.wait(function() return skills.played == played + 1 end, 10)
+  assert(find("Skill"):GetComponent(Engine.Button).interactable, "the finish freed the button")
 end)
 local turf = ground()
 assert(turf.g > turf.r and turf.g > 1.2 * turf.b, tostring(turf))
@@ -194,6 +242,20 @@ case("the profiler opens from its touch button in a development build, and a rel
   Test.tap(close.x, close.y)
   Test.frames(2)
   assert(not panel.activeInHierarchy and button.sceneObject.activeInHierarchy, "closed, with its button back")
+end)
+
+case("the skip button sends the break and ends the cut-scene, which plays only once a run", function()
+  local cutscene, over = require "game.cutscene", 0
+  cutscene.played = false  -- as if the meadow were entered for the first time
+  cutscene.play(function() over = over + 1 end)
+  Test.wait(function() return cutscene.story ~= nil end, 30)
+  Test.seconds(1)
+  tap "Skip"
+  Test.frames(2)
+  assert(cutscene.skipped and cutscene.story == nil and over == 1, "the skip ended it")
+  assert(not Engine.SceneObject.Find("meadow_intro"), "its instance is released")
+  cutscene.play(function() over = over + 1 end)
+  assert(over == 2 and cutscene.story == nil, "a second entry goes straight on")
 end)
 
 tap "Graphics"

@@ -12,6 +12,9 @@
       "children": [{ "name": "Label", "Text": { "text": "Character", "fontSize": 22 } }] },
     { "name": "Letters", "template": "button.tpl", "anchor": "top-right", "size": [200, 60], "position": [-20, -166],
       "children": [{ "name": "Label", "Text": { "text": "Letters", "fontSize": 22 } }] },
+    { "note": "The skill button: its label says whether the effect still plays.",
+      "name": "Skill", "template": "button.tpl", "anchor": "bottom-right", "size": [160, 160], "position": [-30, 124],
+      "children": [{ "name": "Label", "Text": { "text": "Shine", "fontSize": 24 } }] },
     { "name": "News", "anchor": "top", "size": [680, 56], "position": [0, -20], "Image": { "color": "#16222ed9" }, "children": [
       { "name": "Label", "anchor": "stretch", "Text": { "fontSize": 24, "color": "#f0b85a", "alignment": "MiddleCenter" } } ] },
     { "name": "Settings", "anchor": "bottom", "size": [680, 88], "position": [0, 20], "Image": { "color": "#16222ed9" }, "children": [

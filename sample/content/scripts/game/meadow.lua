@@ -44,6 +44,7 @@ function meadow.enter(onEntered)
     local camera = Host.MMOCamera.CreateCamera()
     Host.BigWorld.GMEntityManager.Initialize()
     Host.BigWorld.GMEntityManager.pauseCreate = false
+    Host.BigWorld.PEffectManager.Initialize()  -- without it, world effects neither advance nor end
     dress.install()
     heads.install { Host.BigWorld.GMEntity.circleHeroType, walkers.type }
     local figure = hero.create("Wanderer")

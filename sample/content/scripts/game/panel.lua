@@ -1,6 +1,6 @@
 -- The settings, the server's news, and the way to the other screens.
 local session, templates = require "game.session", require "game.templates"
-local character, letters = require "game.character", require "game.letters"
+local character, letters, skills = require "game.character", require "game.letters", require "game.skills"
 local Engine = Host.Engine
 local Level, Weather = Host.QualityManager.QualityLevel, Host.XEnvironmentSetting.WeatherType
 local panel = {}
@@ -29,6 +29,7 @@ function panel.open(scene)
 
   view:Find("Character"):GetComponent(Engine.Button).onClick:Add(character.open)
   view:Find("Letters"):GetComponent(Engine.Button).onClick:Add(letters.open)
+  skills.bind(view:Find("Skill"), Host.BigWorld.GMEntityManager.heroEntity)
 
   local news = view:Find("News/Label"):GetComponent(Engine.Text)
   local function show(text) news.text = text end
