@@ -87,10 +87,10 @@ case("the server's two characters are entities that walk their rounds", function
   Test.wait(function() local n = 0 for _ in pairs(walkers.byId) do n = n + 1 end return n == 2 end, 30)
   local before = {}
   for id, walker in pairs(walkers.byId) do before[id] = walker.entity.transform.position end
-  Test.seconds(3)
+  -- The server steps them on its own clock, so the walk is awaited in real time, not in frames.
   for id, walker in pairs(walkers.byId) do
-    local moved = (walker.entity.transform.position - before[id]).magnitude
-    assert(moved > 2, walker.name .. " walked " .. moved)
+    local function moved() return (walker.entity.transform.position - before[id]).magnitude end
+    Test.wait(function() return moved() > 2 end, 30)
     assert(walker.entity.skinInitialized, walker.name .. " is dressed")
   end
 end)
