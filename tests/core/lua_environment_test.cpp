@@ -41,11 +41,21 @@ void QuitHolding(const std::string& script) {
   Frame::Shutdown();
 }
 
-TEST(LuaEnvironment, QuittingDisposesTheStateAndTellsWhichFunctionsTheHostStillHolds) {
+TEST(LuaEnvironment, QuittingTellsWhichFunctionsTheHostStillHoldsPastItsDestroyedObjects) {
   QuitHolding("");
   EXPECT_EQ(test::CountLogs("holds the Lua function at luaenvrdostring:2"), 1);
-  EXPECT_EQ(test::CountLogs("holds the Lua function at luaenvrdostring:3"), 1);
-  EXPECT_EQ(test::CountLogs("cannot be disposed: the host still holds 2 of its functions"), 1);
+  EXPECT_EQ(test::CountLogs("holds the Lua function at luaenvrdostring:3"), 0);
+  EXPECT_EQ(test::CountLogs("cannot be disposed: the host still holds 1 of its functions"), 1);
+  EXPECT_FALSE(LuaEnvironment::LuaEnv());
+}
+
+TEST(LuaEnvironment, QuittingWithOnlyDestroyedObjectsHoldingFunctionsDisposesTheState) {
+  AddHost();
+  LuaEnvironment::DoString(
+      "Host.Engine.SceneObject('panel'):AddComponent(Host.XFPSListener).onLowFrame = function() end");
+  test::Logs().clear();
+  Frame::Shutdown();
+  EXPECT_EQ(test::CountLogs("cannot be disposed"), 0);
   EXPECT_FALSE(LuaEnvironment::LuaEnv());
 }
 
@@ -53,7 +63,7 @@ TEST(LuaEnvironment, ASpoiltDumpDoesNotHideWhyTheStateWasKept) {
   QuitHolding(
       "package.loaded['host.util'] = { print_held_functions = function() error 'the dump broke' end }");
   EXPECT_EQ(test::CountLogs("the dump broke"), 1);
-  EXPECT_EQ(test::CountLogs("cannot be disposed: the host still holds 2 of its functions"), 1);
+  EXPECT_EQ(test::CountLogs("cannot be disposed: the host still holds 1 of its functions"), 1);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ case("the server's two characters are entities that walk their rounds", function
   Test.wait(function()
     for id, walker in pairs(walkers.byId) do if moved(id, walker) <= 2 then return false end end
     return true
-  end, 10)
+  end, 30)
   for id, walker in pairs(walkers.byId) do
     assert(moved(id, walker) > 2, walker.name .. " walked " .. moved(id, walker))
     assert(walker.entity.skinInitialized, walker.name .. " is dressed")

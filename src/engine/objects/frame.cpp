@@ -144,6 +144,7 @@ void Frame::Shutdown() {
   loop.playing = false;
   DestroyScenes();
   Routines::Advance(true);  // lets go of the routines that ended with their objects
+  Object::FreeDestroyed();  // and of the callbacks they held, before the stopping handlers count them
 
   std::exchange(loop.onStopping, {}).InvokeGuarded();
   ThreadPool::Join();

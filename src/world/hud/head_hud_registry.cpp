@@ -6,6 +6,7 @@
 #include "core/extensions/engine_extension.h"
 #include "core/logging/xlogger.h"
 #include "engine/base/error.h"
+#include "engine/canvas/canvas.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
 #include "engine/render/cameras/camera.h"
@@ -54,6 +55,10 @@ void HeadHUDRegistry::ClearAll() {
   m_Walk.clear();
   camerasHUD = {};
   headHudContainer = nullptr;
+  s_CheckedContainer = nullptr;
+  s_ContainerCanvas = nullptr;
+  s_WarnedDrawer = nullptr;
+  s_WarnedInterface = nullptr;
   onHUDCompleteEvent = nullptr;
   HUDFloat::Clear();
 }
@@ -169,8 +174,31 @@ void HeadHUDRegistry::HUD_Update() {
       HUD_SortTopLocalPlyer();
     }
   }
+  CheckContainerCamera();
   LoadAndUpdateAll();
   currFrameHUDAddRemove = false;
+}
+
+// The 2D displays are placed through the interface camera. A container drawn by another camera
+// puts them all at the wrong place, so that is said once for each pair of cameras.
+void HeadHUDRegistry::CheckContainerCamera() {
+  if (!EntityHUDObject::use2DLayer || !headHudContainer) return;
+  if (s_CheckedContainer != headHudContainer) {
+    s_CheckedContainer = headHudContainer;
+    s_ContainerCanvas = headHudContainer->GetComponentInParent<Canvas>();
+  }
+  if (!s_ContainerCanvas) return;
+  const Canvas& root = s_ContainerCanvas->rootCanvas();
+  const Handle<Camera> drawer =
+      root.effectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : root.worldCamera();
+  const Handle<Camera> gui = XCamera::guiCamera();
+  if (!drawer || !gui || drawer == gui || (drawer == s_WarnedDrawer && gui == s_WarnedInterface)) return;
+  s_WarnedDrawer = drawer;
+  s_WarnedInterface = gui;
+  XLogger::WARNING_Format(
+      "GMEntityManager.HUD_Update: the head displays' canvas is drawn by the camera {0}, but they are placed "
+      "through the interface camera {1}, the first tagged \"GUICamera\"",
+      drawer->sceneObject().name(), gui->sceneObject().name());
 }
 
 // A hidden display declines its load without spending the frame's turn, so a later shown one loads.

@@ -13,6 +13,7 @@
 namespace waystone {
 
 class Camera;
+class Canvas;
 class GMEntityVisibleHUDComponet;
 
 /// Draws farther displays first, so nearer ones are on top. A display without a transform sorts last.
@@ -79,6 +80,7 @@ class HeadHUDRegistry {
   static void HUD_SortHeadAllEntity();
   static void HUD_SortTopLocalPlyer();
   static void LoadAndUpdateAll();
+  static void CheckContainerCamera();
   static void Place(EntityHUDObject& hud, int eid, const std::optional<std::string>& bone);
   static HUD TakeFromCache(int cacheId);
   static void Forget(int type, int eid, const HUD& hud);
@@ -92,6 +94,10 @@ class HeadHUDRegistry {
   static inline std::vector<HUD> m_Walk;
   static inline Handle<Transform> s_Pool_HUD;
   static inline Handle<GMEntityVisibleHUDComponet> s_VisibleComponet;
+  static inline Handle<RectTransform> s_CheckedContainer;
+  static inline Handle<Canvas> s_ContainerCanvas;
+  static inline Handle<Camera> s_WarnedDrawer;
+  static inline Handle<Camera> s_WarnedInterface;
 };
 
 /// The head-display budget: per entity type only a configured number of displays show, chosen by

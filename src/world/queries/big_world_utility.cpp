@@ -12,12 +12,12 @@ namespace {
 constexpr float c_RayLength = 1000;
 constexpr float c_LowStart = 1000;
 
-Ray DownFrom(float x, float y, float z) {
-  const float start = y > 0 ? y : c_LowStart;
-  return Ray({x, start + BigWorldUtility::floorHeightOffset, z}, Vector3::down);
-}
-
 }  // namespace
+
+BigWorldUtility::DownRay BigWorldUtility::Down(float x, float y, float z, float offset, float length) {
+  const float start = y > 0 ? y : c_LowStart;
+  return {Ray({x, start + offset, z}, Vector3::down), length + (start - y)};
+}
 
 const BigWorldUtility::LayerMasks& BigWorldUtility::Masks() {
   static const LayerMasks masks = [] {
@@ -36,8 +36,8 @@ bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float& result) {
 
 bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float len, float& result) {
   result = y;
-  const float length = len > 0 ? floorHeightOffset + len : c_RayLength;
-  const auto hit = Physics::Raycast(DownFrom(x, y, z), length, Masks().s_FloorLayer);
+  const DownRay down = Down(x, y, z, floorHeightOffset, len > 0 ? floorHeightOffset + len : c_RayLength);
+  const auto hit = Physics::Raycast(down.ray, down.length, Masks().s_FloorLayer);
   if (hit) result = hit->point.y;
   return hit.has_value();
 }
@@ -45,7 +45,8 @@ bool BigWorldUtility::GetFloorHeight(float x, float y, float z, float len, float
 bool BigWorldUtility::GetFloorHeightEx(float x, float y, float z, float& result, Vector3& normal) {
   result = y;
   normal = Vector3::zero;
-  const auto hit = Physics::Raycast(DownFrom(x, y, z), c_RayLength, Masks().s_FloorLayer);
+  const DownRay down = Down(x, y, z, floorHeightOffset, c_RayLength);
+  const auto hit = Physics::Raycast(down.ray, down.length, Masks().s_FloorLayer);
   if (!hit) return false;
   result = hit->point.y;
   normal = hit->normal;
@@ -54,8 +55,9 @@ bool BigWorldUtility::GetFloorHeightEx(float x, float y, float z, float& result,
 
 bool BigWorldUtility::GetFloorValidPosition(float x, float y, float z, Vector3& result, float size) {
   result = {x, y, z};
-  const auto hit = Physics::BoxCast(DownFrom(x, y, z), {size, size, size}, Quaternion::identity, c_RayLength,
-                                    Masks().s_FloorLayer);
+  const DownRay down = Down(x, y, z, floorHeightOffset, c_RayLength);
+  const auto hit =
+      Physics::BoxCast(down.ray, {size, size, size}, Quaternion::identity, down.length, Masks().s_FloorLayer);
   if (hit) result = hit->point;
   return hit.has_value();
 }

@@ -11,7 +11,8 @@ namespace waystone {
 
 /// Floor and view queries of the world. Each writes its fallback into the out value first and answers
 /// whether it hit; a miss logs nothing. A query at or below height 0 starts from height 1000, so that
-/// it reaches the worlds, which lie above 0. Main thread only.
+/// it reaches the worlds, which lie above 0, and its ray is longer by that lift, so that it still
+/// reaches as far below the point as from a point above 0. Main thread only.
 class BigWorldUtility {
  public:
   /// How far above the query point the floor rays start.
@@ -81,6 +82,14 @@ class BigWorldUtility {
     int s_WaterSurface;
   };
   static const LayerMasks& Masks();
+
+  /// A ray straight down from `offset` above the point, or above height 1000 for a point at or below
+  /// 0, and the `length` it needs to reach as far below the point as it would from the point itself.
+  struct DownRay {
+    Ray ray;
+    float length;
+  };
+  static DownRay Down(float x, float y, float z, float offset, float length);
 
   static inline RaycastHit tempHits[16];
   static inline NavMeshPath s_tempPath;

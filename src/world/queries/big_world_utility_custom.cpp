@@ -9,12 +9,10 @@ namespace waystone {
 bool BigWorldUtility::GetCustomHeightEx(float x, float y, float z, float& result, Vector3& normal,
                                         int CustomLayer) {
   constexpr float c_Length = 2000;
-  constexpr float c_LowStart = 1000;
   result = y;
   normal = Vector3::zero;
-  const float start = y > 0 ? y : c_LowStart;
-  const auto hit =
-      Physics::Raycast(Ray({x, start + floorHeightOffset, z}, Vector3::down), c_Length, CustomLayer);
+  const DownRay down = Down(x, y, z, floorHeightOffset, c_Length);
+  const auto hit = Physics::Raycast(down.ray, down.length, CustomLayer);
   if (!hit) return false;
   result = hit->point.y;
   normal = hit->normal;

@@ -15,12 +15,10 @@ namespace waystone {
 namespace {
 
 constexpr float c_RayLength = 1000;
-constexpr float c_LowStart = 1000;
 constexpr float c_OverGround = 200;
 constexpr float c_LayerSearch = 5;
 
 int MaskOf(int layer) { return static_cast<int>(1U << (layer & 31)); }
-float Start(float y) { return y > 0 ? y : c_LowStart; }
 
 /// The mesh point within `radius` of an end that has no closest edge, else the end itself.
 Vector3 OntoMesh(Vector3 end, int areaMask, float radius) {
@@ -34,16 +32,16 @@ Vector3 OntoMesh(Vector3 end, int areaMask, float radius) {
 
 bool BigWorldUtility::GetFloorHeightWithOffset(float x, float y, float z, float Offset, float& result) {
   result = y;
-  const auto hit =
-      Physics::Raycast(Ray({x, Start(y) + Offset, z}, Vector3::down), c_RayLength, Masks().s_FloorLayer);
+  const DownRay down = Down(x, y, z, Offset, c_RayLength);
+  const auto hit = Physics::Raycast(down.ray, down.length, Masks().s_FloorLayer);
   if (hit) result = hit->point.y;
   return hit.has_value();
 }
 
 bool BigWorldUtility::GetWaterSurfaceHeight(float x, float y, float z, float& result) {
   result = y;
-  const auto hit = Physics::Raycast(Ray({x, Start(y) + floorHeightOffset, z}, Vector3::down), c_RayLength,
-                                    Masks().s_WaterSurface);
+  const DownRay down = Down(x, y, z, floorHeightOffset, c_RayLength);
+  const auto hit = Physics::Raycast(down.ray, down.length, Masks().s_WaterSurface);
   if (hit) result = hit->point.y;
   return hit.has_value();
 }

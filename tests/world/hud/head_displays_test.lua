@@ -141,6 +141,19 @@ case("the displays follow their entities' roots raised by two, over the screen",
   end
 end)
 
+case("a canvas drawn by another camera than the interface camera is said once", function()
+  local painter = E.SceneObject("painter"):AddComponent(E.Camera)
+  painter.enabled = false
+  local drawn = canvas:GetComponent(E.Canvas)
+  drawn.worldCamera = painter
+  Test.frames(3)
+  assert(Test.logged("drawn by the camera painter, but they are placed through the interface camera gui") == 1)
+  drawn.worldCamera = gui
+  Test.frames(1)
+  E.Object.Destroy(painter.sceneObject)
+  assert(Test.logged("drawn by the camera") == 1, "the interface camera itself is not reported")
+end)
+
 case("bars drop at once and their tween bars trail after half a second", function()
   for i, value in ipairs { 0.25, 0.5, 0.75 } do huds[i]:SethpBarValue(value, true) end
   Test.frames(1)

@@ -39,6 +39,38 @@ do -- Heights: water from above, the offset start, and over the ground either wa
   assert(not ok and h == 3)
 end
 
+do -- A query at or below height 0 starts high and still reaches below itself, whatever floor lies there.
+  slab("ground", D.floorLayer, V(200, -0.5, 0), V(4, 1, 4))  -- top at 0
+  slab("terrace", D.floorLayer, V(210, 49.5, 0), V(4, 1, 4)) -- top at 50
+  slab("pit", D.floorLayer, V(220, -500.5, 0), V(4, 1, 4))   -- top at -500
+  Test.frames()
+  for _, case in ipairs {
+    { name = "ground under a point on it", x = 200, y = 0, floor = 0 },
+    { name = "ground over a point below it", x = 200, y = -3, floor = 0 },
+    { name = "a terrace above a sunk point", x = 210, y = -3, floor = 50 },
+    { name = "a pit far below", x = 220, y = -3, floor = -500 },
+    { name = "nothing at all", x = 300, y = -3 },
+  } do
+    local hit = case.floor ~= nil
+    local queries = {
+      { U.GetFloorHeight(case.x, case.y, 0) },
+      { U.GetFloorHeightEx(case.x, case.y, 0, V(0, 0, 0)) },
+      { U.GetFloorHeightWithOffset(case.x, case.y, 0, 100) },
+      { U.GetCustomHeightEx(case.x, case.y, 0, V(0, 0, 0), 1 << D.floorLayer) },
+    }
+    for i, answer in ipairs(queries) do
+      assert(answer[1] == hit, case.name .. ": query " .. i)
+      Test.near(answer[2], case.floor or case.y)
+    end
+    assert(U.GetFloorValidPosition(case.x, case.y, 0, V(0, 0, 0), 0.1) == hit, case.name .. ": the box")
+  end
+  -- The second form's length is counted from the point itself too: 10 more reach the ground, not the pit.
+  local ok, h = U.GetFloorHeight(220, -3, 0, 10)
+  assert(not ok and h == -3, "a pit beyond the length")
+  ok, h = U.GetFloorHeight(200, -3, 0, 10)
+  assert(ok) Test.near(h, 0)
+end
+
 do -- A wall or floor between two points.
   local hit, x, y, z = U.GetRaycastObstruct(100, 2, 0, 100, 2, 10)
   assert(hit) Test.near(z, 4.5) Test.near(y, 2)
