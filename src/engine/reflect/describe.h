@@ -129,6 +129,7 @@ class ClassBuilder : ClassBuilderBase {
   /// Lets scripts call the class. `Factory` does it with a function that returns the instance.
   template <class... P>
   ClassBuilder& Constructor(const auto&... options) {
+    static_assert(!std::is_base_of_v<Object, T>, "an object is made by a Factory, as its owner makes it");
     if constexpr (std::is_trivially_copyable_v<T>) {
       return Factory([](P... arguments) { return T(std::forward<P>(arguments)...); }, options...);
     } else {

@@ -23,7 +23,7 @@ std::optional<StoryBoneMap> AllBones(XStoryAvatarPart& part) {
 
 BINDINGS(StoryAvatar) {
   registry.Class<XAvatarBoneData, Asset>("XAvatarBoneData")
-      .Constructor<>()
+      .Factory([] { return MakeAsset<XAvatarBoneData>(); })
       .Field("m_RootBoneName", &XAvatarBoneData::m_RootBoneName, Stored)
       .Field("m_BoneNames", &XAvatarBoneData::m_BoneNames, Stored)
       .Property("rootBoneName", &XAvatarBoneData::rootBoneName)
