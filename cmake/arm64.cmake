@@ -8,8 +8,10 @@ set(CMAKE_CXX_COMPILER_TARGET aarch64-linux-gnu)
 # its shaders at run time and links them to their constants with a page-relative address, which
 # reaches 4 GiB either way and is cut short, not refused, beyond: a multisampled draw with depth then
 # reads its sample positions from an unmapped page. A phone's mappings lie close together.
+# The scripts, which draw, take that span from their environment (tests/CMakeLists.txt); the C++ tests
+# do not, since the launcher's tests lose their loopback requests inside it.
 set(WAYSTONE_EMULATOR_ADDRESS_SPACE 4G)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -R ${WAYSTONE_EMULATOR_ADDRESS_SPACE})
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
 
 # Only the arm64 pkg-config files, and those of the packages that could not be installed beside their
 # native twins and lie unpacked in the build folder. A compiler check reads this file again in a
