@@ -183,13 +183,14 @@ do -- Inject: a plain host fetches a chunk and runs it as text; anything else se
   -- A redirect, an error status, bytecode and a script error run nothing, and say why.
   for _, case in ipairs {
     { reply = { status = 302, headers = { Location = server.url .. "/other" } }, logged = "status 302" },
-    { reply = { status = 500, body = "injected = 100" }, logged = "Error500" },
+    { reply = { status = 500, body = "injected = 100" }, logged = "HTTP error 500" },
     { reply = { body = string.dump(function() injected = 100 end) }, logged = "precompiled" },
     { reply = { body = "error('from the chunk')" }, logged = "from the chunk" },
   } do
     server:Answer("/res/Inject/LuaMain.lua", case.reply)
     tap(page.transform:Find("InjectBtn"))
-    Test.frames(20)
+    -- A slow machine answers in more frames; the next reply is set only once this one is heard.
+    Test.wait(function() return Test.logged(case.logged) >= 1 end, 30)
     assert(injected == 1, case.logged)
   end
   assert(Test.logged("status 302") == 1 and Test.logged("precompiled chunk") == 1 and Test.logged("from the chunk") == 1)
