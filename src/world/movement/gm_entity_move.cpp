@@ -72,6 +72,17 @@ void GMEntityMove::EnsureStarted() {
   Move_OnStart();
 }
 
+bool GMEntityMove::StopWhenStill(float deltaTime) {
+  if (m_Move_Diraction != Vector3::zero) return false;
+  if (m_Entity.m_Move_Moveing) {
+    m_Entity.m_Move_Moveing = false;
+    Move_OnEnd(true);
+    m_Entity.m_Move_TargetQuaternion = Quaternion::Euler(0, LocalYaw(), 0);
+    m_Entity.Move_UpdateRotation(deltaTime);
+  }
+  return true;
+}
+
 void GMEntityMove::EndIfMoving() {
   if (!m_Entity.m_Move_Moveing) return;
   m_Entity.m_Move_Moveing = false;
@@ -241,19 +252,8 @@ void GMEntityMove::Move_UpdateVH(float deltaTime) {
   Transform* root = Root();
   m_Entity.Move_UpdateRotation(deltaTime);
   if (!root) return;
-  if (m_Move_Diraction == Vector3::zero) {
-    if (m_Entity.m_Move_Moveing) {
-      m_Entity.m_Move_Moveing = false;
-      Move_OnEnd(true);
-      m_Entity.m_Move_TargetQuaternion = Quaternion::Euler(0, LocalYaw(), 0);
-      m_Entity.Move_UpdateRotation(deltaTime);
-    }
-    return;
-  }
-  if (!m_Entity.m_Move_Moveing) {
-    m_Entity.m_Move_Moveing = true;
-    Move_OnStart();
-  }
+  if (StopWhenStill(deltaTime)) return;
+  EnsureStarted();
   const Vector3 step = m_Move_Diraction * deltaTime * m_Entity.moveSpeed;
   const Vector3 current = root->localPosition();
   const Vector3 next = current + step;

@@ -240,6 +240,9 @@ class GMEntityMove {
   float LocalYaw() const;
   /// Starts a movement that is not running yet.
   void EnsureStarted();
+  /// With no steering direction: ends a running joystick movement, turning to the heading it
+  /// stopped at, and answers true; with one, answers false.
+  bool StopWhenStill(float deltaTime);
   /// Ends a running movement.
   void EndIfMoving();
   void FloorWarning(Vector3 point) const;

@@ -119,15 +119,7 @@ void GMEntityMove::Move_UpdateVHZ(float deltaTime) {
   Transform* root = Root();
   m_Entity.Move_UpdateRotation(deltaTime);
   if (!root) return;
-  if (m_Move_Diraction == Vector3::zero) {
-    if (m_Entity.m_Move_Moveing) {
-      m_Entity.m_Move_Moveing = false;
-      Move_OnEnd(true);
-      m_Entity.m_Move_TargetQuaternion = Quaternion::Euler(0, LocalYaw(), 0);
-      m_Entity.Move_UpdateRotation(deltaTime);
-    }
-    return;
-  }
+  if (StopWhenStill(deltaTime)) return;
   EnsureStarted();
   const Vector3 step = m_Move_Diraction * deltaTime * m_Entity.moveSpeed;
   const Vector3 current = root->localPosition();
