@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include "assets/asset_utility.h"
-#include "assets/cache/asset_cache.h"
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_body_part.h"
 #include "bench/bench.h"
@@ -104,20 +103,6 @@ void DressByHand(Transform& holder) {
   animator.SetInteger(Animator::StringToHash("move"), 1);
 }
 
-int64_t CountObjects() { return static_cast<int64_t>(Object::All().size()); }
-
-int64_t CountTextures() {
-  int64_t count = 0;
-  for (Object* object : Object::All()) count += As<Texture>(object) != nullptr;
-  return count;
-}
-
-int64_t CountReferences() {
-  int64_t count = 0;
-  for (const auto& [object, info] : AssetCache::AllRawObjectMap) count += info->m_ReferenceCount;
-  return count;
-}
-
 /// Seconds of `frames` frames, with one side shown and the other hidden.
 double TimeFrames(SceneObject& shown, SceneObject& hidden) {
   hidden.SetActive(false);
@@ -190,15 +175,16 @@ BENCHMARK(avatar) {
     test::RunFrames();
   };
   for (int i = 0; i < c_WarmCycles; ++i) cycle();
-  const int64_t objects = CountObjects(), textures = CountTextures(), references = CountReferences();
+  const test::Holdings before = test::Held();
   const int cycles = bench::IsBrief() ? 20 : c_Cycles;
   for (int i = 0; i < cycles; ++i) cycle();
+  const test::Holdings after = test::Held();
   bench::ReportLimit("avatar: objects gained over dress-and-clear cycles",
-                     static_cast<double>(CountObjects() - objects), "objects", 0);
+                     static_cast<double>(after.objects - before.objects), "objects", 0);
   bench::ReportLimit("avatar: textures gained over dress-and-clear cycles",
-                     static_cast<double>(CountTextures() - textures), "textures", 0);
+                     static_cast<double>(after.textures - before.textures), "textures", 0);
   bench::ReportLimit("avatar: asset references gained over dress-and-clear cycles",
-                     static_cast<double>(CountReferences() - references), "references", 0);
+                     static_cast<double>(after.references - before.references), "references", 0);
 }
 
 }  // namespace waystone

@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include "assets/asset_utility.h"
-#include "assets/cache/asset_cache.h"
 #include "bench/bench.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -109,20 +108,6 @@ void DressByHand(Transform& holder) {
           ->GetRawObject<RuntimeAnimatorController>());
 }
 
-int64_t CountObjects() { return static_cast<int64_t>(Object::All().size()); }
-
-int64_t CountTextures() {
-  int64_t count = 0;
-  for (Object* object : Object::All()) count += As<Texture>(object) != nullptr;
-  return count;
-}
-
-int64_t CountReferences() {
-  int64_t count = 0;
-  for (const auto& [object, info] : AssetCache::AllRawObjectMap) count += info->m_ReferenceCount;
-  return count;
-}
-
 double TimeFrames(SceneObject& shown, SceneObject& hidden) {
   hidden.SetActive(false);
   shown.SetActive(true);
@@ -196,15 +181,16 @@ BENCHMARK(stages) {
     test::RunFrames();
   };
   for (int i = 0; i < c_WarmCycles; ++i) cycle();
-  const int64_t objects = CountObjects(), textures = CountTextures(), references = CountReferences();
+  const test::Holdings before = test::Held();
   const int cycles = bench::IsBrief() ? 20 : c_Cycles;
   for (int i = 0; i < cycles; ++i) cycle();
+  const test::Holdings after = test::Held();
   bench::ReportLimit("stages: objects gained over get-dress-release cycles",
-                     static_cast<double>(CountObjects() - objects), "objects", 0);
+                     static_cast<double>(after.objects - before.objects), "objects", 0);
   bench::ReportLimit("stages: textures gained over get-dress-release cycles",
-                     static_cast<double>(CountTextures() - textures), "textures", 0);
+                     static_cast<double>(after.textures - before.textures), "textures", 0);
   bench::ReportLimit("stages: asset references gained over get-dress-release cycles",
-                     static_cast<double>(CountReferences() - references), "references", 0);
+                     static_cast<double>(after.references - before.references), "references", 0);
 }
 
 }  // namespace waystone

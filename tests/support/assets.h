@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "assets/loading/asset_internal_loader.h"
 #include "tests/support/content.h"
 
@@ -10,6 +12,15 @@ namespace waystone::test {
 std::filesystem::path InstallContent(const Content& content);
 /// Starts the asset system on what the package holds.
 void StartAssets();
+
+/// What a leak would grow: live objects, live textures, and references held on cached assets.
+struct Holdings {
+  int64_t objects = 0;
+  int64_t textures = 0;
+  int64_t references = 0;
+};
+/// Counts them now; a walk over every live object and cached asset.
+Holdings Held();
 
 /// Runs frames until the handle has completed; throws when it does not.
 LoadHandle Finished(LoadHandle handle);
