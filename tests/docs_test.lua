@@ -3,7 +3,7 @@
 local guide = require "guide"
 local own = {
   ["avatars.md"] = true, ["cutscenes.md"] = true, ["effects.md"] = true, ["entities.md"] = true, ["interface.md"] = true,
-  ["interaction.md"] = true,
+  ["features.md"] = true, ["interaction.md"] = true,
   ["lists.md"] = true, ["navigation.md"] = true, ["platform.md"] = true, ["timeline.md"] = true,
 }
 local Test = Test
