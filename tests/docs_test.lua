@@ -4,7 +4,7 @@ local guide = require "guide"
 local own = {
   ["avatars.md"] = true, ["cutscenes.md"] = true, ["effects.md"] = true, ["entities.md"] = true, ["interface.md"] = true,
   ["features.md"] = true, ["interaction.md"] = true,
-  ["lists.md"] = true, ["navigation.md"] = true, ["platform.md"] = true, ["timeline.md"] = true,
+  ["lists.md"] = true, ["navigation.md"] = true, ["platform.md"] = true, ["special_views.md"] = true, ["timeline.md"] = true,
 }
 local Test = Test
 local function sandbox()
