@@ -2,7 +2,7 @@
 -- whose examples stand on content of their own or a server has its test beside this one.
 local guide = require "guide"
 local own = {
-  ["avatars.md"] = true, ["cutscenes.md"] = true, ["effects.md"] = true, ["entities.md"] = true, ["interface.md"] = true,
+  ["animation.md"] = true, ["avatars.md"] = true, ["cutscenes.md"] = true, ["effects.md"] = true, ["entities.md"] = true, ["interface.md"] = true,
   ["features.md"] = true, ["interaction.md"] = true,
   ["lists.md"] = true, ["navigation.md"] = true, ["platform.md"] = true, ["special_views.md"] = true, ["timeline.md"] = true,
 }
