@@ -22,3 +22,21 @@ for name, text in pairs(Test.files("docs")) do
 end
 guide.run(".", "README.md", sandbox())
 assert(ran >= 6, "the guides with examples: " .. ran)
+
+-- Every link from a guide into the script reference finds its page and its class there, and the
+-- README names every guide.
+local anchors = {}
+for page, text in pairs(Test.files("docs/reference")) do
+  for heading in text:gmatch("\n## ([^\n]+)") do anchors[page .. "#" .. heading:lower():gsub("[^%w_-]", "")] = true end
+end
+local readme = Test.files(".")["README.md"]
+for name, text in pairs(Test.files("docs")) do
+  if name:match("%.md$") then
+    for page, anchor in text:gmatch("%]%(reference/([%w.]+%.md)#([%w_-]+)%)") do
+      assert(anchors[page .. "#" .. anchor], name .. " links to " .. page .. "#" .. anchor .. ", which the reference lacks")
+    end
+    if name ~= "architecture.md" and name ~= "components.md" then
+      assert(readme:find("(docs/" .. name .. ")", 1, true), "the README's documents do not name " .. name)
+    end
+  end
+end
