@@ -17,6 +17,7 @@ end
 screen.install {
   ["fx/spark.tpl"] = { size = 40, Image = { color = "#ffff00" } },
   ["fx/ring.tpl"] = { size = 60, Image = { color = "#ff00ff" } },
+  ["fx/dot.tpl"] = { size = 20, Image = { color = "#00ffff" } },
 }
 local root = E.SceneObject.Instantiate(Test.content { ["effects2d.tpl"] = { anchor = "stretch", children = {
   { name = "List", size = { 300, 460 }, RectMask = {}, XScrollRect = { content = "Content", horizontal = false },
@@ -173,12 +174,43 @@ case("callbacks that delete and play effects mid-step leave the others whole", f
   c.onEnd = function() ends = ends + 1 error("a broken end") end
   manager.onEffectFinish:Add(function() error("a broken listener") end)
   Test.seconds(0.3)
-  -- The broken end runs once, is logged once, and still ends its effect; the broken listener is
-  -- logged and the other finish listeners still hear of it.
+  -- The broken end runs once, is logged once in a line that names its effect, and still ends the
+  -- effect; the broken listener is logged and the other finish listeners still hear of it.
   assert(ends == 1 and Test.logged("a broken end") == 1, Test.logged("a broken end"))
-  assert(manager:FindEffect(bId) == nil and manager:FindEffect(cId) == nil)
-  assert(played and manager:FindEffect(played.effectId) == played)
+  assert(Test.logged(("the effect %d \"ring.tpl\" failed a step"):format(cId)) == 1)
+  local running = manager.m_EffectMap
+  assert(not running:ContainsKey(bId) and not running:ContainsKey(cId))
+  assert(played and running[played.effectId] == played)
   assert(Test.logged("a broken listener") >= 1 and heard:take():find("finish" .. cId))
+end)
+
+case("an end that deletes its own effect leaves it whole for its next play", function()
+  heard:take()
+  local fx = manager:PlayEffect("dot.tpl", 0)
+  local id = fx.effectId
+  fx.lifeTime = 0.1
+  fx.onEnd = function() assert(manager:DeleteEffect(id)) end
+  Test.seconds(0.3)
+  assert(fx.effectId == -1 and not fx.isEnd, "cached, and not marked as ended")
+  assert(not heard:take():find("finish"), "a deletion is no finish")
+  local again = manager:PlayEffect("dot.tpl", 0)
+  assert(again == fx)
+  again.lifeTime = 1
+  Test.frames(3)
+  assert(manager.m_EffectMap:ContainsKey(again.effectId), "the replay lives out its own lifetime")
+  manager:DeleteEffect(again.effectId)
+end)
+
+case("effects that ended together are all told of, even one a listener deleted first", function()
+  heard:take()
+  local x, y = manager:PlayEffect("dot.tpl", 0), manager:PlayEffect("dot.tpl", 1)
+  local xId, yId = x.effectId, y.effectId
+  x.lifeTime, y.lifeTime = 0.1, 0.1
+  manager.onEffectFinish:Add(function(id) if id == xId then manager:DeleteEffect(yId) end end)
+  Test.seconds(0.3)
+  local said = " " .. heard:take() .. " "
+  assert(said:find(" finish" .. xId .. " ", 1, true) and said:find(" finish" .. yId .. " ", 1, true), said)
+  assert(not manager.m_EffectMap:ContainsKey(xId) and not manager.m_EffectMap:ContainsKey(yId))
 end)
 
 case("a cached effect whose object was destroyed is not reused", function()

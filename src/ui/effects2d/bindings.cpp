@@ -25,8 +25,7 @@ BINDINGS(InterfaceEffects) {
       .Method("DeleteEffect", &M::DeleteEffect)
       .Method("ClearCache", &M::ClearCache)
       .Method("CallCreateEvent", &M::CallCreateEvent)
-      .Method("GetItemRenderer", &M::GetItemRenderer)
-      .Method("FindEffect", &M::FindEffect);
+      .Method("GetItemRenderer", &M::GetItemRenderer);
 
   registry.Class<Effect2D>("Effect2D")
       .Constructor<>()

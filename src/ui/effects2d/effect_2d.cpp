@@ -50,17 +50,7 @@ std::optional<Vector3> Effect2D::ItemPosition(int id) const {
 
 void Effect2D::Update(float /*deltaTime*/) {
   if (lifeTime > 0) {
-    if (Time::time() - m_Stime >= lifeTime) {
-      // A failing end callback still ends the effect, so that it runs once and is logged once.
-      try {
-        if (onEnd) onEnd();
-      } catch (...) {
-        m_IsEnd = true;
-        throw;
-      }
-      m_IsEnd = true;
-      return;
-    }
+    if (Time::time() - m_Stime >= lifeTime) return End();
     if (m_IsEnd) return;
   }
   if (isBone) {
@@ -68,6 +58,20 @@ void Effect2D::Update(float /*deltaTime*/) {
   } else if (isBullet) {
     Fly();
   }
+}
+
+// A failing onEnd still ends the effect, so that it runs once and is logged once. An onEnd that handed
+// the effect back to its manager, or on to a new play, leaves it as that made it: a cached effect that
+// kept its end mark would end again at once when it is reused.
+void Effect2D::End() {
+  struct Mark {
+    Effect2D& effect;
+    int ending;
+    ~Mark() {
+      if (effect.effectId == ending) effect.m_IsEnd = true;
+    }
+  } mark{*this, effectId};
+  if (onEnd) onEnd();
 }
 
 void Effect2D::Follow() {

@@ -67,6 +67,7 @@ class Effect2D {
 
  private:
   void ResetState();
+  void End();
   void PlaceOnItem();
   void Follow();
   void Fly();

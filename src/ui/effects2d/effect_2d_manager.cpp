@@ -2,6 +2,8 @@
 
 #include "core/extensions/engine_extension.h"
 #include "core/logging/xlogger.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/objects/time.h"
 
 namespace waystone {
@@ -108,11 +110,6 @@ XListView::Item Effect2DManager::GetItemRenderer(int itemId) const {
   return item ? *item : nullptr;
 }
 
-Effect2DPtr Effect2DManager::FindEffect(int id) const {
-  const Effect2DPtr* found = m_EffectMap.Find(id);
-  return found ? *found : nullptr;
-}
-
 void Effect2DManager::OnLateUpdate() {
   if (m_EffectMap.Count() == 0) return;
   m_ListTemp.clear();
@@ -129,15 +126,26 @@ void Effect2DManager::StepRunning() {
     const Effect2DPtr* found = m_EffectMap.Find(id);
     if (!found) continue;
     const Effect2DPtr effect = *found;
-    if (!Guarded([&] { effect->Update(dt); }))
-      XLogger::ERROR_Format("the interface effect {0} failed a step", id);
+    Step(id, *effect, dt);
     if (effect->isEnd() && effect->effectId == id) m_ListTemp.push_back(id);
   }
 }
 
+// A failing step ends only this effect's frame, and is logged once, naming the effect, with the
+// script's traceback when a script failed.
+void Effect2DManager::Step(int id, Effect2D& effect, float dt) {
+  try {
+    effect.Update(dt);
+  } catch (const std::exception& failure) {
+    Log::Exception(Error("Effect2DManager: the effect {0} \"{1}\" failed a step: {2}", id,
+                         effect.assetName().value_or(""), failure.what()));
+  }
+}
+
+// An effect that ended is told of even when a listener before it already deleted it.
 void Effect2DManager::FinishEnded() {
   for (const int id : m_ListTemp) {
-    if (!DeleteEffect(id)) continue;
+    DeleteEffect(id);
     try {
       onEffectFinish.Invoke(id);
     } catch (const std::exception& exception) {

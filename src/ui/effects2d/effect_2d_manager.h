@@ -11,7 +11,7 @@ namespace waystone {
 /// their template instances for reuse. Listeners of its events, and the effects' own callbacks, may
 /// play and delete effects. Main thread only.
 ///
-///     local fx = manager:PlayEffect("fx/spark.tpl", 3)
+///     local fx = manager:PlayEffect("spark.tpl", 3)
 ///     fx.lifeTime = 1.5
 ///     manager.onEffectFinish:Add(function(id) print("done", id) end)
 class Effect2DManager final : public Component {
@@ -30,8 +30,6 @@ class Effect2DManager final : public Component {
   XListView::Item GetItemRenderer(int itemId) const;
 
   const std::vector<Effect2DPtr>& cacheEffectList() const { return m_CacheEffectList; }
-  /// The running effect of that id, or null.
-  Effect2DPtr FindEffect(int id) const;
 
   int s_GUID = 0;
   /// After an ended effect went back to the cache.
@@ -57,6 +55,7 @@ class Effect2DManager final : public Component {
   Handle<RectTransform> MakeLayer(const char* name, Handle<Transform> parent);
   Effect2DPtr TakeCached(const std::string& assetName);
   void StepRunning();
+  void Step(int id, Effect2D& effect, float dt);
   void FinishEnded();
 
   /// The running ids at the start of a step, so that callbacks may change the map.

@@ -2,6 +2,7 @@
 
 #include "core/extensions/engine_extension.h"
 #include "core/logging/xlogger.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
@@ -172,13 +173,23 @@ void PEffectManager::StepPlaying(float deltaTime) {
       effect = found ? found->get() : nullptr;
     }
     if (!effect) continue;
-    // A failing step is logged and ends only this effect's frame.
-    Guarded([&] { effect->Update(deltaTime); });
+    Step(id, *effect, deltaTime);
     if (effect->isEnd) {
       m_ListTemp.push_back(id);
     } else if (effect->entityId > c_LastExemptEntity && effect->isCullingVisible) {
       Tally(effect->entityId);
     }
+  }
+}
+
+// A failing step ends only this effect's frame, and is logged once, naming the effect, with the
+// script's traceback when a script failed.
+void PEffectManager::Step(int id, PEffect& effect, float deltaTime) {
+  try {
+    effect.Update(deltaTime);
+  } catch (const std::exception& failure) {
+    Log::Exception(Error("PEffectManager: the effect {0} \"{1}\" failed a step: {2}", id,
+                         effect.assetName.value_or(""), failure.what()));
   }
 }
 
@@ -212,9 +223,10 @@ bool PEffectManager::IsTallied(int entityId) {
   return found != m_EntityEffectCount.end() && found->second.pass == s_TallyPass;
 }
 
+// An effect that ended is told of even when a finish callback before it already deleted it.
 void PEffectManager::RetireEnded() {
   for (const int id : m_ListTemp) {
-    if (!DeleteEffect(id)) continue;
+    DeleteEffect(id);
     try {
       onEffectFinish(id);
     } catch (const std::exception& failure) {

@@ -23,7 +23,7 @@ namespace waystone {
 /// Main thread only.
 ///
 ///     PEffectManager.Initialize()
-///     local fx = PEffectManager.PlayEffect("fx/spark.tpl", hero.entityId)
+///     local fx = PEffectManager.PlayEffect("spark.tpl", hero.entityId)
 ///     fx:SetBoneName("Bip001 Head")
 ///     fx:DelayDestroy(2)
 class PEffectManager final : public Component {
@@ -70,6 +70,7 @@ class PEffectManager final : public Component {
   static void GlobalQualityOnChange(int last, int current);
   static void ApplyQuality(PEffect& effect);
   static void StepPlaying(float deltaTime);
+  static void Step(int id, PEffect& effect, float deltaTime);
   static void RetireEnded();
 
   static inline int s_GUID = 0;

@@ -445,12 +445,16 @@ case("a throwing finish callback is logged and the other ended effects still ret
   Effects.onEffectFinish = function(id) heard[#heard + 1] = id error("finish handler broke") end
   Test.seconds(0.2)
   assert(#heard == 2 and Test.logs():find("finish handler broke", 1, true))
-  Effects.onEffectFinish = function(id) Effects.DeleteEffect(id + 1) end
+  -- An effect that ended is told of, even when the callback of one before it deleted it first.
+  local told = {}
+  Effects.onEffectFinish = function(id) told[#told + 1] = id Effects.DeleteEffect(id + 1) end
   local c, d = Effects.PlayEffect("arrow.tpl", 1), Effects.PlayEffect("arrow.tpl", 1)
+  local cId, dId = c.effectId, d.effectId
   c:DelayDestroy(0.05)
   d:DelayDestroy(0.05)
   Test.seconds(0.2)
-  assert(not Effects.effectMap:ContainsKey(c.effectId) and not Effects.effectMap:ContainsKey(d.effectId))
+  assert(not Effects.effectMap:ContainsKey(cId) and not Effects.effectMap:ContainsKey(dId))
+  assert(#told == 2 and told[1] == cId and told[2] == dId, table.concat(told, " "))
 end)
 
 case("the gauge shows the first segments full, with their glow, and the rest empty", function()
@@ -493,4 +497,24 @@ case("a named child of the root takes its local position, or the world position 
   Test.near(looseTip.localPosition, V(1, 0, 0))
   Effects.DeleteEffect(fx.effectId)
   Effects.DeleteEffect(loose.effectId)
+end)
+
+case("a failing step is logged once, naming its effect, and the other effects go on", function()
+  finished = {}
+  Effects.onEffectFinish = function(id) finished[#finished + 1] = id end
+  local broken = loaded(Effects.PlayEffect("arrow.tpl", 1))
+  local id = broken.effectId
+  broken:SetIsFollowEffectSign(true)
+  -- Without a target it moves on by this each frame, and soon stands beyond every finite place.
+  broken:SetFollowingMoveDirWhenNoTarget(3e38, 0, 0)
+  local other = Effects.PlayEffect("arrow.tpl", 1)
+  local otherId = other.effectId
+  other:DelayDestroy(0.1)
+  Test.seconds(0.3)
+  local named = Test.logged(('PEffectManager: the effect %d "arrow.tpl" failed a step'):format(id))
+  assert(named >= 2 and Test.logged("is not finite") == named, named .. " " .. Test.logged("is not finite"))
+  assert(#finished == 1 and finished[1] == otherId, "the other effect ends and retires")
+  broken:SetIsFollowEffectSign(false)
+  broken:SetFollowingMoveDirWhenNoTarget(0, 0, 0)
+  Effects.DeleteEffect(id)
 end)
