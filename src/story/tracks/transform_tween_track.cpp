@@ -116,10 +116,12 @@ Transform* Mixer::Bound(Object* binding) {
 void Mixer::FindClips(const Playable& playable) {
   const int count = playable.inputCount();
   if (static_cast<int>(m_Clips.size()) == count) return;
-  m_Clips.assign(count, nullptr);
+  m_Clips.assign(count, {});
   for (int i = 0; i < count; ++i) {
-    const Playable input = playable.GetInput(i);
-    if (input.IsValid()) m_Clips[i] = input.GetBehaviour<XSTransformTweenBehaviour>();
+    Playable input = playable.GetInput(i);
+    if (input.IsNull()) continue;
+    m_Clips[i].clip = input.GetBehaviour<XSTransformTweenBehaviour>();
+    m_Clips[i].playable = std::move(input);
   }
 }
 
@@ -127,7 +129,7 @@ void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend&
   const float weight = playable.GetInputWeight(input);
   // Once a start pose is taken, a clip without weight has nothing to do in this frame.
   if (!(weight > 0) && m_FirstFrameHappened) return;
-  XSTransformTweenBehaviour* clip = m_Clips[input];
+  const auto& [source, clip] = m_Clips[input];
   if (!clip || !clip->endLocation || clip->inverseDuration == 0) return;
   if (weight > 0) {
     hasMove = true;
@@ -139,8 +141,7 @@ void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend&
     m_FirstFrameHappened = true;
   }
   if (!(weight > 0)) return;
-  const float progress = clip->currentCurve.Evaluate(static_cast<float>(playable.GetInput(input).time()) *
-                                                     clip->inverseDuration);
+  const float progress = clip->currentCurve.Evaluate(static_cast<float>(source.time()) * clip->inverseDuration);
   const Transform& end = *clip->endLocation;
   if (clip->tweenPosition) {
     blend.positionWeight += weight;
@@ -175,7 +176,7 @@ void Mixer::Apply(Transform& bound, Blend blend, const Pose& own) {
 void Mixer::HoldLastEnd(Transform& bound) const {
   // No clip weighs: hold the end pose of the clip that played last.
   if (!hasMove || m_LastPlayed < 0) return;
-  const XSTransformTweenBehaviour* clip = m_Clips[m_LastPlayed];
+  const XSTransformTweenBehaviour* clip = m_Clips[m_LastPlayed].clip;
   if (!clip || !clip->endLocation) return;
   bound.set_position(clip->endLocation->position());
   bound.set_rotation(clip->endLocation->rotation());

@@ -94,8 +94,12 @@ class XSTransformTweenMixerBehaviour final : public PlayableBehaviour {
   Handle<Transform> m_Bound;
   /// The input that weighed last.
   int m_LastPlayed = -1;
-  /// The clip behaviour of each input, looked up in the first frame: the graph keeps them in place.
-  std::vector<XSTransformTweenBehaviour*> m_Clips;
+  /// What feeds an input: looked up in the first frame, as the graph keeps its playables in place.
+  struct Input {
+    Playable playable;
+    XSTransformTweenBehaviour* clip = nullptr;
+  };
+  std::vector<Input> m_Clips;
 };
 
 /// Moves and turns a bound transform along its clips.
