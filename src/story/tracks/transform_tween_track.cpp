@@ -93,10 +93,14 @@ Quaternion Mixer::AddQuaternions(const Quaternion& a, const Quaternion& b) {
 void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Object* binding) {
   Transform* const bound = Bound(binding);
   if (!bound) return;
-  FindClips(playable);
+  if (m_Clips.empty()) FindClips(playable);
   const Pose own{bound->position(), bound->rotation()};
   Blend blend;
-  for (int i = 0, count = static_cast<int>(m_Clips.size()); i < count; ++i) AddClip(playable, i, own, blend);
+  for (int i = 0, count = static_cast<int>(m_Clips.size()); i < count; ++i) {
+    const float weight = playable.GetInputWeight(i);
+    // Once a start pose is taken, a clip without weight has nothing to do in this frame.
+    if (weight > 0 || !m_FirstFrameHappened) AddClip(i, weight, own, blend);
+  }
   if (blend.positionWeight > 0 || blend.rotationWeight > 0) {
     Apply(*bound, blend, own);
   } else {
@@ -114,8 +118,8 @@ Transform* Mixer::Bound(Object* binding) {
 }
 
 void Mixer::FindClips(const Playable& playable) {
+  // A playable's inputs are fixed when it is made.
   const int count = playable.inputCount();
-  if (static_cast<int>(m_Clips.size()) == count) return;
   m_Clips.assign(count, {});
   for (int i = 0; i < count; ++i) {
     Playable input = playable.GetInput(i);
@@ -125,10 +129,7 @@ void Mixer::FindClips(const Playable& playable) {
   }
 }
 
-void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend& blend) {
-  const float weight = playable.GetInputWeight(input);
-  // Once a start pose is taken, a clip without weight has nothing to do in this frame.
-  if (!(weight > 0) && m_FirstFrameHappened) return;
+void Mixer::AddClip(int input, float weight, const Pose& own, Blend& blend) {
   const auto& [source, clip] = m_Clips[input];
   if (!clip || !clip->endLocation || clip->inverseDuration == 0) return;
   if (weight > 0) {
@@ -141,7 +142,8 @@ void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend&
     m_FirstFrameHappened = true;
   }
   if (!(weight > 0)) return;
-  const float progress = clip->currentCurve.Evaluate(static_cast<float>(source.time()) * clip->inverseDuration);
+  const float progress =
+      clip->currentCurve.Evaluate(static_cast<float>(source.time()) * clip->inverseDuration);
   const Transform& end = *clip->endLocation;
   if (clip->tweenPosition) {
     blend.positionWeight += weight;

@@ -87,7 +87,7 @@ class XSTransformTweenMixerBehaviour final : public PlayableBehaviour {
 
   Transform* Bound(Object* binding);
   void FindClips(const Playable& playable);
-  void AddClip(const Playable& playable, int input, const Pose& own, Blend& blend);
+  void AddClip(int input, float weight, const Pose& own, Blend& blend);
   static void Apply(Transform& bound, Blend blend, const Pose& own);
   void HoldLastEnd(Transform& bound) const;
 
