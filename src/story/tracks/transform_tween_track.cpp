@@ -159,20 +159,19 @@ void Mixer::AddClip(int input, float weight, const Pose& own, Blend& blend) {
   }
 }
 
-void Mixer::Apply(Transform& bound, Blend blend, const Pose& own) {
+void Mixer::Apply(Transform& bound, const Blend& blend, const Pose& own) {
   // What the clips do not weigh stays the binding's own pose, added once.
   const float ownPosition = std::max(0.f, 1 - blend.positionWeight);
   const float ownRotation = std::max(0.f, 1 - blend.rotationWeight);
-  blend.position = Sum(blend.position, Scaled(own.position, ownPosition));
+  Vector3 position = Sum(blend.position, Scaled(own.position, ownPosition));
   Quaternion ownTurn = ScaleQuaternion(own.rotation, ownRotation);
   if (QuaternionDot(blend.rotation, ownTurn) < 0) ownTurn = ScaleQuaternion(ownTurn, -1);
-  blend.rotation = AddQuaternions(blend.rotation, ownTurn);
+  const Quaternion rotation = AddQuaternions(blend.rotation, ownTurn);
   if (blend.positionWeight + ownPosition > 1)
-    blend.position = Scaled(blend.position, 1 / (blend.positionWeight + ownPosition));
-  bound.set_position(blend.position);
+    position = Scaled(position, 1 / (blend.positionWeight + ownPosition));
+  bound.set_position(position);
   // The transform keeps its rotation of unit length; only a sum of no length needs a word.
-  bound.set_rotation(QuaternionDot(blend.rotation, blend.rotation) > 0 ? blend.rotation
-                                                                       : NormalizeQuaternion(blend.rotation));
+  bound.set_rotation(QuaternionDot(rotation, rotation) > 0 ? rotation : NormalizeQuaternion(rotation));
 }
 
 void Mixer::HoldLastEnd(Transform& bound) const {

@@ -88,7 +88,7 @@ class XSTransformTweenMixerBehaviour final : public PlayableBehaviour {
   Transform* Bound(Object* binding);
   void FindClips(const Playable& playable);
   void AddClip(int input, float weight, const Pose& own, Blend& blend);
-  static void Apply(Transform& bound, Blend blend, const Pose& own);
+  static void Apply(Transform& bound, const Blend& blend, const Pose& own);
   void HoldLastEnd(Transform& bound) const;
 
   Handle<Transform> m_Bound;
