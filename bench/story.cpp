@@ -23,8 +23,9 @@ Vector3 EndPosition(int t, int c) { return {float(c), float(t), 0}; }
 Quaternion EndRotation(int t, int c) { return Quaternion::Euler(float(5 * c), float(15 * c + t), 0); }
 
 /// A tween clip in the engine's own words: position and rotation keyed from the start pose to the
-/// end pose over the clip, linearly, as the tween's default curve moves them. A clip after the
-/// first has no start object and so sets off from the origin, unturned.
+/// end pose over the clip, linearly, as the tween's default curve moves them. Every ride sets off
+/// from the origin, unturned: the first tween from its rider's own pose, which stands there, and
+/// the later ones, which have no start object either, from the start pose they keep.
 Ref<AnimationClip> Ride(int t, int c) {
   const Vector3 to = EndPosition(t, c);
   const Quaternion turn = EndRotation(t, c);
