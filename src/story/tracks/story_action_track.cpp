@@ -75,54 +75,62 @@ void XStoryActionMixerBehaviour::OnPlayableCreate(const Playable& playable) {
 
 void XStoryActionMixerBehaviour::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/,
                                               Object* /*binding*/) {
-  using Action = XStoryActionBehaviour::StoryAction;
   // Out of play, as while the frame shuts down, a story neither jumps, pauses nor talks to the scripts.
   if (!Frame::isPlaying()) return;
-  const int count = playable.inputCount();
-  if (static_cast<int>(m_Clips.size()) != count) {
-    m_Clips.assign(count, nullptr);
-    for (int i = 0; i < count; ++i) {
-      const Playable input = playable.GetInput(i);
-      if (input.IsValid()) m_Clips[i] = input.GetBehaviour<XStoryActionBehaviour>();
-    }
-  }
-  for (int i = 0; i < count; ++i) {
+  if (m_Clips.empty()) FindClips(playable);
+  for (int i = 0, count = static_cast<int>(m_Clips.size()); i < count; ++i) {
     if (!(playable.GetInputWeight(i) > 0)) continue;
     XStoryActionBehaviour* clip = m_Clips[i];
-    if (!clip || clip->clipExecuted) continue;
-    switch (clip->storyAction) {
-      case Action::JumpToTime:
-      case Action::JumpToMaker: {
-        if (!clip->ConditionMet()) {
-          clip->clipExecuted = true;
-          break;
-        }
-        clip->SendAction();
-        if (clip->storyAction == Action::JumpToTime) {
-          if (director) director->set_time(clip->timeToJumpTo);
-        } else if (const auto found = markerClips.find(clip->markerToJumpTo); found != markerClips.end()) {
-          if (director) director->set_time(found->second);
-        } else if (m_UnknownLogged.try_emplace(clip->markerToJumpTo, true).second) {
-          Log::Warning("story jump to unknown marker \"" + clip->markerToJumpTo + "\"");
-        }
-        break;
+    if (clip && !clip->clipExecuted) Act(*clip);
+  }
+}
+
+void XStoryActionMixerBehaviour::FindClips(const Playable& playable) {
+  // A playable's inputs are fixed when it is made.
+  const int count = playable.inputCount();
+  m_Clips.assign(count, nullptr);
+  for (int i = 0; i < count; ++i) {
+    const Playable input = playable.GetInput(i);
+    if (input.IsValid()) m_Clips[i] = input.GetBehaviour<XStoryActionBehaviour>();
+  }
+}
+
+void XStoryActionMixerBehaviour::Act(XStoryActionBehaviour& clip) {
+  using Action = XStoryActionBehaviour::StoryAction;
+  switch (clip.storyAction) {
+    case Action::JumpToTime:
+    case Action::JumpToMaker:
+      return Jump(clip);
+    case Action::Pause:
+      if (clip.ConditionMet()) {
+        clip.SendAction();
+        if (director) director->Pause();
+        clip.clipExecuted = clip.ConditionMet();
       }
-      case Action::Pause:
-        if (clip->ConditionMet()) {
-          clip->SendAction();
-          if (director) director->Pause();
-          clip->clipExecuted = clip->ConditionMet();
-        }
-        break;
-      case Action::Play:
-        if (clip->ConditionMet()) {
-          clip->SendAction();
-          clip->clipExecuted = clip->ConditionMet();
-        }
-        break;
-      case Action::Marker:
-        break;
-    }
+      return;
+    case Action::Play:
+      if (clip.ConditionMet()) {
+        clip.SendAction();
+        clip.clipExecuted = clip.ConditionMet();
+      }
+      return;
+    case Action::Marker:
+      return;
+  }
+}
+
+void XStoryActionMixerBehaviour::Jump(XStoryActionBehaviour& clip) {
+  if (!clip.ConditionMet()) {
+    clip.clipExecuted = true;
+    return;
+  }
+  clip.SendAction();
+  if (clip.storyAction == XStoryActionBehaviour::StoryAction::JumpToTime) {
+    if (director) director->set_time(clip.timeToJumpTo);
+  } else if (const auto found = markerClips.find(clip.markerToJumpTo); found != markerClips.end()) {
+    if (director) director->set_time(found->second);
+  } else if (m_UnknownLogged.try_emplace(clip.markerToJumpTo, true).second) {
+    Log::Warning("story jump to unknown marker \"" + clip.markerToJumpTo + "\"");
   }
 }
 

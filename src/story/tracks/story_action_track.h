@@ -73,6 +73,11 @@ class XStoryActionMixerBehaviour final : public PlayableBehaviour {
   void ProcessFrame(const Playable& playable, const FrameInfo& info, Object* binding) override;
 
  private:
+  void FindClips(const Playable& playable);
+  /// What a clip that holds the playhead and is not spent does in this frame.
+  void Act(XStoryActionBehaviour& clip);
+  void Jump(XStoryActionBehaviour& clip);
+
   std::unordered_map<std::string, bool> m_UnknownLogged;
   /// The clip behaviour of each input, looked up in the first frame: the graph keeps them in place.
   std::vector<XStoryActionBehaviour*> m_Clips;

@@ -93,10 +93,14 @@ Quaternion Mixer::AddQuaternions(const Quaternion& a, const Quaternion& b) {
 void Mixer::ProcessFrame(const Playable& playable, const FrameInfo& /*info*/, Object* binding) {
   Transform* const bound = Bound(binding);
   if (!bound) return;
-  FindClips(playable);
+  if (m_Clips.empty()) FindClips(playable);
   const Pose own{bound->position(), bound->rotation()};
   Blend blend;
-  for (int i = 0, count = static_cast<int>(m_Clips.size()); i < count; ++i) AddClip(playable, i, own, blend);
+  for (int i = 0, count = static_cast<int>(m_Clips.size()); i < count; ++i) {
+    const float weight = playable.GetInputWeight(i);
+    // Once a start pose is taken, a clip without weight has nothing to do in this frame.
+    if (weight > 0 || !m_FirstFrameHappened) AddClip(i, weight, own, blend);
+  }
   if (blend.positionWeight > 0 || blend.rotationWeight > 0) {
     Apply(*bound, blend, own);
   } else {
@@ -114,20 +118,19 @@ Transform* Mixer::Bound(Object* binding) {
 }
 
 void Mixer::FindClips(const Playable& playable) {
+  // A playable's inputs are fixed when it is made.
   const int count = playable.inputCount();
-  if (static_cast<int>(m_Clips.size()) == count) return;
-  m_Clips.assign(count, nullptr);
+  m_Clips.assign(count, {});
   for (int i = 0; i < count; ++i) {
-    const Playable input = playable.GetInput(i);
-    if (input.IsValid()) m_Clips[i] = input.GetBehaviour<XSTransformTweenBehaviour>();
+    Playable input = playable.GetInput(i);
+    if (input.IsNull()) continue;
+    m_Clips[i].clip = input.GetBehaviour<XSTransformTweenBehaviour>();
+    m_Clips[i].playable = std::move(input);
   }
 }
 
-void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend& blend) {
-  const float weight = playable.GetInputWeight(input);
-  // Once a start pose is taken, a clip without weight has nothing to do in this frame.
-  if (!(weight > 0) && m_FirstFrameHappened) return;
-  XSTransformTweenBehaviour* clip = m_Clips[input];
+void Mixer::AddClip(int input, float weight, const Pose& own, Blend& blend) {
+  const auto& [source, clip] = m_Clips[input];
   if (!clip || !clip->endLocation || clip->inverseDuration == 0) return;
   if (weight > 0) {
     hasMove = true;
@@ -139,8 +142,8 @@ void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend&
     m_FirstFrameHappened = true;
   }
   if (!(weight > 0)) return;
-  const float progress = clip->currentCurve.Evaluate(static_cast<float>(playable.GetInput(input).time()) *
-                                                     clip->inverseDuration);
+  const float progress =
+      clip->currentCurve.Evaluate(static_cast<float>(source.time()) * clip->inverseDuration);
   const Transform& end = *clip->endLocation;
   if (clip->tweenPosition) {
     blend.positionWeight += weight;
@@ -156,26 +159,25 @@ void Mixer::AddClip(const Playable& playable, int input, const Pose& own, Blend&
   }
 }
 
-void Mixer::Apply(Transform& bound, Blend blend, const Pose& own) {
+void Mixer::Apply(Transform& bound, const Blend& blend, const Pose& own) {
   // What the clips do not weigh stays the binding's own pose, added once.
   const float ownPosition = std::max(0.f, 1 - blend.positionWeight);
   const float ownRotation = std::max(0.f, 1 - blend.rotationWeight);
-  blend.position = Sum(blend.position, Scaled(own.position, ownPosition));
+  Vector3 position = Sum(blend.position, Scaled(own.position, ownPosition));
   Quaternion ownTurn = ScaleQuaternion(own.rotation, ownRotation);
   if (QuaternionDot(blend.rotation, ownTurn) < 0) ownTurn = ScaleQuaternion(ownTurn, -1);
-  blend.rotation = AddQuaternions(blend.rotation, ownTurn);
+  const Quaternion rotation = AddQuaternions(blend.rotation, ownTurn);
   if (blend.positionWeight + ownPosition > 1)
-    blend.position = Scaled(blend.position, 1 / (blend.positionWeight + ownPosition));
-  bound.set_position(blend.position);
+    position = Scaled(position, 1 / (blend.positionWeight + ownPosition));
+  bound.set_position(position);
   // The transform keeps its rotation of unit length; only a sum of no length needs a word.
-  bound.set_rotation(QuaternionDot(blend.rotation, blend.rotation) > 0 ? blend.rotation
-                                                                       : NormalizeQuaternion(blend.rotation));
+  bound.set_rotation(QuaternionDot(rotation, rotation) > 0 ? rotation : NormalizeQuaternion(rotation));
 }
 
 void Mixer::HoldLastEnd(Transform& bound) const {
   // No clip weighs: hold the end pose of the clip that played last.
   if (!hasMove || m_LastPlayed < 0) return;
-  const XSTransformTweenBehaviour* clip = m_Clips[m_LastPlayed];
+  const XSTransformTweenBehaviour* clip = m_Clips[m_LastPlayed].clip;
   if (!clip || !clip->endLocation) return;
   bound.set_position(clip->endLocation->position());
   bound.set_rotation(clip->endLocation->rotation());

@@ -87,15 +87,19 @@ class XSTransformTweenMixerBehaviour final : public PlayableBehaviour {
 
   Transform* Bound(Object* binding);
   void FindClips(const Playable& playable);
-  void AddClip(const Playable& playable, int input, const Pose& own, Blend& blend);
-  static void Apply(Transform& bound, Blend blend, const Pose& own);
+  void AddClip(int input, float weight, const Pose& own, Blend& blend);
+  static void Apply(Transform& bound, const Blend& blend, const Pose& own);
   void HoldLastEnd(Transform& bound) const;
 
   Handle<Transform> m_Bound;
   /// The input that weighed last.
   int m_LastPlayed = -1;
-  /// The clip behaviour of each input, looked up in the first frame: the graph keeps them in place.
-  std::vector<XSTransformTweenBehaviour*> m_Clips;
+  /// What feeds an input: looked up in the first frame, as the graph keeps its playables in place.
+  struct Input {
+    Playable playable;
+    XSTransformTweenBehaviour* clip = nullptr;
+  };
+  std::vector<Input> m_Clips;
 };
 
 /// Moves and turns a bound transform along its clips.
