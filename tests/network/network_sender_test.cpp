@@ -11,6 +11,7 @@
 
 #include "engine/base/error.h"
 #include "network/network_define.h"
+#include "network/statistics/network_profiler.h"
 
 namespace waystone {
 namespace {
@@ -25,7 +26,9 @@ uint8_t ByteAt(uint64_t position) { return static_cast<uint8_t>(position % 251);
 /// the stream's pattern.
 class CheckingSink {
  public:
-  CheckingSink() {
+  /// With `receiveBuffer`, the kernel holds only that much for the client until the test takes it.
+  explicit CheckingSink(std::optional<int> receiveBuffer = {}) {
+    if (receiveBuffer) setsockopt(m_Listener, SOL_SOCKET, SO_RCVBUF, &*receiveBuffer, sizeof *receiveBuffer);
     socklen_t size = sizeof m_Address;
     if (bind(m_Listener, generic(), size) || listen(m_Listener, 1) ||
         getsockname(m_Listener, generic(), &size))
@@ -77,8 +80,9 @@ class CheckingSink {
 };
 
 struct Connected {
-  explicit Connected(int ringLength)
-      : socket(std::make_shared<Socket>("127.0.0.1", sink.port(), NetworkDefine::RecvBufferSize,
+  explicit Connected(int ringLength, std::optional<int> peerReceiveBuffer = {})
+      : sink(peerReceiveBuffer),
+        socket(std::make_shared<Socket>("127.0.0.1", sink.port(), NetworkDefine::RecvBufferSize,
                                         NetworkDefine::SendBufferSize)),
         events(std::make_shared<ConnectionEvents>()) {
     socket->Connect();
@@ -167,6 +171,36 @@ TEST(NetworkSender, FramesQueuedWhileTheWorkerSendsArriveInOrder) {
       ASSERT_TRUE(connection.Send(length(random)));
     ASSERT_TRUE(connection.sink.AwaitTotal(connection.queued)) << "burst " << burst;
   }
+  EXPECT_EQ(connection.sink.firstWrong(), std::nullopt);
+  connection.events->Update();
+  EXPECT_EQ(connection.disconnects, 0);
+}
+
+// The peer takes its bytes a little at a time, so the socket's buffers stay full and the worker
+// waits inside its sends, some of them of runs that wrap round the ring's end, while more frames are
+// queued behind it.
+TEST(NetworkSender, APeerThatReadsSlowlyGetsEveryFrameWholeAndInOrder) {
+  constexpr int c_Ring = 256 * 1024;
+  constexpr size_t c_LongestFrame = 5000;
+  constexpr uint64_t c_Backlog = 200'000;
+  Connected connection(c_Ring, 4096);
+  std::mt19937 random(11);
+  std::uniform_int_distribution<size_t> length(1, c_LongestFrame);
+  // The peer can hold bytes of a send that has not yet returned, so only the worker's count of what
+  // it sent says how much room the ring has.
+  const int64_t countedBefore = NetworkProfiler::totalSenderBytes();
+  const auto queueBacklog = [&] {
+    const auto sent = [&] {
+      return static_cast<uint64_t>(NetworkProfiler::totalSenderBytes() - countedBefore);
+    };
+    while (connection.queued + c_LongestFrame < sent() + c_Backlog)
+      ASSERT_TRUE(connection.Send(length(random)));
+  };
+  for (int round = 0; round < 20; ++round) {
+    queueBacklog();
+    ASSERT_TRUE(connection.sink.AwaitTotal(connection.queued)) << "round " << round;
+  }
+  EXPECT_GT(connection.queued, uint64_t{4} * c_Ring);
   EXPECT_EQ(connection.sink.firstWrong(), std::nullopt);
   connection.events->Update();
   EXPECT_EQ(connection.disconnects, 0);

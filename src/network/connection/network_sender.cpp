@@ -53,11 +53,14 @@ void NetworkSender::AsyncSend() {
   }
 }
 
+// Everything queued at each pass goes in one send; bytes that wrap round the ring's end follow the
+// ring's tail in the same call.
 void NetworkSender::SendQueued() {
   while (const uint64_t queued = _wpos - _spos) {
     const size_t index = _spos % m_Buffer.size();
-    const size_t sent =
-        m_Socket->Send(std::span(m_Buffer).subspan(index, std::min<size_t>(queued, m_Buffer.size() - index)));
+    const size_t tail = std::min<size_t>(queued, m_Buffer.size() - index);
+    const std::span<const uint8_t> ring(m_Buffer);
+    const size_t sent = m_Socket->Send(ring.subspan(index, tail), ring.first(queued - tail));
     _spos += sent;
     NetworkProfiler::AddSenderBytes(static_cast<int64_t>(sent));
   }

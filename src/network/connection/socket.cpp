@@ -6,8 +6,10 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -86,9 +88,13 @@ void Socket::WaitForPeer() const {
   if (error != 0) Fail(error);
 }
 
-size_t Socket::Send(std::span<const uint8_t> bytes) const {
+size_t Socket::Send(std::span<const uint8_t> bytes, std::span<const uint8_t> more) const {
+  // The kernel only reads the pieces.
+  std::array pieces{iovec{const_cast<uint8_t*>(bytes.data()), bytes.size()},
+                    iovec{const_cast<uint8_t*>(more.data()), more.size()}};
+  const msghdr message{.msg_iov = pieces.data(), .msg_iovlen = more.empty() ? 1U : 2U};
   for (;;) {
-    const ssize_t count = send(m_Descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    const ssize_t count = sendmsg(m_Descriptor, &message, MSG_NOSIGNAL);
     if (count >= 0) return count;
     if (errno != EINTR) Fail(errno == EAGAIN ? ETIMEDOUT : errno);
   }

@@ -22,8 +22,9 @@ class Socket {
 
   /// Blocks until the peer answers or the socket is closed.
   void Connect();
-  /// Blocks until some of the bytes are out, for five seconds at most, and says how many.
-  size_t Send(std::span<const uint8_t> bytes) const;
+  /// Blocks until some of the bytes are out, for five seconds at most, and says how many. `more`
+  /// follows `bytes` on the wire and goes in the same call, so a run split in two costs one send.
+  size_t Send(std::span<const uint8_t> bytes, std::span<const uint8_t> more = {}) const;
   /// Never blocks. 0 when nothing has arrived; nothing once the peer has ended its side.
   std::optional<size_t> Receive(std::span<uint8_t> bytes) const;
   bool PollWritable() const;

@@ -117,6 +117,7 @@ Font::Font(std::string file, int faceIndex) : m_Face(std::make_unique<Face>()) {
   if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) throw Error("the font is not scalable");
   m_Ascent = m_Face->ToEms(face->ascender);
   m_Descent = -m_Face->ToEms(face->descender);
+  m_HasKerning = FT_HAS_KERNING(face);
 }
 
 Font::~Font() = default;

@@ -40,6 +40,8 @@ class Font final : public Asset {
   float descent() const { return m_Descent; }
   Glyph GlyphOf(char32_t character);
   bool HasCharacter(char32_t character) { return GlyphOf(character).index != 0; }
+  /// Whether the face has a kerning table; without one every kerning is 0.
+  bool hasKerning() const { return m_HasKerning; }
   float Kerning(uint32_t leftGlyph, uint32_t rightGlyph);
 
   /// Coverage, fitted to the pixel rows and shifted right by a fraction of a pixel. Strokes are wider by
@@ -54,6 +56,7 @@ class Font final : public Asset {
   std::unique_ptr<Face> m_Face;
   float m_Ascent = 0;
   float m_Descent = 0;
+  bool m_HasKerning = false;
   std::unordered_map<char32_t, Glyph> m_Glyphs;
 };
 

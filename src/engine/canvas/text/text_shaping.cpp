@@ -22,12 +22,21 @@ bool HasNoWidth(char32_t code) {
          code == 0xFEFF || (code >= 0xFE00 && code <= 0xFE0F);
 }
 
-Font& FontFor(char32_t code, const TextLayout::Fonts& fonts) {
-  if (fonts.main.HasCharacter(code)) return fonts.main;
+struct Found {
+  Font& font;
+  Font::Glyph glyph;
+};
+
+/// The first font that has the character, and its glyph there; the main font's box when none has it.
+Found FontFor(char32_t code, const TextLayout::Fonts& fonts) {
+  if (const Font::Glyph glyph = fonts.main.GlyphOf(code); glyph.index != 0) return {fonts.main, glyph};
   for (const Ref<Font>& fallback : fonts.fallbacks) {
-    if (fallback && fallback->HasCharacter(code)) return *fallback;
+    if (!fallback) continue;
+    if (const Font::Glyph glyph = fallback->GlyphOf(code); glyph.index != 0) return {*fallback, glyph};
   }
-  return Font::defaultFont().HasCharacter(code) ? Font::defaultFont() : fonts.main;
+  Font& last = Font::defaultFont();
+  if (const Font::Glyph glyph = last.GlyphOf(code); glyph.index != 0) return {last, glyph};
+  return {fonts.main, fonts.main.GlyphOf(code)};
 }
 
 Glyph ShapeSprite(const Sprite& sprite, float height) {
@@ -47,8 +56,7 @@ Glyph Shape(const StyledCharacter& character, const TextLayout::Fonts& fonts) {
   const bool isSpace =
       character.code == ' ' || character.code == '\t' || character.code == TextLayout::c_NoBreakSpace;
   const char32_t code = isSpace ? ' ' : character.code;
-  Font& font = FontFor(code, fonts);
-  const Font::Glyph found = font.GlyphOf(code);
+  const auto [font, found] = FontFor(code, fonts);
   glyph.advance = (found.advance + (character.bold ? TextLayout::c_BoldWidth : 0)) * character.size;
   if (character.code == '\t') glyph.advance *= c_SpacesInTab;
   if (isSpace) return glyph;
@@ -76,7 +84,7 @@ void TextLayout::SetText(std::string_view source, const StyledText::Options& opt
 void TextLayout::FindKerning() {
   for (size_t i = 1; i < m_Glyphs.size(); ++i) {
     Glyph &left = m_Glyphs[i - 1], &right = m_Glyphs[i];
-    if (left.font && left.font == right.font) {
+    if (left.font && left.font == right.font && left.font->hasKerning()) {
       left.kerning = left.font->Kerning(left.index, right.index) * m_Text.characters[i].size;
     }
   }
