@@ -213,12 +213,15 @@ void ReportRatio(std::string_view name, std::span<const double> ours, std::span<
   const double referenceEach = std::ranges::min(reference) / static_cast<double>(operations);
   const auto [scale, unit] = UnitFor(each);
   const auto [low, high] = SpreadOf(ours, reference);
-  Print(
-      Format(
-          "{0,-44}{1,10:f1} {2,-3} reference{3,10:f1} {2,-3} ratio{4,6:f2}  rounds {5:f2}-{6:f2} of {7,-4} "
-          "bar {8}",
-          name, each * scale, unit, referenceEach * scale, each / referenceEach, low, high, ours.size(), bar),
-      each <= referenceEach * bar);
+  const std::string line = Format(
+      "{0,-44}{1,10:f1} {2,-3} reference{3,10:f1} {2,-3} ratio{4,6:f2}  rounds {5:f2}-{6:f2} of {7,-4} ",
+      name, each * scale, unit, referenceEach * scale, each / referenceEach, low, high, ours.size());
+  if (bar == c_NoBar) {
+    std::printf("%sno bar, for comparison\n", line.c_str());
+    std::fflush(stdout);
+    return;
+  }
+  Print(line + Format("bar {0}", bar), each <= referenceEach * bar);
 }
 
 void ReportRatio(std::string_view name, double figure, double reference, std::string_view unit, double bar) {

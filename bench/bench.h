@@ -45,6 +45,9 @@ void Compare(std::string_view name, int64_t operations, const Work& ours, const 
              const Rounds& rounds);
 void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
              Clock clock = Clock::Wall);
+/// The bar of a row shown beside a barred one for comparison: its ratio is printed and never missed.
+constexpr double c_NoBar = 0;
+
 /// For times that the benchmark took itself, a round each: seconds for `operations` operations.
 void ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
                  int64_t operations, double bar);
