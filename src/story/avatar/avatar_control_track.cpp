@@ -66,6 +66,8 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
 void AvatarControlBehaviour::UpdateAvatar() {
   m_Avatar = std::make_shared<XStoryAvatarNew>();
   m_Avatar->director = director;
+  m_Avatar->WarmFrom(std::move(lastAvatar));
+  lastAvatar = nullptr;
   for (const AvatarPartInfo& entry : avatarParts) {
     if (parent) {
       m_Avatar->mTransform = &parent->transform();
@@ -76,6 +78,7 @@ void AvatarControlBehaviour::UpdateAvatar() {
     HandOverAnimator(entry, *part);
     part->LoadModelEffect();
   }
+  m_Avatar->WarmFrom(nullptr);
 }
 
 void AvatarControlBehaviour::HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const {
@@ -134,6 +137,7 @@ void AvatarControlMixerBehaviour::ProcessFrame(const Playable& playable, const F
 // Clip: graph build -------------------------------------------------------------------------------
 
 Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& owner) {
+  std::shared_ptr<XStoryAvatarNew> last = m_control ? m_control->Avatar() : nullptr;
   const Playable playable = graph.Add(template_);
   auto* behaviour = playable.GetBehaviour<AvatarControlBehaviour>();
   m_control = std::static_pointer_cast<AvatarControlBehaviour>(behaviour->shared_from_this());
@@ -148,6 +152,7 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
     behaviour->clip = this;
     behaviour->director = owner.GetComponent<Director>();
     behaviour->postPlayback = postPlayback;
+    behaviour->lastAvatar = std::move(last);
     behaviour->UpdateAvatar();
   }
   HandOverSpringManager();

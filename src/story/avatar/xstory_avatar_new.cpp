@@ -1,5 +1,7 @@
 #include "story/avatar/xstory_avatar_new.h"
 
+#include <algorithm>
+
 #include "engine/animation/parent_constraint.h"
 #include "engine/base/build_kind.h"
 #include "engine/base/format.h"
@@ -114,19 +116,8 @@ int XStoryAvatarPartNew::PartLayer() const {
 void XStoryAvatarPartNew::LoadModel() {
   if (!assetTemplate) return;
   transform = &assetTemplate->transform();
-  // Another model is mapped afresh: its bones and renderers, not the last one's.
-  if (m_MappedModel != assetTemplate) {
-    m_MappedModel = assetTemplate;
-    allBone.clear();
-    bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
-  }
-  // Sized once for the whole hierarchy: growing it bone by bone would rehash it several times.
-  allBone.reserve(allBone.size() + Descendants(*transform));
-  const auto walk = [this](const auto& self, Transform& node) -> void {
-    allBone.try_emplace(node.name(), &node);
-    for (Transform* child : node.children()) self(self, *child);
-  };
-  walk(walk, *transform);
+  const bool inherited = m_MappedModel != assetTemplate && MapModel();
+  if (!inherited) MapBones();
   ResetLocalPose(*transform);
   if (const Handle<SkinnedMeshRenderer> renderer = skinnedMeshRenderer())
     renderer->sceneObject().set_layer(RootLayer());
@@ -134,6 +125,64 @@ void XStoryAvatarPartNew::LoadModel() {
   UpdateParentConstraint();
   OnSkeletonComplete();
   SetLayer(transform, PartLayer(), true);
+}
+
+bool XStoryAvatarPartNew::MapModel() {
+  // Another model is mapped afresh: its bones and renderers, not the last one's.
+  m_MappedModel = assetTemplate;
+  ForgetModel();
+  const std::shared_ptr<XStoryAvatarPartNew> previous = std::move(m_Previous);
+  // The bones found by name are the same when nothing below the model moved or was renamed.
+  if (!previous || previous->m_MappedModel != assetTemplate || !previous->ShapeUnchanged()) return false;
+  Inherit(*previous);
+  return true;
+}
+
+void XStoryAvatarPartNew::ForgetModel() {
+  allBone.clear();
+  m_BoneShape.clear();
+  bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
+}
+
+void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
+  // Moved, not copied: the replaced avatar goes with its graph.
+  allBone = std::move(previous.allBone);
+  m_BoneShape = std::move(previous.m_BoneShape);
+  previous.allBone.clear();
+  previous.m_BoneShape.clear();
+  bodySkinnedMeshRenderer = previous.bodySkinnedMeshRenderer;
+  hairSkinnedMeshRenderer = previous.hairSkinnedMeshRenderer;
+  faceSkinnedMeshRenderer = previous.faceSkinnedMeshRenderer;
+}
+
+bool XStoryAvatarPartNew::ShapeUnchanged() const {
+  if (m_BoneShape.empty() || !transform) return false;
+  size_t at = 0;
+  const auto same = [this, &at](const auto& self, const Transform& node) -> bool {
+    if (at == m_BoneShape.size()) return false;
+    const auto& [bone, name] = m_BoneShape[at++];
+    if (bone.Get() != &node || name != node.name()) return false;
+    return std::ranges::all_of(node.children(), [&](const Transform* child) { return self(self, *child); });
+  };
+  return same(same, *transform) && at == m_BoneShape.size();
+}
+
+void XStoryAvatarPartNew::MapBones() {
+  // Mapped from this very hierarchy already: a walk would add nothing.
+  if (ShapeUnchanged()) return;
+  // Only a map built from nothing is vouched for by the shape it was built from.
+  const bool fresh = allBone.empty();
+  m_BoneShape.clear();
+  // Sized once for the whole hierarchy: growing it bone by bone would rehash it several times.
+  const size_t count = Descendants(*transform);
+  allBone.reserve(allBone.size() + count);
+  if (fresh) m_BoneShape.reserve(count);
+  const auto walk = [this, fresh](const auto& self, Transform& node) -> void {
+    allBone.try_emplace(node.name(), &node);
+    if (fresh) m_BoneShape.emplace_back(&node, node.name());
+    for (Transform* child : node.children()) self(self, *child);
+  };
+  walk(walk, *transform);
 }
 
 void XStoryAvatarPartNew::OnSkeletonComplete() {
@@ -310,11 +359,46 @@ void XStoryAvatarPartNew::Material_RefreshMaterialPropertyBlock() {
 // Body part ---------------------------------------------------------------------------------------
 
 void XStoryAvatarBodyPart::LoadAsset() {
-  const Handle<SceneObject> before = m_MappedModel;
   LoadModel();
-  // A new skeleton wears its skins afresh.
-  if (m_MappedModel != before) m_BodyAssetName = m_HairAssetName = m_FaceAssetName = {};
   if (transform) LoadSkinModel();
+}
+
+void XStoryAvatarBodyPart::ForgetModel() {
+  XStoryAvatarPartNew::ForgetModel();
+  // A new skeleton wears its skins afresh.
+  m_BodyAssetName = m_HairAssetName = m_FaceAssetName = {};
+}
+
+void XStoryAvatarBodyPart::Inherit(XStoryAvatarPartNew& previous) {
+  XStoryAvatarPartNew::Inherit(previous);
+  const auto* body = dynamic_cast<const XStoryAvatarBodyPart*>(&previous);
+  if (!body) return;
+  // A skin that applying again would leave as it is counts as applied: same template, and the
+  // renderer still holds its mesh, materials, bounds and bones.
+  const auto keep = [this](const Handle<SkinnedMeshRenderer>& renderer, const Handle<SceneObject>& skin,
+                           const std::string& applied, std::string& name) {
+    if (renderer && skin && skin->name() == applied && SkinCurrent(*renderer, *skin)) name = applied;
+  };
+  keep(bodySkinnedMeshRenderer, bodyAssetTemplate, body->m_BodyAssetName, m_BodyAssetName);
+  keep(hairSkinnedMeshRenderer, hairAssetTemplate, body->m_HairAssetName, m_HairAssetName);
+  keep(faceSkinnedMeshRenderer, faceAssetTemplate, body->m_FaceAssetName, m_FaceAssetName);
+}
+
+bool XStoryAvatarBodyPart::SkinCurrent(const SkinnedMeshRenderer& renderer, SceneObject& rawObject) const {
+  const Handle<SkinnedMeshRenderer> raw = rawObject.GetComponentInChildren<SkinnedMeshRenderer>(true);
+  if (!raw || renderer.sharedMesh != raw->sharedMesh ||
+      renderer.sharedMaterials() != raw->sharedMaterials() || renderer.localBounds() != raw->localBounds())
+    return false;
+  if (raw->rootBone && renderer.rootBone != GetBone(raw->rootBone->name())) return false;
+  // Bound from the renderer's own list: only binding again tells.
+  const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
+  if (!named || renderer.bones.size() != static_cast<size_t>(named->childCount())) return false;
+  size_t at = 0;
+  for (const Transform* bone : named->children()) {
+    const Handle<Transform>& bound = renderer.bones[at++];
+    if (bound ? bound->name() != bone->name() : static_cast<bool>(GetBone(bone->name()))) return false;
+  }
+  return true;
 }
 
 void XStoryAvatarBodyPart::LoadSkinModel() {
@@ -401,8 +485,15 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
   std::shared_ptr<XStoryAvatarPartNew> part =
       type == 0 ? std::make_shared<XStoryAvatarBodyPart>(shared_from_this(), type)
                 : std::make_shared<XStoryAvatarPartNew>(shared_from_this(), type);
+  if (m_WarmFrom) part->m_Previous = m_WarmFrom->GetPart(type);
   m_AvatarParts.emplace(type, part);
   return part;
+}
+
+void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {
+  m_WarmFrom = std::move(previous);
+  if (m_WarmFrom) return;
+  for (const auto& [type, part] : m_AvatarParts) part->m_Previous = nullptr;
 }
 
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
