@@ -143,7 +143,6 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
   m_control = std::static_pointer_cast<AvatarControlBehaviour>(behaviour->shared_from_this());
   const Handle<SceneObject> root = ResolveParent(graph.resolver());
   behaviour->avatarParts.clear();
-  HideRecords();
   if (root) {
     FindPartParents(*root);
     attBoneName = DefaultBones();
@@ -155,6 +154,7 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
     behaviour->lastAvatar = std::move(last);
     behaviour->UpdateAvatar();
   }
+  HideRecords(behaviour->Avatar().get());
   HandOverSpringManager();
   return playable;
 }
@@ -166,11 +166,22 @@ Handle<SceneObject> AvatarControlClip::ResolveParent(const ExposedReferenceResol
   return child ? &child->sceneObject() : resolved;
 }
 
-void AvatarControlClip::HideRecords() {
+void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
+  // Hidden after the avatar is built rather than before: what it shows again is never switched off
+  // and on, so its components see no disable and enable, and only the others are hidden.
+  std::vector<Handle<SceneObject>> shown;
+  if (avatar) {
+    for (const auto& [type, part] : avatar->avatarParts()) {
+      if (part->assetTemplate) shown.push_back(part->assetTemplate);
+      if (part->boneEffectAssetTemplate && !part->allBone.empty()) shown.push_back(part->boneEffectAssetTemplate);
+    }
+  }
   for (const auto& [type, records] : templateList) {
     for (const auto& [name, record] : records) {
       // Lent skin templates are the author's, and stay as they are.
-      if (record.isInstance && record.object) record.object->SetActive(false);
+      if (!record.isInstance || !record.object || std::ranges::find(shown, record.object) != shown.end())
+        continue;
+      record.object->SetActive(false);
     }
   }
 }

@@ -134,7 +134,8 @@ class AvatarControlClip final : public ClipAsset {
 
  private:
   Handle<SceneObject> ResolveParent(const ExposedReferenceResolver* resolver) const;
-  void HideRecords();
+  /// Hides every recorded instance that `avatar` (null: none) does not show.
+  void HideRecords(const XStoryAvatarNew* avatar);
   void FindPartParents(SceneObject& root);
   Handle<Transform> PartParent(int pType, SceneObject& root) const;
   /// The recorded live object of that name, or an instance of the template made and recorded now.

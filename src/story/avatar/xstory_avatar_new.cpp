@@ -161,7 +161,8 @@ bool XStoryAvatarPartNew::ShapeUnchanged() const {
   const auto same = [this, &at](const auto& self, const Transform& node) -> bool {
     if (at == m_BoneShape.size()) return false;
     const auto& [bone, name] = m_BoneShape[at++];
-    if (bone.Get() != &node || name != node.name()) return false;
+    // By identity, with no lookup of the object: only a live node is compared.
+    if (!(bone == &node) || name != node.name()) return false;
     return std::ranges::all_of(node.children(), [&](const Transform* child) { return self(self, *child); });
   };
   return same(same, *transform) && at == m_BoneShape.size();
@@ -367,38 +368,56 @@ void XStoryAvatarBodyPart::ForgetModel() {
   XStoryAvatarPartNew::ForgetModel();
   // A new skeleton wears its skins afresh.
   m_BodyAssetName = m_HairAssetName = m_FaceAssetName = {};
+  for (SkinStamp& stamp : m_Stamps) stamp = {};
 }
 
 void XStoryAvatarBodyPart::Inherit(XStoryAvatarPartNew& previous) {
   XStoryAvatarPartNew::Inherit(previous);
-  const auto* body = dynamic_cast<const XStoryAvatarBodyPart*>(&previous);
+  auto* body = dynamic_cast<XStoryAvatarBodyPart*>(&previous);
   if (!body) return;
   // A skin that applying again would leave as it is counts as applied: same template, and the
-  // renderer still holds its mesh, materials, bounds and bones.
-  const auto keep = [this](const Handle<SkinnedMeshRenderer>& renderer, const Handle<SceneObject>& skin,
-                           const std::string& applied, std::string& name) {
-    if (renderer && skin && skin->name() == applied && SkinCurrent(*renderer, *skin)) name = applied;
-  };
-  keep(bodySkinnedMeshRenderer, bodyAssetTemplate, body->m_BodyAssetName, m_BodyAssetName);
-  keep(hairSkinnedMeshRenderer, hairAssetTemplate, body->m_HairAssetName, m_HairAssetName);
-  keep(faceSkinnedMeshRenderer, faceAssetTemplate, body->m_FaceAssetName, m_FaceAssetName);
+  // renderer still holds its mesh, materials, bounds and the bones it was given.
+  const std::pair<Handle<SceneObject>, std::string XStoryAvatarBodyPart::*> skins[] = {
+      {bodyAssetTemplate, &XStoryAvatarBodyPart::m_BodyAssetName},
+      {hairAssetTemplate, &XStoryAvatarBodyPart::m_HairAssetName},
+      {faceAssetTemplate, &XStoryAvatarBodyPart::m_FaceAssetName}};
+  for (int slot = 0; slot < c_Skins; ++slot) {
+    const auto& [skin, applied] = skins[slot];
+    m_Stamps[slot] = std::move(body->m_Stamps[slot]);
+    const Handle<SkinnedMeshRenderer> renderer = Renderer(slot);
+    if (renderer && skin && skin->name() == body->*applied && StampHolds(slot, *renderer, *skin))
+      this->*applied = body->*applied;
+  }
 }
 
-bool XStoryAvatarBodyPart::SkinCurrent(const SkinnedMeshRenderer& renderer, SceneObject& rawObject) const {
+bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& renderer, SceneObject& rawObject) const {
+  const SkinStamp& stamp = m_Stamps[slot];
+  if (!stamp.raw || !(stamp.raw == &rawObject) || !(renderer.bones == stamp.bones)) return false;
   const Handle<SkinnedMeshRenderer> raw = rawObject.GetComponentInChildren<SkinnedMeshRenderer>(true);
-  if (!raw || renderer.sharedMesh != raw->sharedMesh ||
-      renderer.sharedMaterials() != raw->sharedMaterials() || renderer.localBounds() != raw->localBounds())
+  if (!raw || renderer.sharedMesh != raw->sharedMesh || renderer.sharedMaterials() != raw->sharedMaterials() ||
+      renderer.localBounds() != raw->localBounds())
     return false;
   if (raw->rootBone && renderer.rootBone != GetBone(raw->rootBone->name())) return false;
-  // Bound from the renderer's own list: only binding again tells.
+  // The bones were found by these names in a bone map that is unchanged since.
   const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
-  if (!named || renderer.bones.size() != static_cast<size_t>(named->childCount())) return false;
-  size_t at = 0;
-  for (const Transform* bone : named->children()) {
-    const Handle<Transform>& bound = renderer.bones[at++];
-    if (bound ? bound->name() != bone->name() : static_cast<bool>(GetBone(bone->name()))) return false;
-  }
-  return true;
+  if (!named || named->children().size() != stamp.names.size()) return false;
+  return std::ranges::equal(named->children(), stamp.names,
+                            [](const Transform* bone, const std::string& name) { return bone->name() == name; });
+}
+
+Handle<SkinnedMeshRenderer>& XStoryAvatarBodyPart::Renderer(int slot) {
+  return slot == 1 ? hairSkinnedMeshRenderer : slot == 2 ? faceSkinnedMeshRenderer : bodySkinnedMeshRenderer;
+}
+
+void XStoryAvatarBodyPart::Stamp(int slot, SceneObject& rawObject, const SkinnedMeshRenderer& renderer) {
+  SkinStamp& stamp = m_Stamps[slot];
+  stamp = {};
+  const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
+  if (!named) return;
+  stamp.raw = &rawObject;
+  stamp.names.reserve(named->childCount());
+  for (const Transform* bone : named->children()) stamp.names.push_back(bone->name());
+  stamp.bones = renderer.bones;
 }
 
 void XStoryAvatarBodyPart::LoadSkinModel() {
@@ -430,9 +449,8 @@ Handle<SkinnedMeshRenderer> XStoryAvatarBodyPart::InitSkinRendererInfo(const std
         Format("XAvatarBodyPart.InitSkinRendererInfo rawRenderer == null rendererName: {0}", rendererName));
     return nullptr;
   }
-  Handle<SkinnedMeshRenderer>& field = rendererName == c_HairRenderer   ? hairSkinnedMeshRenderer
-                                       : rendererName == c_FaceRenderer ? faceSkinnedMeshRenderer
-                                                                        : bodySkinnedMeshRenderer;
+  const int slot = rendererName == c_HairRenderer ? 1 : rendererName == c_FaceRenderer ? 2 : 0;
+  Handle<SkinnedMeshRenderer>& field = Renderer(slot);
   if (!field) field = &child->sceneObject().GetOrAddComponent<SkinnedMeshRenderer>();
   SkinnedMeshRenderer& renderer = *field;
   renderer.sharedMesh = raw->sharedMesh;
@@ -443,6 +461,7 @@ Handle<SkinnedMeshRenderer> XStoryAvatarBodyPart::InitSkinRendererInfo(const std
   std::vector<Handle<Transform>> bones;
   CollectBones(*rawObject, *raw, renderer, bones);
   renderer.bones = std::move(bones);
+  Stamp(slot, *rawObject, renderer);
   if (IsLoadComplete()) {
     InvokePartComplete();
     OnVisible();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -203,8 +204,21 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
  private:
   void ForgetModel() override;
   void Inherit(XStoryAvatarPartNew& previous) override;
-  /// Whether the renderer wears `rawObject`'s skin on this part's bones, as applying it would leave it.
-  bool SkinCurrent(const SkinnedMeshRenderer& renderer, SceneObject& rawObject) const;
+  /// What a skin was bound from: the raw template, its bone names and the bones they found.
+  struct SkinStamp {
+    Handle<SceneObject> raw;
+    std::vector<std::string> names;
+    std::vector<Handle<Transform>> bones;
+  };
+  static constexpr int c_Skins = 3;
+
+  /// Whether the renderer of skin `slot` (body, hair, face) wears `rawObject`'s skin on this part's
+  /// bones as applying it again would leave it.
+  bool StampHolds(int slot, const SkinnedMeshRenderer& renderer, SceneObject& rawObject) const;
+  Handle<SkinnedMeshRenderer>& Renderer(int slot);
+  void Stamp(int slot, SceneObject& rawObject, const SkinnedMeshRenderer& renderer);
+
+  std::array<SkinStamp, c_Skins> m_Stamps;
   void CollectBones(SceneObject& rawObject, const SkinnedMeshRenderer& raw,
                     const SkinnedMeshRenderer& renderer, std::vector<Handle<Transform>>& bones) const;
 };
