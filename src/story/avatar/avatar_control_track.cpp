@@ -173,7 +173,8 @@ void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
   if (avatar) {
     for (const auto& [type, part] : avatar->avatarParts()) {
       if (part->assetTemplate) shown.push_back(part->assetTemplate);
-      if (part->boneEffectAssetTemplate && !part->allBone.empty()) shown.push_back(part->boneEffectAssetTemplate);
+      if (part->boneEffectAssetTemplate && !part->allBone.empty())
+        shown.push_back(part->boneEffectAssetTemplate);
     }
   }
   for (const auto& [type, records] : templateList) {

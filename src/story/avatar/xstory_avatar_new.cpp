@@ -390,19 +390,21 @@ void XStoryAvatarBodyPart::Inherit(XStoryAvatarPartNew& previous) {
   }
 }
 
-bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& renderer, SceneObject& rawObject) const {
+bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& renderer,
+                                      SceneObject& rawObject) const {
   const SkinStamp& stamp = m_Stamps[slot];
   if (!stamp.raw || !(stamp.raw == &rawObject) || !(renderer.bones == stamp.bones)) return false;
   const Handle<SkinnedMeshRenderer> raw = rawObject.GetComponentInChildren<SkinnedMeshRenderer>(true);
-  if (!raw || renderer.sharedMesh != raw->sharedMesh || renderer.sharedMaterials() != raw->sharedMaterials() ||
-      renderer.localBounds() != raw->localBounds())
+  if (!raw || renderer.sharedMesh != raw->sharedMesh ||
+      renderer.sharedMaterials() != raw->sharedMaterials() || renderer.localBounds() != raw->localBounds())
     return false;
   if (raw->rootBone && renderer.rootBone != GetBone(raw->rootBone->name())) return false;
   // The bones were found by these names in a bone map that is unchanged since.
   const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
   if (!named || named->children().size() != stamp.names.size()) return false;
-  return std::ranges::equal(named->children(), stamp.names,
-                            [](const Transform* bone, const std::string& name) { return bone->name() == name; });
+  return std::ranges::equal(
+      named->children(), stamp.names,
+      [](const Transform* bone, const std::string& name) { return bone->name() == name; });
 }
 
 Handle<SkinnedMeshRenderer>& XStoryAvatarBodyPart::Renderer(int slot) {

@@ -420,5 +420,39 @@ TEST_F(ControlClip, ARebuildKeepsBonesAndSkinsOfAnUnchangedSkeletonAndRebindsACh
   EXPECT_THAT(bones(*fourth), testing::ElementsAre("Hand", "-"));
 }
 
+TEST_F(ControlClip, ARebuildHidesTheRecordsItsAvatarDoesNotShowAndLeavesTheShownOnesOn) {
+  AvatarControlClip::AvatarPartInfo body;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  body.sklTemplate = &Template("body_a.tpl", {"skin_body"});
+  clip->parts = {body};
+  director.Play();
+  const Handle<SceneObject> first = clip->GetTemplate("body_a.tpl", 0);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->activeSelf());
+  // A component that counts how often the shown model is switched off.
+  struct Watch final : Component {
+    int* disabled = nullptr;
+    void OnDisable() override { ++*disabled; }
+  };
+  int disabled = 0;
+  first->AddComponent<Watch>().disabled = &disabled;
+  director.Stop();
+  director.Play();
+  EXPECT_EQ(disabled, 0) << "a model shown again is never switched off on the way";
+  EXPECT_TRUE(first->activeSelf());
+
+  // A new model whose name the old one contains: the old record survives the clearing by name.
+  AvatarControlClip::AvatarPartInfo swap;
+  swap.ptype = AvatarControlClip::AvatarPartType::Body;
+  swap.sklTemplate = &Template("body", {"skin_body"});
+  clip->RepalceParts(swap);
+  director.Stop();
+  director.Play();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->activeSelf()) << "recorded, but not the avatar's model";
+  EXPECT_TRUE(clip->GetTemplate("body", 0)->activeSelf());
+  EXPECT_EQ(clip->m_control->Avatar()->GetPart(0)->assetTemplate, clip->GetTemplate("body", 0));
+}
+
 }  // namespace
 }  // namespace waystone
