@@ -130,8 +130,8 @@ class XAvatarPart : public std::enable_shared_from_this<XAvatarPart> {
 
   /// In the full bone map; null without a model.
   Handle<Transform> GetBone(const std::string& name);
-  /// In the full bone map when it exists; else a direct child or relative path of the model root,
-  /// remembered.
+  /// The bone that the full bone map has under `name`, or a relative path below the model root. The
+  /// answer is the same before the map is built: then the model is searched once and it is remembered.
   Handle<Transform> GetBoneOther(const std::string& name);
   static void GetRendererMaterials(Handle<Renderer> renderer, Materials& list);
 

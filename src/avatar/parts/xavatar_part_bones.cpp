@@ -11,12 +11,35 @@ namespace {
 
 using BonePool = DictionaryPool<std::string, Handle<Transform>>;
 
-/// Every transform from `node` down that is active in the hierarchy, under its name without
-/// "(Clone)"; the first of a name wins.
+constexpr std::string_view c_CloneMark = "(Clone)";
+
+/// A bone's name in the map: its object's name without "(Clone)".
+std::string BoneName(const Transform& node) {
+  return Contains(node.name(), c_CloneMark) ? Replace(node.name(), c_CloneMark, "") : node.name();
+}
+
+/// Every transform from `node` down that is active in the hierarchy, under its bone name; the
+/// first of a name wins.
 void CollectActive(Transform& node, XAvatarPart::BoneMap& bones) {
   if (!node.sceneObject().activeInHierarchy()) return;
-  bones.TryAdd(Replace(node.name(), "(Clone)", ""), &node);
+  bones.TryAdd(BoneName(node), &node);
   for (Transform* child : node.children()) CollectActive(*child, bones);
+}
+
+/// The first transform from `node` down, depth first, whose bone name is `name`: the one the full
+/// map holds while the model shows. Switched-off objects count, as a skin binds to the children of
+/// a model that is still hidden while it loads.
+Handle<Transform> FindNamed(Transform& node, const std::string& name) {
+  if (BoneName(node) == name) return &node;
+  for (Transform* child : node.children()) {
+    if (const Handle<Transform> found = FindNamed(*child, name)) return found;
+  }
+  return {};
+}
+
+/// A bone by bare name as the full map has it, or a relative path below the model root.
+Handle<Transform> FindBone(Transform& root, const std::string& name) {
+  return Contains(name, "/") ? root.Find(name) : FindNamed(root, name);
 }
 
 }  // namespace
@@ -52,8 +75,8 @@ Handle<Transform> XAvatarPart::GetBoneOther(const std::string& name) {
   if (!_allBoneOther) _allBoneOther = BonePool::Get();
   if (const Handle<Transform>* cached = _allBoneOther->Find(name)) return *cached;
   if (!m_Transform) return {};
-  // Direct children or a relative path only: no search of the whole model.
-  const Handle<Transform> found = m_Transform->Find(name);
+  // The same answer as the full map would give, whether or not something has built it yet.
+  const Handle<Transform> found = FindBone(*m_Transform, name);
   if (found) _allBoneOther->TryAdd(name, found);
   return found;
 }

@@ -66,6 +66,8 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
 void AvatarControlBehaviour::UpdateAvatar() {
   m_Avatar = std::make_shared<XStoryAvatarNew>();
   m_Avatar->director = director;
+  m_Avatar->WarmFrom(std::move(lastAvatar));
+  lastAvatar = nullptr;
   for (const AvatarPartInfo& entry : avatarParts) {
     if (parent) {
       m_Avatar->mTransform = &parent->transform();
@@ -76,6 +78,7 @@ void AvatarControlBehaviour::UpdateAvatar() {
     HandOverAnimator(entry, *part);
     part->LoadModelEffect();
   }
+  m_Avatar->WarmFrom(nullptr);
 }
 
 void AvatarControlBehaviour::HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const {
@@ -134,12 +137,12 @@ void AvatarControlMixerBehaviour::ProcessFrame(const Playable& playable, const F
 // Clip: graph build -------------------------------------------------------------------------------
 
 Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& owner) {
+  std::shared_ptr<XStoryAvatarNew> last = m_control ? m_control->Avatar() : nullptr;
   const Playable playable = graph.Add(template_);
   auto* behaviour = playable.GetBehaviour<AvatarControlBehaviour>();
   m_control = std::static_pointer_cast<AvatarControlBehaviour>(behaviour->shared_from_this());
   const Handle<SceneObject> root = ResolveParent(graph.resolver());
   behaviour->avatarParts.clear();
-  HideRecords();
   if (root) {
     FindPartParents(*root);
     attBoneName = DefaultBones();
@@ -148,8 +151,10 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
     behaviour->clip = this;
     behaviour->director = owner.GetComponent<Director>();
     behaviour->postPlayback = postPlayback;
+    behaviour->lastAvatar = std::move(last);
     behaviour->UpdateAvatar();
   }
+  HideRecords(behaviour->Avatar().get());
   HandOverSpringManager();
   return playable;
 }
@@ -161,11 +166,23 @@ Handle<SceneObject> AvatarControlClip::ResolveParent(const ExposedReferenceResol
   return child ? &child->sceneObject() : resolved;
 }
 
-void AvatarControlClip::HideRecords() {
+void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
+  // Hidden after the avatar is built rather than before: what it shows again is never switched off
+  // and on, so its components see no disable and enable, and only the others are hidden.
+  std::vector<Handle<SceneObject>> shown;
+  if (avatar) {
+    for (const auto& [type, part] : avatar->avatarParts()) {
+      if (part->assetTemplate) shown.push_back(part->assetTemplate);
+      if (part->boneEffectAssetTemplate && !part->allBone.empty())
+        shown.push_back(part->boneEffectAssetTemplate);
+    }
+  }
   for (const auto& [type, records] : templateList) {
     for (const auto& [name, record] : records) {
       // Lent skin templates are the author's, and stay as they are.
-      if (record.isInstance && record.object) record.object->SetActive(false);
+      if (!record.isInstance || !record.object || std::ranges::find(shown, record.object) != shown.end())
+        continue;
+      record.object->SetActive(false);
     }
   }
 }

@@ -60,6 +60,9 @@ class AvatarControlBehaviour final : public PlayableBehaviour {
   Handle<AvatarControlClip> clip;
   PostPlaybackState postPlayback = PostPlaybackState::Revert;
   bool m_isActive = true;
+  /// The avatar of the clip's previous build, which the next `UpdateAvatar` takes warm state from
+  /// and then lets go.
+  std::shared_ptr<XStoryAvatarNew> lastAvatar;
 
   std::shared_ptr<XStoryAvatarNew> Avatar() const { return m_Avatar; }
   /// A new avatar of `avatarParts`, with the animator of the root driving the body.
@@ -131,7 +134,8 @@ class AvatarControlClip final : public ClipAsset {
 
  private:
   Handle<SceneObject> ResolveParent(const ExposedReferenceResolver* resolver) const;
-  void HideRecords();
+  /// Hides every recorded instance that `avatar` (null: none) does not show.
+  void HideRecords(const XStoryAvatarNew* avatar);
   void FindPartParents(SceneObject& root);
   Handle<Transform> PartParent(int pType, SceneObject& root) const;
   /// The recorded live object of that name, or an instance of the template made and recorded now.

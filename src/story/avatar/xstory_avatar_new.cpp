@@ -1,5 +1,7 @@
 #include "story/avatar/xstory_avatar_new.h"
 
+#include <algorithm>
+
 #include "engine/animation/parent_constraint.h"
 #include "engine/base/build_kind.h"
 #include "engine/base/format.h"
@@ -114,19 +116,8 @@ int XStoryAvatarPartNew::PartLayer() const {
 void XStoryAvatarPartNew::LoadModel() {
   if (!assetTemplate) return;
   transform = &assetTemplate->transform();
-  // Another model is mapped afresh: its bones and renderers, not the last one's.
-  if (m_MappedModel != assetTemplate) {
-    m_MappedModel = assetTemplate;
-    allBone.clear();
-    bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
-  }
-  // Sized once for the whole hierarchy: growing it bone by bone would rehash it several times.
-  allBone.reserve(allBone.size() + Descendants(*transform));
-  const auto walk = [this](const auto& self, Transform& node) -> void {
-    allBone.try_emplace(node.name(), &node);
-    for (Transform* child : node.children()) self(self, *child);
-  };
-  walk(walk, *transform);
+  const bool inherited = m_MappedModel != assetTemplate && MapModel();
+  if (!inherited) MapBones();
   ResetLocalPose(*transform);
   if (const Handle<SkinnedMeshRenderer> renderer = skinnedMeshRenderer())
     renderer->sceneObject().set_layer(RootLayer());
@@ -134,6 +125,65 @@ void XStoryAvatarPartNew::LoadModel() {
   UpdateParentConstraint();
   OnSkeletonComplete();
   SetLayer(transform, PartLayer(), true);
+}
+
+bool XStoryAvatarPartNew::MapModel() {
+  // Another model is mapped afresh: its bones and renderers, not the last one's.
+  m_MappedModel = assetTemplate;
+  ForgetModel();
+  const std::shared_ptr<XStoryAvatarPartNew> previous = std::move(m_Previous);
+  // The bones found by name are the same when nothing below the model moved or was renamed.
+  if (!previous || previous->m_MappedModel != assetTemplate || !previous->ShapeUnchanged()) return false;
+  Inherit(*previous);
+  return true;
+}
+
+void XStoryAvatarPartNew::ForgetModel() {
+  allBone.clear();
+  m_BoneShape.clear();
+  bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
+}
+
+void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
+  // Moved, not copied: the replaced avatar goes with its graph.
+  allBone = std::move(previous.allBone);
+  m_BoneShape = std::move(previous.m_BoneShape);
+  previous.allBone.clear();
+  previous.m_BoneShape.clear();
+  bodySkinnedMeshRenderer = previous.bodySkinnedMeshRenderer;
+  hairSkinnedMeshRenderer = previous.hairSkinnedMeshRenderer;
+  faceSkinnedMeshRenderer = previous.faceSkinnedMeshRenderer;
+}
+
+bool XStoryAvatarPartNew::ShapeUnchanged() const {
+  if (m_BoneShape.empty() || !transform) return false;
+  size_t at = 0;
+  const auto same = [this, &at](const auto& self, const Transform& node) -> bool {
+    if (at == m_BoneShape.size()) return false;
+    const auto& [bone, name] = m_BoneShape[at++];
+    // By identity, with no lookup of the object: only a live node is compared.
+    if (!(bone == &node) || name != node.name()) return false;
+    return std::ranges::all_of(node.children(), [&](const Transform* child) { return self(self, *child); });
+  };
+  return same(same, *transform) && at == m_BoneShape.size();
+}
+
+void XStoryAvatarPartNew::MapBones() {
+  // Mapped from this very hierarchy already: a walk would add nothing.
+  if (ShapeUnchanged()) return;
+  // Only a map built from nothing is vouched for by the shape it was built from.
+  const bool fresh = allBone.empty();
+  m_BoneShape.clear();
+  // Sized once for the whole hierarchy: growing it bone by bone would rehash it several times.
+  const size_t count = Descendants(*transform);
+  allBone.reserve(allBone.size() + count);
+  if (fresh) m_BoneShape.reserve(count);
+  const auto walk = [this, fresh](const auto& self, Transform& node) -> void {
+    allBone.try_emplace(node.name(), &node);
+    if (fresh) m_BoneShape.emplace_back(&node, node.name());
+    for (Transform* child : node.children()) self(self, *child);
+  };
+  walk(walk, *transform);
 }
 
 void XStoryAvatarPartNew::OnSkeletonComplete() {
@@ -310,11 +360,66 @@ void XStoryAvatarPartNew::Material_RefreshMaterialPropertyBlock() {
 // Body part ---------------------------------------------------------------------------------------
 
 void XStoryAvatarBodyPart::LoadAsset() {
-  const Handle<SceneObject> before = m_MappedModel;
   LoadModel();
-  // A new skeleton wears its skins afresh.
-  if (m_MappedModel != before) m_BodyAssetName = m_HairAssetName = m_FaceAssetName = {};
   if (transform) LoadSkinModel();
+}
+
+void XStoryAvatarBodyPart::ForgetModel() {
+  XStoryAvatarPartNew::ForgetModel();
+  // A new skeleton wears its skins afresh.
+  m_BodyAssetName = m_HairAssetName = m_FaceAssetName = {};
+  for (SkinStamp& stamp : m_Stamps) stamp = {};
+}
+
+void XStoryAvatarBodyPart::Inherit(XStoryAvatarPartNew& previous) {
+  XStoryAvatarPartNew::Inherit(previous);
+  auto* body = dynamic_cast<XStoryAvatarBodyPart*>(&previous);
+  if (!body) return;
+  // A skin that applying again would leave as it is counts as applied: same template, and the
+  // renderer still holds its mesh, materials, bounds and the bones it was given.
+  const std::pair<Handle<SceneObject>, std::string XStoryAvatarBodyPart::*> skins[] = {
+      {bodyAssetTemplate, &XStoryAvatarBodyPart::m_BodyAssetName},
+      {hairAssetTemplate, &XStoryAvatarBodyPart::m_HairAssetName},
+      {faceAssetTemplate, &XStoryAvatarBodyPart::m_FaceAssetName}};
+  for (int slot = 0; slot < c_Skins; ++slot) {
+    const auto& [skin, applied] = skins[slot];
+    m_Stamps[slot] = std::move(body->m_Stamps[slot]);
+    const Handle<SkinnedMeshRenderer> renderer = Renderer(slot);
+    if (renderer && skin && skin->name() == body->*applied && StampHolds(slot, *renderer, *skin))
+      this->*applied = body->*applied;
+  }
+}
+
+bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& renderer,
+                                      SceneObject& rawObject) const {
+  const SkinStamp& stamp = m_Stamps[slot];
+  if (!stamp.raw || !(stamp.raw == &rawObject) || !(renderer.bones == stamp.bones)) return false;
+  const Handle<SkinnedMeshRenderer> raw = rawObject.GetComponentInChildren<SkinnedMeshRenderer>(true);
+  if (!raw || renderer.sharedMesh != raw->sharedMesh ||
+      renderer.sharedMaterials() != raw->sharedMaterials() || renderer.localBounds() != raw->localBounds())
+    return false;
+  if (raw->rootBone && renderer.rootBone != GetBone(raw->rootBone->name())) return false;
+  // The bones were found by these names in a bone map that is unchanged since.
+  const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
+  if (!named || named->children().size() != stamp.names.size()) return false;
+  return std::ranges::equal(
+      named->children(), stamp.names,
+      [](const Transform* bone, const std::string& name) { return bone->name() == name; });
+}
+
+Handle<SkinnedMeshRenderer>& XStoryAvatarBodyPart::Renderer(int slot) {
+  return slot == 1 ? hairSkinnedMeshRenderer : slot == 2 ? faceSkinnedMeshRenderer : bodySkinnedMeshRenderer;
+}
+
+void XStoryAvatarBodyPart::Stamp(int slot, SceneObject& rawObject, const SkinnedMeshRenderer& renderer) {
+  SkinStamp& stamp = m_Stamps[slot];
+  stamp = {};
+  const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
+  if (!named) return;
+  stamp.raw = &rawObject;
+  stamp.names.reserve(named->childCount());
+  for (const Transform* bone : named->children()) stamp.names.push_back(bone->name());
+  stamp.bones = renderer.bones;
 }
 
 void XStoryAvatarBodyPart::LoadSkinModel() {
@@ -346,9 +451,8 @@ Handle<SkinnedMeshRenderer> XStoryAvatarBodyPart::InitSkinRendererInfo(const std
         Format("XAvatarBodyPart.InitSkinRendererInfo rawRenderer == null rendererName: {0}", rendererName));
     return nullptr;
   }
-  Handle<SkinnedMeshRenderer>& field = rendererName == c_HairRenderer   ? hairSkinnedMeshRenderer
-                                       : rendererName == c_FaceRenderer ? faceSkinnedMeshRenderer
-                                                                        : bodySkinnedMeshRenderer;
+  const int slot = rendererName == c_HairRenderer ? 1 : rendererName == c_FaceRenderer ? 2 : 0;
+  Handle<SkinnedMeshRenderer>& field = Renderer(slot);
   if (!field) field = &child->sceneObject().GetOrAddComponent<SkinnedMeshRenderer>();
   SkinnedMeshRenderer& renderer = *field;
   renderer.sharedMesh = raw->sharedMesh;
@@ -359,6 +463,7 @@ Handle<SkinnedMeshRenderer> XStoryAvatarBodyPart::InitSkinRendererInfo(const std
   std::vector<Handle<Transform>> bones;
   CollectBones(*rawObject, *raw, renderer, bones);
   renderer.bones = std::move(bones);
+  Stamp(slot, *rawObject, renderer);
   if (IsLoadComplete()) {
     InvokePartComplete();
     OnVisible();
@@ -401,8 +506,15 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
   std::shared_ptr<XStoryAvatarPartNew> part =
       type == 0 ? std::make_shared<XStoryAvatarBodyPart>(shared_from_this(), type)
                 : std::make_shared<XStoryAvatarPartNew>(shared_from_this(), type);
+  if (m_WarmFrom) part->m_Previous = m_WarmFrom->GetPart(type);
   m_AvatarParts.emplace(type, part);
   return part;
+}
+
+void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {
+  m_WarmFrom = std::move(previous);
+  if (m_WarmFrom) return;
+  for (const auto& [type, part] : m_AvatarParts) part->m_Previous = nullptr;
 }
 
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {

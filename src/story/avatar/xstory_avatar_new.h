@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,6 +155,26 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   std::string m_ParentBoneName;
   /// The model the bone map and renderers were taken from.
   Handle<SceneObject> m_MappedModel;
+  /// Drops the bone map and renderers of the model it mapped last.
+  virtual void ForgetModel();
+  /// Takes over the bone map and renderers of `previous`, which mapped the same model as it is now.
+  virtual void Inherit(XStoryAvatarPartNew& previous);
+
+ private:
+  friend class XStoryAvatarNew;
+  /// Every transform at or below the mapped model as the bone map was built from it, depth first.
+  using BoneShape = std::vector<std::pair<Handle<Transform>, std::string>>;
+
+  /// Takes a model it has not mapped: what the part of the last build knew of the same model when
+  /// its bones are as they were (true: the bone map is current), else nothing.
+  bool MapModel();
+  /// Whether the model below `transform` is still the hierarchy the bone map was built from.
+  bool ShapeUnchanged() const;
+  void MapBones();
+
+  BoneShape m_BoneShape;
+  /// The part of the same type of the avatar that this one's avatar replaces; until the build ends.
+  std::shared_ptr<XStoryAvatarPartNew> m_Previous;
 };
 
 /// The body part: the model is a skeleton, and three raw skin templates lend their meshes and
@@ -181,6 +202,23 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
   static constexpr const char* c_BonesChild = "bones";
 
  private:
+  void ForgetModel() override;
+  void Inherit(XStoryAvatarPartNew& previous) override;
+  /// What a skin was bound from: the raw template, its bone names and the bones they found.
+  struct SkinStamp {
+    Handle<SceneObject> raw;
+    std::vector<std::string> names;
+    std::vector<Handle<Transform>> bones;
+  };
+  static constexpr int c_Skins = 3;
+
+  /// Whether the renderer of skin `slot` (body, hair, face) wears `rawObject`'s skin on this part's
+  /// bones as applying it again would leave it.
+  bool StampHolds(int slot, const SkinnedMeshRenderer& renderer, SceneObject& rawObject) const;
+  Handle<SkinnedMeshRenderer>& Renderer(int slot);
+  void Stamp(int slot, SceneObject& rawObject, const SkinnedMeshRenderer& renderer);
+
+  std::array<SkinStamp, c_Skins> m_Stamps;
   void CollectBones(SceneObject& rawObject, const SkinnedMeshRenderer& raw,
                     const SkinnedMeshRenderer& renderer, std::vector<Handle<Transform>>& bones) const;
 };
@@ -204,6 +242,10 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   void OnPartComplete(const std::shared_ptr<XStoryAvatarPartNew>& /*part*/) {}
   /// Clears and drops `onPartComplete`.
   void Dispose();
+  /// Lets the parts it makes take over what the parts of `previous` know of the same model
+  /// instances (bone maps, renderers, the skins on them) where those are as they were; null ends
+  /// it. A graph build passes the avatar it replaces, so a rebuild maps and binds only what changed.
+  void WarmFrom(std::shared_ptr<XStoryAvatarNew> previous);
 
   void Material_SetMulityColors(Color color1, Color color2, Color color3);
   void Material_DisableMulityColors();
@@ -228,6 +270,7 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   XStoryAvatarBodyPart* BodyPart() const;
 
   PartMap m_AvatarParts;
+  std::shared_ptr<XStoryAvatarNew> m_WarmFrom;
 };
 
 }  // namespace waystone

@@ -4,6 +4,7 @@
 #include "engine/objects/destruction.h"
 #include "engine/objects/layers.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "story/avatar/story_part_bones.h"
 #include "story/avatar/xavatar_skinned.h"
 #include "story/bridge/xs_interface.h"
 
@@ -118,28 +119,7 @@ Handle<Transform> XStoryAvatarPartPlayable::GetBone(const std::string& name) {
   return found == bones->end() ? nullptr : found->second;
 }
 
-void XStoryAvatarPartPlayable::UpdateBones() {
-  const auto target = attachTargetPart();
-  const StoryBoneMap* bones = target ? target->allBones() : allBones();
-  if (!bones) return;
-  const auto bone = m_AttachBoneName.empty() ? bones->end() : bones->find(m_AttachBoneName);
-  if (bone != bones->end()) {
-    if (m_MeshSceneObject) m_MeshSceneObject->SetActive(true);
-    SetParent(bone->second);
-  } else if (optimeizeSceneObjects && m_AttachBoneName.empty() &&
-             ((target && target->transformSkeleton()) || transformSkeleton())) {
-    const Handle<Transform> parent = transformSkeleton() ? transformSkeleton() : target->transformSkeleton();
-    SetParent(parent, transformMesh());
-    parent->sceneObject().SetActive(false);
-    parent->sceneObject().SetActive(true);
-  }
-  if (!m_XAvatarSkinned || !m_XAvatarSkinned->m_XAvatarBoneData || !skinnedMeshRenderer()) return;
-  if (!optimeizeSceneObjects) {
-    const StoryBoneMap* own = allBones();
-    BindStoryMesh(*m_SkinnedMeshRenderer, *m_XAvatarSkinned->m_XAvatarBoneData, own ? *own : *bones);
-  }
-  if (m_MeshSceneObject) m_MeshSceneObject->SetActive(true);
-}
+void XStoryAvatarPartPlayable::UpdateBones() { UpdateStoryPartBones(*this); }
 
 // Following ---------------------------------------------------------------------------------------
 

@@ -9,6 +9,10 @@ local skin = { name = "skin_body", SkinnedMeshRenderer = { sharedMesh = "Cube", 
 Test.install {
   ["fx/toon.mat"] = { shader = "Unlit" },
   ["fx/hero_tpose.tpl"] = { children = { skin, { name = "skin_hair" }, { name = "skin_face" }, { name = "Hand" } } },
+  -- Bones below the root, and a name that is there twice.
+  ["fx/hero_rig.tpl"] = { children = {
+    { name = "Hips", children = { { name = "Spine", children = { { name = "Hand" } } } } },
+    { name = "Hand" } } },
   ["fx/horse.tpl"] = { children = { skin, { name = "Saddle" } } },
   ["fx/horse_low.tpl"] = { children = { skin } },
   ["fx/saddle_fx.tpl"] = { children = { { name = "Saddle_boneeff", children = { { name = "spark" } } } } },
@@ -240,6 +244,28 @@ case("a part follows a bone of another part, and sits at the origin without it",
   weapon:UpdateParentConstraint()
   assert(not weapon.parentConstraint.constraintActive and weapon.parentConstraint:GetSource(0).sourceTransform == nil)
   assert(weapon.transform.localPosition == Vector3.zero)
+end)
+
+case("a bone is found alike before and after the full bone map is built", function()
+  local a = avatar()
+  local body = a:AddPart(XAvatar.bodyType)
+  body.assetName = "hero_rig.tpl"
+  idle(a)
+  local root = body.transform
+  local rows = {
+    { name = "Spine", bone = root:Find("Hips/Spine") },
+    { name = "Hand", bone = root:Find("Hips/Spine/Hand"), why = "the first in depth-first order, as in the map" },
+    { name = "Hips/Spine/Hand", bone = root:Find("Hips/Spine/Hand") },
+    { name = "Missing", bone = nil },
+  }
+  local function check(when)
+    for _, row in ipairs(rows) do
+      assert(body:GetBoneOther(row.name) == row.bone, when .. ": " .. row.name .. " " .. (row.why or ""))
+    end
+  end
+  check("before the map")
+  assert(body.allBone ~= nil)
+  check("with the map")
 end)
 
 case("a skin keeps its bone list in order, with an empty place for a bone the skeleton lacks", function()

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/animation/parent_constraint.h"
+#include "engine/objects/destruction.h"
 #include "engine/objects/layers.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/meshes/mesh.h"
@@ -363,6 +364,94 @@ TEST_F(ControlClip, TheTalkDirectorSkipsWhatItCannotUseAndAppliesRequestsQueuedD
   test::RunFrames(1);
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(talk.onPlayableFinish);
+}
+
+TEST_F(ControlClip, ARebuildKeepsBonesAndSkinsOfAnUnchangedSkeletonAndRebindsAChangedOne) {
+  AvatarControlClip::AvatarPartInfo body;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  body.sklTemplate = &Template("body.tpl", {"Hand", "skin_body"});
+  // A raw skin naming a bone the skeleton lacks so far.
+  SceneObject& skin = Template("body_skin.glb", {"bones"});
+  SceneObject& names = skin.transform().Find("bones")->sceneObject();
+  for (const char* bone : {"Hand", "Finger"}) SceneObject::Create(bone, &names.transform());
+  SceneObject::Create("mesh", &skin.transform()).AddComponent<SkinnedMeshRenderer>().sharedMesh =
+      MakeAsset<Mesh>();
+  body.bodyTemplate = &skin;
+  clip->parts = {body};
+  const auto build = [this] {
+    director.Stop();
+    director.Play();
+    return std::dynamic_pointer_cast<XStoryAvatarBodyPart>(clip->m_control->Avatar()->GetPart(0));
+  };
+  const auto bones = [](const XStoryAvatarBodyPart& part) {
+    std::vector<std::string> found;
+    for (const Handle<Transform>& bone : part.bodySkinnedMeshRenderer->bones)
+      found.push_back(bone ? bone->name() : "-");
+    return found;
+  };
+  const auto first = build();
+  const Handle<Transform> hand = first->GetBone("Hand");
+  ASSERT_TRUE(hand);
+  EXPECT_THAT(bones(*first), testing::ElementsAre("Hand", "-"));
+
+  const auto second = build();
+  EXPECT_NE(second, first) << "each build makes a new avatar";
+  EXPECT_EQ(second->GetBone("Hand"), hand);
+  EXPECT_EQ(second->allBone.size(), 3u);
+  EXPECT_EQ(second->bodySkinnedMeshRenderer, first->bodySkinnedMeshRenderer);
+  EXPECT_THAT(bones(*second), testing::ElementsAre("Hand", "-"));
+
+  // A bone added to the skeleton and one renamed: mapped and bound again.
+  SceneObject::Create("Finger", hand.Get());
+  hand->sceneObject().set_name("Palm");
+  const auto third = build();
+  EXPECT_FALSE(third->GetBone("Hand"));
+  EXPECT_EQ(third->GetBone("Palm"), hand);
+  EXPECT_TRUE(third->GetBone("Finger"));
+  EXPECT_THAT(bones(*third), testing::ElementsAre("-", "Finger"));
+
+  // A destroyed instance is made again, and mapped from the new one.
+  Destroy(&hand->parent()->sceneObject());
+  test::RunFrames();
+  const auto fourth = build();
+  ASSERT_TRUE(fourth->GetBone("Hand"));
+  EXPECT_NE(fourth->GetBone("Hand"), hand);
+  EXPECT_EQ(fourth->GetBone("Hand")->parent().Get(), fourth->transform.Get());
+  EXPECT_THAT(bones(*fourth), testing::ElementsAre("Hand", "-"));
+}
+
+TEST_F(ControlClip, ARebuildHidesTheRecordsItsAvatarDoesNotShowAndLeavesTheShownOnesOn) {
+  AvatarControlClip::AvatarPartInfo body;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  body.sklTemplate = &Template("body_a.tpl", {"skin_body"});
+  clip->parts = {body};
+  director.Play();
+  const Handle<SceneObject> first = clip->GetTemplate("body_a.tpl", 0);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->activeSelf());
+  // A component that counts how often the shown model is switched off.
+  struct Watch final : Component {
+    int* disabled = nullptr;
+    void OnDisable() override { ++*disabled; }
+  };
+  int disabled = 0;
+  first->AddComponent<Watch>().disabled = &disabled;
+  director.Stop();
+  director.Play();
+  EXPECT_EQ(disabled, 0) << "a model shown again is never switched off on the way";
+  EXPECT_TRUE(first->activeSelf());
+
+  // A new model whose name the old one contains: the old record survives the clearing by name.
+  AvatarControlClip::AvatarPartInfo swap;
+  swap.ptype = AvatarControlClip::AvatarPartType::Body;
+  swap.sklTemplate = &Template("body", {"skin_body"});
+  clip->RepalceParts(swap);
+  director.Stop();
+  director.Play();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->activeSelf()) << "recorded, but not the avatar's model";
+  EXPECT_TRUE(clip->GetTemplate("body", 0)->activeSelf());
+  EXPECT_EQ(clip->m_control->Avatar()->GetPart(0)->assetTemplate, clip->GetTemplate("body", 0));
 }
 
 }  // namespace
