@@ -1,5 +1,5 @@
 {
-  "note": "The meadow's opening: the camera rides from the far mark to the near one, a stranger greets the hero in a bubble and asks for a sword; once the scripts have put it in his hand, the next talk step warns of the walkers. The shots are framed for a screen 16:9 wide; the bars stay shut until the scripts open them for a taller screen.",
+  "note": "The meadow's opening: the camera rides from the far mark to the near one, a stranger greets the hero in a bubble and asks for a sword; once the scripts have put it in his hand, the next talk step warns of the walkers. The shots are framed for a screen 16:9 wide; the bars stay shut until the scripts open them for a taller screen. Its canvas lies over every screen, which a cut-scene may start above.",
   "Director": { "timeline": "meadow_intro.timeline", "endMode": "Stop", "playOnActivation": true,
     "bindings": { "Ride": "Rig", "Hold": "Rig", "rest": "Hero", "flourish": "Hero", "greeting": "Bubbles/Greeting", "warning": "Bubbles/Warning" },
     "references": { "Marks/Far": "Marks/Far", "Marks/Near": "Marks/Near", "Hero": "Hero" } },
@@ -11,7 +11,7 @@
       { "name": "Far", "position": [-14, 6, -16], "rotation": [14, 40, 0] },
       { "name": "Near", "position": [-6.5, 1.8, -9.5], "rotation": [6, 40, 0] } ] },
     { "name": "Hero", "position": [-2, 0.5, -5.5], "rotation": [0, 200, 0], "Animator": {}, "children": [ { "name": "LWeapon" } ] },
-    { "name": "Bubbles", "template": "screen.tpl", "children": [
+    { "name": "Bubbles", "template": "screen.tpl", "Canvas": { "sortingOrder": 10 }, "children": [
       { "name": "Bars", "anchor": "stretch", "children": [
         { "name": "Top", "anchor": "stretch-top", "size": [0, 0], "Image": { "color": "#0b1118" } },
         { "name": "Bottom", "anchor": "stretch-bottom", "size": [0, 0], "Image": { "color": "#0b1118" } } ] },
