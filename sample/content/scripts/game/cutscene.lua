@@ -3,7 +3,7 @@
 local Engine = Host.Engine
 -- The sword goes in the left-weapon slot, which hangs on the bone the clip names; the right one always
 -- takes a weapon bone of its own that the sample's figure does not have.
-local Body, LWeapon, NoPart = 0, 5, -1
+local BODY, LEFT_WEAPON, NO_PART = 0, 5, -1
 local GIFT = 1  -- the story action that waits for the scripts to hand over the sword
 local cutscene = { played = false, skipped = false }
 
@@ -31,7 +31,7 @@ end
 
 -- The stranger's step: the sword goes into the queue, and the next talk group dresses him with it.
 local function handOverSword(talk, control)
-  talk:GetPart(LWeapon, "figure_sword.glb", "", "", "", Body, "Weapon_R", "")
+  talk:GetPart(LEFT_WEAPON, "figure_sword.glb", "", "", "", BODY, "Weapon_R", "")
   talk:StartChangePart(function()
     if not cutscene.story then return end
     control:ActionFinish(GIFT)
@@ -86,7 +86,7 @@ local function start(story, onOver)
   cutscene.story = instance
   story:ActiveStorySceneObject()
   -- The stranger comes dressed in the figure's parts, and the first talk group plays once he is.
-  talk:GetPart(Body, "figure_tpose.tpl", "figure_body.glb", "figure_face.glb", "figure_hair.glb", NoPart, "", "")
+  talk:GetPart(BODY, "figure_tpose.tpl", "figure_body.glb", "figure_face.glb", "figure_hair.glb", NO_PART, "", "")
   talk:StartChangePart(function() step(talk, 1) end)
 end
 

@@ -42,7 +42,7 @@ function letters.open()
     journal.onLine = function() end
     Engine.Object.Destroy(view.sceneObject)
   end)
-  letters.view, letters.menu = view, menu
+  letters.menu = menu
   return view
 end
 
