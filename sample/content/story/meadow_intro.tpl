@@ -1,5 +1,5 @@
 {
-  "note": "The meadow's opening: the camera rides from the far mark to the near one, a stranger greets the hero in a bubble and asks for a sword; once the scripts have put it in his hand, the next talk step warns of the walkers. The shots are framed for a screen 16:9 wide; the bars stay shut until the scripts open them for a taller screen. Its canvas lies over every screen, which a cut-scene may start above.",
+  "note": "The meadow's opening: the camera rides from the far mark to the near one, a stranger greets the hero in a bubble and asks for a sword; once the scripts have put it in his hand, the next talk step warns of the walkers. The shots are framed for a screen 16:9 wide, with all that matters inside its middle 4:3; the bars stay shut until the scripts open them for a taller screen. Its canvas lies over every screen, which a cut-scene may start above.",
   "Director": { "timeline": "meadow_intro.timeline", "endMode": "Stop", "playOnActivation": true,
     "bindings": { "Ride": "Rig", "Hold": "Rig", "rest": "Hero", "flourish": "Hero", "greeting": "Bubbles/Greeting", "warning": "Bubbles/Warning" },
     "references": { "Marks/Far": "Marks/Far", "Marks/Near": "Marks/Near", "Hero": "Hero" } },
