@@ -237,6 +237,18 @@ case("the letters screen lists the news in a chat column, growing as the server 
   Test.wait(function() return #journal.lines.News > heard end, 20)
   Test.frames(2)
   assert(chat.totalCount == heard + 1, "a pushed line joins the column")
+  -- More lines than the column holds: the newest is scrolled into view.
+  for i = 1, 20 do journal.add("News", "Bulletin " .. i) end
+  Test.seconds(1)
+  local column, rows, seen = screenRect(chat.transform), chat.transform:Find("Content"), false
+  for i = 0, rows.childCount - 1 do
+    local row = rows:GetChild(i)
+    if row.sceneObject.activeSelf and row:GetComponent(Engine.Text).text == "Bulletin 20" then
+      local drawn = screenRect(row)
+      seen = drawn.y >= column.y - 0.5 and drawn.yMax <= column.yMax + 0.5
+    end
+  end
+  assert(seen, "the column glides down to the newest line")
   letters.menu:GetTreeItem("0_1"):OnClick()
   Test.frames(2)
   assert(chat.totalCount == #journal.lines.Deeds and chat.totalCount >= 1, "the deeds, for the tree's other topic")

@@ -25,8 +25,8 @@
       "XScrollRect": { "content": "Content", "horizontal": false },
       "XFlexView": { "m_Template": "Line", "rowSpace": 8 },
       "children": [
-        { "name": "Content", "size": 0, "position": [12, -8] },
-        { "name": "Line", "size": [396, 0], "ContentSizeFitter": { "verticalFit": "PreferredSize" },
+        { "name": "Content", "size": 0 },
+        { "name": "Line", "size": [400, 0], "ContentSizeFitter": { "verticalFit": "PreferredSize" },
           "Text": { "fontSize": 22, "color": "#f2efe6" } } ] }
   ]
 }
