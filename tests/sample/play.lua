@@ -15,6 +15,28 @@ local function tap(name)
   Test.tap(centre.x, centre.y)
 end
 
+-- A node of a screen-space canvas, as a rectangle of screen pixels.
+local function screenRect(node)
+  local low = node:TransformPoint(Engine.Vector3(node.rect.x, node.rect.y, 0))
+  local high = node:TransformPoint(Engine.Vector3(node.rect.xMax, node.rect.yMax, 0))
+  return Engine.Rect(low.x, low.y, high.x - low.x, high.y - low.y)
+end
+
+-- The cut-scene's eye shows the stranger from head to foot between the bars, and no bubble covers him.
+local function assertInShot(story, bubble)
+  local eye = story.transform:Find("Rig/Eye"):GetComponent(Engine.Camera)
+  local bottom = screenRect(story.transform:Find("Bubbles/Bars/Bottom")).yMax
+  local top = screenRect(story.transform:Find("Bubbles/Bars/Top")).y
+  local covered = screenRect(bubble)
+  local stranger = story.transform:Find("Hero").position
+  for _, height in ipairs { 0, 1.8 } do
+    local seen = eye:WorldToScreenPoint(stranger + Engine.Vector3(0, height, 0))
+    assert(seen.x > 0 and seen.x < Engine.Screen.width and seen.y > bottom and seen.y < top,
+      ("the stranger at %.1f up is drawn at %s, outside the band from %.0f to %.0f"):format(height, tostring(seen), bottom, top))
+    assert(not covered:Contains(Engine.Vector2(seen.x, seen.y)), "the bubble covers the stranger at " .. tostring(seen))
+  end
+end
+
 -- The mean colour of a row of the ground, above the panel.
 local function ground()
   local sum = Engine.Color(0, 0, 0, 0)
@@ -42,6 +64,7 @@ do
   local greeting = story.transform:Find("Bubbles/Greeting").sceneObject
   Test.wait(function() return greeting.activeInHierarchy end, 30)
   assert((eye.position - start).magnitude > 1, "the camera rides")
+  assertInShot(story, greeting.transform)
   if pictures then Test.screenshot(("%s/cutscene-ride-%d.png"):format(pictures, Engine.Screen.width)) end
   local talk = story:GetComponent(Host.XStoryAvatarSimpleControl)
   Test.wait(function() return talk.oldIndex == 2 end, 30)
@@ -50,6 +73,8 @@ do
   assert(not greeting.activeInHierarchy, "one bubble at a time")
   local sword, hand = talk:GetAvatarPart(5), talk:GetAvatarPart(0):GetBone("Weapon_R")
   assert(sword and (sword.transform.position - hand.position).magnitude < 1e-3, "the dialogue step put a sword in his hand")
+  assertInShot(story, warning.transform)
+  assert(screenRect(story.transform:Find("Bubbles/Bars/Top")).height < 1, "a wide screen has no bars")
   if pictures then Test.screenshot(("%s/cutscene-gift-%d.png"):format(pictures, Engine.Screen.width)) end
   Test.wait(function() return cutscene.story == nil end, 30)
   assert(not cutscene.skipped)
@@ -133,7 +158,7 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
   local _, walker = next(walkers.byId)
   Test.wait(function() return label(walker.entity) == walker.name end, 30)
   Test.frames(2)
-  local over = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 2, 0))
+  local over = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, require("game.heads").height, 0))
   local display = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).transform.position
   local drawn = Engine.SceneObject.FindWithTag("GUICamera"):GetComponent(Engine.Camera):WorldToScreenPoint(display)
   local gap = (Engine.Vector3(drawn.x, drawn.y, 0) - Engine.Vector3(over.x, over.y, 0)).magnitude
@@ -212,6 +237,18 @@ case("the letters screen lists the news in a chat column, growing as the server 
   Test.wait(function() return #journal.lines.News > heard end, 20)
   Test.frames(2)
   assert(chat.totalCount == heard + 1, "a pushed line joins the column")
+  -- More lines than the column holds: the newest is scrolled into view.
+  for i = 1, 20 do journal.add("News", "Bulletin " .. i) end
+  Test.seconds(1)
+  local column, rows, seen = screenRect(chat.transform), chat.transform:Find("Content"), false
+  for i = 0, rows.childCount - 1 do
+    local row = rows:GetChild(i)
+    if row.sceneObject.activeSelf and row:GetComponent(Engine.Text).text == "Bulletin 20" then
+      local drawn = screenRect(row)
+      seen = drawn.y >= column.y - 0.5 and drawn.yMax <= column.yMax + 0.5
+    end
+  end
+  assert(seen, "the column glides down to the newest line")
   letters.menu:GetTreeItem("0_1"):OnClick()
   Test.frames(2)
   assert(chat.totalCount == #journal.lines.Deeds and chat.totalCount >= 1, "the deeds, for the tree's other topic")
@@ -280,5 +317,24 @@ case("the screens open and close on an upright screen too", function()
     Test.frames(2)
     assert(not Engine.SceneObject.Find("Sheet"), screen .. " closed")
   end
+end)
+case("the cut-scene keeps its shot on an upright screen, with bars above and below and the bubble in the lower one", function()
+  local cutscene = require "game.cutscene"
+  cutscene.played = false
+  cutscene.play(function() end)
+  Test.wait(function() return cutscene.story ~= nil end, 30)
+  local story = cutscene.story
+  local greeting = story.transform:Find("Bubbles/Greeting")
+  Test.wait(function() return greeting.sceneObject.activeInHierarchy end, 30)
+  Test.frames(2)
+  assertInShot(story, greeting)
+  local bar = screenRect(story.transform:Find("Bubbles/Bars/Bottom"))
+  assert(bar.height > 100, "the lower bar is " .. bar.height .. " pixels high")
+  assert(screenRect(greeting).yMax <= bar.yMax + 0.5, "the bubble sits in the lower bar")
+  local shade = Test.pixel(Engine.Screen.width / 2, Engine.Screen.height - 10)
+  assert(shade.r < 0.1 and shade.g < 0.1 and shade.b < 0.15, "the upper bar is drawn " .. tostring(shade))
+  if pictures then Test.screenshot(("%s/cutscene-upright.png"):format(pictures)) end
+  tap "Skip"
+  Test.wait(function() return cutscene.story == nil end, 10)
 end)
 print(io.open("/proc/self/status"):read("a"):match("VmHWM[^\n]*"))

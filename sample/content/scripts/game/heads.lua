@@ -4,7 +4,9 @@ local Engine, BigWorld = Host.Engine, Host.BigWorld
 local Manager, Define, HUD = BigWorld.GMEntityManager, BigWorld.GMEntityDefine, BigWorld.EntityHUDObject
 local HEAD, DAMAGE = 0, 0  -- the display type of a head, and the number group of damage
 local SHOWN_AT_ONCE = 4    -- for each entity type: the nearest are shown, the rest wait their turn
-local heads = { shown = {} }  -- by display id: the entity and its name
+-- `shown` holds, by display id, the entity and its name; `height` is where a display stands above
+-- an entity's feet, clear of the head and of the crown of sparks the skill button puts over it.
+local heads = { shown = {}, height = 2.6 }
 
 -- The displays are placed on the screen through the interface camera, the one tagged "GUICamera",
 -- so their canvas is drawn by that same camera.
@@ -28,8 +30,9 @@ function heads.install(entityTypes)
 end
 
 function heads.add(entity, name)
-  -- The figure has no bone for it, so the display stands over the entity's root, raised by two.
+  -- The figure has no bone for it, so the display stands over the entity's root, raised by this offset.
   local hud = Manager.HUD_CreateHeadHUDObject(HEAD, entity.entityId, "head.tpl", -1, nil)
+  hud:SetTargetNullOffset(0, heads.height, 0)
   heads.shown[hud.guid] = { entity = entity, name = name }
   return hud
 end

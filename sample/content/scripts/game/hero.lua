@@ -23,7 +23,6 @@ function hero.walkTo(entity, camera, screenPoint)
   local floor = 1 << Layers.NameToLayer("Floor")
   local hit = Physics.Raycast(camera:ScreenPointToRay(screenPoint), 200, floor)
   if hit then entity:Move_NavMeshFind(hit.point.x, hit.point.y, hit.point.z) end
-  return hit ~= nil
 end
 
 return hero

@@ -7,8 +7,10 @@ local CHANNEL_OF = { ["0_0"] = "News", ["0_1"] = "Deeds" }  -- by the menu's key
 local letters = {}
 
 -- A column whose rows are as tall as their lines: each is measured on the template before it shows.
+-- It glides down to the newest line whenever it is shown again.
 local function chat(view)
   local column, rows, shown = view:Find("Chat"):GetComponent(XGUI.XFlexView), {}, {}
+  local scroll = view:Find("Chat"):GetComponent(XGUI.XScrollRect)
   local measure = column.m_Template:GetComponent(Engine.Text)
   column.onRefreshRendererLua:Add(function(_, index) measure.text = shown[index + 1] end)
   column.onCreateRenderer:Add(function(row) rows[row.instanceID] = row end)
@@ -20,6 +22,7 @@ local function chat(view)
     shown = lines
     column.totalCount = #lines
     column:ForceRefresh()
+    scroll:ScrollToBottom(0.25)
   end
 end
 
@@ -42,7 +45,7 @@ function letters.open()
     journal.onLine = function() end
     Engine.Object.Destroy(view.sceneObject)
   end)
-  letters.view, letters.menu = view, menu
+  letters.menu = menu
   return view
 end
 

@@ -3,7 +3,8 @@
 local session, dress, heads, journal = require "game.session", require "game.dress", require "game.heads", require "game.journal"
 local Manager = Host.BigWorld.GMEntityManager
 local stream, Vector3 = Host.Network.LuaSerialization, Host.Engine.Vector3
-local WALKER_PUSH, SPEED, TAP_PIXELS = 5, 2.4, 60
+local WALKER_PUSH, SPEED = 5, 2.4  -- the push of a walker's next point; its pace in metres a second
+local REACH_PIXELS = 60            -- how near a walker's middle a tap must fall to strike it
 local walkers = { type = 3, byId = {} }
 
 local function create(name, x, y, z)
@@ -29,7 +30,7 @@ end
 
 -- The walker drawn nearest a screen point, if one is near enough for a finger.
 function walkers.at(camera, screenPoint)
-  local nearest, best = nil, TAP_PIXELS
+  local nearest, best = nil, REACH_PIXELS
   for _, walker in pairs(walkers.byId) do
     local seen = camera:WorldToScreenPoint(walker.entity.transform.position + Vector3(0, 1, 0))
     local gap = (Vector3(seen.x, seen.y, 0) - Vector3(screenPoint.x, screenPoint.y, 0)).magnitude
