@@ -50,6 +50,9 @@ class Canvas final : public CanvasElement, private Drawable {
   void set_sortingOrder(int order) { m_SortingOrder = order; }
   int sortingLayer() const { return sortingCanvas().m_SortingLayer; }
   void set_sortingLayer(int layer) { m_SortingLayer = layer; }
+  /// Where its sorting canvas stands among those shown: of canvases whose sorting ties, the later is
+  /// drawn over the earlier. -1 while it is not shown.
+  int drawPlace() const { return sortingCanvas().placeShown(); }
 
   /// Of the screen or texture that it is drawn to, in pixels.
   Vector2 screenSize() const;

@@ -6,6 +6,7 @@
 #include "engine/canvas/hits/polygon_collider.h"
 #include "engine/render/screen.h"
 #include "tests/support/content.h"
+#include "tests/support/harness.h"
 
 namespace waystone {
 namespace {
@@ -35,6 +36,20 @@ TEST(CanvasHits, ComeFrontFirst) {
           {"name": "E", "Image": {"color": "#00000000"}})");
   EXPECT_EQ(HitsAt(100, 100), "AEDCB");
   EXPECT_EQ(HitsAt(20, 100), "");
+}
+
+TEST(CanvasHits, OfTwoCanvasesWhoseSortingTiesTheOneDrawnLaterIsInFront) {
+  SceneObject& under = Show(R"({"name": "A", "Image": {}}, {"name": "B", "Image": {}})");
+  SceneObject& over = Show(R"({"name": "C", "Image": {}})");
+  test::RunFrames();  // a canvas takes its place in the order of drawing in a frame
+  EXPECT_EQ(HitsAt(100, 100), "CBA");
+  // Shown again, the first is drawn last.
+  under.SetActive(false);
+  under.SetActive(true);
+  test::RunFrames();
+  EXPECT_EQ(HitsAt(100, 100), "BAC");
+  over.DestroyImmediate();
+  under.DestroyImmediate();
 }
 
 TEST(CanvasHits, PassThroughWhatRefusesThem) {

@@ -18,7 +18,8 @@ bool CanBeReached(const Canvas& canvas, Vector2 screenPoint) {
 RaycastResult HitOn(const Canvas& canvas) {
   RaycastResult hit{.camera = canvas.eventCamera(),
                     .sortingLayer = canvas.sortingLayer(),
-                    .sortingOrder = canvas.sortingOrder()};
+                    .sortingOrder = canvas.sortingOrder(),
+                    .canvasPlace = canvas.drawPlace()};
   if (hit.camera)
     hit.distance = hit.camera->WorldToViewportPoint(canvas.rootCanvas().transform().position()).z;
   return hit;

@@ -13,7 +13,8 @@ std::vector<Raycaster*>& Enlisted() {
 bool IsInFront(const RaycastResult& a, const RaycastResult& b) {
   const auto rank = [](const RaycastResult& hit) {
     const float cameraDepth = hit.camera ? hit.camera->depth : c_Infinity;
-    return std::tuple(cameraDepth, hit.sortingLayer, hit.sortingOrder, -hit.distance, hit.depth);
+    return std::tuple(cameraDepth, hit.sortingLayer, hit.sortingOrder, -hit.distance, hit.canvasPlace,
+                      hit.depth);
   };
   return rank(a) > rank(b);
 }

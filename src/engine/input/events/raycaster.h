@@ -15,12 +15,14 @@ struct RaycastResult {
   Handle<Camera> camera;
   Vector3 worldPosition;
 
-  // In front are overlays, then deeper cameras; within one, these four decide in turn.
+  // In front are overlays, then deeper cameras; within one, these five decide in turn.
   int sortingLayer = 0;
   int sortingOrder = 0;
   /// Of its canvas from the camera; the nearer is in front.
   float distance = 0;
-  /// Its place in the order of drawing.
+  /// Where its canvas is drawn among those that tie on all above; the later is in front.
+  int canvasPlace = 0;
+  /// Its place in the order of drawing on its canvas.
   int depth = 0;
 };
 

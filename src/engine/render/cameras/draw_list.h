@@ -62,6 +62,9 @@ class Drawable {
   virtual void CollectDraws(DrawList& list) = 0;
 
   static bool AnyShown(Stage stage);
+  /// Its place in the order of showing, which is the order of drawing where sort keys tie; -1 while
+  /// it is hidden.
+  int placeShown() const { return m_Index; }
   /// Asks all that are shown, in the order of showing.
   static void CollectAll(Stage stage, DrawList& list);
 
