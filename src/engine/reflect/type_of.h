@@ -354,10 +354,31 @@ Function<R (C::*)(P...), R, Receiver<Self>, P...> FunctionOf(R (C::*)(P...));
 template <class Self, bool FirstBorrows, class R, class C, class... P>
 Function<R (C::*)(P...) const, R, Receiver<Self>, P...> FunctionOf(R (C::*)(P...) const);
 
-/// From a function, a method, or a lambda without captures.
+/// Calls F, which it names as a type: a call through it compiles to a call of F itself.
+template <auto F>
+struct InlineFunction {
+  static constexpr auto c_Function = F;
+  template <class... A>
+  decltype(auto) operator()(A&&... arguments) const {
+    return std::invoke(F, std::forward<A>(arguments)...);
+  }
+};
+
+/// The Function for the same signature that calls through `Caller`.
+template <class Caller, class Plain>
+struct CallingThrough;
+template <class Caller, class F, class R, class... P>
+struct CallingThrough<Caller, Function<F, R, P...>> {
+  using Type = Function<Caller, R, P...>;
+};
+
+/// From a function, a method, a lambda without captures, or an InlineFunction.
 template <class Self, bool FirstBorrows = false, class F>
 Overload MakeOverload(F function, bool takesInstance, const auto&... defaults) {
-  if constexpr (std::is_class_v<F>) {
+  if constexpr (requires { F::c_Function; }) {
+    using Plain = decltype(FunctionOf<Self, FirstBorrows>(F::c_Function));
+    return CallingThrough<F, Plain>::Type::Make(function, takesInstance, defaults...);
+  } else if constexpr (std::is_class_v<F>) {
     return MakeOverload<Self, FirstBorrows>(+function, takesInstance, defaults...);
   } else {
     return decltype(FunctionOf<Self, FirstBorrows>(function))::Make(function, takesInstance, defaults...);

@@ -66,11 +66,8 @@ ByteStream& ByteStream::operator=(const ByteStream& other) {
   return *this;
 }
 
-void ByteStream::View(std::span<const uint8_t> bytes) {
-  if (std::cmp_greater(bytes.size(), m_Buffer.size()))
-    throw Error("a view of {0} bytes is larger than a buffer of {1}", bytes.size(), m_Buffer.size());
-  m_Data = bytes.data();
-  m_Readable = Count(bytes);
+void ByteStream::ThrowTooLarge(size_t viewed) const {
+  throw Error("a view of {0} bytes is larger than a buffer of {1}", viewed, m_Buffer.size());
 }
 
 void ByteStream::OwnView() const {
@@ -135,12 +132,6 @@ void ByteStream::WriteBytes(const Bytes& bytes, int offset, int size) {
   if (std::cmp_less(Space(), size)) Reallocate(Count(m_Buffer) + int64_t{2} * size);
   // `bytes` may be this stream's own storage.
   std::memmove(Produce(size), bytes.data() + offset, size);
-}
-
-void ByteStream::Clear() {
-  Rebase();
-  m_Readpos = m_Writepos = 0;
-  if (Count(m_Buffer) > BUFFER_MAX) Reallocate(BUFFER_MAX);
 }
 
 std::span<const uint8_t> ByteStream::unread() const {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/checked.h"
 #include "engine/base/text.h"
@@ -47,7 +48,11 @@ class ByteStream {
   }
   /// Reads `bytes`, which stand for positions 0 on, in place of the storage until Clear or EndView.
   /// They stay as they are meanwhile, and are no more than the capacity.
-  void View(std::span<const uint8_t> bytes);
+  void View(std::span<const uint8_t> bytes) {
+    if (std::cmp_greater(bytes.size(), m_Buffer.size())) ThrowTooLarge(bytes.size());
+    m_Data = bytes.data();
+    m_Readable = std::ssize(bytes);
+  }
   /// Stops reading the viewed bytes, keeping the positions. The storage holds what it held before.
   void EndView() { Rebase(); }
   /// The byte at a position, which lies inside the capacity.
@@ -98,7 +103,11 @@ class ByteStream {
   int capacity() const { return Saturate(m_Buffer.size()); }
   uint32_t Space() const { return static_cast<uint32_t>(Count(m_Buffer) - m_Writepos); }
   uint32_t Length() const { return static_cast<uint32_t>(m_Writepos - m_Readpos); }
-  void Clear();
+  void Clear() {
+    Rebase();
+    m_Readpos = m_Writepos = 0;
+    if (Count(m_Buffer) > BUFFER_MAX) Reallocate(BUFFER_MAX);
+  }
   std::span<const uint8_t> unread() const;
   /// A copy of the unread bytes.
   Bytes GetBuffer() const;
@@ -153,6 +162,7 @@ class ByteStream {
     return position;
   }
   [[noreturn, gnu::noinline]] void ThrowOutside(int position) const;
+  [[noreturn, gnu::noinline]] void ThrowTooLarge(size_t viewed) const;
 
   // Mutable for Own, which changes where the bytes lie but not what they are.
   mutable Bytes m_Buffer;
