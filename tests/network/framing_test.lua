@@ -39,6 +39,32 @@ for _, case in ipairs {
 end
 assert(Test.logged("下推消息序列化异常 msgId=-1 msgSize=6") == 2)
 
+-- A frame that lies whole in what one read took is read where it lies; a handler that needs the
+-- stream's storage, or reads past its message into it, sees what a frame copied in would show.
+local function receive() return stream.s_ReveiverByteStream end
+for _, case in ipairs {
+  { name = "the storage is looked at", read = function()
+      local size = receive():ReadSize()
+      local at = receive().readpos
+      receive().readpos = at + size
+      return receive().buffer:sub(at + 1, at + size)
+    end },
+  { name = "a read runs past the message", read = function()
+      local text = stream.ReadString()
+      for _ = 1, 50 do stream.ReadLong() end
+      return text
+    end },
+} do
+  heard = {}
+  manager.onMessage = function() table.insert(heard, case.read()) end
+  local client = wire.connect(server)
+  server:Send(client, Frame(Push(Text("a")) .. Push(Text("b"))) .. Frame(Push(Text("c"))))
+  Test.wait(function() return #heard == 3 end)
+  assert(table.concat(heard, " ") == "a b c", case.name .. ": " .. table.concat(heard, " "))
+  assert(#wire.disconnects == 0, case.name)
+end
+manager.onMessage = function() table.insert(heard, stream.ReadString()) end
+
 Host.Network.NetworkProfiler.Enabled = true
 for _, case in ipairs {
   { bytes = Frame("\1\3"),                       error = "消息类型不存在 msgType=3 " },

@@ -52,6 +52,12 @@ struct OverloadPicker {
 template <class... P>
 inline constexpr OverloadPicker<P...> Taking;
 
+/// A function named when the description is compiled, so that the binding's call of it is inlined:
+/// `.Static("ReadInt", Inline<&LuaSerialization::ReadInt>)`. For the few members that scripts call in
+/// their hottest loops; it costs a copy of the binding's call for each.
+template <auto F>
+inline constexpr detail::InlineFunction<F> Inline{};
+
 class ClassBuilderBase {
  protected:
   ClassBuilderBase(Registry& registry, ClassInfo& info) : m_Registry(registry), m_Info(info) {}
@@ -79,7 +85,8 @@ class ClassBuilder : ClassBuilderBase {
 
   template <class F, class C>
   ClassBuilder& Field(std::string_view name, F C::* field, MemberFlags flags = NoFlags) {
-    AddField(name, detail::Function<F C::*, F&, T&>::Make(field, true), std::is_const_v<F>, flags);
+    AddField(name, detail::Function<F C::*, F&, detail::Receiver<T>>::Make(field, true), std::is_const_v<F>,
+             flags);
     return *this;
   }
 
@@ -90,13 +97,13 @@ class ClassBuilder : ClassBuilderBase {
   }
 
   ClassBuilder& Property(std::string_view name, auto getter, MemberFlags flags = NoFlags) {
-    AddProperty(name, Bind(getter, true), {}, flags);
+    AddProperty(name, Bind<true>(getter, true), {}, flags);
     return *this;
   }
   ClassBuilder& Property(std::string_view name, auto getter, auto setter, MemberFlags flags = NoFlags)
     requires(!std::is_enum_v<decltype(setter)>)
   {
-    AddProperty(name, Bind(getter, true), Bind(setter, true), flags);
+    AddProperty(name, Bind<true>(getter, true), Bind<true>(setter, true), flags);
     return *this;
   }
 
@@ -113,7 +120,7 @@ class ClassBuilder : ClassBuilderBase {
 
   // Each of the three takes, after the function, optional Defaults and then optional flags.
   ClassBuilder& Method(std::string_view name, auto function, const auto&... options) {
-    AddMethod(name, Bind(function, true, options...), FlagsIn(options...));
+    AddMethod(name, Bind<true>(function, true, options...), FlagsIn(options...));
     return *this;
   }
   ClassBuilder& Static(std::string_view name, auto function, const auto&... options) {
@@ -122,7 +129,7 @@ class ClassBuilder : ClassBuilderBase {
   }
   /// A static method that is also a method of its first argument.
   ClassBuilder& Extension(std::string_view name, auto function, const auto&... options) {
-    AddExtension(name, Bind(function, false, options...), FlagsIn(options...));
+    AddExtension(name, Bind<true>(function, false, options...), FlagsIn(options...));
     return *this;
   }
 
@@ -168,14 +175,18 @@ class ClassBuilder : ClassBuilderBase {
     F& operator()() const { return *address; }
   };
 
+  /// `FirstBorrows`: the first parameter is the instance, or the object that an extension extends.
+  template <bool FirstBorrows = false>
   static Overload Bind(auto function, bool takesInstance, MemberFlags = NoFlags) {
-    return detail::MakeOverload<T>(function, takesInstance);
+    return detail::MakeOverload<T, FirstBorrows>(function, takesInstance);
   }
-  template <class... Values>
+  template <bool FirstBorrows = false, class... Values>
   static Overload Bind(auto function, bool takesInstance, const Defaults<Values...>& defaults,
                        MemberFlags = NoFlags) {
     return std::apply(
-        [&](const auto&... values) { return detail::MakeOverload<T>(function, takesInstance, values...); },
+        [&](const auto&... values) {
+          return detail::MakeOverload<T, FirstBorrows>(function, takesInstance, values...);
+        },
         defaults.values);
   }
 

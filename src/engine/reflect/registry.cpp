@@ -45,6 +45,7 @@ Registry::Registry() {
   for (const auto describe : Descriptions()) describe(*this);
   for (ClassInfo& info : m_Classes) Index(info);
   for (ClassInfo& info : m_Classes) FoldInBases(info);
+  for (const ClassInfo& info : m_Classes) CheckOutValues(info);
 }
 
 ClassInfo& Registry::Open(ClassInfo*& slot, std::string_view cppName) {
@@ -100,6 +101,21 @@ void Registry::FoldInBases(ClassInfo& info) {
       info.stored.push_back(&declared);
     }
   }
+}
+
+// A record filled in through a reference is returned as a copy, which only a value may be.
+void Registry::CheckOutValues(const ClassInfo& info) {
+  const auto check = [&](const Member& member, const Overload& overload) {
+    for (const auto& [type, isOut] : overload.parameters) {
+      if (!isOut || type->kind != Kind::Record || type->classInfo().isValue) continue;
+      throw Error("{0}.{1} fills in a {2}, which is no value: describe it as one, or take it by pointer",
+                  info.path, member.name, type->cppName);
+    }
+  };
+  for (const Member& member : info.m_Declared) {
+    for (const Overload& overload : member.overloads) check(member, overload);
+  }
+  for (const Overload& overload : info.constructor.overloads) check(info.constructor, overload);
 }
 
 const ClassInfo* Registry::Find(std::string_view name) const {

@@ -66,6 +66,7 @@ class Registry {
                      std::string_view path);
   void Index(ClassInfo& info);
   static void FoldInBases(ClassInfo& info);
+  static void CheckOutValues(const ClassInfo& info);
 
   std::deque<ClassInfo> m_Classes;
   std::map<std::string_view, const ClassInfo*> m_ByPath;

@@ -177,11 +177,22 @@ struct Argument {
   }
 };
 
-/// ...or, an instance of a class, borrowed from the caller.
+/// A record that scripts hold as a value, as a vector or a colour: what a function fills in through a
+/// non-const reference to one is an out value, as for a number. Registry checks that the class is
+/// described as a value.
+template <class P, class T = std::remove_cvref_t<P>>
+inline constexpr bool c_IsValueOut =
+    std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> &&
+    std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T> && std::is_copy_assignable_v<T> &&
+    !std::is_base_of_v<Object, T>;
+
+/// The instance of a method or a field, borrowed as T&, also where T is a value.
+template <class T>
+struct Receiver {};
+
+/// An instance of a class, borrowed from the caller.
 template <class P>
-  requires(KindOf<std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<P>>>>() == Kind::Record &&
-           !requires(std::remove_cvref_t<P> view) { view.subspan(0); })
-struct Argument<P> {
+struct BorrowedArgument {
   using Target = std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<P>>>;
   using Slot = Borrowed<Target, std::is_pointer_v<P>>;
   static constexpr bool c_IsOut = false;
@@ -204,6 +215,15 @@ struct Argument<P> {
     }
   }
 };
+
+/// ...or, an instance of a class, borrowed from the caller, unless it is a value filled in.
+template <class P>
+  requires(KindOf<std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<P>>>>() == Kind::Record &&
+           !requires(std::remove_cvref_t<P> view) { view.subspan(0); } && !c_IsValueOut<P>)
+struct Argument<P> : BorrowedArgument<P> {};
+
+template <class T>
+struct Argument<Receiver<T>> : BorrowedArgument<T&> {};
 
 template <class T>
 struct Argument<std::span<const T>> : Argument<const std::vector<T>&> {};
@@ -318,21 +338,50 @@ struct Function {
   }
 };
 
-// Methods are bound to the described class `Self`, also where an undescribed base declares them.
-template <class Self, class R, class... P>
-Function<R (*)(P...), R, P...> FunctionOf(R (*)(P...));
-template <class Self, class R, class C, class... P>
-Function<R (C::*)(P...), R, Self&, P...> FunctionOf(R (C::*)(P...));
-template <class Self, class R, class C, class... P>
-Function<R (C::*)(P...) const, R, Self&, P...> FunctionOf(R (C::*)(P...) const);
+/// The first parameter of a function that takes the instance, or the extended object, first.
+template <class P>
+using FirstParameter = std::conditional_t<c_IsValueOut<P>, Receiver<std::remove_reference_t<P>>, P>;
 
-/// From a function, a method, or a lambda without captures.
-template <class Self, class F>
+// Methods are bound to the described class `Self`, also where an undescribed base declares them.
+template <class Self, bool FirstBorrows, class R, class... P>
+Function<R (*)(P...), R, P...> FunctionOf(R (*)(P...))
+  requires(!FirstBorrows || sizeof...(P) == 0);
+template <class Self, bool FirstBorrows, class R, class P0, class... P>
+Function<R (*)(P0, P...), R, FirstParameter<P0>, P...> FunctionOf(R (*)(P0, P...))
+  requires FirstBorrows;
+template <class Self, bool FirstBorrows, class R, class C, class... P>
+Function<R (C::*)(P...), R, Receiver<Self>, P...> FunctionOf(R (C::*)(P...));
+template <class Self, bool FirstBorrows, class R, class C, class... P>
+Function<R (C::*)(P...) const, R, Receiver<Self>, P...> FunctionOf(R (C::*)(P...) const);
+
+/// Calls F, which it names as a type: a call through it compiles to a call of F itself.
+template <auto F>
+struct InlineFunction {
+  static constexpr auto c_Function = F;
+  template <class... A>
+  decltype(auto) operator()(A&&... arguments) const {
+    return std::invoke(F, std::forward<A>(arguments)...);
+  }
+};
+
+/// The Function for the same signature that calls through `Caller`.
+template <class Caller, class Plain>
+struct CallingThrough;
+template <class Caller, class F, class R, class... P>
+struct CallingThrough<Caller, Function<F, R, P...>> {
+  using Type = Function<Caller, R, P...>;
+};
+
+/// From a function, a method, a lambda without captures, or an InlineFunction.
+template <class Self, bool FirstBorrows = false, class F>
 Overload MakeOverload(F function, bool takesInstance, const auto&... defaults) {
-  if constexpr (std::is_class_v<F>) {
-    return MakeOverload<Self>(+function, takesInstance, defaults...);
+  if constexpr (requires { F::c_Function; }) {
+    using Plain = decltype(FunctionOf<Self, FirstBorrows>(F::c_Function));
+    return CallingThrough<F, Plain>::Type::Make(function, takesInstance, defaults...);
+  } else if constexpr (std::is_class_v<F>) {
+    return MakeOverload<Self, FirstBorrows>(+function, takesInstance, defaults...);
   } else {
-    return decltype(FunctionOf<Self>(function))::Make(function, takesInstance, defaults...);
+    return decltype(FunctionOf<Self, FirstBorrows>(function))::Make(function, takesInstance, defaults...);
   }
 }
 

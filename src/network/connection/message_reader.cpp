@@ -51,13 +51,18 @@ bool MessageReader::TakeWholeFrame(std::span<const uint8_t>& bytes) {
   int32_t length = 0;
   std::memcpy(&length, bytes.data() + 1, sizeof length);
   // Empty, negative and oversized frames take the long way, which has their errors.
-  const std::span<uint8_t> frame = m_ByteStream->storage();
   if (length <= 0 || std::cmp_greater(length, bytes.size() - PACKAGE_LEN) ||
-      length > Count(frame) - PACKAGE_LEN)
+      length > m_ByteStream->capacity() - PACKAGE_LEN)
     return false;
   m_ExpectSize = PACKAGE_LEN + length;
   m_MsgLen = length;
-  std::memcpy(frame.data(), bytes.data(), m_ExpectSize);
+  // The frame is read where it lies; whatever needs the stream's storage copies it in first.
+  // The inbox is refilled behind this, and the stream may outlive it.
+  struct Viewing {
+    ByteStream& stream;
+    ~Viewing() { stream.EndView(); }
+  } viewing{*m_ByteStream};
+  m_ByteStream->View(bytes.first(m_ExpectSize));
   bytes = bytes.subspan(m_ExpectSize);
   FinishFrame();
   return true;
@@ -168,7 +173,7 @@ void MessageReader::ProfilePush(const Message& message) {
   const int payload = stream.readpos();
   const auto peekSize = [&] {
     const int left = message.end() - stream.readpos();
-    const bool fits = left >= 1 && left >= ByteStream::WidthOfSize(stream.buffer()[stream.readpos()]);
+    const bool fits = left >= 1 && left >= ByteStream::WidthOfSize(stream.At(stream.readpos()));
     return fits ? stream.ReadSize() : -1;
   };
   m_MsgId = peekSize();

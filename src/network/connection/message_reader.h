@@ -52,8 +52,8 @@ class MessageReader {
     int end() const { return body + size; }
   };
 
-  /// A frame that has arrived whole goes into the stream at once. False, taking nothing, for any
-  /// other.
+  /// A frame that has arrived whole is read where it lies, in one step. False, taking nothing, for
+  /// any other.
   bool TakeWholeFrame(std::span<const uint8_t>& bytes);
   /// Moves bytes into the frame until it holds `wanted`. False while it holds fewer.
   bool Fill(std::span<const uint8_t>& bytes, int wanted);

@@ -42,7 +42,38 @@ bool IsAscii(std::string_view text) {
 
 }  // namespace
 
-ByteStream::ByteStream(int capacity) : m_Buffer(CheckedCapacity(capacity)) {}
+ByteStream::ByteStream(int capacity) : m_Buffer(CheckedCapacity(capacity)) { Rebase(); }
+
+ByteStream::ByteStream(const ByteStream& other)
+    : growthCell(other.growthCell),
+      max_message_size(other.max_message_size),
+      m_Buffer(other.buffer()),
+      m_Readpos(other.m_Readpos),
+      m_Writepos(other.m_Writepos),
+      m_Repaired(other.m_Repaired) {
+  Rebase();
+}
+
+ByteStream& ByteStream::operator=(const ByteStream& other) {
+  if (this == &other) return *this;
+  growthCell = other.growthCell;
+  max_message_size = other.max_message_size;
+  m_Buffer = other.buffer();
+  m_Readpos = other.m_Readpos;
+  m_Writepos = other.m_Writepos;
+  m_Repaired = other.m_Repaired;
+  Rebase();
+  return *this;
+}
+
+void ByteStream::ThrowTooLarge(size_t viewed) const {
+  throw Error("a view of {0} bytes is larger than a buffer of {1}", viewed, m_Buffer.size());
+}
+
+void ByteStream::OwnView() const {
+  std::memcpy(m_Buffer.data(), m_Data, m_Readable);
+  Rebase();
+}
 
 void ByteStream::ThrowOutside(int position) const {
   CheckRange(position, 0, m_Buffer);
@@ -50,6 +81,10 @@ void ByteStream::ThrowOutside(int position) const {
 }
 
 const uint8_t* ByteStream::ConsumeOutside(int size) {
+  if (m_Data != m_Buffer.data()) {
+    OwnView();
+    return Consume(size);
+  }
   const int start = m_Readpos;
   // The position advances even when the read fails.
   m_Readpos = Saturate(int64_t{start} + std::max(size, 0));
@@ -58,6 +93,7 @@ const uint8_t* ByteStream::ConsumeOutside(int size) {
 }
 
 uint8_t* ByteStream::Produce(int size) {
+  Own();
   const int64_t missing = int64_t{size} - Space();
   if (missing > 0) Reallocate(Count(m_Buffer) + RoundUp(missing, c_WriteGrowth));
   return m_Buffer.data() + std::exchange(m_Writepos, m_Writepos + size);
@@ -67,6 +103,7 @@ void ByteStream::Reallocate(int64_t capacity) {
   Bytes grown(CheckedCapacity(capacity));
   std::copy_n(m_Buffer.begin(), m_Writepos, grown.begin());
   m_Buffer = std::move(grown);
+  Rebase();
 }
 
 int ByteStream::WidthOfSize(uint8_t first) { return first == c_LongSizeMarker ? 1 + sizeof(int32_t) : 1; }
@@ -90,18 +127,15 @@ void ByteStream::WriteString(std::string_view text) {
 
 void ByteStream::WriteBytes(const Bytes& bytes, int offset, int size) {
   CheckRange(offset, size, bytes);
+  Own();
   if (size == 0) return;
   if (std::cmp_less(Space(), size)) Reallocate(Count(m_Buffer) + int64_t{2} * size);
   // `bytes` may be this stream's own storage.
   std::memmove(Produce(size), bytes.data() + offset, size);
 }
 
-void ByteStream::Clear() {
-  m_Readpos = m_Writepos = 0;
-  if (Count(m_Buffer) > BUFFER_MAX) Reallocate(BUFFER_MAX);
-}
-
 std::span<const uint8_t> ByteStream::unread() const {
+  Own();
   CheckRange(m_Readpos, m_Writepos - m_Readpos, m_Buffer);
   return std::span(m_Buffer).subspan(m_Readpos, Length());
 }
@@ -109,6 +143,7 @@ std::span<const uint8_t> ByteStream::unread() const {
 Bytes ByteStream::GetBuffer() const { return ToBytes(AsText(unread())); }
 
 std::string ByteStream::ToString() const {
+  Own();
   std::string text;
   for (int i = m_Readpos; i < m_Writepos; ++i) text += std::to_string(m_Buffer[i]) + ' ';
   return text;
@@ -119,7 +154,9 @@ void ByteStream::adjustSize(int size) {
   if (growthCell <= 0) throw Error("growthCell must be above 0");
   const int64_t capacity = Count(m_Buffer) + RoundUp(size, growthCell);
   if (capacity > max_message_size) throw Error("序列化错误，数组过大 {0}", capacity);
+  Own();
   m_Buffer.resize(CheckedCapacity(capacity));
+  Rebase();
 }
 
 }  // namespace waystone

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/checked.h"
 #include "engine/base/text.h"
@@ -17,6 +18,9 @@ namespace waystone {
 ///
 /// Reads are checked against the capacity, not against the write position: beyond that they give
 /// whatever the buffer holds.
+///
+/// A stream may read a frame where it lies, as if it held it (see View); the first use that needs
+/// the storage itself copies it in, so that no caller can tell.
 class ByteStream {
  public:
   /// The default capacity, and the one that Clear shrinks back to.
@@ -25,14 +29,38 @@ class ByteStream {
   static constexpr uint8_t c_LongSizeMarker = 0xFF;
 
   explicit ByteStream(int capacity = BUFFER_MAX);
+  ByteStream(const ByteStream& other);
+  ByteStream& operator=(const ByteStream& other);
+  ~ByteStream() = default;
 
   int readpos() const { return m_Readpos; }
   void set_readpos(int position) { m_Readpos = CheckedPosition(position); }
   int writepos() const { return m_Writepos; }
   void set_writepos(int position) { m_Writepos = CheckedPosition(position); }
   /// The whole storage; its size is the capacity.
-  const Bytes& buffer() const { return m_Buffer; }
-  std::span<uint8_t> storage() { return m_Buffer; }
+  const Bytes& buffer() const {
+    Own();
+    return m_Buffer;
+  }
+  std::span<uint8_t> storage() {
+    Own();
+    return m_Buffer;
+  }
+  /// Reads `bytes`, which stand for positions 0 on, in place of the storage until Clear or EndView.
+  /// They stay as they are meanwhile, and are no more than the capacity.
+  void View(std::span<const uint8_t> bytes) {
+    if (std::cmp_greater(bytes.size(), m_Buffer.size())) ThrowTooLarge(bytes.size());
+    m_Data = bytes.data();
+    m_Readable = std::ssize(bytes);
+  }
+  /// Stops reading the viewed bytes, keeping the positions. The storage holds what it held before.
+  void EndView() { Rebase(); }
+  /// The byte at a position, which lies inside the capacity.
+  uint8_t At(int position) const {
+    if (position >= 0 && position < m_Readable) return m_Data[position];
+    Own();
+    return m_Buffer.at(position);
+  }
 
   int8_t ReadInt8() { return Read<int8_t>(); }
   uint8_t ReadUint8() { return Read<uint8_t>(); }
@@ -69,12 +97,17 @@ class ByteStream {
   void WriteBytes(const Bytes& bytes, int offset, int size);
   /// From the other stream's storage; its positions play no part.
   void WriteBytes(const ByteStream& stream, int offset, int size) {
-    WriteBytes(stream.m_Buffer, offset, size);
+    WriteBytes(stream.buffer(), offset, size);
   }
 
+  int capacity() const { return Saturate(m_Buffer.size()); }
   uint32_t Space() const { return static_cast<uint32_t>(Count(m_Buffer) - m_Writepos); }
   uint32_t Length() const { return static_cast<uint32_t>(m_Writepos - m_Readpos); }
-  void Clear();
+  void Clear() {
+    Rebase();
+    m_Readpos = m_Writepos = 0;
+    if (Count(m_Buffer) > BUFFER_MAX) Reallocate(BUFFER_MAX);
+  }
   std::span<const uint8_t> unread() const;
   /// A copy of the unread bytes.
   Bytes GetBuffer() const;
@@ -103,12 +136,23 @@ class ByteStream {
   /// Advances the read position over `size` bytes and returns where they lie.
   const uint8_t* Consume(int size) {
     const int start = m_Readpos;
-    if (size < 0 || start < 0 || int64_t{start} + size > std::ssize(m_Buffer)) return ConsumeOutside(size);
+    if (size < 0 || start < 0 || int64_t{start} + size > m_Readable) return ConsumeOutside(size);
     m_Readpos = start + size;
-    return m_Buffer.data() + start;
+    return m_Data + start;
   }
-  /// Consume for bytes that do not all lie in the buffer: it throws.
+  /// Consume for bytes that do not all lie in what is read: beyond a view it copies that in and
+  /// reads on, beyond the storage it throws.
   [[gnu::noinline]] const uint8_t* ConsumeOutside(int size);
+  /// Ends a view, copying the viewed bytes into the storage.
+  void Own() const {
+    if (m_Data != m_Buffer.data()) OwnView();
+  }
+  [[gnu::noinline]] void OwnView() const;
+  /// Reads from the storage again.
+  void Rebase() const {
+    m_Data = m_Buffer.data();
+    m_Readable = Count(m_Buffer);
+  }
   /// Makes room for `size` bytes, advances the write position and returns where they go.
   uint8_t* Produce(int size);
   /// Keeps only what lies before the write position.
@@ -118,8 +162,13 @@ class ByteStream {
     return position;
   }
   [[noreturn, gnu::noinline]] void ThrowOutside(int position) const;
+  [[noreturn, gnu::noinline]] void ThrowTooLarge(size_t viewed) const;
 
-  Bytes m_Buffer;
+  // Mutable for Own, which changes where the bytes lie but not what they are.
+  mutable Bytes m_Buffer;
+  /// What reads take: the storage, or the viewed bytes.
+  mutable const uint8_t* m_Data = nullptr;
+  mutable int64_t m_Readable = 0;
   int m_Readpos = 0;
   int m_Writepos = 0;
   /// The last text read that was not valid UTF-8, with its bad bytes replaced.

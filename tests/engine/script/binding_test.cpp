@@ -48,6 +48,11 @@ struct Chest : Tagged, Component {
     unit = "cm";
     return true;
   }
+  // Fills in a value through a reference, with an argument behind it.
+  bool Corner(float width, Vector3& corner, float depth) const {
+    corner = {width, 0, depth};
+    return width > 0;
+  }
   double Weigh(int8_t count, float each, bool packed) const {
     if (count < 0) throw Error("a negative count");
     return count * each * (packed ? 0.5 : 1);
@@ -108,6 +113,7 @@ BINDINGS(BindingTest) {
       .Static("Pick", Taking<float>(&Chest::Pick))
       .Static("Pick", Taking<const std::string&, bool>(&Chest::Pick), Defaults(true))
       .Method("Measure", &Chest::Measure)
+      .Method("Corner", &Chest::Corner)
       .Method("Weigh", &Chest::Weigh)
       .Method("Outweighs", &Chest::Outweighs)
       .Static("Count", &Chest::Count)
@@ -157,6 +163,17 @@ TEST_F(Binding, ValuesCrossExactly) {
   EXPECT_EQ(chest.lock, Chest::Lock::Shut);
   EXPECT_EQ(chest.note, std::nullopt);
   EXPECT_EQ(chest.data.dump(), R"({"list":[1,2.5,"three"]})");
+}
+
+TEST_F(Binding, AValueFilledInThroughAReferenceFollowsTheResult) {
+  lua.DoString(R"(
+    local ok, corner = chest:Corner(2, 0.5)
+    assert(ok and corner == Vector3(2, 0, 0.5), tostring(corner))
+    local given = Vector3(7, 7, 7)
+    ok, corner = chest:Corner(-1, 3)
+    assert(not ok and corner == Vector3(-1, 0, 3) and given == Vector3(7, 7, 7))
+  )");
+  ExpectError("chest:Corner(2, Vector3(), 0.5)", "expected the arguments (number, number)");
 }
 
 TEST_F(Binding, MistakesNameClassMemberAndArgument) {

@@ -54,15 +54,24 @@ do -- A query at or below height 0 starts high and still reaches below itself, w
     local hit = case.floor ~= nil
     local queries = {
       { U.GetFloorHeight(case.x, case.y, 0) },
-      { U.GetFloorHeightEx(case.x, case.y, 0, V(0, 0, 0)) },
+      { U.GetFloorHeightEx(case.x, case.y, 0) },
       { U.GetFloorHeightWithOffset(case.x, case.y, 0, 100) },
-      { U.GetCustomHeightEx(case.x, case.y, 0, V(0, 0, 0), 1 << D.floorLayer) },
+      { U.GetCustomHeightEx(case.x, case.y, 0, 1 << D.floorLayer) },
     }
     for i, answer in ipairs(queries) do
       assert(answer[1] == hit, case.name .. ": query " .. i)
       Test.near(answer[2], case.floor or case.y)
     end
-    assert(U.GetFloorValidPosition(case.x, case.y, 0, V(0, 0, 0), 0.1) == hit, case.name .. ": the box")
+    -- The normal and the box's point follow the result as values, as the height does.
+    for _, answer in ipairs { queries[2], queries[4] } do
+      Test.near(answer[3], hit and V(0, 1, 0) or V(0, 0, 0))
+    end
+    local boxHit, point = U.GetFloorValidPosition(case.x, case.y, 0, 0.1)
+    assert(boxHit == hit, case.name .. ": the box")
+    -- A hit point lies somewhere under the box; without a hit it is the point queried.
+    local spread = hit and 0.1 + 1e-4 or 0
+    Test.near(point.y, case.floor or case.y)
+    assert(math.abs(point.x - case.x) <= spread and math.abs(point.z) <= spread, case.name .. ": the box's point")
   end
   -- The second form's length is counted from the point itself too: 10 more reach the ground, not the pit.
   local ok, h = U.GetFloorHeight(220, -3, 0, 10)
