@@ -11,8 +11,16 @@ namespace {
 /// All snapshots share one stack, so that taking one allocates nothing.
 class Snapshot {
  public:
-  Snapshot(const SceneObject& object, bool withDescendants) : m_Begin(s_Stack.size()) {
-    Collect(object, withDescendants);
+  enum Reach {
+    Object,
+    Tree,
+    /// Without the descendants switched off on their own: a change of the object's activity leaves
+    /// theirs, and that of everything below them, as it was.
+    Followers,
+  };
+
+  Snapshot(const SceneObject& object, Reach reach) : m_Begin(s_Stack.size()) {
+    Collect(object, reach);
     m_End = s_Stack.size();
   }
   Snapshot(const Snapshot&) = delete;
@@ -23,12 +31,15 @@ class Snapshot {
   }
 
  private:
-  static void Collect(const SceneObject& object, bool withDescendants) {
+  static void Collect(const SceneObject& object, Reach reach) {
     for (Component* component : object.components()) {
       if (component != &object.transform()) s_Stack.push_back(component);
     }
-    if (!withDescendants) return;
-    for (const Transform* child : object.transform().children()) Collect(child->sceneObject(), true);
+    if (reach == Object) return;
+    for (const Transform* child : object.transform().children()) {
+      const SceneObject& below = child->sceneObject();
+      if (reach == Tree || below.activeSelf()) Collect(below, reach);
+    }
   }
 
   static inline std::vector<Component*> s_Stack;
@@ -143,15 +154,15 @@ bool SceneObject::PropagateActivity() {
 
 void SceneObject::CatchUpTree() {
   const Activation::Pass pass;
-  Snapshot(*this, true).ForEach([](Component& component) { component.CatchUp(); });
+  Snapshot(*this, Snapshot::Followers).ForEach([](Component& component) { component.CatchUp(); });
 }
 
 void SceneObject::Notify(void (Component::*callback)()) {
-  Snapshot(*this, false).ForEach([&](Component& component) { component.Notify(callback); });
+  Snapshot(*this, Snapshot::Object).ForEach([&](Component& component) { component.Notify(callback); });
 }
 
 void SceneObject::NotifyTree(void (Component::*callback)()) {
-  Snapshot(*this, true).ForEach([&](Component& component) { component.Notify(callback); });
+  Snapshot(*this, Snapshot::Tree).ForEach([&](Component& component) { component.Notify(callback); });
 }
 
 void SceneObject::DestroyImmediate() {
@@ -165,7 +176,7 @@ void SceneObject::DestroyImmediate() {
 void SceneObject::DestroyTree() {
   m_Dying = true;
   RefreshActivity();
-  Snapshot(*this, false).ForEach([](Component& component) { component.WindUp(); });
+  Snapshot(*this, Snapshot::Object).ForEach([](Component& component) { component.WindUp(); });
   while (m_Transform->childCount() > 0) {
     SceneObject& child = m_Transform->GetChild(0).sceneObject();
     if (child.m_Dying) {

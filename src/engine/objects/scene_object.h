@@ -138,6 +138,7 @@ class SceneObject final : public Object {
   void RefreshActivity();
   /// Brings the flags of the tree up to date; false when there was nothing to do.
   bool PropagateActivity();
+  /// Catches up the components of the object and of the descendants not switched off on their own.
   void CatchUpTree();
   void Notify(void (Component::*callback)());
   void NotifyTree(void (Component::*callback)());

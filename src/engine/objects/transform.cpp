@@ -21,6 +21,28 @@ Vector3 Divide(Vector3 a, Vector3 b, Vector3 fallback) {
   return fallback;
 }
 
+/// 0 along the axes where a result overflowed.
+Vector3 FiniteOrZero(Vector3 value) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!std::isfinite(value[axis])) value[axis] = 0;
+  }
+  return value;
+}
+
+/// Undoes translating, rotating and scaling; an axis whose scale has no inverse goes to 0.
+Matrix4x4 InverseTRS(Vector3 translation, const Quaternion& rotation, Vector3 scale) {
+  // The rotation's inverse is its transpose; each of its rows then shrinks by its axis's scale.
+  const Matrix4x4 turn = Matrix4x4::TRS(Vector3::zero, rotation, Vector3::one);
+  const Vector3 x = turn.columns[0].xyz(), y = turn.columns[1].xyz(), z = turn.columns[2].xyz();
+  const Vector3 shrink = Divide(Vector3::one, scale, Vector3::zero);
+  Matrix4x4 inverse;
+  for (int column = 0; column < 3; ++column) {
+    inverse.columns[column] = Vector4(x[column] * shrink.x, y[column] * shrink.y, z[column] * shrink.z, 0);
+  }
+  inverse.columns[3] = Vector4(-inverse.MultiplyVector(translation), 1);
+  return inverse;
+}
+
 }  // namespace
 
 Event<Transform&>& OnSiblingOrderChanged() {
@@ -72,16 +94,32 @@ const Matrix4x4& Transform::ComputeMatrix() const {
   return m_Matrix;
 }
 
+const Matrix4x4& Transform::ComputeInverse() const {
+  const Matrix4x4 above = m_Parent ? m_Parent->toLocal() : Matrix4x4();
+  // A grouping node's identity pose leaves the chain above as it is.
+  if (m_LocalPosition == Vector3::zero && m_LocalRotation == Quaternion::identity &&
+      m_LocalScale == Vector3::one) {
+    m_Inverse = above;
+  } else {
+    const Matrix4x4 local = InverseTRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    m_Inverse = m_Parent ? local * above : local;
+  }
+  m_InverseIsStale = false;
+  return m_Inverse;
+}
+
 Quaternion Transform::ComputeRotation() const {
   m_Rotation = m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
   m_RotationIsStale = false;
   return m_Rotation;
 }
 
-// Everything below a stale transform is stale already. Watchers hear of it once the pose was read.
+// Everything below a stale transform is stale already: a child composes each of the three from its
+// parent's. Watchers hear of it once the pose was read.
 void Transform::MarkStale() {
   const bool matrixWasStale = std::exchange(m_MatrixIsStale, true);
-  if (std::exchange(m_RotationIsStale, true) && matrixWasStale) return;
+  const bool inverseWasStale = std::exchange(m_InverseIsStale, true);
+  if (std::exchange(m_RotationIsStale, true) && matrixWasStale && inverseWasStale) return;
   for (Component* component : sceneObject().components()) {
     if (component->m_WatchesTransform && component->m_Awake) component->OnTransformChanged();
   }
@@ -89,17 +127,11 @@ void Transform::MarkStale() {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-  if (m_Parent) point = m_Parent->InverseTransformPoint(point);
-  // A grouping node's identity pose leaves the point as it is.
-  if (m_LocalPosition == Vector3::zero && m_LocalRotation == Quaternion::identity &&
-      m_LocalScale == Vector3::one)
-    return point;
-  return Divide(m_LocalRotation.inverse() * (point - m_LocalPosition), m_LocalScale, Vector3::zero);
+  return FiniteOrZero(toLocal().MultiplyPoint(point));
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
-  if (m_Parent) vector = m_Parent->InverseTransformVector(vector);
-  return Divide(m_LocalRotation.inverse() * vector, m_LocalScale, Vector3::zero);
+  return FiniteOrZero(toLocal().MultiplyVector(vector));
 }
 
 void Transform::Translate(Vector3 offset, Space space) {

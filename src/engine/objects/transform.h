@@ -47,7 +47,8 @@ class Transform : public Component {
   Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint(point); }
   Vector3 TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
   Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
-  // Along an axis of zero scale these two give 0.
+  // Along an axis of zero scale these two give 0. Both read a world-to-local matrix that is composed
+  // once per change of the chain above, so a child written many times costs one product a write.
   Vector3 InverseTransformPoint(Vector3 point) const;
   Vector3 InverseTransformVector(Vector3 vector) const;
   Vector3 InverseTransformDirection(Vector3 direction) const { return rotation().inverse() * direction; }
@@ -102,8 +103,12 @@ class Transform : public Component {
   Transform() = default;
 
   WorldPose world() const { return {localToWorldMatrix(), rotation()}; }
-  // The matrix and the rotation go stale together and are each composed when first read.
+  /// The inverse of the local pose composed down the chain, with 0 along axes of zero scale; unlike
+  /// worldToLocalMatrix it exists for every pose.
+  const Matrix4x4& toLocal() const { return m_InverseIsStale ? ComputeInverse() : m_Inverse; }
+  // The matrix, its inverse and the rotation go stale together and are each composed when first read.
   const Matrix4x4& ComputeMatrix() const;
+  const Matrix4x4& ComputeInverse() const;
   Quaternion ComputeRotation() const;
   void MoveLocally(Vector3 position);
   void MarkStale();
@@ -119,8 +124,10 @@ class Transform : public Component {
   Quaternion m_LocalRotation;
   Vector3 m_LocalScale = Vector3::one;
   mutable Matrix4x4 m_Matrix;
+  mutable Matrix4x4 m_Inverse;
   mutable Quaternion m_Rotation;
   mutable bool m_MatrixIsStale = true;
+  mutable bool m_InverseIsStale = true;
   mutable bool m_RotationIsStale = true;
   bool m_IsRect = false;
 };

@@ -71,6 +71,28 @@ TEST(Lifecycle, CallbacksComeInOrderAndNeverOnAnInactiveObject) {
   EXPECT_EQ(TakeTrace(), "a:disable a:enable a:update a:late a:disable a:destroy ");
 }
 
+TEST(Lifecycle, AChildSwitchedOffOnItsOwnSleepsThroughItsParentsChangesAndWakesWhenSwitchedOn) {
+  Tracer& a = MakeTracer("a");
+  SceneObject& switchedOff = SceneObject::Create("b", &a.transform());
+  switchedOff.SetActive(false);
+  Tracer& b = switchedOff.AddComponent<Tracer>();
+  MakeTracer("c", &b.transform());
+  MakeTracer("d", &a.transform());
+  EXPECT_EQ(TakeTrace(), "a:wake a:enable d:wake d:enable ");
+  a.sceneObject().SetActive(false);
+  a.sceneObject().SetActive(true);
+  EXPECT_EQ(TakeTrace(), "a:disable d:disable a:enable d:enable ");
+  // Switched on by a callback of the pass that activates its parent, it wakes in a pass of its own.
+  a.sceneObject().SetActive(false);
+  TakeTrace();
+  a.trigger = "enable";
+  a.action = [&b] { b.sceneObject().SetActive(true); };
+  a.sceneObject().SetActive(true);
+  EXPECT_EQ(TakeTrace(), "a:enable b:wake b:enable c:wake c:enable d:enable ");
+  a.sceneObject().DestroyImmediate();
+  TakeTrace();
+}
+
 TEST(Lifecycle, AnyCallbackMayDestroyItsParentOrThrow) {
   for (const std::string step : {"wake", "enable", "start", "update", "late", "disable", "destroy"}) {
     SceneObject& parent = SceneObject::Create("parent");

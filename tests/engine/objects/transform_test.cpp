@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/objects/scene_object.h"
 #include "tests/support/harness.h"
 
@@ -84,6 +86,115 @@ TEST(Transform, TurningByAPreparedTurnMatchesRotateAroundUnderAnyParent) {
     EXPECT_LT(
         (b.position() - (center + Quaternion::AngleAxis(105, Vector3::up) * Vector3(3, 1, -3))).magnitude(),
         1e-4f);
+  }
+}
+
+/// Where a point of the world lies under `transform`, worked out from its world matrix alone.
+Vector3 ExpectedLocal(const Transform& transform, Vector3 point) {
+  return transform.localToWorldMatrix().inverse().MultiplyPoint(point);
+}
+
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_LT((a - b).magnitude(), 1e-4f) << a.ToString() << " against " << b.ToString();
+}
+
+struct Chain {
+  Transform& grandparent = SceneObject::Create("grandparent").transform();
+  Transform& parent = SceneObject::Create("parent", &grandparent).transform();
+  Transform& child = SceneObject::Create("child", &parent).transform();
+  Transform& elsewhere = SceneObject::Create("elsewhere").transform();
+
+  Chain() {
+    grandparent.set_localPosition({1, 2, 3});
+    grandparent.set_localRotation(Quaternion::Euler({0, 30, 0}));
+    parent.set_localPosition({0, 1, -2});
+    parent.set_localRotation(Quaternion::Euler({20, 0, 45}));
+    parent.set_localScale({2, 1, 0.5f});
+    elsewhere.set_localPosition({-4, 0, 1});
+    elsewhere.set_localRotation(Quaternion::Euler({0, 0, 90}));
+  }
+};
+
+// Each change comes after a write has composed the chain's world-to-local matrices, and before
+// anything reads a world matrix or rotation: the moment a cache that outlived its chain would show.
+TEST(Transform, AWriteToAChildFollowsEveryChangeOfTheChainAbove) {
+  struct Case {
+    const char* change;
+    void (*apply)(Chain&);
+  };
+  const Case cases[] = {
+      {"nothing", [](Chain&) {}},
+      {"the parent moved", [](Chain& c) { c.parent.set_localPosition({5, -1, 0}); }},
+      {"the parent turned", [](Chain& c) { c.parent.set_localRotation(Quaternion::Euler({0, 80, 0})); }},
+      {"the parent scaled", [](Chain& c) { c.parent.set_localScale({1, 3, 1}); }},
+      {"the grandparent moved", [](Chain& c) { c.grandparent.set_position({-2, 0, 7}); }},
+      {"the grandparent turned", [](Chain& c) { c.grandparent.Rotate({0, 0, 60}); }},
+      {"the grandparent moved twice",
+       [](Chain& c) {
+         c.grandparent.set_localPosition({9, 9, 9});
+         c.grandparent.set_localPosition({-1, 4, 0});
+       }},
+      {"the parent reparented, keeping its pose", [](Chain& c) { c.parent.SetParent(&c.elsewhere, true); }},
+      {"the parent reparented with its local pose",
+       [](Chain& c) { c.parent.SetParent(&c.elsewhere, false); }},
+      {"the parent made a root", [](Chain& c) { c.parent.SetParent(nullptr, false); }},
+      {"the child reparented", [](Chain& c) { c.child.SetParent(&c.elsewhere, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Chain chain;
+    chain.child.set_position({3, 3, 3});
+    c.apply(chain);
+    const Vector3 target{-1, 2, 6};
+    chain.child.set_position(target);
+    ExpectNear(chain.child.position(), target);
+    const Transform& above = *chain.child.parent();
+    ExpectNear(above.InverseTransformPoint(target), ExpectedLocal(above, target));
+    ExpectNear(above.InverseTransformVector({1, 0, 0}),
+               above.localToWorldMatrix().inverse().MultiplyVector({1, 0, 0}));
+  }
+}
+
+TEST(Transform, AChildWrittenManyTimesUnderOneParentLandsWhereEachWriteSays) {
+  Chain chain;
+  for (int i = 0; i < 200; ++i) {
+    const Vector3 target(std::sin(static_cast<float>(i)) * 5, static_cast<float>(i % 7),
+                         static_cast<float>(i) * 0.1f);
+    chain.child.set_position(target);
+    ExpectNear(chain.child.position(), target);
+    if (i == 100) chain.grandparent.set_localPosition({0, -3, 0});
+  }
+}
+
+TEST(Transform, AnAxisOfZeroScaleAboveGivesZeroAndTheOthersStayExact) {
+  struct Case {
+    const char* where;
+    Vector3 parentScale;
+    Vector3 grandparentScale;
+    Vector3 expected;
+  };
+  // The parent sits at (1, 0, 0) below a grandparent at the origin; neither turns.
+  const Case cases[] = {
+      {"the parent flat along x", {0, 1, 1}, {1, 1, 1}, {0, 2, 3}},
+      {"the parent flat along y and halved", {0.5f, 0, 0.5f}, {1, 1, 1}, {2, 0, 6}},
+      {"the grandparent flat along z", {1, 1, 1}, {1, 1, 0}, {1, 2, 0}},
+      {"everything flat", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+      {"a scale too small to invert", {1e-39f, 1, 1}, {1, 1, 1}, {0, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Chain chain;
+    chain.grandparent.set_localPosition(Vector3::zero);
+    chain.grandparent.set_localRotation(Quaternion::identity);
+    chain.grandparent.set_localScale(c.grandparentScale);
+    chain.parent.set_localPosition({1, 0, 0});
+    chain.parent.set_localRotation(Quaternion::identity);
+    chain.parent.set_localScale(c.parentScale);
+    const Vector3 local = chain.parent.InverseTransformPoint({2, 2, 3});
+    EXPECT_TRUE(local.isFinite()) << local.ToString();
+    ExpectNear(local, c.expected);
+    chain.child.set_position({2, 2, 3});
+    ExpectNear(chain.child.localPosition(), c.expected);
   }
 }
 
