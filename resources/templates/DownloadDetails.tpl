@@ -5,6 +5,15 @@
   "overrideSorting": true,
   "sortingOrder": 32000
  },
+ "CanvasScaler": {
+  "uiScaleMode": "ScaleWithScreenSize",
+  "referenceResolution": [
+   960,
+   540
+  ],
+  "screenMatchMode": "MatchWidthOrHeight",
+  "matchWidthOrHeight": 0.5
+ },
  "GraphicRaycaster": {},
  "XProfilerDownloadDetails": {
   "btnLabel": "Root/Button/Label",
@@ -38,11 +47,11 @@
    ],
    "size": [
     620,
-    520
+    446
    ],
    "position": [
-    20,
-    -20
+    100,
+    -82
    ],
    "children": [
     {
@@ -545,7 +554,7 @@
      ],
      "size": [
       620,
-      360
+      290
      ],
      "position": [
       0,
