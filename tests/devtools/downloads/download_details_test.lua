@@ -70,7 +70,7 @@ case("the summary counts what runs and what is done", function()
   assert(details.btnLabel.text:match("^1/%-?%d+  %d+ B/s$"), details.btnLabel.text)
   assert(details.btnLabel2.text:match("^1/"), details.btnLabel2.text)
   local list = details.listRect
-  for field, expected in pairs { x = 100, y = 82 + 156, width = 620, height = 290 } do
+  for field, expected in pairs { x = 100, y = 82 + 192, width = 420, height = 250 } do
     Test.near(list[field], expected * scale, 0.01)
   end
   shoot("downloading")
