@@ -14,22 +14,22 @@
 #include "boot/windows_launcher.h"
 #include "core/config/asset_define.h"
 #include "devtools/profiler/xprofiler.h"
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/hits/rect_utility.h"
 #include "engine/base/build_kind.h"
 #include "engine/base/files.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/hits/rect_utility.h"
 #include "engine/device/device.h"
 #include "engine/objects/frame.h"
 #include "engine/render/screen.h"
 #include "platform/device/screen_orientation_component.h"
 #include "story/bridge/xs_interface.h"
-#include "ui/framework/tips/system_tip_gui.h"
 #include "tests/support/content.h"
 #include "tests/support/harness.h"
 #include "tests/support/input.h"
 #include "tests/support/media.h"
 #include "tests/support/pixels.h"
 #include "tests/support/web_server.h"
+#include "ui/framework/tips/system_tip_gui.h"
 
 namespace waystone {
 namespace {
@@ -269,7 +269,8 @@ TEST_F(StartUp, ABrokenVideoGivesWayToTheScene) {
 // The rectangle of a canvas node in screen pixels.
 Rect OnScreen(const Transform& node) {
   const Canvas& canvas = node.sceneObject().GetComponentInParent<Canvas>()->rootCanvas();
-  Camera* camera = canvas.renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : canvas.worldCamera().Get();
+  Camera* camera =
+      canvas.renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : canvas.worldCamera().Get();
   const auto corners = node.asRect()->GetWorldCorners();
   return Rect::MinMax(RectUtility::WorldToScreenPoint(camera, corners[0]),
                       RectUtility::WorldToScreenPoint(camera, corners[2]));
