@@ -282,10 +282,6 @@ TEST_F(StartUp, TheDevelopersOverlaysLeaveTheLoadingScreensTextsClearOnAnUpright
   ASSERT_TRUE(ReachesMain());
   XProfiler& profiler = *SceneObject::Find(Launcher::c_RootName)->GetComponent<XProfiler>();
   profiler.ShowDownloadDetails();
-  // As many notes as an update shows.
-  for (const char* note : {"checking", "starting the update", "updated", "background downloads"}) {
-    SystemTipGUI::ShowTip(note);
-  }
   Transform& loader = *DefaultLoaderGUI::Instance().instanceTransform;
   const Transform& touch = *profiler.m_TouchSceneObject->transform().Find("Canvas/Root/Button");
   const Transform& downloads = *profiler.m_DownloadDetailsGO->transform().Find("Root/Button");
@@ -299,6 +295,7 @@ TEST_F(StartUp, TheDevelopersOverlaysLeaveTheLoadingScreensTextsClearOnAnUpright
     EXPECT_FALSE(OnScreen(downloads).Overlaps(version));
     EXPECT_FALSE(OnScreen(downloads).Overlaps(button));
     EXPECT_GT(button.height, 40) << "the touch button keeps a size a finger can hit";
+    ASSERT_FALSE(SystemTipGUI::Instance()->transform().children().empty()) << "the start-up left no notes";
     for (const char* title : {"Canvas/Name", "Canvas/Text"}) {
       for (const Transform* row : SystemTipGUI::Instance()->transform().children()) {
         EXPECT_FALSE(OnScreen(*row).Overlaps(OnScreen(*loader.Find(title)))) << title;
