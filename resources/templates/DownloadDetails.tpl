@@ -5,6 +5,15 @@
   "overrideSorting": true,
   "sortingOrder": 32000
  },
+ "CanvasScaler": {
+  "uiScaleMode": "ScaleWithScreenSize",
+  "referenceResolution": [
+   960,
+   540
+  ],
+  "screenMatchMode": "MatchWidthOrHeight",
+  "matchWidthOrHeight": 0.5
+ },
  "GraphicRaycaster": {},
  "XProfilerDownloadDetails": {
   "btnLabel": "Root/Button/Label",
@@ -37,12 +46,12 @@
     1
    ],
    "size": [
-    620,
-    520
+    420,
+    442
    ],
    "position": [
-    20,
-    -20
+    100,
+    -82
    ],
    "children": [
     {
@@ -115,8 +124,8 @@
       1
      ],
      "size": [
-      620,
-      80
+      420,
+      116
      ],
      "position": [
       0,
@@ -135,7 +144,7 @@
         1
        ],
        "size": [
-        96,
+        136,
         36
        ],
        "position": [
@@ -186,11 +195,11 @@
         1
        ],
        "size": [
-        96,
+        136,
         36
        ],
        "position": [
-        100,
+        140,
         0
        ],
        "Image": {
@@ -237,11 +246,11 @@
         1
        ],
        "size": [
-        96,
+        136,
         36
        ],
        "position": [
-        200,
+        280,
         0
        ],
        "Image": {
@@ -288,12 +297,12 @@
         1
        ],
        "size": [
-        96,
+        136,
         36
        ],
        "position": [
-        300,
-        0
+        0,
+        -40
        ],
        "Image": {
         "color": "#24364a"
@@ -339,12 +348,12 @@
         1
        ],
        "size": [
-        96,
+        136,
         36
        ],
        "position": [
-        400,
-        0
+        140,
+        -40
        ],
        "Image": {
         "color": "#24364a"
@@ -390,12 +399,12 @@
         1
        ],
        "size": [
-        96,
+        136,
         36
        ],
        "position": [
-        500,
-        0
+        280,
+        -40
        ],
        "Image": {
         "color": "#24364a"
@@ -446,7 +455,7 @@
        ],
        "position": [
         0,
-        -40
+        -80
        ],
        "Image": {
         "color": "#24364a"
@@ -506,7 +515,7 @@
        ],
        "position": [
         200,
-        -46
+        -86
        ],
        "Image": {
         "color": "#808080"
@@ -520,12 +529,12 @@
         1
        ],
        "size": [
-        300,
+        188,
         36
        ],
        "position": [
         232,
-        -40
+        -80
        ],
        "Text": {
         "text": "",
@@ -544,12 +553,12 @@
       1
      ],
      "size": [
-      620,
-      360
+      420,
+      250
      ],
      "position": [
       0,
-      -156
+      -192
      ],
      "CanvasGroup": {},
      "children": [
@@ -677,7 +686,7 @@
             1
            ],
            "size": [
-            240,
+            190,
             30
            ],
            "position": [
@@ -699,11 +708,11 @@
             1
            ],
            "size": [
-            240,
+            180,
             30
            ],
            "position": [
-            250,
+            200,
             -4
            ],
            "Text": {

@@ -13,8 +13,11 @@
 #include "boot/screens/default_loader_gui.h"
 #include "boot/windows_launcher.h"
 #include "core/config/asset_define.h"
+#include "devtools/profiler/xprofiler.h"
 #include "engine/base/build_kind.h"
 #include "engine/base/files.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/hits/rect_utility.h"
 #include "engine/device/device.h"
 #include "engine/objects/frame.h"
 #include "engine/render/screen.h"
@@ -26,6 +29,7 @@
 #include "tests/support/media.h"
 #include "tests/support/pixels.h"
 #include "tests/support/web_server.h"
+#include "ui/framework/tips/system_tip_gui.h"
 
 namespace waystone {
 namespace {
@@ -260,6 +264,44 @@ TEST_F(StartUp, ABrokenVideoGivesWayToTheScene) {
   const Camera& backdrop = *DefaultLoaderGUI::Instance().sceneCamera;
   EXPECT_TRUE(
       test::RunUntil([&] { return !!test::LooksLike(test::Pixel(340, 280), backdrop.backgroundColor); }, 10));
+}
+
+// The rectangle of a canvas node in screen pixels.
+Rect OnScreen(const Transform& node) {
+  const Canvas& canvas = node.sceneObject().GetComponentInParent<Canvas>()->rootCanvas();
+  Camera* camera =
+      canvas.renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : canvas.worldCamera().Get();
+  const auto corners = node.asRect()->GetWorldCorners();
+  return Rect::MinMax(RectUtility::WorldToScreenPoint(camera, corners[0]),
+                      RectUtility::WorldToScreenPoint(camera, corners[2]));
+}
+
+TEST_F(StartUp, TheDevelopersOverlaysLeaveTheLoadingScreensTextsClearOnAnUprightScreenAndAWideOne) {
+  if constexpr (!c_DevelopmentBuild) GTEST_SKIP() << "a release client has no profiler and no tips";
+  Start();
+  ASSERT_TRUE(ReachesMain());
+  XProfiler& profiler = *SceneObject::Find(Launcher::c_RootName)->GetComponent<XProfiler>();
+  profiler.ShowDownloadDetails();
+  Transform& loader = *DefaultLoaderGUI::Instance().instanceTransform;
+  const Transform& touch = *profiler.m_TouchSceneObject->transform().Find("Canvas/Root/Button");
+  const Transform& downloads = *profiler.m_DownloadDetailsGO->transform().Find("Root/Button");
+  for (const auto [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    Screen::Resize(width, height);
+    test::RunSeconds(0.5f);
+    const Rect version = OnScreen(*loader.Find("Canvas/Text_ver"));
+    const Rect button = OnScreen(touch);
+    EXPECT_FALSE(button.Overlaps(version));
+    EXPECT_FALSE(OnScreen(downloads).Overlaps(version));
+    EXPECT_FALSE(OnScreen(downloads).Overlaps(button));
+    EXPECT_GT(button.height, 40) << "the touch button keeps a size a finger can hit";
+    ASSERT_FALSE(SystemTipGUI::Instance()->transform().children().empty()) << "the start-up left no notes";
+    for (const char* title : {"Canvas/Name", "Canvas/Text"}) {
+      for (const Transform* row : SystemTipGUI::Instance()->transform().children()) {
+        EXPECT_FALSE(OnScreen(*row).Overlaps(OnScreen(*loader.Find(title)))) << title;
+      }
+    }
+  }
 }
 
 TEST_F(StartUp, DevelopersChooseAmongTheServersVersions) {

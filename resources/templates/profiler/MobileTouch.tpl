@@ -22,7 +22,8 @@
      1280,
      720
     ],
-    "screenMatchMode": "Expand"
+    "screenMatchMode": "MatchWidthOrHeight",
+    "matchWidthOrHeight": 0.5
    },
    "children": [
     {

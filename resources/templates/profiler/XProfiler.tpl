@@ -9,7 +9,7 @@
    ],
    "Canvas": {
     "renderMode": "ScreenSpaceOverlay",
-    "sortingOrder": 31000
+    "sortingOrder": 32100
    },
    "GraphicRaycaster": {},
    "CanvasScaler": {

@@ -17,6 +17,8 @@ end
 local overlay = E.SceneObject.Instantiate(E.Resources.Load("DownloadDetails"))
 overlay:MakePersistent()
 local details = overlay:GetComponent(Host.XProfilerDownloadDetails)
+-- The overlay is laid out for 960 x 540 and scaled with the screen.
+local scale = 1280 / 960
 local function item_text(list, index, path)
   return list.listItems[index].transform:Find(path or "Text"):GetComponent(E.TextGraphic).text
 end
@@ -32,7 +34,7 @@ case("it starts hidden on view 0, and the summary comes a second later", functio
 end)
 
 case("a click toggles the panel, a drag moves the overlay and does not", function()
-  local button = { x = 20 + 120, y = 720 - 20 - 32 }
+  local button = { x = (100 + 120) * scale, y = 720 - (82 + 32) * scale }
   Test.tap(button.x, button.y)
   assert(details.isShowList and details.toggleGroup.alpha == 1 and details.listGroup.interactable)
   local before = details.root.position
@@ -67,8 +69,10 @@ case("the summary counts what runs and what is done", function()
   Test.seconds(1.1)
   assert(details.btnLabel.text:match("^1/%-?%d+  %d+ B/s$"), details.btnLabel.text)
   assert(details.btnLabel2.text:match("^1/"), details.btnLabel2.text)
-  assert(details.listRect.x == 20 and details.listRect.y == 20 + 156 and details.listRect.width == 620
-    and details.listRect.height == 360, tostring(details.listRect))
+  local list = details.listRect
+  for field, expected in pairs { x = 100, y = 82 + 192, width = 420, height = 250 } do
+    Test.near(list[field], expected * scale, 0.01)
+  end
   shoot("downloading")
 end)
 
