@@ -96,7 +96,6 @@ class Playable {
     const auto& inputs = Live().inputs;
     return index >= 0 && index < static_cast<int>(inputs.size()) ? inputs[index].weight : 0;
   }
-  void SetInputWeight(int index, float weight) const;
   /// Whether a track's mixer or the playables that feed it reach this one.
   bool isConnected() const { return Live().connected; }
 
