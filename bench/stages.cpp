@@ -1,14 +1,11 @@
-#include <cstdlib>
-
 #include "assets/asset_utility.h"
 #include "bench/bench.h"
+#include "bench/figure.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/animator_controller.h"
 #include "engine/base/files.h"
 #include "engine/canvas/graphics/raw_image.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/textures/render_texture.h"
 #include "scene/environment/camera_overrides.h"
 #include "tests/support/assets.h"
@@ -22,28 +19,19 @@
 namespace waystone {
 namespace {
 
+namespace figure = bench::figure;
+
 constexpr int c_Characters = 5;
-constexpr int c_Skins = 3;
 constexpr int c_Width = 1080, c_Height = 1920;
 constexpr int c_Cycles = 200;
 constexpr int c_WarmCycles = 10;
 constexpr int c_FramesARound = 10;
 const std::string c_Scene = "stage.tpl";
-const std::string c_Skeleton = "figure_tpose.tpl";
-const std::string c_Controller = "figure_oc.overrideController";
-const std::vector<std::string> c_SkinAssets = {"figure_body.glb", "figure_face.glb", "figure_hair.glb"};
-const std::vector<std::string> c_Renderers = {"skin_body", "skin_face", "skin_hair"};
 const Vector3 c_CameraPlace{0, 1, 9};
 
-/// The figure's content, written by the sample's own generator, and a stage scene with its camera.
+/// The figure's content and a stage scene with its camera.
 std::filesystem::path WriteContent() {
-  const std::filesystem::path folder = test::ScratchFolder() / "stage_content";
-  const std::string script = Format(
-      "python3 -c \"import sys, pathlib; sys.path.insert(0, '{0}'); import figure; "
-      "figure.write_figure(pathlib.Path('{1}'))\"",
-      (test::SourceFolder() / "sample").string(), (folder / "figure").string());
-  if (std::system(script.c_str()) != 0) throw Error("the figure could not be written");
-  ReplaceFile(folder / "figure/gold.mat", R"({ "shader": "Unlit" })");
+  const std::filesystem::path folder = figure::Write(test::ScratchFolder() / "stage_content");
   ReplaceFile(folder / "stages" / c_Scene, Format(R"({{ "children": [
     {{ "name": "Camera", "position": [{0}, {1}, {2}], "rotation": [0, 180, 0],
       "Camera": {{ "clearFlags": "SolidColor", "fieldOfView": 50 }} }} ] }})",
@@ -56,11 +44,11 @@ Vector3 PlaceOf(int index) { return {static_cast<float>(index) - 2, 0, 0}; }
 XGUIAvatar::AvatarPartInfo Body() {
   XGUIAvatar::AvatarPartInfo info;
   info.partType = XAvatar::bodyType;
-  info.sklAssetName = c_Skeleton;
-  info.animatorController = c_Controller;
-  info.meshAssetName = c_SkinAssets[0];
-  info.faceAssetName = c_SkinAssets[1];
-  info.hairAssetName = c_SkinAssets[2];
+  info.sklAssetName = figure::c_Skeleton;
+  info.animatorController = figure::c_Controller;
+  info.meshAssetName = figure::c_Skins[0];
+  info.faceAssetName = figure::c_Skins[1];
+  info.hairAssetName = figure::c_Skins[2];
   return info;
 }
 
@@ -78,41 +66,6 @@ void DressStage(XGUIMultiAvatar& stage, Handle<RawImage> image) {
   }
   if (!test::RunUntil([&] { return loaded == c_Characters; })) throw Error("the slots were not dressed");
   stage.onAvatarPartLoadDone = nullptr;
-}
-
-/// The same character by hand: a skeleton, three bound skins and a controller.
-void DressByHand(Transform& holder) {
-  const Handle<SceneObject> skeleton =
-      test::Finished(AssetUtility::LoadAsset<SceneObject>(c_Skeleton))->Instantiate<SceneObject>(&holder);
-  for (int i = 0; i < c_Skins; ++i) {
-    const Handle<SceneObject> raw =
-        test::Finished(AssetUtility::LoadAsset<SceneObject>(c_SkinAssets[i]))->GetRawObject<SceneObject>();
-    const SkinnedMeshRenderer& source = *raw->GetComponentInChildren<SkinnedMeshRenderer>(true);
-    auto& renderer =
-        skeleton->transform().Find(c_Renderers[i])->sceneObject().AddComponent<SkinnedMeshRenderer>();
-    renderer.sharedMesh = source.sharedMesh;
-    renderer.set_sharedMaterials(source.sharedMaterials());
-    renderer.set_localBounds(source.localBounds());
-    renderer.rootBone = skeleton->transform().Find("Hips");
-    for (const Handle<Transform>& bone : source.bones) {
-      std::string path = bone->name();
-      for (Handle<Transform> above = bone->parent(); above && above->parent(); above = above->parent()) {
-        path.insert(0, above->name() + "/");
-      }
-      renderer.bones.push_back(skeleton->transform().Find(path));
-    }
-  }
-  auto& animator = skeleton->AddComponent<Animator>();
-  animator.set_runtimeAnimatorController(
-      test::Finished(AssetUtility::LoadAsset<RuntimeAnimatorController>(c_Controller))
-          ->GetRawObject<RuntimeAnimatorController>());
-}
-
-double TimeFrames(SceneObject& shown, SceneObject& hidden) {
-  hidden.SetActive(false);
-  shown.SetActive(true);
-  test::RunFrames(3);
-  return bench::SecondsOf([] { test::RunFrames(c_FramesARound); });
 }
 
 }  // namespace
@@ -133,7 +86,7 @@ BENCHMARK(stages) {
   for (int index = 0; index < c_Characters; ++index) {
     SceneObject& holder = SceneObject::Create(Format("figure{0}", index), &byHand.transform());
     holder.transform().set_localPosition(PlaceOf(index));
-    DressByHand(holder.transform());
+    figure::DressByHand(holder.transform());
   }
   SceneObject& eye = SceneObject::Create("eye", &byHand.transform());
   eye.transform().set_localPosition(c_CameraPlace);
@@ -155,14 +108,14 @@ BENCHMARK(stages) {
     test::RunFrames(3);
     draws.push_back(Graphics::drawCalls());
   }
-  if (draws[0] != draws[1] || draws[1] < c_Characters * c_Skins)
+  if (draws[0] != draws[1] || draws[1] < c_Characters * static_cast<int>(figure::c_Skins.size()))
     throw Error("the stage drew {0} parts and the reference {1}", draws[0], draws[1]);
 
   std::vector<double> staged, reference;
   const int rounds = bench::IsBrief() ? 2 : 8;
   for (int round = 0; round < rounds; ++round) {
-    staged.push_back(TimeFrames(ours, byHand));
-    reference.push_back(TimeFrames(byHand, ours));
+    staged.push_back(figure::TimeFrames(ours, byHand, c_FramesARound));
+    reference.push_back(figure::TimeFrames(byHand, ours, c_FramesARound));
   }
   bench::ReportRatio("stages: a 1080x1920 frame of a multi stage with five 60-bone figures", staged,
                      reference, c_FramesARound, 1.2);

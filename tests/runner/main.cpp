@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "core/logging/xlogger.h"
 #include "core/lua/lua_environment.h"
@@ -21,17 +23,32 @@ void StartLuaHost() {
   XLogger::s_DebugLevel = level;
 }
 
-/// Lets the file require the modules that lie beside it.
-void ServeModulesFrom(LuaState& lua, const std::filesystem::path& folder) {
-  lua.AddLoader([folder](const std::string& name) -> std::optional<LuaState::Module> {
-    const std::filesystem::path path = folder / (Replace(name, ".", "/") + ".lua");
-    if (!FileExists(path)) return std::nullopt;
-    return LuaState::Module{ReadFile(path), path};
+/// The folders whose modules the file may require: its own and, for a file of the project's tests,
+/// each one above it up to the tests' folder, nearest first. So `require "stage"` finds the stage of
+/// the nearest folder, and `require "scene.stage"` the scene tests' from anywhere in the tests.
+std::vector<std::filesystem::path> ModuleFolders(const std::filesystem::path& file) {
+  const std::filesystem::path tests = SourceFolder() / "tests";
+  std::vector<std::filesystem::path> folders{std::filesystem::weakly_canonical(file).parent_path()};
+  const auto inside = [&tests](const std::filesystem::path& folder) {
+    const auto [end, _] = std::mismatch(tests.begin(), tests.end(), folder.begin(), folder.end());
+    return end == tests.end() && folder != tests;
+  };
+  while (inside(folders.back())) folders.push_back(folders.back().parent_path());
+  return folders;
+}
+
+void ServeModulesFrom(LuaState& lua, std::vector<std::filesystem::path> folders) {
+  lua.AddLoader([folders = std::move(folders)](const std::string& name) -> std::optional<LuaState::Module> {
+    for (const std::filesystem::path& folder : folders) {
+      const std::filesystem::path path = folder / (Replace(name, ".", "/") + ".lua");
+      if (FileExists(path)) return LuaState::Module{ReadFile(path), path};
+    }
+    return std::nullopt;
   });
 }
 
 void RunFile(LuaState& lua, const std::filesystem::path& file) {
-  ServeModulesFrom(lua, file.parent_path());
+  ServeModulesFrom(lua, ModuleFolders(file));
   lua.DoString("Test, Host.Test = Host.Test, nil");
   lua.DoString(ReadFile(file), file.filename().native());
 }

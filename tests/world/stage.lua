@@ -1,26 +1,9 @@
--- What the world tests share: the shader bundle with their own content, a camera, and named cases.
-local Engine = Host.Engine
-local stage = {}
+-- What the world tests share: the scene tests' shader bundle and camera on a screen of 640 x 360, and
+-- named cases.
+local scene = require "scene.stage"
+local stage = setmetatable({}, { __index = scene })
 
-function stage.install(files)
-  for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
-  Test.resize(640, 360)
-  local folder = Test.install(files)
-  local services = Engine.SceneObject("services")
-  services:MakePersistent()
-  services:AddComponent(Host.XShader)
-  Test.wait(function() return Host.XShader.isInitSuccessful end)
-  return folder
-end
-
-function stage.camera(position, angles)
-  local camera = Engine.SceneObject("camera"):AddComponent(Engine.Camera)
-  camera.sceneObject:MakePersistent()
-  camera.sceneObject.tag = "MainCamera"
-  camera.clearFlags, camera.backgroundColor = Engine.CameraClearFlags.SolidColor, Engine.Color.black
-  camera.transform.position, camera.transform.eulerAngles = position, angles or Engine.Vector3.zero
-  return camera
-end
+function stage.install(files) return scene.install(files, 640, 360) end
 
 function stage.case(name, run)
   local ok, failure = xpcall(run, debug.traceback)

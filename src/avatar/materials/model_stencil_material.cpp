@@ -1,7 +1,6 @@
 #include "avatar/materials/model_stencil_material.h"
 
-#include <fmt/format.h>
-
+#include "engine/base/format.h"
 #include "engine/objects/destruction.h"
 
 namespace waystone {
@@ -33,8 +32,8 @@ Ref<Material> ModelStencilMaterial::Add(Handle<Material> baseMat, int stencilID,
     }
   }
   const Ref<Material> copy = baseMat->Clone();
-  copy->set_name(fmt::format("Model Stencil Id:{0} Comp:{1} ({2})", stencilID, NameOf(compareFunction),
-                             baseMat->name()));
+  copy->set_name(
+      Format("Model Stencil Id:{0} Comp:{1} ({2})", stencilID, NameOf(compareFunction), baseMat->name()));
   copy->SetInt("_Stencil", stencilID);
   copy->SetInt("_StencilComp", static_cast<int>(compareFunction));
   m_List().push_back({baseMat, copy, 1, stencilID, compareFunction});

@@ -39,8 +39,6 @@ class AnimationPose {
   void Rebind();
 
   Handle<Transform> root() const { return m_Root; }
-  /// The objects that the clips seen so far found, each once.
-  int targetCount() const { return Count(m_Targets); }
 
  private:
   /// What a target was found by.

@@ -18,11 +18,4 @@ Bounds Bounds::Transformed(const Matrix4x4& matrix) const {
   return {matrix.MultiplyPoint(center), reach * 2};
 }
 
-std::optional<float> Plane::Raycast(const Ray& ray) const {
-  const float approach = Dot(ray.direction, normal);
-  if (std::abs(approach) < 1e-7f) return std::nullopt;
-  const float along = -DistanceTo(ray.origin) / approach;
-  return along >= 0 ? std::optional(along) : std::nullopt;
-}
-
 }  // namespace waystone

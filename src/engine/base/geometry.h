@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
 
@@ -72,8 +70,6 @@ struct Plane {
 
   /// Positive on the side that the normal points to.
   constexpr float DistanceTo(Vector3 point) const { return Dot(normal, point) + distance; }
-  /// How far along the ray the plane lies; nothing when it is parallel or behind.
-  std::optional<float> Raycast(const Ray& ray) const;
 };
 
 }  // namespace waystone

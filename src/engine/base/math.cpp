@@ -1,15 +1,8 @@
 #include "engine/base/math.h"
 
-#include <algorithm>
-
 #include "engine/base/vector.h"
 
 namespace waystone {
-
-bool Approximately(float a, float b) {
-  const float tolerance = 1e-6f * std::max(std::abs(a), std::abs(b));
-  return std::abs(b - a) <= std::max(tolerance, std::numeric_limits<float>::min());
-}
 
 float Repeat(float value, float length) {
   return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
@@ -28,23 +21,12 @@ float MoveTowards(float current, float target, float maxDelta) {
   return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
 }
 
-float SmoothStep(float from, float to, float t) {
-  t = Clamp01(t);
-  return Lerp(from, to, t * t * (3 - 2 * t));
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed) {
   Vector3 speed(velocity, 0, 0);
   const Vector3 next = SmoothDamp({current, 0, 0}, {target, 0, 0}, speed, smoothTime, deltaTime, maxSpeed);
   velocity = speed.x;
   return next.x;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed) {
-  return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime,
-                    maxSpeed);
 }
 
 }  // namespace waystone

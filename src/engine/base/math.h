@@ -45,8 +45,6 @@ inline int RoundToInt(float value) { return Truncate(Round(value)); }
 inline int FloorToInt(float value) { return Truncate(std::floor(value)); }
 inline int CeilToInt(float value) { return Truncate(std::ceil(value)); }
 
-/// Equal but for rounding error.
-bool Approximately(float a, float b);
 /// `value` wrapped into [0, length]; 0 for a length that is not positive.
 float Repeat(float value, float length);
 float PingPong(float value, float length);
@@ -54,13 +52,10 @@ float PingPong(float value, float length);
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 float MoveTowards(float current, float target, float maxDelta);
-float SmoothStep(float from, float to, float t);
 
 /// A critically damped spring that reaches `target` in about `smoothTime` and never overshoots.
 /// A `deltaTime` of 0 changes nothing.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = c_Infinity);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed = c_Infinity);
 
 }  // namespace waystone

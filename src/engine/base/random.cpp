@@ -24,11 +24,4 @@ int Random::Range(int min, int max) {
   return (min < max ? Uniform(min, max - 1) : Uniform(max + 1, min))(Generator());
 }
 
-Vector3 Random::InsideUnitSphere() {
-  for (;;) {
-    const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-    if (point.sqrMagnitude() <= 1) return point;
-  }
-}
-
 }  // namespace waystone

@@ -17,7 +17,6 @@ class Random {
   static float Range(float min, float max);
   /// From `min` up to, or down to, but not including `max`; `min` when they are equal.
   static int Range(int min, int max);
-  static Vector3 InsideUnitSphere();
 };
 
 }  // namespace waystone

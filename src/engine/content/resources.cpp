@@ -38,10 +38,4 @@ std::optional<std::string_view> Resources::Read(std::string_view fileName) {
   return found == EmbeddedFiles().end() ? std::nullopt : std::optional(found->bytes);
 }
 
-std::vector<std::string> Resources::fileNames() {
-  std::vector<std::string> names;
-  for (const EmbeddedFile& file : EmbeddedFiles()) names.emplace_back(file.name);
-  return names;
-}
-
 }  // namespace waystone

@@ -21,10 +21,8 @@ class Resources {
   }
   static std::shared_ptr<AssetRequest> LoadAsync(std::string_view name, const ClassInfo& type);
 
-  // Any thread may call these two.
-  /// The bytes of the file with exactly this name.
+  /// The bytes of the file with exactly this name. Any thread may call it.
   static std::optional<std::string_view> Read(std::string_view fileName);
-  static std::vector<std::string> fileNames();
 
   static Bundle& bundle();
 };

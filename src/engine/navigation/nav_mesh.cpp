@@ -157,12 +157,6 @@ NavMeshHit HitAt(const Place& place, dtPolyRef polygon, Vector3 position, Vector
 
 }  // namespace
 
-int NavMeshPath::GetCornersNonAlloc(std::span<Vector3> corners) const {
-  const size_t count = std::min(corners.size(), m_Corners.size());
-  std::copy_n(m_Corners.begin(), count, corners.begin());
-  return static_cast<int>(count);
-}
-
 void NavMeshPath::ClearCorners() {
   m_Corners.clear();
   m_Status = NavMeshPathStatus::PathInvalid;

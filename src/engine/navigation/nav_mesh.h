@@ -22,8 +22,6 @@ class NavMeshPath {
   NavMeshPathStatus status() const { return m_Status; }
   /// From the start, on the mesh, to the end or, while partial, to the nearest point it can reach.
   const std::vector<Vector3>& corners() const { return m_Corners; }
-  /// As many corners as fit; gives their number.
-  int GetCornersNonAlloc(std::span<Vector3> corners) const;
   /// Invalid, without corners.
   void ClearCorners();
 

@@ -126,13 +126,6 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Ray& ray, Vector3 halfExtents,
   });
 }
 
-int Physics::BoxCastNonAlloc(const Ray& ray, Vector3 halfExtents, std::span<RaycastHit> hits,
-                             const Quaternion& rotation, float maxDistance, int layerMask, bool hitTriggers) {
-  return IntoRoom(hits, [&](Hits& into) {
-    physics::Sweep(BoxShape(halfExtents), Unit(ray), rotation, maxDistance, {layerMask, hitTriggers}, into);
-  });
-}
-
 std::optional<RaycastHit> Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius,
                                                Vector3 direction, float maxDistance, int layerMask,
                                                bool hitTriggers) {
@@ -146,14 +139,6 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point1, Vector3 point2, 
                                                 bool hitTriggers) {
   return All([&](Hits& hits) {
     CastCapsule(point1, point2, radius, direction, maxDistance, {layerMask, hitTriggers}, hits);
-  });
-}
-
-int Physics::CapsuleCastNonAlloc(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
-                                 std::span<RaycastHit> hits, float maxDistance, int layerMask,
-                                 bool hitTriggers) {
-  return IntoRoom(hits, [&](Hits& into) {
-    CastCapsule(point1, point2, radius, direction, maxDistance, {layerMask, hitTriggers}, into);
   });
 }
 
@@ -176,13 +161,6 @@ std::vector<Handle<Collider>> Physics::OverlapCapsule(Vector3 point1, Vector3 po
                                                       int layerMask, bool hitTriggers) {
   return AllTouching(
       [&](Touching& touching) { TouchCapsule(point1, point2, radius, {layerMask, hitTriggers}, touching); });
-}
-
-int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Handle<Collider>> colliders,
-                                const Quaternion& rotation, int layerMask, bool hitTriggers) {
-  return TouchingInRoom(colliders, [&](Touching& touching) {
-    physics::Overlap(BoxShape(halfExtents), center, rotation, {layerMask, hitTriggers}, touching);
-  });
 }
 
 int Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Handle<Collider>> colliders,

@@ -51,9 +51,6 @@ class Physics {
   static std::vector<RaycastHit> BoxCastAll(const Ray& ray, Vector3 halfExtents,
                                             const Quaternion& rotation = {}, float maxDistance = c_Infinity,
                                             int layerMask = c_AllLayers, bool hitTriggers = true);
-  static int BoxCastNonAlloc(const Ray& ray, Vector3 halfExtents, std::span<RaycastHit> hits,
-                             const Quaternion& rotation = {}, float maxDistance = c_Infinity,
-                             int layerMask = c_AllLayers, bool hitTriggers = true);
 
   static std::optional<RaycastHit> CapsuleCast(Vector3 point1, Vector3 point2, float radius,
                                                Vector3 direction, float maxDistance = c_Infinity,
@@ -61,9 +58,6 @@ class Physics {
   static std::vector<RaycastHit> CapsuleCastAll(Vector3 point1, Vector3 point2, float radius,
                                                 Vector3 direction, float maxDistance = c_Infinity,
                                                 int layerMask = c_AllLayers, bool hitTriggers = true);
-  static int CapsuleCastNonAlloc(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
-                                 std::span<RaycastHit> hits, float maxDistance = c_Infinity,
-                                 int layerMask = c_AllLayers, bool hitTriggers = true);
 
   /// The colliders that touch the shape.
   static std::vector<Handle<Collider>> OverlapBox(Vector3 center, Vector3 halfExtents,
@@ -73,9 +67,6 @@ class Physics {
                                                      int layerMask = c_AllLayers, bool hitTriggers = true);
   static std::vector<Handle<Collider>> OverlapCapsule(Vector3 point1, Vector3 point2, float radius,
                                                       int layerMask = c_AllLayers, bool hitTriggers = true);
-  static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Handle<Collider>> colliders,
-                                const Quaternion& rotation = {}, int layerMask = c_AllLayers,
-                                bool hitTriggers = true);
   static int OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Handle<Collider>> colliders,
                                    int layerMask = c_AllLayers, bool hitTriggers = true);
   static int OverlapCapsuleNonAlloc(Vector3 point1, Vector3 point2, float radius,

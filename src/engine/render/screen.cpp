@@ -10,13 +10,13 @@
 namespace waystone {
 namespace {
 
+constexpr const char* c_Title = "Waystone";
 constexpr const char* c_OffScreenDriver = "offscreen";
 constexpr int c_DepthAndStencilBits = 24;
 
 struct State {
   int width = Screen::c_DefaultWidth;
   int height = Screen::c_DefaultHeight;
-  std::string title = "Waystone";
   bool isOffScreen = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
@@ -66,8 +66,8 @@ void MakeWindow(State& screen) {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_LoadLibrary(nullptr);  // so that it outlasts the window
-  screen.window = SDL_CreateWindow(screen.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   screen.width, screen.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  screen.window = SDL_CreateWindow(c_Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.width,
+                                   screen.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (screen.window) screen.context = SDL_GL_CreateContext(screen.window);
   // No vertical sync: the frame keeps its own pace.
   if (screen.context) return void(SDL_GL_SetSwapInterval(0));
@@ -136,11 +136,6 @@ void Screen::Resize(int width, int height) {
   Image::CheckSize(width, height);
   if (isOpen() && !isOffScreen()) SDL_SetWindowSize(TheScreen().window, width, height);
   AdoptSize(width, height);
-}
-
-void Screen::set_title(std::string title) {
-  TheScreen().title = std::move(title);
-  if (isOpen()) SDL_SetWindowTitle(TheScreen().window, TheScreen().title.c_str());
 }
 
 void Screen::Open() {

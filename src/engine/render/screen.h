@@ -28,7 +28,6 @@ class Screen {
   /// After the size changed, by Resize or by the user.
   static Event<>& onResized();
 
-  static void set_title(std::string title);
   /// Before the screen opens: do without a window even where there is a display.
   static void UseOffScreen();
   /// Makes the window and the GL context, or throws. Whatever needs them first does this by itself.

@@ -24,8 +24,6 @@ Playable Playable::GetInput(int index) const {
   return {*m_Graph, inputs[index].source};
 }
 
-void Playable::SetInputWeight(int index, float weight) const { At(Live().inputs, index).weight = weight; }
-
 std::shared_ptr<PlayableGraph> PlayableGraph::Create(Handle<Director> director,
                                                      ExposedReferenceResolver* resolver) {
   return std::shared_ptr<PlayableGraph>(new PlayableGraph(std::move(director), resolver));

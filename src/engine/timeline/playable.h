@@ -96,7 +96,6 @@ class Playable {
     const auto& inputs = Live().inputs;
     return index >= 0 && index < static_cast<int>(inputs.size()) ? inputs[index].weight : 0;
   }
-  void SetInputWeight(int index, float weight) const;
   /// Whether a track's mixer or the playables that feed it reach this one.
   bool isConnected() const { return Live().connected; }
 
@@ -105,7 +104,6 @@ class Playable {
   void set_time(double time) const { Live().time = time; }
   double duration() const { return Live().duration; }
   void set_duration(double duration) const { Live().duration = duration; }
-  PlayState playState() const { return Live().state; }
 
   bool operator==(const Playable& other) const {
     return m_Graph == other.m_Graph && m_Index == other.m_Index;
@@ -189,7 +187,6 @@ class PlayableGraph : public std::enable_shared_from_this<PlayableGraph> {
   Handle<Director> director() const { return m_Director; }
   /// Where exposed references are looked up: the director's table; null once that is destroyed.
   ExposedReferenceResolver* resolver() const { return m_Director ? m_Resolver : nullptr; }
-  bool isStarted() const { return m_Started; }
 
   // For the director.
   /// OnGraphStart for the connected playables.

@@ -38,7 +38,6 @@ class WebRequest final : public AsyncOperation, public std::enable_shared_from_t
   void Abort();
   /// Aborts it when in flight and lets go of its answer: from then on reading the answer throws.
   void Release();
-  bool isReleased() const { return m_IsReleased; }
 
   const std::string& url() const { return m_Request.url; }
   float progress() const override;

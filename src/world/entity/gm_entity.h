@@ -475,7 +475,6 @@ class GMEntity final : public SceneEntity,
   void HotRadius_SetRadius(int idx, float radius);
   void HotRadius_SetMode(int idx) { hotRadiusMode = idx; }
   void HotRadius_InitBodyRadius();
-  void HotRadius_Update(float deltaTime);
   void HotRadius_Release();
   void HotRadius_Dispose();
 

@@ -23,10 +23,6 @@ bool GMEntity::IsLocalHero() const {
   return hero && hero->entityId() == m_entityId;
 }
 
-void GMEntity::HotRadius_Update(float /*deltaTime*/) {
-  if (const Transform* root = m_transform.Get()) HotRadius_Test(root->position());
-}
-
 void GMEntity::HotRadius_Test(Vector3 self) {
   if (!HasHotRadius()) return;
   const GMEntityPass& pass = GMEntityManager::pass();

@@ -64,7 +64,6 @@ class HeadHUDRegistry {
 
   static const std::vector<HUD>& allHUDObject() { return m_AllHUDObject; }
   static std::vector<HUD>& allHUDObjectList() { return m_AllHUDObject; }
-  static const EntityHUDMap& cacheHeadHUDMap() { return m_CacheHeadHUDMap; }
   static Handle<GMEntityVisibleHUDComponet> entityHUDVisibleComponet() { return s_VisibleComponet; }
 
   static inline Handle<RectTransform> headHudContainer;

@@ -50,7 +50,6 @@ class GMEntityManager : public Component {
 
   static const EntityMap& entityMap() { return m_EntityMap; }
   static const TypeMap& eTypeEntityMap() { return m_eTypeEntityMap; }
-  static const EntityMap& cacheMap() { return m_CacheMap; }
   static Handle<XCullingGroup> entityCullingGroup() { return s_EntityCullingGroup; }
   static Handle<GMEntityVisibleComponet> entityVisibleComponet() { return s_EntityVisibleComponet; }
   static Handle<GMEntityHotRadiusComponet> entityHotRadiusComponet() { return s_EntityHotRadiusComponet; }
@@ -71,8 +70,6 @@ class GMEntityManager : public Component {
   static void set_pauseCreate(bool pause);
 
   static inline Callback<void()> onUpdateEvent;
-
-  static Handle<Transform> activesNode() { return s_Actives; }
 
   /// What every entity step of the running pass shares; resolved again only once an object was
   /// destroyed or something it holds was changed since. Cheap enough to ask for each entity.

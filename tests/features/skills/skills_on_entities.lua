@@ -3,7 +3,7 @@
 -- inside the other, swells it and lets the caster go again. SAMPLE_PICTURES names a folder for
 -- screenshots.
 local E, BigWorld = Host.Engine, Host.BigWorld
-local Vector3, Quaternion, Color = E.Vector3, E.Quaternion, E.Color
+local Vector3 = E.Vector3
 local Manager, Entity, XAvatar = BigWorld.GMEntityManager, BigWorld.GMEntity, BigWorld.XAvatar
 local pictures = os.getenv("SAMPLE_PICTURES")
 local Type = 7
@@ -19,22 +19,7 @@ local function position(entity) local x, y, z = entity:GetPosition() return Vect
 local function scale(entity) local x, y, z = entity:GetScale() return Vector3(x, y, z) end
 local function seconds(s) Test.seconds(s) end
 
-Test.resize(480, 270)
-local services = E.SceneObject("services")
-services:MakePersistent()
-services:AddComponent(Host.XShader)
-Test.wait(function() return Host.XShader.isInitSuccessful end)
-local eye = E.SceneObject("Eye")
-eye:MakePersistent()
-eye.tag = "MainCamera"
-local camera = eye:AddComponent(E.Camera)
-camera.backgroundColor, camera.fieldOfView = Color(0.2, 0.2, 0.2), 40
-eye.transform.position = Vector3(0, 1.3, 7)
-eye.transform:LookAt(Vector3(0, 0.9, 0))
-local sun = E.SceneObject("Sun")
-sun:MakePersistent()
-sun:AddComponent(E.Light)
-sun.transform.rotation = Quaternion.Euler(40, 210, 0)
+local camera = require("scene.stage").portrait(Vector3(0, 1.3, 7))
 
 -- The approach and the return of the swallow: straight, at an even pace.
 local function line(from, to) return { keys = { { 0, from, to - from, to - from }, { 1, to, to - from, to - from } } } end

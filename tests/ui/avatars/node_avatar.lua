@@ -2,6 +2,7 @@
 -- between the canvas below it, which it covers, and the canvas above it, which covers it; a stencil
 -- graphic above it clips it to its shape. SAMPLE_PICTURES names a folder for screenshots.
 local E, XGUI = Host.Engine, Host.XGUI
+local queueClips = require "queue_clips"
 local Vector2, Vector3, Color = E.Vector2, E.Vector3, E.Color
 local pictures = os.getenv("SAMPLE_PICTURES")
 
@@ -101,16 +102,7 @@ end)
 
 case("the node plays a queue on a part, turns by a drag and names what a click hits", function()
   local animator = body.transform.sceneObject:GetComponent(E.Animator)
-  local base = animator.runtimeAnimatorController
-  if base.runtimeAnimatorController then base = base.runtimeAnimatorController end
-  local named = E.AnimatorOverrideController()
-  named.runtimeAnimatorController = base
-  for state, seconds in pairs { attack = 0.5, idle = 1 } do
-    local clip = E.AnimationClip()
-    clip.name, clip.length = "hero_" .. state, seconds
-    named:set_Item(state, clip)
-  end
-  animator.runtimeAnimatorController = named
+  queueClips(animator)
   Test.frames(1)
   node:Anim_PlayQueue("hero|attack|idle", 0, true)
   assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack") and not animator:IsInTransition(0))

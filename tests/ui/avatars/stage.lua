@@ -3,6 +3,7 @@
 -- turns it, a click names the collider it hits, and a stage released and got again takes its root
 -- and its scene from the pools. SAMPLE_PICTURES names a folder for screenshots.
 local E, XGUI = Host.Engine, Host.XGUI
+local queueClips = require "queue_clips"
 local Vector2, Vector3, Color = E.Vector2, E.Vector3, E.Color
 local XGUIAvatar = XGUI.XGUIAvatar
 local pictures = os.getenv("SAMPLE_PICTURES")
@@ -112,17 +113,7 @@ case("the animation family reaches the parts by tag, and a queue plays its state
   assert(animator.speed == 2)
   stage:Anim_SetSpeed(1, 1)
 
-  -- Clips named for the queue: hero_attack and hero_idle take the place of attack and idle.
-  local base = animator.runtimeAnimatorController
-  if base.runtimeAnimatorController then base = base.runtimeAnimatorController end
-  local named = E.AnimatorOverrideController()
-  named.runtimeAnimatorController = base
-  for state, seconds in pairs { attack = 0.5, idle = 1 } do
-    local clip = E.AnimationClip()
-    clip.name, clip.length = "hero_" .. state, seconds
-    named:set_Item(state, clip)
-  end
-  animator.runtimeAnimatorController = named
+  queueClips(animator)
   Test.frames(1)
   stage:Anim_PlayQueue("hero|attack|idle", 1, false)
   assert(animator:GetCurrentAnimatorStateInfo(0):IsName("attack") and not animator:IsInTransition(0))

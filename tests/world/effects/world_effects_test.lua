@@ -6,11 +6,9 @@ local V, Color = E.Vector3, E.Color
 local Manager, Effects, XAvatar = BigWorld.GMEntityManager, BigWorld.PEffectManager, BigWorld.XAvatar
 local Quality = Host.QualityManager
 local pictures = os.getenv("SAMPLE_PICTURES")
+local stage = require "stage"
 
-local function case(name, run)
-  local ok, failure = xpcall(run, debug.traceback)
-  if not ok then error(name .. ": " .. tostring(failure), 0) end
-end
+local case = stage.case
 local function shoot(name)
   Test.frames(1)
   if pictures then Test.screenshot(pictures .. "/" .. name .. ".png") end
@@ -76,19 +74,9 @@ do
   files["fx/gauge.tpl"] = { children = gauge }
 end
 files["fx/sons.tpl"] = { children = { { name = "arm", children = { cube("tip", "red.mat") } } } }
-for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
-Test.resize(640, 360)
-Test.install(files)
-local services = E.SceneObject("services")
-services:MakePersistent()
-services:AddComponent(Host.XShader)
-Test.wait(function() return Host.XShader.isInitSuccessful end)
-
-local camera = E.SceneObject("camera"):AddComponent(E.Camera)
-camera.sceneObject:MakePersistent()
-camera.sceneObject.tag = "MainCamera"
-camera.clearFlags, camera.backgroundColor = E.CameraClearFlags.SolidColor, Color(0.05, 0.05, 0.1)
-camera.transform.position, camera.transform.eulerAngles = V(0, 4, -12), V(12, 0, 0)
+stage.install(files)
+local camera = stage.camera(V(0, 4, -12), V(12, 0, 0))
+camera.backgroundColor = Color(0.05, 0.05, 0.1)
 
 Quality.SetQuality(Quality.QualityLevel.High, false, false)
 Manager.Initialize()

@@ -4,7 +4,7 @@
 -- bones, and are parked, emptied and reloaded while hidden. SAMPLE_PICTURES names a folder for
 -- screenshots.
 local E, BigWorld = Host.Engine, Host.BigWorld
-local Vector3, Quaternion, Color = E.Vector3, E.Quaternion, E.Color
+local Vector3 = E.Vector3
 local Manager, Entity, XAvatar = BigWorld.GMEntityManager, BigWorld.GMEntity, BigWorld.XAvatar
 local Assets = Host.AssetManagement.AssetUtility
 local pictures = os.getenv("SAMPLE_PICTURES")
@@ -25,22 +25,7 @@ local function find(node, name)
   end
 end
 
-Test.resize(480, 270)
-local services = E.SceneObject("services")
-services:MakePersistent()
-services:AddComponent(Host.XShader)
-Test.wait(function() return Host.XShader.isInitSuccessful end)
-local eye = E.SceneObject("Eye")
-eye:MakePersistent()
-eye.tag = "MainCamera"
-local camera = eye:AddComponent(E.Camera)
-camera.backgroundColor, camera.fieldOfView = Color(0.2, 0.2, 0.2), 40
-eye.transform.position = Vector3(0, 1.3, 6)
-eye.transform:LookAt(Vector3(0, 0.9, 0))
-local sun = E.SceneObject("Sun")
-sun:MakePersistent()
-sun:AddComponent(E.Light)
-sun.transform.rotation = Quaternion.Euler(40, 210, 0)
+local camera = require("scene.stage").portrait(Vector3(0, 1.3, 6))
 local function seen(point) return camera:WorldToScreenPoint(point) end
 
 -- The path of the hand below the skeleton's root, as parts name their parent bone.

@@ -7,11 +7,9 @@ local Area = BigWorld.BigWorldAreaUtility
 local V = E.Vector3
 local Monster, Hero = 5, 6
 local pictures = os.getenv("SAMPLE_PICTURES")
+local stage = require "stage"
 
-local function case(name, run)
-  local ok, failure = xpcall(run, debug.traceback)
-  if not ok then error(name .. ": " .. tostring(failure), 0) end
-end
+local case = stage.case
 
 local function png(color)
   local texture = E.Texture2D(4, 4)
@@ -46,19 +44,8 @@ local files = {
       fontColor = "#ff0000", fontColor2 = "#0000ff" } },
   } },
 }
-for name, text in pairs(Test.files("sample/content/shaders")) do files["shaders/" .. name] = text end
-Test.resize(640, 360)
-Test.install(files)
-local services = E.SceneObject("services")
-services:MakePersistent()
-services:AddComponent(Host.XShader)
-Test.wait(function() return Host.XShader.isInitSuccessful end)
-
-local camera = E.SceneObject("camera"):AddComponent(E.Camera)
-camera.sceneObject:MakePersistent()
-camera.sceneObject.tag = "MainCamera"
-camera.clearFlags, camera.backgroundColor = E.CameraClearFlags.SolidColor, E.Color.black
-camera.transform.position = V(0, 1, -10)
+stage.install(files)
+local camera = stage.camera(V(0, 1, -10))
 -- The interface camera, which draws the canvas of the head displays over the world.
 local gui = E.SceneObject("gui"):AddComponent(E.Camera)
 gui.sceneObject:MakePersistent()

@@ -86,8 +86,6 @@ const std::array<NodeKind, 15> c_Kinds{{
 
 }  // namespace
 
-std::span<const NodeKind> NodeKinds() { return c_Kinds; }
-
 const NodeKind* FindNodeKind(std::string_view name) {
   const auto found = std::ranges::find(c_Kinds, name, &NodeKind::name);
   return found == c_Kinds.end() ? nullptr : &*found;

@@ -22,8 +22,7 @@ struct NodeKind {
   std::span<const NodeFieldSpec> fields;
 };
 
-/// Every kind, or null for an unknown name.
-std::span<const NodeKind> NodeKinds();
+/// The kind of this name, or null for an unknown one.
 const NodeKind* FindNodeKind(std::string_view name);
 
 // The node kinds' enumerations, written into the file as their integers.

@@ -28,8 +28,6 @@ PropertyId::PropertyId(std::string_view name) {
   m_Index = found->second;
 }
 
-const std::string& PropertyId::name() const { return Names().names[m_Index]; }
-
 const MaterialPropertyBlock::Value* MaterialPropertyBlock::Find(PropertyId name) const {
   for (const Entry& entry : m_Entries) {
     if (entry.first == name) return &entry.second;

@@ -17,7 +17,6 @@ class PropertyId {
   PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
   PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
-  const std::string& name() const;
   auto operator<=>(const PropertyId&) const = default;
 
  private:

@@ -110,12 +110,6 @@ Bytes Image::EncodeJpeg(int quality) const {
   });
 }
 
-Color32 Image::at(int x, int y) const {
-  CheckIndex(x, width);
-  CheckIndex(y, height);
-  return pixels[static_cast<size_t>(y) * width + x];
-}
-
 void Image::FlipVertically() {
   const auto row = [this](int y) { return pixels.begin() + static_cast<ptrdiff_t>(y) * width; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));

@@ -28,8 +28,6 @@ struct Image {
   Bytes EncodePng() const;
   Bytes EncodeJpeg(int quality = c_DefaultJpegQuality) const;
 
-  /// Throws outside the picture.
-  Color32 at(int x, int y) const;
   void FlipVertically();
   void MakeOpaque();
 
