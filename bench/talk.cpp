@@ -181,11 +181,18 @@ BENCHMARK(talk) {
       for (int step = 0; step < c_Steps; ++step) story.Step();
     };
   };
-  const auto avatar = talk.talk->GetAvatarPart(0);
-  if (!avatar || avatar->allBone.size() != c_Bones + 4 || !avatar->bodySkinnedMeshRenderer)
-    throw Error("the body was not dressed");
+  // Each measured step must still dress a new avatar whole, or the figure would flatter it.
+  const auto dressed = [&talk] {
+    const auto body = talk.talk->GetAvatarPart(0);
+    if (!body || body->allBone.size() != c_Bones + 4 || !body->bodySkinnedMeshRenderer ||
+        body->bodySkinnedMeshRenderer->bones.size() != c_Bones)
+      throw Error("the body was not dressed");
+    return body;
+  };
+  const auto before = dressed();
   bench::Compare("talk: a step (graph rebuild) with 2 characters of 8 parts", c_Steps, steps(talk),
                  steps(plain), 1.5);
+  if (dressed() == before) throw Error("the steps built no new avatar");
   bench::ReportLimit("talk: objects made by warm steps", Descendants(talk.stage.transform()) - objects,
                      "objects", 0);
 }

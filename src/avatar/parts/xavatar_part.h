@@ -130,8 +130,9 @@ class XAvatarPart : public std::enable_shared_from_this<XAvatarPart> {
 
   /// In the full bone map; null without a model.
   Handle<Transform> GetBone(const std::string& name);
-  /// The bone that the full bone map has under `name`, or a relative path below the model root. The
-  /// answer is the same before the map is built: then the model is searched once and it is remembered.
+  /// The bone that the full bone map has under `name`, or a relative path below the model root.
+  /// Before the map is built: a direct child or path of the model root, else the bone the map would
+  /// hold at any depth; a found one is remembered.
   Handle<Transform> GetBoneOther(const std::string& name);
   static void GetRendererMaterials(Handle<Renderer> renderer, Materials& list);
 

@@ -26,20 +26,23 @@ void CollectActive(Transform& node, XAvatarPart::BoneMap& bones) {
   for (Transform* child : node.children()) CollectActive(*child, bones);
 }
 
-/// The first transform from `node` down, depth first, whose bone name is `name`: the one the full
-/// map holds while the model shows. Switched-off objects count, as a skin binds to the children of
-/// a model that is still hidden while it loads.
+/// The first transform below `node`, depth first, whose bone name is `name`, leaving out branches
+/// switched off themselves: the one the full map holds while the model shows. The model's own
+/// state does not count, as a skin binds to a model that is hidden while it loads.
 Handle<Transform> FindNamed(Transform& node, const std::string& name) {
-  if (BoneName(node) == name) return &node;
   for (Transform* child : node.children()) {
+    if (!child->sceneObject().activeSelf()) continue;
+    if (BoneName(*child) == name) return child;
     if (const Handle<Transform> found = FindNamed(*child, name)) return found;
   }
   return {};
 }
 
-/// A bone by bare name as the full map has it, or a relative path below the model root.
+/// A direct child or a relative path below the model root; a bare name that is neither is looked
+/// for at any depth, as the full map would find it.
 Handle<Transform> FindBone(Transform& root, const std::string& name) {
-  return Contains(name, "/") ? root.Find(name) : FindNamed(root, name);
+  if (const Handle<Transform> found = root.Find(name)) return found;
+  return Contains(name, "/") ? Handle<Transform>() : FindNamed(root, name);
 }
 
 }  // namespace
@@ -75,7 +78,8 @@ Handle<Transform> XAvatarPart::GetBoneOther(const std::string& name) {
   if (!_allBoneOther) _allBoneOther = BonePool::Get();
   if (const Handle<Transform>* cached = _allBoneOther->Find(name)) return *cached;
   if (!m_Transform) return {};
-  // The same answer as the full map would give, whether or not something has built it yet.
+  // Deeper than the root's children only where those give nothing: a bone by bare name is found
+  // whether or not something has built the full map yet.
   const Handle<Transform> found = FindBone(*m_Transform, name);
   if (found) _allBoneOther->TryAdd(name, found);
   return found;

@@ -9,9 +9,10 @@ local skin = { name = "skin_body", SkinnedMeshRenderer = { sharedMesh = "Cube", 
 Test.install {
   ["fx/toon.mat"] = { shader = "Unlit" },
   ["fx/hero_tpose.tpl"] = { children = { skin, { name = "skin_hair" }, { name = "skin_face" }, { name = "Hand" } } },
-  -- Bones below the root, and a name that is there twice.
+  -- Bones below the root, names that are there twice, and a switched-off branch that holds one first.
   ["fx/hero_rig.tpl"] = { children = {
-    { name = "Hips", children = { { name = "Spine", children = { { name = "Hand" } } } } },
+    { name = "Spare", active = false, children = { { name = "Finger" }, { name = "Toe" } } },
+    { name = "Hips", children = { { name = "Spine", children = { { name = "Hand" }, { name = "Finger" } } } } },
     { name = "Hand" } } },
   ["fx/horse.tpl"] = { children = { skin, { name = "Saddle" } } },
   ["fx/horse_low.tpl"] = { children = { skin } },
@@ -246,26 +247,40 @@ case("a part follows a bone of another part, and sits at the origin without it",
   assert(weapon.transform.localPosition == Vector3.zero)
 end)
 
-case("a bone is found alike before and after the full bone map is built", function()
+case("a bone by name: a direct child or a path, else at any depth the one the full map holds", function()
   local a = avatar()
   local body = a:AddPart(XAvatar.bodyType)
   body.assetName = "hero_rig.tpl"
   idle(a)
   local root = body.transform
+  local finger = root:Find("Hips/Spine/Finger")
   local rows = {
-    { name = "Spine", bone = root:Find("Hips/Spine") },
-    { name = "Hand", bone = root:Find("Hips/Spine/Hand"), why = "the first in depth-first order, as in the map" },
-    { name = "Hips/Spine/Hand", bone = root:Find("Hips/Spine/Hand") },
-    { name = "Missing", bone = nil },
+    { name = "Spine", before = root:Find("Hips/Spine"), map = root:Find("Hips/Spine") },
+    { name = "Hand", before = root:Find("Hand"), map = root:Find("Hips/Spine/Hand"), why = "a direct child first; the map's first in depth-first order" },
+    { name = "Hips/Spine/Hand", before = root:Find("Hips/Spine/Hand"), map = root:Find("Hips/Spine/Hand") },
+    { name = "Finger", before = finger, map = finger, why = "the map leaves a switched-off branch out, so does the search" },
+    { name = "Toe", before = nil, map = nil, why = "only in a switched-off branch" },
+    { name = "Spare", before = root:Find("Spare"), map = nil, why = "a direct child, switched off" },
+    { name = "Missing", before = nil, map = nil },
   }
-  local function check(when)
+  local function check(when, column)
     for _, row in ipairs(rows) do
-      assert(body:GetBoneOther(row.name) == row.bone, when .. ": " .. row.name .. " " .. (row.why or ""))
+      assert(body:GetBoneOther(row.name) == row[column], when .. ": " .. row.name .. " " .. (row.why or ""))
     end
   end
-  check("before the map")
+  check("before the map", "before")
   assert(body.allBone ~= nil)
-  check("with the map")
+  check("with the map", "map")
+
+  -- A model hidden itself is searched as it is when shown, so that its skins find their bones.
+  local b = avatar()
+  local hidden = b:AddPart(XAvatar.bodyType)
+  hidden.visible = false
+  hidden.assetName = "hero_rig.tpl"
+  idle(b)
+  assert(not hidden.transform.sceneObject.activeSelf)
+  assert(hidden:GetBoneOther("Finger") == hidden.transform:Find("Hips/Spine/Finger"))
+  assert(hidden:GetBoneOther("Toe") == nil)
 end)
 
 case("a skin keeps its bone list in order, with an empty place for a bone the skeleton lacks", function()
