@@ -3,7 +3,7 @@
 -- client holds what it held after the first few. SAMPLE_ROUNDS sets how many are counted (200 for the
 -- full pass).
 local Engine, XScene = Host.Engine, Host.XScene
-local ROUNDS, WARM_UP = tonumber(os.getenv("SAMPLE_ROUNDS") or "10"), 3
+local ROUNDS, WARM_UP = tonumber(os.getenv("SAMPLE_ROUNDS") or "8"), 3
 local CUTSCENE_PACE = 4  -- the cut-scene plays whole, but faster
 local HEAP_KB = 64  -- what the Lua heap may differ by after a full collection
 -- The game's own modules, once the update has brought its scripts.

@@ -55,7 +55,8 @@ function meadow.enter(onEntered, onLeft)
     camera.mcamera.cullingMask = ~(1 << Engine.Layers.NameToLayer("UI"))
     camera:SetControllValuesImmediately(17, 25, 9)
     -- The music's group outlives the scene: it is made on the first entry and found again on the next.
-    local music = Host.AudioManager.GetGroup("Music") or Host.AudioManager.AddGroup("Music", "Music", Host.XAudioRepCycleGroup)
+    local Audio = Host.AudioManager
+    local music = Audio.GetGroup("Music") or Audio.AddGroup("Music", "Music", Host.XAudioRepCycleGroup)
     music:PlayAudio { "round.wav" }
     local timer = Host.TimerManager.AddFrame(function() steer(camera, figure) end, 1, -1)
     function Host.XScene.onDisable()
