@@ -6,7 +6,8 @@
 namespace waystone {
 
 BINDINGS(TestAssetReferences) {
-  registry.Extend<test::TestGlobal>()
+  registry
+      .Extend<test::TestGlobal>()
       // Test.references("coin.png"): how many references the asset cache counts on it.
       .Static("references",
               [](const std::string& name) {

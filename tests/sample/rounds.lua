@@ -68,9 +68,10 @@ local function letters()
 end
 
 -- The development build's profiler, from its touch button; a release build has none.
+local function named(name) return Engine.SceneObject.Find(name) or Engine.SceneObject.Find(name .. "(Clone)") end
 local function profiler()
-  local touch = Engine.SceneObject.Find("MobileTouch") or Engine.SceneObject.Find("MobileTouch(Clone)")
-  if not touch then return end
+  if not Test.developmentBuild then return end
+  local touch = assert(named "MobileTouch", "the development build has the profiler's touch button")
   local button = touch.transform:Find("Canvas/Root/Button")
   -- The button wants a few taps in a row.
   for _ = 1, 10 do
@@ -78,7 +79,7 @@ local function profiler()
     press(button)
     Test.frames(1)
   end
-  local panelObject = Engine.SceneObject.Find("XProfiler") or Engine.SceneObject.Find("XProfiler(Clone)")
+  local panelObject = named "XProfiler"
   assert(panelObject and panelObject.activeInHierarchy, "the taps opened the profiler")
   press(panelObject.transform:Find("Canvas/Root/ListView/closeBtn"))
   Test.frames(2)
