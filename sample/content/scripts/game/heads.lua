@@ -37,6 +37,14 @@ function heads.add(entity, name)
   return hud
 end
 
+-- An entity that leaves the world takes its display along, which gives its template back.
+function heads.remove(entity)
+  local hud = Manager.HUD_GetHeadHUDObject(HEAD, entity.entityId)
+  if not hud then return end
+  heads.shown[hud.guid] = nil
+  Manager.HUD_RemoveHeadHUDObject(HEAD, entity.entityId)
+end
+
 -- A hit: the number rises from the figure and its bar drops, the lost part trailing after.
 function heads.hit(entity, damage, share)
   Manager.HUDFloat_Create(DAMAGE, tostring(damage), entity.entityId, 1, 1, 0, 0, "", nil)

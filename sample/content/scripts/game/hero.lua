@@ -1,6 +1,6 @@
 -- The player's figure: an entity of the world, dressed from parts on the rigged skeleton, walked by
 -- the joystick or sent along the navigation mesh to a tapped point.
-local heads = require "game.heads"
+local heads, dress = require "game.heads", require "game.dress"
 local Engine, BigWorld = Host.Engine, Host.BigWorld
 local Manager, Entity = BigWorld.GMEntityManager, BigWorld.GMEntity
 local Physics, Layers = Engine.Physics, Engine.Layers
@@ -16,6 +16,13 @@ function hero.create(name)
   entity.moveSpeed, entity.hostCtrlAnim, entity.joystickEnabled = SPEED, true, true
   heads.add(entity, name)
   return entity
+end
+
+-- Leaving the meadow: the entity goes back to the manager, as the walkers' do.
+function hero.remove(entity)
+  heads.remove(entity)
+  dress.forget(entity.entityId)
+  Manager.DeleteEntity(entity.entityId)
 end
 
 -- Sends the hero to the ground under a screen point, round the stone and the pond on the baked mesh.

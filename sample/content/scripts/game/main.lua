@@ -10,7 +10,7 @@ function game.main()
   if tips then tips:SetActive(false) end
   -- The panel comes once the opening cut-scene is over, so that the player watches it or skips it.
   login.open(function()
-    meadow.enter(function(scene) cutscene.play(function() panel.open(scene) end) end)
+    meadow.enter(function(scene) cutscene.play(function() panel.open(scene) end) end, panel.close)
   end)
 end
 

@@ -38,7 +38,8 @@ local function steer(camera, figure)
   end
 end
 
-function meadow.enter(onEntered)
+-- `onEntered` runs with the scene once it is up, `onLeft` once another scene takes its place.
+function meadow.enter(onEntered, onLeft)
   function Host.XScene.onComplete(scene)
     -- The camera comes first: the world watches its view to tell which entities are seen.
     local camera = Host.MMOCamera.CreateCamera()
@@ -53,11 +54,16 @@ function meadow.enter(onEntered)
     camera.Target = figure.transform
     camera.mcamera.cullingMask = ~(1 << Engine.Layers.NameToLayer("UI"))
     camera:SetControllValuesImmediately(17, 25, 9)
-    Host.AudioManager.AddGroup("Music", "Music", Host.XAudioRepCycleGroup):PlayAudio { "round.wav" }
+    -- The music's group outlives the scene: it is made on the first entry and found again on the next.
+    local Audio = Host.AudioManager
+    local music = Audio.GetGroup("Music") or Audio.AddGroup("Music", "Music", Host.XAudioRepCycleGroup)
+    music:PlayAudio { "round.wav" }
     local timer = Host.TimerManager.AddFrame(function() steer(camera, figure) end, 1, -1)
     function Host.XScene.onDisable()
       Host.TimerManager.DelTimer(timer)
       walkers.stop()
+      hero.remove(figure)
+      if onLeft then onLeft() end
     end
     onEntered(scene)
   end

@@ -37,4 +37,7 @@ function panel.open(scene)
   show(session.news)
 end
 
+-- The panel goes with its scene; the session's news and troubles are heard by the next one.
+function panel.close() session.onNews, session.onTrouble = function() end, function() end end
+
 return panel

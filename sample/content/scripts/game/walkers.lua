@@ -50,10 +50,11 @@ end
 
 function walkers.start() session.onPush[WALKER_PUSH] = onStep end
 
--- Leaving the meadow: the scene takes the skins, and the entities go back to the manager.
+-- Leaving the meadow: the scene takes the skins, and the entities and their displays go back to the manager.
 function walkers.stop()
   session.onPush[WALKER_PUSH] = nil
   for id, walker in pairs(walkers.byId) do
+    heads.remove(walker.entity)
     dress.forget(walker.entity.entityId)
     Manager.DeleteEntity(walker.entity.entityId)
     walkers.byId[id] = nil
