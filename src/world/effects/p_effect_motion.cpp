@@ -135,7 +135,7 @@ void PEffect::Line_Update(float deltaTime) {
   if (!Line_FindEnds()) return Release();
   if (!Line_FindChildren()) return;
   Line_Stretch();
-  if (sceneObject && !sceneObject->activeSelf()) sceneObject->SetActive(true);
+  if (SceneObject* const root = sceneObject.Get(); root && !root->activeSelf()) root->SetActive(true);
   if (m_isInFading) Line_Fade(deltaTime);
 }
 
@@ -171,7 +171,8 @@ void PEffect::Line_Stretch() {
   const float length = Distance(from, to);
   // Ends at one point show the line at its full alpha rather than dividing by zero.
   const float alpha = length > 0 ? Clamp01(originalL / length) : 1;
-  for (const Handle<LineRenderer>& line : *lineEff) {
+  for (const Handle<LineRenderer>& each : *lineEff) {
+    LineRenderer* const line = each.Get();
     if (!line) continue;
     if (alphaTween) line->startColor = line->endColor = Color(1, 1, 1, alpha);
     if (line->positionCount() != 2) line->set_positionCount(2);
