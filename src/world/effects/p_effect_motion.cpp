@@ -141,18 +141,19 @@ void PEffect::Line_Update(float deltaTime) {
 
 bool PEffect::Line_FindEnds() {
   const auto resolve = [](Handle<Transform>& end, int id, const std::optional<std::string>& bone) {
-    if (end) return;
+    if (end) return true;
     const GMEntity* entity = EntityOf(id);
     if (entity && bone && !bone->empty()) end = entity->Utility_GetBoneByPart(defaultBonePart, *bone, true);
+    return static_cast<bool>(end);
   };
-  resolve(startTargetTransform, startEnitiy, startBoneName);
-  resolve(endTargetTransform, tagertEnitiy, targetBoneName);
-  return startTargetTransform && endTargetTransform;
+  const bool start = resolve(startTargetTransform, startEnitiy, startBoneName);
+  const bool target = resolve(endTargetTransform, tagertEnitiy, targetBoneName);
+  return start && target;
 }
 
 // Looked up once per use; a template without "line_eff" draws no line but still places its ends.
 bool PEffect::Line_FindChildren() {
-  if (startEff && targetEff && m_Line_Searched) return true;
+  if (m_Line_Searched && startEff && targetEff) return true;
   m_Line_Searched = true;
   if (!startEff) startEff = m_Loader_assetObject->Find("start_eff");
   if (!targetEff) targetEff = m_Loader_assetObject->Find("target_eff");
