@@ -5,6 +5,7 @@
 #include "bench/bench.h"
 #include "engine/base/math.h"
 #include "engine/base/matrix.h"
+#include "engine/base/quaternion.h"
 #include "engine/objects/time.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "tests/support/assets.h"
@@ -285,6 +286,28 @@ BENCHMARK(effects) {
   };
   bench::Compare("effects: the late update of 500 effects over 100 entities, 50 replays a second",
                  static_cast<int64_t>(c_Frames) * c_Entities * c_PerEntity, ours, reference, 1.5);
+
+  // The entities stood still through both sides' last frames, so each side's last placement of a
+  // transform is the same. A ring only turns at the same speed: its copy started at another angle.
+  constexpr float c_Near = 1e-4f;
+  const auto apart = [](const Transform& a, const Transform& b, bool turned) {
+    return Distance(a.position(), b.position()) > c_Near ||
+           (turned && Angle(a.rotation(), b.rotation()) > 0.01f);
+  };
+  int differing = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const PlainItem& item = plain[i];
+    const PEffect& effect = *played[i].effect;
+    const Transform& instance = effect.transform->GetChild(0);
+    if (item.kind == OnHead || item.kind == OnRoot)
+      differing += apart(*item.root, *effect.transform, item.kind == OnRoot);
+    if (item.kind == Pieces || item.kind == Line) {
+      differing += apart(*item.pieceA, instance.GetChild(0), item.kind == Pieces);
+      differing += apart(*item.pieceB, instance.GetChild(1), item.kind == Pieces);
+    }
+  }
+  bench::ReportLimit("effects: transforms the reference placed elsewhere than ours", differing, "transforms",
+                     0);
 }
 
 }  // namespace waystone

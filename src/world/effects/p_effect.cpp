@@ -47,7 +47,7 @@ void PEffect::Update(float deltaTime) {
   if (UpdateLiftTime()) return;
   Place(deltaTime);
   if (isLineEffect) Line_Update(deltaTime);
-  if (!isRotationalEffect) Tween_Update(deltaTime);
+  if (!isRotationalEffect && m_Tween_Dirt) Tween_Update(deltaTime);
   if (m_isMoving) Update_move(deltaTime);
 }
 

@@ -164,7 +164,8 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   // --- Fields; the script binding says which are read only ---
 
   // What every frame's step reads comes first, together, so that a frame over many effects touches
-  // as few cache lines of each as it can.
+  // as few cache lines of each as it can: the clock and the modes, the location, the bone pieces,
+  // the ring, the line and the bones found by name.
   int effectId = 0;
   int entityId = 0;
   float stime = 0;
@@ -191,7 +192,36 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   Vector3 m_Location_scale = Vector3::one;
   std::optional<std::string> boneName;
   std::shared_ptr<std::vector<std::pair<std::string, Handle<Transform>>>> m_BoneEffectDic;
+  float m_rotationalSpeed = 0;
+  float m_turningRadius = 0;
+  int m_centerEntityId = 0;
+  Vector3 m_centerPos;
+  Vector3 dir;
+  Handle<Transform> startTargetTransform;
+  Handle<Transform> endTargetTransform;
+  Handle<Transform> startEff;
+  Handle<Transform> targetEff;
+  std::shared_ptr<std::vector<Handle<LineRenderer>>> lineEff;
+  float originalL = 0;
+  bool alphaTween = false;
+  bool m_isInFading = false;
 
+ private:
+  /// The instance's line children were looked for in this use.
+  bool m_Line_Searched = false;
+  /// A bone found by name, for as long as it is still part of the entity it was found on: a new
+  /// model takes the old bones away from the entity, and then the name is looked up again.
+  struct FoundBone {
+    const GMEntity* entity = nullptr;
+    int part = -1;
+    std::string name;
+    Handle<Transform> bone;
+  };
+  static constexpr int c_FoundBones = 4;
+  mutable std::array<FoundBone, c_FoundBones> m_FoundBones;
+  mutable int m_NextFoundBone = 0;
+
+ public:
   std::optional<std::string> assetName;
   Handle<SceneObject> sceneObject;
   bool isNeedScaleConstraint = false;
@@ -224,12 +254,6 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
 
   std::weak_ptr<GMEntity> boneOwnerEntity;
 
-  float m_rotationalSpeed = 0;
-  float m_turningRadius = 0;
-  int m_centerEntityId = 0;
-  Vector3 m_centerPos;
-  Vector3 dir;
-
   Handle<Transform> m_FollowTarget;
   Vector3 m_StartPos;
   Vector3 m_MoveDir;
@@ -243,13 +267,6 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   int tagertEnitiy = 0;
   std::optional<std::string> startBoneName;
   std::optional<std::string> targetBoneName;
-  float originalL = 0;
-  bool alphaTween = false;
-  Handle<Transform> startTargetTransform;
-  Handle<Transform> endTargetTransform;
-  Handle<Transform> startEff;
-  Handle<Transform> targetEff;
-  std::shared_ptr<std::vector<Handle<LineRenderer>>> lineEff;
   std::shared_ptr<std::vector<Ref<Material>>> m_effectLineMaterials;
   std::shared_ptr<std::vector<Color>> m_startColors;
   std::unordered_map<const Material*, float> m_startAlpha;
@@ -258,7 +275,6 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   float m_staticStartFadeTime = 0;
   float m_startFadeTime = 0;
   float m_endFadeTime = 0;
-  bool m_isInFading = false;
 
   Vector3 m_Tween_Start_Pos;
   float m_Tween_Speed = 5;
@@ -322,19 +338,6 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   void Motion_OnTweenSet(Vector3 pos);
   void Tween_KillRunning();
 
-  /// The instance's line children were looked for in this use.
-  bool m_Line_Searched = false;
-  /// A bone found by name, for as long as it is still part of the entity it was found on: a new
-  /// model takes the old bones away from the entity, and then the name is looked up again.
-  struct FoundBone {
-    const GMEntity* entity = nullptr;
-    int part = -1;
-    std::string name;
-    Handle<Transform> bone;
-  };
-  static constexpr int c_FoundBones = 4;
-  mutable std::array<FoundBone, c_FoundBones> m_FoundBones;
-  mutable int m_NextFoundBone = 0;
   /// The completion listener of the pending load, so that it can be taken off again.
   Callback<void(const LoadHandle&)> m_Loader_Listener;
 };

@@ -129,7 +129,9 @@ void PEffectManager::Register(int id, const PEffectPtr& effect) {
 
 void PEffectManager::Unregister(int id) {
   m_EffectMap.Remove(id);
-  std::erase_if(s_Order, [id](const auto& entry) { return entry.first == id; });
+  // Ids are unique: the search stops at the one entry.
+  const auto entry = std::ranges::find(s_Order, id, &std::pair<int, PEffect*>::first);
+  if (entry != s_Order.end()) s_Order.erase(entry);
   ++s_MapChanges;
 }
 

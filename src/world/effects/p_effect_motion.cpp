@@ -135,24 +135,25 @@ void PEffect::Line_Update(float deltaTime) {
   if (!Line_FindEnds()) return Release();
   if (!Line_FindChildren()) return;
   Line_Stretch();
-  if (sceneObject && !sceneObject->activeSelf()) sceneObject->SetActive(true);
+  if (SceneObject* const root = sceneObject.Get(); root && !root->activeSelf()) root->SetActive(true);
   if (m_isInFading) Line_Fade(deltaTime);
 }
 
 bool PEffect::Line_FindEnds() {
   const auto resolve = [](Handle<Transform>& end, int id, const std::optional<std::string>& bone) {
-    if (end) return;
+    if (end) return true;
     const GMEntity* entity = EntityOf(id);
     if (entity && bone && !bone->empty()) end = entity->Utility_GetBoneByPart(defaultBonePart, *bone, true);
+    return static_cast<bool>(end);
   };
-  resolve(startTargetTransform, startEnitiy, startBoneName);
-  resolve(endTargetTransform, tagertEnitiy, targetBoneName);
-  return startTargetTransform && endTargetTransform;
+  const bool start = resolve(startTargetTransform, startEnitiy, startBoneName);
+  const bool target = resolve(endTargetTransform, tagertEnitiy, targetBoneName);
+  return start && target;
 }
 
 // Looked up once per use; a template without "line_eff" draws no line but still places its ends.
 bool PEffect::Line_FindChildren() {
-  if (startEff && targetEff && m_Line_Searched) return true;
+  if (m_Line_Searched && startEff && targetEff) return true;
   m_Line_Searched = true;
   if (!startEff) startEff = m_Loader_assetObject->Find("start_eff");
   if (!targetEff) targetEff = m_Loader_assetObject->Find("target_eff");
@@ -171,7 +172,8 @@ void PEffect::Line_Stretch() {
   const float length = Distance(from, to);
   // Ends at one point show the line at its full alpha rather than dividing by zero.
   const float alpha = length > 0 ? Clamp01(originalL / length) : 1;
-  for (const Handle<LineRenderer>& line : *lineEff) {
+  for (const Handle<LineRenderer>& each : *lineEff) {
+    LineRenderer* const line = each.Get();
     if (!line) continue;
     if (alphaTween) line->startColor = line->endColor = Color(1, 1, 1, alpha);
     if (line->positionCount() != 2) line->set_positionCount(2);

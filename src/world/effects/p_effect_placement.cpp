@@ -111,10 +111,13 @@ Handle<Transform> PEffect::Location_Target() const {
   return m_Location_WorldSpace ? nullptr : ownerTarget;
 }
 
+// Each handle is resolved once: a step over hundreds of effects would otherwise look every object
+// up again at every use.
 void PEffect::Location_Update_Position() {
-  if (!transform) return;
-  Transform& root = *transform;
-  const Handle<Transform> target = Location_Target();
+  Transform* const placed = transform.Get();
+  if (!placed) return;
+  Transform& root = *placed;
+  const Transform* const target = Location_Target().Get();
   const Quaternion frameRotation = target ? target->rotation() : Quaternion::Euler(m_Location_angle);
   m_Location_Matrix4x4 = target ? Matrix4x4::TRS(target->position(), frameRotation, target->lossyScale())
                                 : Matrix4x4::TRS(m_Location_offset, frameRotation, m_Location_scale);
@@ -173,9 +176,10 @@ void PEffect::Bone_Update_Position() {
     return;
   }
   const GMEntity* owner = Owner();
-  for (const auto& [key, child] : *m_BoneEffectDic) {
+  for (const auto& [key, piece] : *m_BoneEffectDic) {
+    Transform* const child = piece.Get();
     if (!child) continue;
-    const Handle<Transform> target = owner ? BoneOf(*owner, key) : ownerTarget;
+    const Transform* const target = (owner ? BoneOf(*owner, key) : ownerTarget).Get();
     if (!target) continue;
     child->set_position(target->position());
     child->set_rotation(target->rotation());
@@ -197,8 +201,8 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
 
 // A missing centre bone turns round the entity's root.
 Vector3 PEffect::Rotation_Centre(const GMEntity& centre) const {
-  Handle<Transform> at = BoneOf(centre, BoneName());
-  if (!at) at = centre.transform();
+  const Transform* at = BoneOf(centre, BoneName()).Get();
+  if (!at) at = centre.transform().Get();
   return at ? at->position() : m_centerPos;
 }
 
@@ -229,13 +233,14 @@ void PEffect::setEqualityEffect(Vector3 centerPos, float radius) {
 }
 
 void PEffect::Rotation_Update(float deltaTime) {
-  if (!m_Loader_assetObject || !transform) return;
+  Transform* const root = transform.Get();
+  if (!m_Loader_assetObject || !root) return;
   const GMEntity* centre = EntityOf(m_centerEntityId);
   if (!centre) return Release();
   m_centerPos = Rotation_Centre(*centre);
-  transform->set_position(m_centerPos + dir.normalized() * m_turningRadius);
-  transform->RotateAround(m_centerPos, Vector3::up, m_rotationalSpeed * deltaTime);
-  dir = transform->position() - m_centerPos;
+  root->set_position(m_centerPos + dir.normalized() * m_turningRadius);
+  root->RotateAround(m_centerPos, Vector3::up, m_rotationalSpeed * deltaTime);
+  dir = root->position() - m_centerPos;
 }
 
 void PEffect::SetIsRotationalEffect(bool value, bool isRemove) {
