@@ -90,7 +90,7 @@ Vector3 Transform::lossyScale() const {
 const Matrix4x4& Transform::ComputeMatrix() const {
   const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
   m_Matrix = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
-  m_MatrixIsStale = false;
+  m_Stale &= ~c_StaleMatrix;
   return m_Matrix;
 }
 
@@ -104,24 +104,26 @@ const Matrix4x4& Transform::ComputeInverse() const {
     const Matrix4x4 local = InverseTRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
     m_Inverse = m_Parent ? local * above : local;
   }
-  m_InverseIsStale = false;
+  m_Stale &= ~c_StaleInverse;
   return m_Inverse;
 }
 
 Quaternion Transform::ComputeRotation() const {
   m_Rotation = m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
-  m_RotationIsStale = false;
+  m_Stale &= ~c_StaleRotation;
   return m_Rotation;
 }
 
 // Everything below a stale transform is stale already: a child composes each of the three from its
-// parent's. Watchers hear of it once the pose was read.
+// parent's. Watchers watch the pose, and hear of a move once it was read since they last heard; a
+// world-to-local matrix that only a write to a child read is no news to them.
 void Transform::MarkStale() {
-  const bool matrixWasStale = std::exchange(m_MatrixIsStale, true);
-  const bool inverseWasStale = std::exchange(m_InverseIsStale, true);
-  if (std::exchange(m_RotationIsStale, true) && matrixWasStale && inverseWasStale) return;
-  for (Component* component : sceneObject().components()) {
-    if (component->m_WatchesTransform && component->m_Awake) component->OnTransformChanged();
+  const uint8_t was = std::exchange(m_Stale, c_StaleAll);
+  if (was == c_StaleAll) return;
+  if ((was & c_StalePose) != c_StalePose) {
+    for (Component* component : sceneObject().components()) {
+      if (component->m_WatchesTransform && component->m_Awake) component->OnTransformChanged();
+    }
   }
   for (Transform* child : m_Children) child->MarkStale();
 }

@@ -30,7 +30,7 @@ class Transform : public Component {
   /// A root's position is its local one: the matrix would only copy it.
   Vector3 position() const { return m_Parent ? localToWorldMatrix().columns[3].xyz() : m_LocalPosition; }
   void set_position(Vector3 position);
-  Quaternion rotation() const { return m_RotationIsStale ? ComputeRotation() : m_Rotation; }
+  Quaternion rotation() const { return (m_Stale & c_StaleRotation) ? ComputeRotation() : m_Rotation; }
   void set_rotation(const Quaternion& rotation);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void set_eulerAngles(Vector3 angles) { set_rotation(Quaternion::Euler(angles)); }
@@ -42,13 +42,16 @@ class Transform : public Component {
   Vector3 forward() const { return rotation() * Vector3::forward; }
   void set_forward(Vector3 direction) { set_rotation(Quaternion::LookRotation(direction)); }
 
-  const Matrix4x4& localToWorldMatrix() const { return m_MatrixIsStale ? ComputeMatrix() : m_Matrix; }
+  const Matrix4x4& localToWorldMatrix() const {
+    return (m_Stale & c_StaleMatrix) ? ComputeMatrix() : m_Matrix;
+  }
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint(point); }
   Vector3 TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
   Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
   // Along an axis of zero scale these two give 0. Both read a world-to-local matrix that is composed
-  // once per change of the chain above, so a child written many times costs one product a write.
+  // when first read after a change of the chain above, so a child written many times costs one
+  // product a write; a chain that nothing reads it of costs nothing for it.
   Vector3 InverseTransformPoint(Vector3 point) const;
   Vector3 InverseTransformVector(Vector3 vector) const;
   Vector3 InverseTransformDirection(Vector3 direction) const { return rotation().inverse() * direction; }
@@ -95,6 +98,12 @@ class Transform : public Component {
   friend class Scene;
   friend class SceneObject;
 
+  /// Which of the composed values must be composed again when read, one bit each.
+  enum : uint8_t { c_StaleMatrix = 1, c_StaleRotation = 2, c_StaleInverse = 4 };
+  /// The two that make the pose that watchers watch, and all three.
+  static constexpr uint8_t c_StalePose = c_StaleMatrix | c_StaleRotation;
+  static constexpr uint8_t c_StaleAll = c_StalePose | c_StaleInverse;
+
   struct WorldPose {
     Matrix4x4 matrix;
     Quaternion rotation;
@@ -105,7 +114,7 @@ class Transform : public Component {
   WorldPose world() const { return {localToWorldMatrix(), rotation()}; }
   /// The inverse of the local pose composed down the chain, with 0 along axes of zero scale; unlike
   /// worldToLocalMatrix it exists for every pose.
-  const Matrix4x4& toLocal() const { return m_InverseIsStale ? ComputeInverse() : m_Inverse; }
+  const Matrix4x4& toLocal() const { return (m_Stale & c_StaleInverse) ? ComputeInverse() : m_Inverse; }
   // The matrix, its inverse and the rotation go stale together and are each composed when first read.
   const Matrix4x4& ComputeMatrix() const;
   const Matrix4x4& ComputeInverse() const;
@@ -118,18 +127,18 @@ class Transform : public Component {
   void Move(Transform* parent, Scene& scene, bool keepWorldPose);
   void RestorePose(const WorldPose& pose, Vector3 scale);
 
+  // What every move and every read of the pose touches comes first, beside the parent.
   Transform* m_Parent = nullptr;
+  mutable uint8_t m_Stale = c_StaleAll;
+  bool m_IsRect = false;
   std::vector<Transform*> m_Children;
   Vector3 m_LocalPosition;
   Quaternion m_LocalRotation;
   Vector3 m_LocalScale = Vector3::one;
   mutable Matrix4x4 m_Matrix;
-  mutable Matrix4x4 m_Inverse;
   mutable Quaternion m_Rotation;
-  mutable bool m_MatrixIsStale = true;
-  mutable bool m_InverseIsStale = true;
-  mutable bool m_RotationIsStale = true;
-  bool m_IsRect = false;
+  // Last: most transforms never have it read, and it should not part the pose from its marks.
+  mutable Matrix4x4 m_Inverse;
 };
 
 }  // namespace waystone

@@ -50,6 +50,26 @@ TEST(Transform, AWatcherHearsOfAMoveOnceForEachTimeItsPoseWasRead) {
   EXPECT_EQ(watcher.changes, 3);
 }
 
+// A write to a child reads only the parent's world-to-local matrix: the parent's pose stays unread,
+// and the next move of the parent is no news to its watchers, though the child still follows it.
+TEST(Transform, AWriteToAChildIsNoNewsToTheWatchersOfItsParent) {
+  Transform& parent = SceneObject::Create("parent").transform();
+  Transform& child = SceneObject::Create("child", &parent).transform();
+  Watcher& watcher = parent.sceneObject().AddComponent<Watcher>();
+  (void)parent.localToWorldMatrix();
+  parent.set_localPosition({1, 0, 0});
+  EXPECT_EQ(watcher.changes, 1);
+  child.set_position({3, 0, 0});
+  parent.set_localPosition({2, 0, 0});
+  EXPECT_EQ(watcher.changes, 1);
+  EXPECT_EQ(child.localPosition(), Vector3(2, 0, 0));
+  child.set_position({0, 0, 0});
+  EXPECT_EQ(child.localPosition(), Vector3(-2, 0, 0));
+  (void)parent.localToWorldMatrix();
+  parent.set_localPosition({3, 0, 0});
+  EXPECT_EQ(watcher.changes, 2);
+}
+
 TEST(Transform, TurningByAPreparedTurnMatchesRotateAroundUnderAnyParent) {
   struct Case {
     const char* parentPose;
