@@ -159,7 +159,7 @@ void XProfilerLoggerPage::OnDestroy() {
 }
 
 void XProfilerLoggerPage::OnUpdateRenderer(XListView::Item item) {
-  if (item->index() < 0 || item->index() >= std::ssize(s_ShowRecordLogs)) return;
+  if (!item || item->index() < 0 || item->index() >= std::ssize(s_ShowRecordLogs)) return;
   const Record record = s_ShowRecordLogs[item->index()];
   Transform& row = *item->transform();
   if (const auto text = EngineExtension::FindComponent<TextGraphic>(row, "Text"))

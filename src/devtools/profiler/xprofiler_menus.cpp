@@ -15,6 +15,7 @@ void XProfilerTabMenu::OnStart() {
 }
 
 void XProfilerTabMenu::OnMenuRenderer(XListView::Item item) {
+  if (!item) return;
   const int index = item->index();
   if (index < 0 || index >= std::ssize(m_MenuList)) return;
   Transform& tab = *item->transform();
