@@ -1,5 +1,6 @@
 #include "engine/physics/character_controller.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/physics/queries.h"
@@ -58,11 +59,17 @@ class CharacterController::Motion {
   };
 
   /// Out of what it was put into, or stands on too closely to sweep from: a cast passes through that.
+  /// Each push is swept like a move, so being shoved out of one collider never puts it into another,
+  /// where the casts that follow could not see it; squeezed between two, it stays where it is.
   Vector3 Surface(Vector3 at) const {
     for (int push = 0; push < c_MostPushes; ++push) {
       const physics::Sinking sinking = physics::DeepestSinking(m_Shape, at, m_Filter);
       if (!(sinking.depth > 0) || !sinking.outward.isFinite()) break;
-      at += sinking.outward * (sinking.depth + skin());
+      const float wanted = sinking.depth + skin();
+      const std::optional<RaycastHit> hit = Cast(at, sinking.outward, wanted + skin());
+      const float travel = hit ? std::clamp(hit->distance - skin(), 0.0f, wanted) : wanted;
+      if (!(travel > 0)) break;
+      at += sinking.outward * travel;
     }
     return at;
   }

@@ -75,6 +75,22 @@ for _, case in ipairs {
     case.name .. ": " .. tostring(at))
 end
 
+-- Another controller that stands in it shoves it out, but never into the wall or the floor beside it:
+-- inside them, the casts that follow would not see them and it would walk on through.
+do
+  local other = E.SceneObject("other"):AddComponent(E.CharacterController)
+  for _, offset in ipairs { Vector3(-0.2, 1.25, 0), Vector3(-0.3, 0, 0), Vector3(0, 1.5, 0.1), Vector3(-0.1, -1.2, 0) } do
+    walker.transform.position = Vector3(3.92, 1.08, 0)
+    for _ = 1, 4 do
+      other.transform.position = walker.transform.position + offset
+      walker:Move(Vector3(0.1, -0.1, 0.1))
+      local at = walker.transform.position
+      assert(at.x < 4.01 and at.y > 0.99, "pushed from " .. tostring(offset) .. " to " .. tostring(at))
+    end
+  end
+  E.Object.DestroyImmediate(other.sceneObject)
+end
+
 -- A trigger on the way reports the walker once coming and once going.
 local gate = box("gate", Vector3(0, 1.1, 5), Vector3(2, 2, 2))
 gate.isTrigger = true
