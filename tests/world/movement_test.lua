@@ -21,9 +21,11 @@ local function box(name, layer, size, position, angles)
   return object
 end
 
--- A floor whose top is at height 5, a wall across z = 8 and a ramp rising towards +x beyond x = 20.
+-- A floor whose top is at height 5, a wall across z = 8 from x = -10 to 16, and a ramp rising towards +x
+-- beyond x = 18. The wall reaches well past where the hero stops sliding, even when the second entity,
+-- put where the hero's messages say it is heading, shoves it a little further along.
 box("Floor", Define.floorLayer, V(200, 1, 200), V(0, 4.5, 0))
-box("Wall", Define.wallLayer, V(20, 10, 1), V(0, 10, 8.5))
+box("Wall", Define.wallLayer, V(26, 10, 1), V(3, 10, 8.5))
 box("Ramp", Define.floorLayer, V(20, 1, 30), V(28, 6, 0), V(0, 0, 15))
 Test.frames(2)
 
