@@ -91,6 +91,19 @@ GMEntity* PEffect::EntityOf(int id) {
   return found ? found->get() : nullptr;
 }
 
+GMEntity* PEffect::Hold(HeldEntity& held, int id) {
+  const uint64_t changes = GMEntityManager::entityMapChanges();
+  if (held.id != id || held.mapChanges != changes) {
+    held.entity = EntityOf(id);
+    held.id = id;
+    held.mapChanges = changes;
+  }
+  return held.entity;
+}
+
+// The entity is the one Hold found last.
+Transform* PEffect::RootOf(HeldEntity& held) { return held.root.Get(held.entity->transform()); }
+
 const std::string& PEffect::BoneName() const {
   static const std::string none;
   return boneName ? *boneName : none;

@@ -11,6 +11,7 @@
 #include "core/curves/sport_library.h"
 #include "engine/base/color.h"
 #include "engine/base/matrix.h"
+#include "engine/objects/held_pointer.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/shading/property_block.h"
 #include "engine/tween/tween.h"
@@ -165,7 +166,8 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
 
   // What every frame's step reads comes first, together, so that a frame over many effects touches
   // as few cache lines of each as it can: the clock and the modes, the location, the bone pieces,
-  // the ring, the line and the bones found by name.
+  // the ring, the line and the bones found by name. Beside each handle a step reads sits its held
+  // pointer, and beside each entity id the entity held for it.
   int effectId = 0;
   int entityId = 0;
   float stime = 0;
@@ -187,11 +189,32 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   Handle<Transform> transform;
   Handle<Transform> m_Loader_assetObject;
   Handle<Transform> ownerTarget;
+
+ private:
+  /// An entity found by id, and its root, for as long as no entity joined or left the map.
+  struct HeldEntity {
+    int id = 0;
+    uint64_t mapChanges = UINT64_MAX;
+    GMEntity* entity = nullptr;
+    HeldPointer<Transform> root;
+  };
+  HeldPointer<Transform> m_HeldRoot;
+  HeldPointer<Transform> m_HeldInstance;
+  HeldPointer<Transform> m_HeldOwnerTarget;
+  mutable HeldEntity m_HeldOwner;
+
+ public:
   Vector3 m_Location_offset;
   Vector3 m_Location_angle;
   Vector3 m_Location_scale = Vector3::one;
   std::optional<std::string> boneName;
-  std::shared_ptr<std::vector<std::pair<std::string, Handle<Transform>>>> m_BoneEffectDic;
+  /// A child of the instance that follows the bone its key names.
+  struct BonePiece {
+    std::string key;
+    Handle<Transform> piece;
+    HeldPointer<Transform> held;
+  };
+  std::shared_ptr<std::vector<BonePiece>> m_BoneEffectDic;
   float m_rotationalSpeed = 0;
   float m_turningRadius = 0;
   int m_centerEntityId = 0;
@@ -207,6 +230,14 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   bool m_isInFading = false;
 
  private:
+  mutable HeldEntity m_HeldCentre;
+  HeldPointer<Transform> m_HeldStartTarget;
+  HeldPointer<Transform> m_HeldEndTarget;
+  HeldPointer<Transform> m_HeldStartEff;
+  HeldPointer<Transform> m_HeldTargetEff;
+  HeldPointer<SceneObject> m_HeldObject;
+  /// Beside `lineEff`, entry for entry.
+  std::vector<HeldPointer<LineRenderer>> m_HeldLines;
   /// The instance's line children were looked for in this use.
   bool m_Line_Searched = false;
   /// A bone found by name, for as long as it is still part of the entity it was found on: a new
@@ -216,6 +247,7 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
     int part = -1;
     std::string name;
     Handle<Transform> bone;
+    HeldPointer<Transform> held;
   };
   static constexpr int c_FoundBones = 4;
   mutable std::array<FoundBone, c_FoundBones> m_FoundBones;
@@ -290,7 +322,10 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
  private:
   /// The active entity of an id, without taking a reference: for the per-frame steps.
   static GMEntity* EntityOf(int id);
-  GMEntity* Owner() const { return entityId == -1 ? nullptr : EntityOf(entityId); }
+  /// The same, through what `held` found for the id before.
+  static GMEntity* Hold(HeldEntity& held, int id);
+  static Transform* RootOf(HeldEntity& held);
+  GMEntity* Owner() const { return entityId == -1 ? nullptr : Hold(m_HeldOwner, entityId); }
   /// Empty for none.
   const std::string& BoneName() const;
   bool UpdateLiftTime();
@@ -313,14 +348,15 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   /// The first placement after a start: position, rotation and scale all apply.
   void Location_Init();
   void Location_Update(float deltaTime);
-  Handle<Transform> Location_Target() const;
-  Handle<Transform> BoneOf(const GMEntity& entity, const std::string& name) const;
+  Transform* Location_Target() const;
+  /// The entity's bone of that name, or its root for none; `held` holds the entity.
+  Transform* BoneOf(HeldEntity& held, const std::string& name) const;
   void Bone_Init();
   void Bone_Update(float deltaTime) { (void)deltaTime, Bone_Update_Position(); }
   void Rotation_Update(float deltaTime);
   void Rotation_ReleaseCache();
   void Rotation_LeaveRing();
-  Vector3 Rotation_Centre(const GMEntity& centre) const;
+  Vector3 Rotation_Centre(HeldEntity& centre) const;
   static void clearNullEffect();
   void setEqualityEffect(Vector3 centerPos, float radius);
 
