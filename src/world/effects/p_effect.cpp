@@ -144,6 +144,7 @@ void PEffect::Release() {
   isDontDestroy = isCullingVisible = isEnd = isNeedScaleConstraint = isLineEffect = isBoneEffect = false;
   ownerTarget = {};
   boneName.reset();
+  ForgetNamedBones();
   assetName.reset();
   layer = 0;
   stime = 0;

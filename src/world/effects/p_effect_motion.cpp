@@ -135,13 +135,14 @@ void PEffect::Line_Update(float deltaTime) {
   if (!Line_FindEnds()) return Release();
   if (!Line_FindChildren()) return;
   Line_Stretch();
-  if (SceneObject* const root = m_HeldObject.Get(sceneObject); root && !root->activeSelf()) root->SetActive(true);
+  if (SceneObject* const root = m_HeldObject.Get(sceneObject); root && !root->activeSelf())
+    root->SetActive(true);
   if (m_isInFading) Line_Fade(deltaTime);
 }
 
 bool PEffect::Line_FindEnds() {
   const auto resolve = [](Handle<Transform>& end, const HeldPointer<Transform>& held, int id,
-                           const std::optional<std::string>& bone) {
+                          const std::optional<std::string>& bone) {
     if (held.Get(end)) return true;
     const GMEntity* entity = EntityOf(id);
     if (entity && bone && !bone->empty()) end = entity->Utility_GetBoneByPart(defaultBonePart, *bone, true);

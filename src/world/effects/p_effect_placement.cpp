@@ -14,30 +14,25 @@ std::string BoneKey(const std::string& name) { return Replace(name, "_boneeff", 
 
 }  // namespace
 
-// Steps ask for the same few bones every frame; a lookup by name costs more than the check that the
+// Steps ask for the same bones every frame; a lookup by name costs more than the check that the
 // bone found last time still hangs below the entity.
-Transform* PEffect::BoneOf(HeldEntity& held, const std::string& name) const {
+Transform* PEffect::BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const {
   Transform* const root = RootOf(held);
   if (name.empty()) return root;
-  const GMEntity& entity = *held.entity;
-  for (const FoundBone& found : m_FoundBones) {
-    if (found.entity != &entity || found.part != defaultBonePart || found.name != name) continue;
-    Transform* const bone = found.held.Get(found.bone);
+  if (site.entity == held.entity && site.part == defaultBonePart) {
+    Transform* const bone = site.held.Get(site.bone);
     if (bone && root && bone->IsChildOf(*root)) return bone;
-    break;
   }
-  const Handle<Transform> bone = entity.Utility_GetBoneByPart(defaultBonePart, name, true);
-  if (bone) {
-    FoundBone& slot = m_FoundBones[static_cast<size_t>(m_NextFoundBone)];
-    m_NextFoundBone = (m_NextFoundBone + 1) % c_FoundBones;
-    slot = {&entity, defaultBonePart, name, bone, {}};
-  }
-  return bone.Get();
+  site = {held.entity, defaultBonePart, held.entity->Utility_GetBoneByPart(defaultBonePart, name, true), {}};
+  return site.held.Get(site.bone);
 }
+
+void PEffect::ForgetNamedBones() { m_LocationBone = m_CentreBone = {}; }
 
 void PEffect::SetBoneName(const std::string& name) {
   if (boneName == name) return;
   boneName = name;
+  ForgetNamedBones();
   m_Location_Dirt = true;
 }
 
@@ -108,7 +103,7 @@ void PEffect::Location_Update(float /*deltaTime*/) {
 }
 
 Transform* PEffect::Location_Target() const {
-  if (Owner()) return m_Location_WorldSpace ? nullptr : BoneOf(m_HeldOwner, BoneName());
+  if (Owner()) return m_Location_WorldSpace ? nullptr : BoneOf(m_HeldOwner, BoneName(), m_LocationBone);
   return m_Location_WorldSpace ? nullptr : m_HeldOwnerTarget.Get(ownerTarget);
 }
 
@@ -161,8 +156,9 @@ void PEffect::Bone_Init() {
     for (Transform* child : m_Loader_assetObject->children()) {
       if (!child->sceneObject().activeSelf()) continue;
       std::string key = BoneKey(child->name());
-      const bool taken = std::ranges::any_of(*m_BoneEffectDic, [&](const auto& entry) { return entry.key == key; });
-      if (!taken) m_BoneEffectDic->push_back({std::move(key), child, {}});
+      const bool taken =
+          std::ranges::any_of(*m_BoneEffectDic, [&](const BonePiece& entry) { return entry.key == key; });
+      if (!taken) m_BoneEffectDic->push_back({std::move(key), child, {}, {}});
     }
   }
   boneOwnerEntity = GetGMEntity();
@@ -176,10 +172,11 @@ void PEffect::Bone_Update_Position() {
     return;
   }
   const bool owned = Owner() != nullptr;
-  for (const BonePiece& entry : *m_BoneEffectDic) {
+  for (BonePiece& entry : *m_BoneEffectDic) {
     Transform* const child = entry.held.Get(entry.piece);
     if (!child) continue;
-    const Transform* const target = owned ? BoneOf(m_HeldOwner, entry.key) : m_HeldOwnerTarget.Get(ownerTarget);
+    const Transform* const target =
+        owned ? BoneOf(m_HeldOwner, entry.key, entry.bone) : m_HeldOwnerTarget.Get(ownerTarget);
     if (!target) continue;
     child->set_position(target->position());
     child->set_rotation(target->rotation());
@@ -200,7 +197,7 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
 
 // A missing centre bone turns round the entity's root.
 Vector3 PEffect::Rotation_Centre(HeldEntity& centre) const {
-  const Transform* at = BoneOf(centre, BoneName());
+  const Transform* at = BoneOf(centre, BoneName(), m_CentreBone);
   if (!at) at = RootOf(centre);
   return at ? at->position() : m_centerPos;
 }
