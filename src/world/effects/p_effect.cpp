@@ -95,6 +95,7 @@ GMEntity* PEffect::Hold(HeldEntity& held, int id) {
   const uint64_t changes = GMEntityManager::entityMapChanges();
   if (held.id != id || held.mapChanges != changes) {
     held.entity = EntityOf(id);
+    held.root = held.entity ? held.entity->transform() : nullptr;
     held.id = id;
     held.mapChanges = changes;
   }
@@ -102,7 +103,7 @@ GMEntity* PEffect::Hold(HeldEntity& held, int id) {
 }
 
 // The entity is the one Hold found last.
-Transform* PEffect::RootOf(HeldEntity& held) { return held.root.Get(held.entity->transform()); }
+Transform* PEffect::RootOf(HeldEntity& held) { return held.heldRoot.Get(held.root); }
 
 const std::string& PEffect::BoneName() const {
   static const std::string none;

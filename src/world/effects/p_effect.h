@@ -189,12 +189,14 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   Handle<Transform> m_Loader_assetObject;
 
  private:
-  /// An entity found by id, and its root, for as long as no entity joined or left the map.
+  /// An entity found by id, and its root, for as long as no entity joined or left the map. An
+  /// entity takes another root only as it joins the map.
   struct HeldEntity {
     int id = 0;
     uint64_t mapChanges = UINT64_MAX;
     GMEntity* entity = nullptr;
-    HeldPointer<Transform> root;
+    Handle<Transform> root;
+    HeldPointer<Transform> heldRoot;
   };
   /// A bone found by name on an entity, for as long as it still hangs below that entity's root: a
   /// new model takes the old bones away from the entity, and then the name is looked up again. The
