@@ -12,9 +12,9 @@ namespace waystone {
 /// owner's other fields.
 ///
 /// `Get` takes the pointer again once the handle names another object or any object was destroyed
-/// since it was taken (`Object::destroyedCount`); otherwise it costs two compares and touches nothing
-/// outside itself and the handle. It never outlives the check: an object that is destroyed stops
-/// being held at the next `Get`. Main thread only.
+/// since it was taken (`Object::destroyedCount`); otherwise it costs two compares and reads only
+/// itself, the handle and that count. It never outlives the check: an object that is destroyed
+/// stops being held at the next `Get`. Main thread only.
 ///
 ///     HeldPointer<Transform> m_HeldRoot;
 ///     if (Transform* root = m_HeldRoot.Get(transform)) root->set_position(at);
