@@ -288,7 +288,12 @@ BENCHMARK(effects) {
                  static_cast<int64_t>(c_Frames) * c_Entities * c_PerEntity, ours, reference, 1.5);
 
   // The entities stood still through both sides' last frames, so each side's last placement of a
-  // transform is the same. A ring only turns at the same speed: its copy started at another angle.
+  // transform is the same, once each side has placed every transform since its last replay: a line
+  // replayed in the last timed frame only finds its pieces in that frame and stretches in the next, so
+  // both sides take one more frame without replays. A ring only turns at the same speed: its copy
+  // started at another angle.
+  PEffectManager::LateUpdate();
+  for (PlainItem& item : plain) place(item);
   constexpr float c_Near = 1e-4f;
   const auto apart = [](const Transform& a, const Transform& b, bool turned) {
     return Distance(a.position(), b.position()) > c_Near ||

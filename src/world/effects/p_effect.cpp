@@ -91,6 +91,20 @@ GMEntity* PEffect::EntityOf(int id) {
   return found ? found->get() : nullptr;
 }
 
+GMEntity* PEffect::Hold(HeldEntity& held, int id) {
+  const uint64_t changes = GMEntityManager::entityMapChanges();
+  if (held.id != id || held.mapChanges != changes) {
+    held.entity = EntityOf(id);
+    held.root = held.entity ? held.entity->transform() : nullptr;
+    held.id = id;
+    held.mapChanges = changes;
+  }
+  return held.entity;
+}
+
+// The entity is the one Hold found last.
+Transform* PEffect::RootOf(HeldEntity& held) { return held.heldRoot.Get(held.root); }
+
 const std::string& PEffect::BoneName() const {
   static const std::string none;
   return boneName ? *boneName : none;
@@ -131,6 +145,7 @@ void PEffect::Release() {
   isDontDestroy = isCullingVisible = isEnd = isNeedScaleConstraint = isLineEffect = isBoneEffect = false;
   ownerTarget = {};
   boneName.reset();
+  ForgetNamedBones();
   assetName.reset();
   layer = 0;
   stime = 0;

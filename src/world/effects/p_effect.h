@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "core/curves/sport_library.h"
 #include "engine/base/color.h"
 #include "engine/base/matrix.h"
+#include "engine/objects/held_pointer.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/shading/property_block.h"
 #include "engine/tween/tween.h"
@@ -165,7 +165,8 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
 
   // What every frame's step reads comes first, together, so that a frame over many effects touches
   // as few cache lines of each as it can: the clock and the modes, the location, the bone pieces,
-  // the ring, the line and the bones found by name.
+  // the ring and the line. Beside each handle a step reads sits its held pointer, beside each
+  // entity id the entity held for it, and beside each bone name the bone found for it.
   int effectId = 0;
   int entityId = 0;
   float stime = 0;
@@ -186,22 +187,68 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   bool m_Location_Isfirst = false;
   Handle<Transform> transform;
   Handle<Transform> m_Loader_assetObject;
-  Handle<Transform> ownerTarget;
+
+ private:
+  /// An entity found by id, and its root, for as long as no entity joined or left the map. An
+  /// entity takes another root only as it joins the map.
+  struct HeldEntity {
+    int id = 0;
+    uint64_t mapChanges = UINT64_MAX;
+    GMEntity* entity = nullptr;
+    Handle<Transform> root;
+    HeldPointer<Transform> heldRoot;
+  };
+  /// A bone found by name on an entity, for as long as it still hangs below that entity's root: a
+  /// new model takes the old bones away from the entity, and then the name is looked up again. The
+  /// name is the one its place in the effect stands for.
+  struct HeldBone {
+    const GMEntity* entity = nullptr;
+    int part = -1;
+    Handle<Transform> bone;
+    HeldPointer<Transform> held;
+  };
+  HeldPointer<Transform> m_HeldRoot;
+  HeldPointer<Transform> m_HeldInstance;
+  mutable HeldEntity m_HeldOwner;
+
+ public:
   Vector3 m_Location_offset;
   Vector3 m_Location_angle;
   Vector3 m_Location_scale = Vector3::one;
   std::optional<std::string> boneName;
-  std::shared_ptr<std::vector<std::pair<std::string, Handle<Transform>>>> m_BoneEffectDic;
+  Matrix4x4 m_Location_Matrix4x4;
+
+ private:
+  /// The owner's bone `boneName` names.
+  mutable HeldBone m_LocationBone;
+
+ public:
+  Handle<Transform> ownerTarget;
+
+ private:
+  HeldPointer<Transform> m_HeldOwnerTarget;
+
+ public:
+  /// A child of the instance that follows the bone its key names.
+  struct BonePiece {
+    std::string key;
+    Handle<Transform> piece;
+    HeldPointer<Transform> held;
+    HeldBone bone;
+  };
+  std::shared_ptr<std::vector<BonePiece>> m_BoneEffectDic;
   float m_rotationalSpeed = 0;
   float m_turningRadius = 0;
   int m_centerEntityId = 0;
   Vector3 m_centerPos;
   Vector3 dir;
-  Handle<Transform> startTargetTransform;
-  Handle<Transform> endTargetTransform;
-  Handle<Transform> startEff;
-  Handle<Transform> targetEff;
-  std::shared_ptr<std::vector<Handle<LineRenderer>>> lineEff;
+
+ private:
+  mutable HeldEntity m_HeldCentre;
+  /// The centre's bone `boneName` names.
+  mutable HeldBone m_CentreBone;
+
+ public:
   float originalL = 0;
   bool alphaTween = false;
   bool m_isInFading = false;
@@ -209,21 +256,46 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
  private:
   /// The instance's line children were looked for in this use.
   bool m_Line_Searched = false;
-  /// A bone found by name, for as long as it is still part of the entity it was found on: a new
-  /// model takes the old bones away from the entity, and then the name is looked up again.
-  struct FoundBone {
-    const GMEntity* entity = nullptr;
-    int part = -1;
-    std::string name;
-    Handle<Transform> bone;
-  };
-  static constexpr int c_FoundBones = 4;
-  mutable std::array<FoundBone, c_FoundBones> m_FoundBones;
-  mutable int m_NextFoundBone = 0;
+
+ public:
+  Handle<Transform> startTargetTransform;
+
+ private:
+  HeldPointer<Transform> m_HeldStartTarget;
+
+ public:
+  Handle<Transform> endTargetTransform;
+
+ private:
+  HeldPointer<Transform> m_HeldEndTarget;
+
+ public:
+  Handle<Transform> startEff;
+
+ private:
+  HeldPointer<Transform> m_HeldStartEff;
+
+ public:
+  Handle<Transform> targetEff;
+
+ private:
+  HeldPointer<Transform> m_HeldTargetEff;
+
+ public:
+  Handle<SceneObject> sceneObject;
+
+ private:
+  HeldPointer<SceneObject> m_HeldObject;
+
+ public:
+  std::shared_ptr<std::vector<Handle<LineRenderer>>> lineEff;
+
+ private:
+  /// Beside `lineEff`, entry for entry.
+  std::vector<HeldPointer<LineRenderer>> m_HeldLines;
 
  public:
   std::optional<std::string> assetName;
-  Handle<SceneObject> sceneObject;
   bool isNeedScaleConstraint = false;
   bool isDontDestroy = false;
   int layer = 0;
@@ -249,7 +321,6 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   /// The effects circling each centre entity.
   static std::unordered_map<int, std::vector<std::shared_ptr<PEffect>>>& m_entityIdToEffects();
 
-  Matrix4x4 m_Location_Matrix4x4;
   float m_Location_syncTargetVolumeRadius = 0;
 
   std::weak_ptr<GMEntity> boneOwnerEntity;
@@ -290,7 +361,12 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
  private:
   /// The active entity of an id, without taking a reference: for the per-frame steps.
   static GMEntity* EntityOf(int id);
-  GMEntity* Owner() const { return entityId == -1 ? nullptr : EntityOf(entityId); }
+  /// The same, through what `held` found for the id before.
+  static GMEntity* Hold(HeldEntity& held, int id);
+  static Transform* RootOf(HeldEntity& held);
+  /// The bones of the location and of the ring centre are named by `boneName`.
+  void ForgetNamedBones();
+  GMEntity* Owner() const { return entityId == -1 ? nullptr : Hold(m_HeldOwner, entityId); }
   /// Empty for none.
   const std::string& BoneName() const;
   bool UpdateLiftTime();
@@ -313,14 +389,16 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   /// The first placement after a start: position, rotation and scale all apply.
   void Location_Init();
   void Location_Update(float deltaTime);
-  Handle<Transform> Location_Target() const;
-  Handle<Transform> BoneOf(const GMEntity& entity, const std::string& name) const;
+  Transform* Location_Target() const;
+  /// The entity's bone of that name, or its root for none; `held` holds the entity, and `site` the
+  /// bone found for this name before.
+  Transform* BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const;
   void Bone_Init();
   void Bone_Update(float deltaTime) { (void)deltaTime, Bone_Update_Position(); }
   void Rotation_Update(float deltaTime);
   void Rotation_ReleaseCache();
   void Rotation_LeaveRing();
-  Vector3 Rotation_Centre(const GMEntity& centre) const;
+  Vector3 Rotation_Centre(HeldEntity& centre) const;
   static void clearNullEffect();
   void setEqualityEffect(Vector3 centerPos, float radius);
 

@@ -131,29 +131,31 @@ void PEffect::SetLineRenderData(int Enitiy1, int Enitiy2, const std::string& Bon
 }
 
 void PEffect::Line_Update(float deltaTime) {
-  if (!m_Loader_assetObject) return;
+  if (!m_HeldInstance.Get(m_Loader_assetObject)) return;
   if (!Line_FindEnds()) return Release();
   if (!Line_FindChildren()) return;
   Line_Stretch();
-  if (SceneObject* const root = sceneObject.Get(); root && !root->activeSelf()) root->SetActive(true);
+  if (SceneObject* const root = m_HeldObject.Get(sceneObject); root && !root->activeSelf())
+    root->SetActive(true);
   if (m_isInFading) Line_Fade(deltaTime);
 }
 
 bool PEffect::Line_FindEnds() {
-  const auto resolve = [](Handle<Transform>& end, int id, const std::optional<std::string>& bone) {
-    if (end) return true;
+  const auto resolve = [](Handle<Transform>& end, const HeldPointer<Transform>& held, int id,
+                          const std::optional<std::string>& bone) {
+    if (held.Get(end)) return true;
     const GMEntity* entity = EntityOf(id);
     if (entity && bone && !bone->empty()) end = entity->Utility_GetBoneByPart(defaultBonePart, *bone, true);
-    return static_cast<bool>(end);
+    return held.Get(end) != nullptr;
   };
-  const bool start = resolve(startTargetTransform, startEnitiy, startBoneName);
-  const bool target = resolve(endTargetTransform, tagertEnitiy, targetBoneName);
+  const bool start = resolve(startTargetTransform, m_HeldStartTarget, startEnitiy, startBoneName);
+  const bool target = resolve(endTargetTransform, m_HeldEndTarget, tagertEnitiy, targetBoneName);
   return start && target;
 }
 
 // Looked up once per use; a template without "line_eff" draws no line but still places its ends.
 bool PEffect::Line_FindChildren() {
-  if (m_Line_Searched && startEff && targetEff) return true;
+  if (m_Line_Searched && m_HeldStartEff.Get(startEff) && m_HeldTargetEff.Get(targetEff)) return true;
   m_Line_Searched = true;
   if (!startEff) startEff = m_Loader_assetObject->Find("start_eff");
   if (!targetEff) targetEff = m_Loader_assetObject->Find("target_eff");
@@ -166,14 +168,16 @@ bool PEffect::Line_FindChildren() {
 }
 
 void PEffect::Line_Stretch() {
-  const Vector3 from = startTargetTransform->position(), to = endTargetTransform->position();
-  startEff->set_position(from);
-  targetEff->set_position(to);
+  const Vector3 from = m_HeldStartTarget.Get(startTargetTransform)->position();
+  const Vector3 to = m_HeldEndTarget.Get(endTargetTransform)->position();
+  m_HeldStartEff.Get(startEff)->set_position(from);
+  m_HeldTargetEff.Get(targetEff)->set_position(to);
   const float length = Distance(from, to);
   // Ends at one point show the line at its full alpha rather than dividing by zero.
   const float alpha = length > 0 ? Clamp01(originalL / length) : 1;
-  for (const Handle<LineRenderer>& each : *lineEff) {
-    LineRenderer* const line = each.Get();
+  if (m_HeldLines.size() != lineEff->size()) m_HeldLines.resize(lineEff->size());
+  for (size_t i = 0; i < lineEff->size(); ++i) {
+    LineRenderer* const line = m_HeldLines[i].Get((*lineEff)[i]);
     if (!line) continue;
     if (alphaTween) line->startColor = line->endColor = Color(1, 1, 1, alpha);
     if (line->positionCount() != 2) line->set_positionCount(2);

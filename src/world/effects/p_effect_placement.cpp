@@ -14,29 +14,25 @@ std::string BoneKey(const std::string& name) { return Replace(name, "_boneeff", 
 
 }  // namespace
 
-// Steps ask for the same few bones every frame; a lookup by name costs more than the check that the
+// Steps ask for the same bones every frame; a lookup by name costs more than the check that the
 // bone found last time still hangs below the entity.
-Handle<Transform> PEffect::BoneOf(const GMEntity& entity, const std::string& name) const {
-  if (name.empty()) return entity.transform();
-  for (const FoundBone& found : m_FoundBones) {
-    if (found.entity != &entity || found.part != defaultBonePart || found.name != name) continue;
-    const Transform* bone = found.bone.Get();
-    const Transform* root = entity.transform().Get();
-    if (bone && root && bone->IsChildOf(*root)) return found.bone;
-    break;
+Transform* PEffect::BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const {
+  Transform* const root = RootOf(held);
+  if (name.empty()) return root;
+  if (site.entity == held.entity && site.part == defaultBonePart) {
+    Transform* const bone = site.held.Get(site.bone);
+    if (bone && root && bone->IsChildOf(*root)) return bone;
   }
-  const Handle<Transform> bone = entity.Utility_GetBoneByPart(defaultBonePart, name, true);
-  if (bone) {
-    FoundBone& slot = m_FoundBones[static_cast<size_t>(m_NextFoundBone)];
-    m_NextFoundBone = (m_NextFoundBone + 1) % c_FoundBones;
-    slot = {&entity, defaultBonePart, name, bone};
-  }
-  return bone;
+  site = {held.entity, defaultBonePart, held.entity->Utility_GetBoneByPart(defaultBonePart, name, true), {}};
+  return site.held.Get(site.bone);
 }
+
+void PEffect::ForgetNamedBones() { m_LocationBone = m_CentreBone = {}; }
 
 void PEffect::SetBoneName(const std::string& name) {
   if (boneName == name) return;
   boneName = name;
+  ForgetNamedBones();
   m_Location_Dirt = true;
 }
 
@@ -106,18 +102,18 @@ void PEffect::Location_Update(float /*deltaTime*/) {
     Location_Update_Position();
 }
 
-Handle<Transform> PEffect::Location_Target() const {
-  if (const GMEntity* owner = Owner()) return m_Location_WorldSpace ? nullptr : BoneOf(*owner, BoneName());
-  return m_Location_WorldSpace ? nullptr : ownerTarget;
+Transform* PEffect::Location_Target() const {
+  if (Owner()) return m_Location_WorldSpace ? nullptr : BoneOf(m_HeldOwner, BoneName(), m_LocationBone);
+  return m_Location_WorldSpace ? nullptr : m_HeldOwnerTarget.Get(ownerTarget);
 }
 
 // Each handle is resolved once: a step over hundreds of effects would otherwise look every object
 // up again at every use.
 void PEffect::Location_Update_Position() {
-  Transform* const placed = transform.Get();
+  Transform* const placed = m_HeldRoot.Get(transform);
   if (!placed) return;
   Transform& root = *placed;
-  const Transform* const target = Location_Target().Get();
+  const Transform* const target = Location_Target();
   const Quaternion frameRotation = target ? target->rotation() : Quaternion::Euler(m_Location_angle);
   m_Location_Matrix4x4 = target ? Matrix4x4::TRS(target->position(), frameRotation, target->lossyScale())
                                 : Matrix4x4::TRS(m_Location_offset, frameRotation, m_Location_scale);
@@ -161,8 +157,8 @@ void PEffect::Bone_Init() {
       if (!child->sceneObject().activeSelf()) continue;
       std::string key = BoneKey(child->name());
       const bool taken =
-          std::ranges::any_of(*m_BoneEffectDic, [&](const auto& entry) { return entry.first == key; });
-      if (!taken) m_BoneEffectDic->emplace_back(std::move(key), child);
+          std::ranges::any_of(*m_BoneEffectDic, [&](const BonePiece& entry) { return entry.key == key; });
+      if (!taken) m_BoneEffectDic->push_back({std::move(key), child, {}, {}});
     }
   }
   boneOwnerEntity = GetGMEntity();
@@ -175,11 +171,12 @@ void PEffect::Bone_Update_Position() {
     if (m_Loader_assetObject) Bone_Init();
     return;
   }
-  const GMEntity* owner = Owner();
-  for (const auto& [key, piece] : *m_BoneEffectDic) {
-    Transform* const child = piece.Get();
+  const bool owned = Owner() != nullptr;
+  for (BonePiece& entry : *m_BoneEffectDic) {
+    Transform* const child = entry.held.Get(entry.piece);
     if (!child) continue;
-    const Transform* const target = (owner ? BoneOf(*owner, key) : ownerTarget).Get();
+    const Transform* const target =
+        owned ? BoneOf(m_HeldOwner, entry.key, entry.bone) : m_HeldOwnerTarget.Get(ownerTarget);
     if (!target) continue;
     child->set_position(target->position());
     child->set_rotation(target->rotation());
@@ -192,17 +189,16 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
   m_centerEntityId = centerEntityId;
   m_entityIdToEffects()[centerEntityId].push_back(shared_from_this());
   clearNullEffect();
-  const GMEntity* centre = EntityOf(centerEntityId);
-  if (!centre) return Release();
-  m_centerPos = Rotation_Centre(*centre);
+  if (!Hold(m_HeldCentre, centerEntityId)) return Release();
+  m_centerPos = Rotation_Centre(m_HeldCentre);
   setEqualityEffect(m_centerPos, m_turningRadius);
   isRotationalEffect = true;
 }
 
 // A missing centre bone turns round the entity's root.
-Vector3 PEffect::Rotation_Centre(const GMEntity& centre) const {
-  const Transform* at = BoneOf(centre, BoneName()).Get();
-  if (!at) at = centre.transform().Get();
+Vector3 PEffect::Rotation_Centre(HeldEntity& centre) const {
+  const Transform* at = BoneOf(centre, BoneName(), m_CentreBone);
+  if (!at) at = RootOf(centre);
   return at ? at->position() : m_centerPos;
 }
 
@@ -233,11 +229,10 @@ void PEffect::setEqualityEffect(Vector3 centerPos, float radius) {
 }
 
 void PEffect::Rotation_Update(float deltaTime) {
-  Transform* const root = transform.Get();
-  if (!m_Loader_assetObject || !root) return;
-  const GMEntity* centre = EntityOf(m_centerEntityId);
-  if (!centre) return Release();
-  m_centerPos = Rotation_Centre(*centre);
+  Transform* const root = m_HeldRoot.Get(transform);
+  if (!m_HeldInstance.Get(m_Loader_assetObject) || !root) return;
+  if (!Hold(m_HeldCentre, m_centerEntityId)) return Release();
+  m_centerPos = Rotation_Centre(m_HeldCentre);
   root->set_position(m_centerPos + dir.normalized() * m_turningRadius);
   root->RotateAround(m_centerPos, Vector3::up, m_rotationalSpeed * deltaTime);
   dir = root->position() - m_centerPos;

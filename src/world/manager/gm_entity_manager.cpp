@@ -57,6 +57,7 @@ void GMEntityManager::Initialize() {
   Frame::AtExit([] {
     m_EntityMap.Clear();
     m_EntityOrder.clear();
+    ++s_EntityMapChanges;
     m_WaitCreateMap.Clear();
     m_CacheMap.Clear();
     m_eTypeEntityMap.Clear();
@@ -131,6 +132,7 @@ void GMEntityManager::PlaceUnder(GMEntity& entity, const Handle<Transform>& node
 void GMEntityManager::AddActive(int id, const Entity& entity) {
   m_EntityMap.Add(id, entity);
   m_EntityOrder.push_back(entity.get());
+  ++s_EntityMapChanges;
 }
 
 void GMEntityManager::RemoveActive(int id) {
@@ -138,6 +140,7 @@ void GMEntityManager::RemoveActive(int id) {
   if (!found) return;
   std::erase(m_EntityOrder, found->get());
   m_EntityMap.Remove(id);
+  ++s_EntityMapChanges;
 }
 
 void GMEntityManager::RegisterEntity(const Entity& entity) {
@@ -349,6 +352,7 @@ void GMEntityManager::OnDestroy() {
   for (int i = 0; i < m_EntityMap.Count(); ++i) m_EntityMap.GetValue(i)->Dispose();
   m_EntityMap.Clear();
   m_EntityOrder.clear();
+  ++s_EntityMapChanges;
   GMEntity::onMoveEvent = nullptr;
   GMEntityMove::ClearStatics();
   GMEntity::onCreateEvent = nullptr;

@@ -49,6 +49,9 @@ class GMEntityManager : public Component {
   static int GetGUID() { return ++s_GUID; }
 
   static const EntityMap& entityMap() { return m_EntityMap; }
+  /// Counts every entity that joined or left `entityMap`: an entity found there by id stays there
+  /// while it is unchanged. One read of a counter.
+  static uint64_t entityMapChanges() { return s_EntityMapChanges; }
   static const TypeMap& eTypeEntityMap() { return m_eTypeEntityMap; }
   static Handle<XCullingGroup> entityCullingGroup() { return s_EntityCullingGroup; }
   static Handle<GMEntityVisibleComponet> entityVisibleComponet() { return s_EntityVisibleComponet; }
@@ -118,6 +121,7 @@ class GMEntityManager : public Component {
   static inline Handle<Transform> s_Pool;
   static inline Handle<Transform> s_Pool_HUD;
   static inline EntityMap m_EntityMap;
+  static inline uint64_t s_EntityMapChanges = 0;
   /// The entities of m_EntityMap by position, which the frame walks without a lookup.
   static inline std::vector<GMEntity*> m_EntityOrder;
   static inline EntityMap m_WaitCreateMap;
