@@ -34,9 +34,24 @@ size_t Descendants(const Transform& node) {
   return count;
 }
 
+/// A transform's name, read in place: the walks below read one for every bone.
+const std::string& NameOf(const Transform& transform) { return transform.sceneObject().name(); }
+
+/// Bone names are a few characters: compared here byte by byte, with no call for each.
+bool SameName(const std::string& a, const std::string& b) {
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  const char* const x = a.data();
+  const char* const y = b.data();
+  for (size_t i = 0; i < size; ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+
 Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
   for (Transform* child : parent.children()) {
-    if (child->name() == name) return child;
+    if (NameOf(*child) == name) return child;
   }
   return nullptr;
 }
@@ -158,14 +173,18 @@ void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
 bool XStoryAvatarPartNew::ShapeUnchanged() const {
   if (m_BoneShape.empty() || !transform) return false;
   size_t at = 0;
-  const auto same = [this, &at](const auto& self, const Transform& node) -> bool {
-    if (at == m_BoneShape.size()) return false;
-    const auto& [bone, name] = m_BoneShape[at++];
-    // By identity, with no lookup of the object: only a live node is compared.
-    if (!(bone == &node) || name != node.name()) return false;
-    return std::ranges::all_of(node.children(), [&](const Transform* child) { return self(self, *child); });
-  };
-  return same(same, *transform) && at == m_BoneShape.size();
+  return SameShape(*transform, at) && at == m_BoneShape.size();
+}
+
+bool XStoryAvatarPartNew::SameShape(const Transform& node, size_t& at) const {
+  if (at == m_BoneShape.size()) return false;
+  const auto& [bone, name] = m_BoneShape[at++];
+  // By identity, with no lookup of the object: only a live node is compared.
+  if (!(bone == &node) || !SameName(name, NameOf(node))) return false;
+  for (const Transform* child : node.children()) {
+    if (!SameShape(*child, at)) return false;
+  }
+  return true;
 }
 
 void XStoryAvatarPartNew::MapBones() {
@@ -179,8 +198,8 @@ void XStoryAvatarPartNew::MapBones() {
   allBone.reserve(allBone.size() + count);
   if (fresh) m_BoneShape.reserve(count);
   const auto walk = [this, fresh](const auto& self, Transform& node) -> void {
-    allBone.try_emplace(node.name(), &node);
-    if (fresh) m_BoneShape.emplace_back(&node, node.name());
+    allBone.try_emplace(NameOf(node), &node);
+    if (fresh) m_BoneShape.emplace_back(&node, NameOf(node));
     for (Transform* child : node.children()) self(self, *child);
   };
   walk(walk, *transform);
@@ -404,7 +423,7 @@ bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& rende
   if (!named || named->children().size() != stamp.names.size()) return false;
   return std::ranges::equal(
       named->children(), stamp.names,
-      [](const Transform* bone, const std::string& name) { return bone->name() == name; });
+      [](const Transform* bone, const std::string& name) { return SameName(NameOf(*bone), name); });
 }
 
 Handle<SkinnedMeshRenderer>& XStoryAvatarBodyPart::Renderer(int slot) {
@@ -418,7 +437,7 @@ void XStoryAvatarBodyPart::Stamp(int slot, SceneObject& rawObject, const Skinned
   if (!named) return;
   stamp.raw = &rawObject;
   stamp.names.reserve(named->childCount());
-  for (const Transform* bone : named->children()) stamp.names.push_back(bone->name());
+  for (const Transform* bone : named->children()) stamp.names.push_back(NameOf(*bone));
   stamp.bones = renderer.bones;
 }
 
@@ -479,7 +498,7 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
   if (const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild)) {
     bones.reserve(named->childCount());
     for (Transform* bone : named->children()) {
-      bones.push_back(GetBone(bone->name()));
+      bones.push_back(GetBone(NameOf(*bone)));
       // Development builds stand for the editor, where the artist who made the skin can mend it.
       if (c_DevelopmentBuild && !bones.back())
         Log::Error(

@@ -170,6 +170,8 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   bool MapModel();
   /// Whether the model below `transform` is still the hierarchy the bone map was built from.
   bool ShapeUnchanged() const;
+  /// Whether `node` and what lies below it match the shape from entry `at` on; moves `at` past them.
+  bool SameShape(const Transform& node, size_t& at) const;
   void MapBones();
 
   BoneShape m_BoneShape;
