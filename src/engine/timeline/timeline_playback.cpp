@@ -27,11 +27,13 @@ void TimelinePlayback::BuildTracks(const std::vector<Ref<TrackAsset>>& tracks, S
   // muted, and a muted group is passed over whole. By index, with the count read again, since a
   // track's build may add tracks; muting counts as it stands when the walk reaches a track.
   for (size_t i = 0; i < tracks.size(); ++i) {
-    const Ref<TrackAsset> track = tracks[i];
-    if (track->isGroup()) {
-      if (!track->isMutedInTimeline()) BuildTracks(track->children(), owner);
-    } else if (!track->isMutedInTimeline()) {
-      BuildTrack(track, owner);
+    TrackAsset& track = *tracks[i];
+    // Its own flag first: it is the one set on most tracks that are left out.
+    if (track.muted || track.isMutedInTimeline()) continue;
+    if (track.isGroup()) {
+      BuildTracks(track.children(), owner);
+    } else {
+      BuildTrack(Ref<TrackAsset>(tracks[i]), owner);  // a copy: the list may grow under it
     }
   }
 }

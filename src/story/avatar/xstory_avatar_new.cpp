@@ -37,18 +37,6 @@ size_t Descendants(const Transform& node) {
 /// A transform's name, read in place: the walks below read one for every bone.
 const std::string& NameOf(const Transform& transform) { return transform.sceneObject().name(); }
 
-/// Bone names are a few characters: compared here byte by byte, with no call for each.
-bool SameName(const std::string& a, const std::string& b) {
-  const size_t size = a.size();
-  if (size != b.size()) return false;
-  const char* const x = a.data();
-  const char* const y = b.data();
-  for (size_t i = 0; i < size; ++i) {
-    if (x[i] != y[i]) return false;
-  }
-  return true;
-}
-
 Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
   for (Transform* child : parent.children()) {
     if (NameOf(*child) == name) return child;
@@ -110,7 +98,7 @@ void XStoryAvatarBoneEffect::OnDestroy() {
 // Part --------------------------------------------------------------------------------------------
 
 XStoryAvatarPartNew::XStoryAvatarPartNew(const std::shared_ptr<XStoryAvatarNew>& xavatar, int partType)
-    : m_Xavatar(xavatar), m_PartType(partType) {}
+    : m_Xavatar(xavatar), m_Owner(xavatar.get()), m_PartType(partType) {}
 
 void XStoryAvatarPartNew::SetDirty() {
   if (const auto avatar = xavatar()) avatar->SetPartDirty(m_PartType);
@@ -118,13 +106,18 @@ void XStoryAvatarPartNew::SetDirty() {
 
 void XStoryAvatarPartNew::LoadAsset() { LoadModel(); }
 
+const XStoryAvatarNew* XStoryAvatarPartNew::Owner() const {
+  // Read through the weak reference's count, not by taking one: no owner goes while a step reads it.
+  return m_Xavatar.expired() ? nullptr : m_Owner;
+}
+
 int XStoryAvatarPartNew::RootLayer() const {
-  const auto avatar = xavatar();
+  const XStoryAvatarNew* avatar = Owner();
   return avatar && avatar->mTransform ? avatar->mTransform->sceneObject().layer() : Layers::c_Default;
 }
 
 int XStoryAvatarPartNew::PartLayer() const {
-  const auto avatar = xavatar();
+  const XStoryAvatarNew* avatar = Owner();
   return avatar && avatar->layer != -1 ? avatar->layer : RootLayer();
 }
 
@@ -180,7 +173,7 @@ bool XStoryAvatarPartNew::SameShape(const Transform& node, size_t& at) const {
   if (at == m_BoneShape.size()) return false;
   const auto& [bone, name] = m_BoneShape[at++];
   // By identity, with no lookup of the object: only a live node is compared.
-  if (!(bone == &node) || !SameName(name, NameOf(node))) return false;
+  if (!(bone == &node) || name != NameOf(node)) return false;
   for (const Transform* child : node.children()) {
     if (!SameShape(*child, at)) return false;
   }
@@ -216,9 +209,10 @@ void XStoryAvatarPartNew::OnSkeletonComplete() {
 void XStoryAvatarPartNew::UpdateParentConstraint() {
   if (!transform) return;
   UpdateScale();
-  const auto avatar = xavatar();
-  const auto parent = m_ParentPartType == -1 || !avatar ? nullptr : avatar->GetPart(m_ParentPartType);
+  const XStoryAvatarNew* avatar = m_ParentPartType == -1 ? nullptr : Owner();
+  const XStoryAvatarPartNew* parent = avatar ? avatar->FindPart(m_ParentPartType) : nullptr;
   if (!parent) return;
+  // The parent part is not read past here: what follows calls out.
   const Handle<Transform> target = m_ParentBoneName.empty() ? nullptr : parent->GetBone(m_ParentBoneName);
   ParentConstraint& constraint = transform->sceneObject().GetOrAddComponent<ParentConstraint>();
   parentConstraint = &constraint;
@@ -423,7 +417,7 @@ bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& rende
   if (!named || named->children().size() != stamp.names.size()) return false;
   return std::ranges::equal(
       named->children(), stamp.names,
-      [](const Transform* bone, const std::string& name) { return SameName(NameOf(*bone), name); });
+      [](const Transform* bone, const std::string& name) { return NameOf(*bone) == name; });
 }
 
 Handle<SkinnedMeshRenderer>& XStoryAvatarBodyPart::Renderer(int slot) {
@@ -539,6 +533,11 @@ void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
   const auto found = m_AvatarParts.find(type);
   return found == m_AvatarParts.end() ? nullptr : found->second;
+}
+
+const XStoryAvatarPartNew* XStoryAvatarNew::FindPart(int type) const {
+  const auto found = m_AvatarParts.find(type);
+  return found == m_AvatarParts.end() ? nullptr : found->second.get();
 }
 
 void XStoryAvatarNew::SetPartDirty(int type) {
