@@ -110,6 +110,8 @@ struct Story {
   Director& director;
   XStoryAvatarSimpleControl* talk = nullptr;
   int step = 1;
+  /// The talk group that plays, from 1, in a story without a talk director.
+  int playing = 1;
 
   explicit Story(bool avatars)
       : stage(SceneObject::Create(avatars ? "talk" : "plain")), director(stage.AddComponent<Director>()) {
@@ -150,12 +152,13 @@ struct Story {
     ParentConstraint::SolveAll();
   }
 
+  /// By hand, as the talk director does it: the group that played is muted, the next one unmuted.
   void Switch() {
     if (talk) return talk->NextTalk(step, "");
-    for (const Ref<TrackAsset>& group : director.timeline->rootTracks()) {
-      const bool current = group->name() == Format("talk{0}", step);
-      for (const Ref<TrackAsset>& track : group->children()) track->muted = !current;
-    }
+    const std::vector<Ref<TrackAsset>>& groups = director.timeline->rootTracks();
+    for (const Ref<TrackAsset>& track : groups[playing - 1]->children()) track->muted = true;
+    for (const Ref<TrackAsset>& track : groups[step - 1]->children()) track->muted = false;
+    playing = step;
     director.Stop();
     director.Play();
   }

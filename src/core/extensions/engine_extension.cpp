@@ -18,7 +18,9 @@ float Unpack(Vector3 v, float& y, float& z) {
 }  // namespace
 
 void EngineExtension::SetLayer(Transform& t, int layer, bool allChild) {
-  t.sceneObject().set_layer(layer);
+  // Most objects of a tree have the layer already: read first, and set (checked) only what differs.
+  SceneObject& object = t.sceneObject();
+  if (object.layer() != layer) object.set_layer(layer);
   for (int i = 0; allChild && i < t.childCount(); ++i) SetLayer(t.GetChild(i), layer, true);
 }
 

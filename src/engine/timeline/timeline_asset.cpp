@@ -15,6 +15,17 @@ void CollectTracks(const std::vector<Ref<TrackAsset>>& tracks, std::vector<Ref<T
   }
 }
 
+// Only groups hold tracks, and only other tracks are outputs.
+void CollectOutputs(const std::vector<Ref<TrackAsset>>& tracks, std::vector<TrackOutput>& into) {
+  for (const Ref<TrackAsset>& track : tracks) {
+    if (track->isGroup()) {
+      CollectOutputs(track->children(), into);
+    } else {
+      into.push_back({track->name(), track});
+    }
+  }
+}
+
 // Walks rather than lists, so that a director may ask in every frame.
 double LastEnd(const TrackAsset& track) {
   if (track.muted) return 0;
@@ -81,9 +92,7 @@ std::vector<Ref<TrackAsset>> TimelineAsset::allTracks() const {
 
 std::vector<TrackOutput> TimelineAsset::outputs() const {
   std::vector<TrackOutput> outputs;
-  for (const Ref<TrackAsset>& track : allTracks()) {
-    if (!track->isGroup()) outputs.push_back({track->name(), track});
-  }
+  CollectOutputs(m_Tracks, outputs);
   return outputs;
 }
 

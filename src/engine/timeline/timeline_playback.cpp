@@ -10,9 +10,7 @@ namespace waystone {
 TimelinePlayback::TimelinePlayback(Director& director, const TimelineAsset& timeline)
     : m_Director(director), m_Graph(PlayableGraph::Create(&director, &director)) {
   try {
-    for (const TrackOutput& output : timeline.outputs()) {
-      if (!output.source->isMutedInTimeline()) BuildTrack(output.source, director.sceneObject());
-    }
+    BuildTracks(timeline.rootTracks(), director.sceneObject());
   } catch (...) {
     // What the tracks before the faulty one made still hears that it goes.
     m_Graph->Destroy();
@@ -23,6 +21,22 @@ TimelinePlayback::TimelinePlayback(Director& director, const TimelineAsset& time
 }
 
 TimelinePlayback::~TimelinePlayback() { Destroy(); }
+
+void TimelinePlayback::BuildTracks(const std::vector<Ref<TrackAsset>>& tracks, SceneObject& owner) {
+  // The outputs in their order, walked in place rather than listed: most of a long timeline is
+  // muted, and a muted group is passed over whole. By index, with the count read again, since a
+  // track's build may add tracks; muting counts as it stands when the walk reaches a track.
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    TrackAsset& track = *tracks[i];
+    // Its own flag first: it is the one set on most tracks that are left out.
+    if (track.muted || track.isMutedInTimeline()) continue;
+    if (track.isGroup()) {
+      BuildTracks(track.children(), owner);
+    } else {
+      BuildTrack(Ref<TrackAsset>(tracks[i]), owner);  // a copy: the list may grow under it
+    }
+  }
+}
 
 void TimelinePlayback::BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner) {
   const int count = static_cast<int>(track->clips().size());

@@ -60,6 +60,8 @@ class TimelinePlayback {
     size_t clipCount = 0;
   };
 
+  /// Every output below `tracks` that is not muted, depth first in track order.
+  void BuildTracks(const std::vector<Ref<TrackAsset>>& tracks, SceneObject& owner);
   void BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner);
   ClipSlot BuildClip(const Ref<TrackAsset>& track, const Playable& mixer, int input, SceneObject& owner);
   void EvaluateTrack(const TrackSlot& track, double time, double deltaTime, bool atEnd, bool playing);

@@ -145,7 +145,7 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
   behaviour->avatarParts.clear();
   if (root) {
     FindPartParents(*root);
-    attBoneName = DefaultBones();
+    if (attBoneName != DefaultBones()) attBoneName = DefaultBones();
     BuildParts(graph, *root, *behaviour);
     behaviour->parent = root;
     behaviour->clip = this;
@@ -169,19 +169,17 @@ Handle<SceneObject> AvatarControlClip::ResolveParent(const ExposedReferenceResol
 void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
   // Hidden after the avatar is built rather than before: what it shows again is never switched off
   // and on, so its components see no disable and enable, and only the others are hidden.
-  std::vector<Handle<SceneObject>> shown;
-  if (avatar) {
-    for (const auto& [type, part] : avatar->avatarParts()) {
-      if (part->assetTemplate) shown.push_back(part->assetTemplate);
-      if (part->boneEffectAssetTemplate && !part->allBone.empty())
-        shown.push_back(part->boneEffectAssetTemplate);
-    }
-  }
+  const auto shown = [avatar](const Handle<SceneObject>& object) {
+    return avatar && std::ranges::any_of(avatar->avatarParts(), [&object](const auto& entry) {
+             const XStoryAvatarPartNew& part = *entry.second;
+             return part.assetTemplate == object ||
+                    (part.boneEffectAssetTemplate == object && !part.allBone.empty());
+           });
+  };
   for (const auto& [type, records] : templateList) {
     for (const auto& [name, record] : records) {
       // Lent skin templates are the author's, and stay as they are.
-      if (!record.isInstance || !record.object || std::ranges::find(shown, record.object) != shown.end())
-        continue;
+      if (!record.isInstance || !record.object || shown(record.object)) continue;
       record.object->SetActive(false);
     }
   }
@@ -226,11 +224,12 @@ Handle<SceneObject> AvatarControlClip::Lent(RecordMap& records, Handle<SceneObje
 
 void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
                                    AvatarControlBehaviour& behaviour) {
+  behaviour.avatarParts.reserve(parts.size());
   for (const AvatarPartInfo& entry : parts) {
     const int type = static_cast<int>(entry.ptype);
     const Handle<Transform> under = PartParent(type, root);
     AvatarPartInfo resolved;
-    if (entry.sklTemplate) ClearTemplatePartType(type, entry.sklTemplate->name());
+    if (entry.sklTemplate) DropRecords(type, entry.sklTemplate->name(), &entry);
     RecordMap& records = templateList[type];
     if (entry.sklTemplate) {
       resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false);
@@ -245,7 +244,7 @@ void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
     resolved.attType = entry.attType;
     const auto bone = attBoneName.find(type);
     resolved.attBoneName = bone != attBoneName.end() ? bone->second : entry.attBoneName;
-    behaviour.avatarParts.push_back(resolved);
+    behaviour.avatarParts.push_back(std::move(resolved));
   }
 }
 
@@ -324,13 +323,26 @@ void AvatarControlClip::Forget(RecordMap& records, RecordMap::iterator record) {
 }
 
 void AvatarControlClip::ClearTemplatePartType(int pType, const std::string& name) {
+  DropRecords(pType, name, nullptr);
+}
+
+void AvatarControlClip::DropRecords(int pType, const std::string& name, const AvatarPartInfo* relent) {
   const auto records = templateList.find(pType);
   if (records == templateList.end()) return;
   for (auto record = records->second.begin(); record != records->second.end();) {
     const auto next = std::next(record);
-    if (record->first.find(name) == std::string::npos) Forget(records->second, record);
+    if (record->first.find(name) == std::string::npos && !(relent && LentAgain(*record, *relent)))
+      Forget(records->second, record);
     record = next;
   }
+}
+
+bool AvatarControlClip::LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry) {
+  const auto& [name, recorded] = record;
+  if (recorded.isInstance || !recorded.object) return false;
+  return std::ranges::any_of(
+      std::array{entry.bodyTemplate, entry.faceTemplate, entry.hairTemplate},
+      [&](const Handle<SceneObject>& skin) { return skin == recorded.object && skin->name() == name; });
 }
 
 void AvatarControlClip::ClearPart() {

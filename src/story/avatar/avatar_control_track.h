@@ -145,6 +145,10 @@ class AvatarControlClip final : public ClipAsset {
   void BuildParts(PlayableGraph& graph, SceneObject& root, AvatarControlBehaviour& behaviour);
   void HandOverSpringManager() const;
   void Forget(RecordMap& records, RecordMap::iterator record);
+  /// `ClearTemplatePartType`, for a build of `relent` (null: none): a skin the build is about to
+  /// record again, as it is, under the same name is left recorded rather than dropped and recorded.
+  void DropRecords(int pType, const std::string& name, const AvatarPartInfo* relent);
+  static bool LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry);
 };
 
 /// A track of avatar control clips; it binds nothing.

@@ -34,9 +34,12 @@ size_t Descendants(const Transform& node) {
   return count;
 }
 
+/// A transform's name, read in place: the walks below read one for every bone.
+const std::string& NameOf(const Transform& transform) { return transform.sceneObject().name(); }
+
 Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
   for (Transform* child : parent.children()) {
-    if (child->name() == name) return child;
+    if (NameOf(*child) == name) return child;
   }
   return nullptr;
 }
@@ -95,7 +98,7 @@ void XStoryAvatarBoneEffect::OnDestroy() {
 // Part --------------------------------------------------------------------------------------------
 
 XStoryAvatarPartNew::XStoryAvatarPartNew(const std::shared_ptr<XStoryAvatarNew>& xavatar, int partType)
-    : m_Xavatar(xavatar), m_PartType(partType) {}
+    : m_Xavatar(xavatar), m_Owner(xavatar.get()), m_PartType(partType) {}
 
 void XStoryAvatarPartNew::SetDirty() {
   if (const auto avatar = xavatar()) avatar->SetPartDirty(m_PartType);
@@ -103,13 +106,18 @@ void XStoryAvatarPartNew::SetDirty() {
 
 void XStoryAvatarPartNew::LoadAsset() { LoadModel(); }
 
+const XStoryAvatarNew* XStoryAvatarPartNew::Owner() const {
+  // Read through the weak reference's count, not by taking one: no owner goes while a step reads it.
+  return m_Xavatar.expired() ? nullptr : m_Owner;
+}
+
 int XStoryAvatarPartNew::RootLayer() const {
-  const auto avatar = xavatar();
+  const XStoryAvatarNew* avatar = Owner();
   return avatar && avatar->mTransform ? avatar->mTransform->sceneObject().layer() : Layers::c_Default;
 }
 
 int XStoryAvatarPartNew::PartLayer() const {
-  const auto avatar = xavatar();
+  const XStoryAvatarNew* avatar = Owner();
   return avatar && avatar->layer != -1 ? avatar->layer : RootLayer();
 }
 
@@ -158,14 +166,18 @@ void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
 bool XStoryAvatarPartNew::ShapeUnchanged() const {
   if (m_BoneShape.empty() || !transform) return false;
   size_t at = 0;
-  const auto same = [this, &at](const auto& self, const Transform& node) -> bool {
-    if (at == m_BoneShape.size()) return false;
-    const auto& [bone, name] = m_BoneShape[at++];
-    // By identity, with no lookup of the object: only a live node is compared.
-    if (!(bone == &node) || name != node.name()) return false;
-    return std::ranges::all_of(node.children(), [&](const Transform* child) { return self(self, *child); });
-  };
-  return same(same, *transform) && at == m_BoneShape.size();
+  return SameShape(*transform, at) && at == m_BoneShape.size();
+}
+
+bool XStoryAvatarPartNew::SameShape(const Transform& node, size_t& at) const {
+  if (at == m_BoneShape.size()) return false;
+  const auto& [bone, name] = m_BoneShape[at++];
+  // By identity, with no lookup of the object: only a live node is compared.
+  if (!(bone == &node) || name != NameOf(node)) return false;
+  for (const Transform* child : node.children()) {
+    if (!SameShape(*child, at)) return false;
+  }
+  return true;
 }
 
 void XStoryAvatarPartNew::MapBones() {
@@ -179,8 +191,8 @@ void XStoryAvatarPartNew::MapBones() {
   allBone.reserve(allBone.size() + count);
   if (fresh) m_BoneShape.reserve(count);
   const auto walk = [this, fresh](const auto& self, Transform& node) -> void {
-    allBone.try_emplace(node.name(), &node);
-    if (fresh) m_BoneShape.emplace_back(&node, node.name());
+    allBone.try_emplace(NameOf(node), &node);
+    if (fresh) m_BoneShape.emplace_back(&node, NameOf(node));
     for (Transform* child : node.children()) self(self, *child);
   };
   walk(walk, *transform);
@@ -197,9 +209,10 @@ void XStoryAvatarPartNew::OnSkeletonComplete() {
 void XStoryAvatarPartNew::UpdateParentConstraint() {
   if (!transform) return;
   UpdateScale();
-  const auto avatar = xavatar();
-  const auto parent = m_ParentPartType == -1 || !avatar ? nullptr : avatar->GetPart(m_ParentPartType);
+  const XStoryAvatarNew* avatar = m_ParentPartType == -1 ? nullptr : Owner();
+  const XStoryAvatarPartNew* parent = avatar ? avatar->FindPart(m_ParentPartType) : nullptr;
   if (!parent) return;
+  // The parent part is not read past here: what follows calls out.
   const Handle<Transform> target = m_ParentBoneName.empty() ? nullptr : parent->GetBone(m_ParentBoneName);
   ParentConstraint& constraint = transform->sceneObject().GetOrAddComponent<ParentConstraint>();
   parentConstraint = &constraint;
@@ -404,7 +417,7 @@ bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& rende
   if (!named || named->children().size() != stamp.names.size()) return false;
   return std::ranges::equal(
       named->children(), stamp.names,
-      [](const Transform* bone, const std::string& name) { return bone->name() == name; });
+      [](const Transform* bone, const std::string& name) { return NameOf(*bone) == name; });
 }
 
 Handle<SkinnedMeshRenderer>& XStoryAvatarBodyPart::Renderer(int slot) {
@@ -418,7 +431,7 @@ void XStoryAvatarBodyPart::Stamp(int slot, SceneObject& rawObject, const Skinned
   if (!named) return;
   stamp.raw = &rawObject;
   stamp.names.reserve(named->childCount());
-  for (const Transform* bone : named->children()) stamp.names.push_back(bone->name());
+  for (const Transform* bone : named->children()) stamp.names.push_back(NameOf(*bone));
   stamp.bones = renderer.bones;
 }
 
@@ -479,7 +492,7 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
   if (const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild)) {
     bones.reserve(named->childCount());
     for (Transform* bone : named->children()) {
-      bones.push_back(GetBone(bone->name()));
+      bones.push_back(GetBone(NameOf(*bone)));
       // Development builds stand for the editor, where the artist who made the skin can mend it.
       if (c_DevelopmentBuild && !bones.back())
         Log::Error(
@@ -520,6 +533,11 @@ void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
   const auto found = m_AvatarParts.find(type);
   return found == m_AvatarParts.end() ? nullptr : found->second;
+}
+
+const XStoryAvatarPartNew* XStoryAvatarNew::FindPart(int type) const {
+  const auto found = m_AvatarParts.find(type);
+  return found == m_AvatarParts.end() ? nullptr : found->second.get();
 }
 
 void XStoryAvatarNew::SetPartDirty(int type) {

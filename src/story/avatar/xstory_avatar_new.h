@@ -142,11 +142,15 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   /// The layer that the avatar gives its parts' instances.
   int PartLayer() const;
   int RootLayer() const;
+  /// The owner, or null once it is gone; for reads that call nothing out, which need no count.
+  const XStoryAvatarNew* Owner() const;
 
   std::unique_ptr<MaterialPropertyBlock> Material_BodyMaterialPropertyBlock;
   std::unique_ptr<MaterialPropertyBlock> Material_HairMaterialPropertyBlock;
   std::unique_ptr<MaterialPropertyBlock> Material_FaceMaterialPropertyBlock;
   std::weak_ptr<XStoryAvatarNew> m_Xavatar;
+  /// What `m_Xavatar` points to, for the steps that only read it: see Owner.
+  const XStoryAvatarNew* m_Owner = nullptr;
   std::string m_AssetName;
   std::string m_BoneEffAssetName;
   int m_PartType = 0;
@@ -170,6 +174,8 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   bool MapModel();
   /// Whether the model below `transform` is still the hierarchy the bone map was built from.
   bool ShapeUnchanged() const;
+  /// Whether `node` and what lies below it match the shape from entry `at` on; moves `at` past them.
+  bool SameShape(const Transform& node, size_t& at) const;
   void MapBones();
 
   BoneShape m_BoneShape;
@@ -267,7 +273,10 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   Handle<Director> director;
 
  private:
+  friend class XStoryAvatarPartNew;
   XStoryAvatarBodyPart* BodyPart() const;
+  /// GetPart without a count, for a part's own reads.
+  const XStoryAvatarPartNew* FindPart(int type) const;
 
   PartMap m_AvatarParts;
   std::shared_ptr<XStoryAvatarNew> m_WarmFrom;

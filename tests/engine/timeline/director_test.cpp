@@ -86,6 +86,21 @@ struct BrokenTrack : TrackAsset {
   }
 };
 
+/// While the graph is built, adds tracks beside itself and mutes the one after it.
+struct GrowingTrack : TrackAsset {
+  std::vector<Ref<TrackAsset>> added;
+  Playable CreateTrackMixer(PlayableGraph& graph, SceneObject&, int inputCount) override {
+    for (int i = 0; i < 20; ++i) {
+      Ref<RecordingTrack> track = MakeAsset<RecordingTrack>();
+      track->set_name("added" + std::to_string(i));
+      parent()->AddChild(track);
+      added.push_back(track);
+    }
+    parent()->children()[1]->muted = true;
+    return graph.AddPlayable(nullptr, inputCount);
+  }
+};
+
 /// Wakes, and notes whether its object's director had played by then.
 struct Waker : Component {
   void OnWake() override { s_Trace.push_back("wake " + name()); }
@@ -100,6 +115,7 @@ BINDINGS(DirectorTest) {
       .Field("settings", &NotingClip::settings, Stored);
   registry.Class<RecordingTrack, TrackAsset>("Fixture.RecordingTrack");
   registry.Class<BrokenTrack, TrackAsset>("Fixture.BrokenTrack");
+  registry.Class<GrowingTrack, TrackAsset>("Fixture.GrowingTrack");
   registry.Class<Waker, Component>("Fixture.Waker");
 }
 
@@ -386,6 +402,24 @@ TEST(Director, MutingCountsFromTheNextBuildAndTheDurationLeavesMutedTracksOut) {
   EXPECT_EQ(stage.director.duration(), 3);
   ASSERT_EQ(stage.timeline->outputs().size(), 2u);
   EXPECT_EQ(stage.timeline->outputs()[0].streamName, "inner");
+}
+
+TEST(Director, TracksAddedOrMutedWhileTheGraphIsBuiltCountAsTheBuildReachesThem) {
+  test::Harness harness;
+  Stage stage;
+  const Ref<GroupTrack> group = MakeAsset<GroupTrack>();
+  group->set_name("group");
+  stage.timeline->AddTrack(group);
+  const Ref<GrowingTrack> growing = MakeAsset<GrowingTrack>();
+  group->AddChild(growing);
+  const Ref<RecordingTrack> next = MakeAsset<RecordingTrack>();
+  next->set_name("next");
+  group->AddChild(next);
+  stage.director.Play();
+  EXPECT_TRUE(next->sights.empty()) << "muted before the build reached it";
+  ASSERT_EQ(growing->added.size(), 20u);
+  for (const Ref<TrackAsset>& added : growing->added)
+    EXPECT_EQ(added.As<RecordingTrack>()->sights.size(), 1u) << added->name();
 }
 
 TEST(Director, AClipsTimingCountsFromTheNextBuildLikeAMutedFlag) {

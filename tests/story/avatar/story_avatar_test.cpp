@@ -8,6 +8,8 @@
 #include "engine/objects/scene_object.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "engine/render/shading/material.h"
+#include "engine/render/shading/shader.h"
 #include "engine/timeline/activation_track.h"
 #include "engine/timeline/animation_track.h"
 #include "engine/timeline/director.h"
@@ -418,6 +420,89 @@ TEST_F(ControlClip, ARebuildKeepsBonesAndSkinsOfAnUnchangedSkeletonAndRebindsACh
   EXPECT_NE(fourth->GetBone("Hand"), hand);
   EXPECT_EQ(fourth->GetBone("Hand")->parent().Get(), fourth->transform.Get());
   EXPECT_THAT(bones(*fourth), testing::ElementsAre("Hand", "-"));
+}
+
+TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromScratch) {
+  // A skeleton and a raw skin that the warm rebuild takes over, and one edit between two rebuilds
+  // a row; the second avatar must look as a fresh walk of the instance and a fresh skinning give.
+  struct Scene {
+    Handle<SceneObject> model;
+    SceneObject* skin;
+  };
+  const std::vector<std::pair<std::string, std::function<void(Scene&)>>> rows{
+      {"nothing", [](Scene&) {}},
+      {"a bone added", [](Scene& s) { SceneObject::Create("Thumb", s.model->transform().Find("Hand")); }},
+      {"a bone destroyed in the same frame",
+       [](Scene& s) { Destroy(&s.model->transform().Find("Foot")->sceneObject()); }},
+      {"a bone renamed", [](Scene& s) { s.model->transform().Find("Foot")->sceneObject().set_name("Heel"); }},
+      {"bones reordered", [](Scene& s) { s.model->transform().Find("Foot")->SetAsFirstSibling(); }},
+      {"a bone moved",
+       [](Scene& s) {
+         s.model->transform().Find("Hand/Finger")->SetParent(s.model->transform().Find("Foot"));
+       }},
+      {"a skin bone renamed",
+       [](Scene& s) { s.skin->transform().Find("bones/Foot")->sceneObject().set_name("Finger"); }},
+      {"a skin bone added", [](Scene& s) { SceneObject::Create("Hand", s.skin->transform().Find("bones")); }},
+      {"the skin's mesh replaced",
+       [](Scene& s) {
+         s.skin->GetComponentInChildren<SkinnedMeshRenderer>(true)->sharedMesh = MakeAsset<Mesh>();
+       }},
+      {"the skin's materials replaced",
+       [](Scene& s) {
+         s.skin->GetComponentInChildren<SkinnedMeshRenderer>(true)->set_sharedMaterials(
+             {MakeAsset<Material>(Shader::Find("Unlit"))});
+       }},
+  };
+  for (const auto& [row, edit] : rows) {
+    SCOPED_TRACE(row);
+    clip->ClearPart();
+    AvatarControlClip::AvatarPartInfo body;
+    body.ptype = AvatarControlClip::AvatarPartType::Body;
+    SceneObject& skeleton = Template("body " + row + ".tpl", {"Hand", "Foot", "skin_body"});
+    SceneObject::Create("Finger", skeleton.transform().Find("Hand"));
+    body.sklTemplate = &skeleton;
+    SceneObject& skin = Template("skin " + row + ".glb", {"bones"});
+    for (const char* bone : {"Hand", "Foot", "Finger"})
+      SceneObject::Create(bone, skin.transform().Find("bones"));
+    SceneObject::Create("mesh", &skin.transform()).AddComponent<SkinnedMeshRenderer>().sharedMesh =
+        MakeAsset<Mesh>();
+    body.bodyTemplate = &skin;
+    clip->parts = {body};
+    const auto build = [this] {
+      director.Stop();
+      director.Play();
+      return std::dynamic_pointer_cast<XStoryAvatarBodyPart>(clip->m_control->Avatar()->GetPart(0));
+    };
+    build();
+    Scene scene{clip->GetTemplate(skeleton.name(), 0), &skin};
+    ASSERT_TRUE(scene.model);
+    edit(scene);
+    const auto part = build();
+
+    std::map<std::string, Transform*> fresh;
+    const auto walk = [&fresh](const auto& self, Transform& node) -> void {
+      fresh.try_emplace(node.name(), &node);
+      for (Transform* child : node.children()) self(self, *child);
+    };
+    walk(walk, scene.model->transform());
+    std::map<std::string, Transform*> mapped;
+    for (const auto& [name, bone] : part->allBone) mapped[name] = bone.Get();
+    EXPECT_EQ(mapped, fresh);
+    const SkinnedMeshRenderer& raw = *skin.GetComponentInChildren<SkinnedMeshRenderer>(true);
+    ASSERT_TRUE(part->bodySkinnedMeshRenderer);
+    const SkinnedMeshRenderer& worn = *part->bodySkinnedMeshRenderer;
+    EXPECT_EQ(worn.sharedMesh, raw.sharedMesh);
+    EXPECT_EQ(worn.sharedMaterials(), raw.sharedMaterials());
+    std::vector<Transform*> named;
+    for (const Transform* bone : skin.transform().Find("bones")->children()) {
+      const auto found = fresh.find(bone->name());
+      named.push_back(found == fresh.end() ? nullptr : found->second);
+    }
+    std::vector<Transform*> bound;
+    for (const Handle<Transform>& bone : worn.bones) bound.push_back(bone.Get());
+    EXPECT_EQ(bound, named);
+    test::RunFrames();
+  }
 }
 
 TEST_F(ControlClip, ARebuildHidesTheRecordsItsAvatarDoesNotShowAndLeavesTheShownOnesOn) {
