@@ -1,8 +1,10 @@
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "assets/download/asset_file_thread_downloader.h"
 #include "assets/policy/game_loader_options.h"
@@ -29,52 +31,77 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void FetchAndHashDirectly(const std::string& url, const fs::path& path) {
+/// What a hand-written durable download does with the same libraries: it takes the body in pieces as
+/// large as the engine's transfers take them, hashes each and writes it as it comes, hands the data to
+/// the disk every few megabytes and waits for it to be there before the file counts as downloaded.
+/// So both sides move the same bytes over the same loopback and make the same writes to the disk.
+void FetchAndVerifyDirectly(const std::string& url, const fs::path& path, std::string_view md5) {
+  constexpr long c_ReceiveBufferSize = 256 << 10;
+  constexpr size_t c_WriteBackBytes = 4 << 20;
   struct Target {
-    FILE* file;
+    int file;
     EVP_MD_CTX* digest;
-  } target{std::fopen(path.c_str(), "wb"), EVP_MD_CTX_new()};
+    size_t held = 0;
+  } target{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), EVP_MD_CTX_new()};
+  if (target.file < 0) throw Error("the reference cannot open {0}", path);
   EVP_DigestInit(target.digest, EVP_md5());
   CURL* easy = curl_easy_init();
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, c_ReceiveBufferSize);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &target);
   curl_easy_setopt(
-      easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, Target* to) {
+      easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, Target* to) -> size_t {
         EVP_DigestUpdate(to->digest, data, size);
-        return std::fwrite(data, 1, size, to->file);
+        if (write(to->file, data, size) != static_cast<ssize_t>(size)) return 0;
+        if ((to->held += size) < c_WriteBackBytes) return size;
+        sync_file_range(to->file, 0, 0, SYNC_FILE_RANGE_WRITE);
+        to->held = 0;
+        return size;
       });
   if (curl_easy_perform(easy) != CURLE_OK) throw Error("the reference download failed");
-  std::array<unsigned char, EVP_MAX_MD_SIZE> md5{};
-  EVP_DigestFinal(target.digest, md5.data(), nullptr);
+  std::array<unsigned char, 16> digest{};
+  EVP_DigestFinal(target.digest, digest.data(), nullptr);
   curl_easy_cleanup(easy);
   EVP_MD_CTX_free(target.digest);
-  std::fclose(target.file);
+  if (fdatasync(target.file) != 0) throw Error("the reference cannot store {0}", path);
+  close(target.file);
+  std::array<char, 33> hex{};
+  for (size_t i = 0; i < digest.size(); ++i) std::snprintf(&hex[2 * i], 3, "%02x", digest[i]);
+  if (md5 != hex.data()) throw Error("the reference downloaded a damaged copy");
 }
 
+/// The file is hashed as it arrives, on both sides, and is on the disk before it counts as
+/// downloaded. The memory row counts what the downloads took beyond the process that had made one
+/// small download already, so that it tells of buffers, not of the engine starting.
 void MeasureLargeFile() {
   const int megabytes = bench::IsBrief() ? 8 : 256;
   const fs::path site = test::ScratchFolder() / "site";
   const std::string block(c_Megabyte, 'w');
   for (int i = 0; i < megabytes; ++i) AppendToFile(site / "large", block);
+  AppendToFile(site / "small", block);
   const std::string md5 = Md5::OfFile(site / "large");
   test::WebServer server;
   server.Serve(site);
   AssetLoaderOptions::s_Current = std::make_shared<GameLoaderOptions>();
   test::UseForDownloads(server);
 
-  const auto ours = [&] {
-    const auto downloader = AssetFileThreadDownloader::Get("large", "", md5, md5, 0, 0);
+  const auto download = [](const std::string& name, const std::string& expected) {
+    const auto downloader = AssetFileThreadDownloader::Get(name, "", expected, expected, 0, 0);
     test::RunUntil([&] { return downloader->IsDone(); }, 120);
     if (!fs::remove(downloader->DownloadPath())) throw Error("the download failed: {0}", downloader->Error());
   };
+  const auto ours = [&] { download("large", md5); };
   const auto reference = [&] {
-    FetchAndHashDirectly(server.url() + "/large", site / "copy");
+    FetchAndVerifyDirectly(server.url() + "/large", site / "copy", md5);
     fs::remove(site / "copy");
   };
+  download("small", Md5::OfFile(site / "small"));
   reference();
   const double peakBefore = PeakMegabytes();
-  bench::Compare(Format("download and verify {0} MB", megabytes), 1, ours, reference, 1.3);
+  // The disk of a shared machine is slow now and then: more rounds than the default see past it.
+  bench::Compare(Format("download and verify {0} MB onto the disk", megabytes), 1, ours, reference, 1.3,
+                 bench::Rounds{.minimum = 7});
   bench::ReportLimit("  memory beyond the reference's", PeakMegabytes() - peakBefore, "MB", 16);
 }
 
