@@ -5,7 +5,7 @@ local Manager = Host.BigWorld.GMEntityManager
 local stream, Vector3 = Host.Network.LuaSerialization, Host.Engine.Vector3
 local WALKER_PUSH, SPEED = 5, 2.4  -- the push of a walker's next point; its pace in metres a second
 local REACH_PIXELS = 60            -- how near a walker's middle a tap must fall to strike it
-local walkers = { type = 3, byId = {} }
+local walkers = { type = 3, byId = {}, active = false }
 
 local function create(name, x, y, z)
   local entity = Manager.CreateEntity(walkers.type)
@@ -17,9 +17,11 @@ local function create(name, x, y, z)
   return { entity = entity, name = name, health = 1 }
 end
 
+-- A push is read whole even when it is dropped: the network warns of one its reader left half read.
 local function onStep()
   local id, name = stream.ReadInt(), stream.ReadString()
   local x, y, z = stream.ReadDouble(), stream.ReadDouble(), stream.ReadDouble()
+  if not walkers.active then return end  -- the server walks them before the meadow is up, and after
   local walker = walkers.byId[id]
   if walker then
     walker.entity:Move_SyncSrvPoint(x, y, z)
@@ -48,11 +50,13 @@ function walkers.strike(walker)
   journal.add("Deeds", ("You struck %s for %d."):format(walker.name, damage))
 end
 
-function walkers.start() session.onPush[WALKER_PUSH] = onStep end
+session.onPush[WALKER_PUSH] = onStep
+
+function walkers.start() walkers.active = true end
 
 -- Leaving the meadow: the scene takes the skins, and the entities and their displays go back to the manager.
 function walkers.stop()
-  session.onPush[WALKER_PUSH] = nil
+  walkers.active = false
   for id, walker in pairs(walkers.byId) do
     heads.remove(walker.entity)
     dress.forget(walker.entity.entityId)
