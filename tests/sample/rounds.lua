@@ -6,6 +6,7 @@ local Engine, XScene = Host.Engine, Host.XScene
 local ROUNDS, WARM_UP = tonumber(os.getenv("SAMPLE_ROUNDS") or "8"), 3
 local CUTSCENE_PACE = 4  -- the cut-scene plays whole, but faster
 local HEAP_KB = 64  -- what the Lua heap may differ by after a full collection
+local PEAK_MB = 300  -- what the release client may hold at its peak, with the software renderer
 -- The game's own modules, once the update has brought its scripts.
 local meadow, cutscene, panel
 
@@ -139,4 +140,10 @@ for _, name in ipairs { "objects", "assets", "references", "gl", "lua", "descrip
 end
 assert(after.heap - before.heap < HEAP_KB, ("the Lua heap grew by %.0f KB"):format(after.heap - before.heap))
 assert(Test.logged("ERROR") == 0 and Test.logged("stack traceback") == 0, "errors were logged")
-print(io.open("/proc/self/status"):read("a"):match("VmHWM[^\n]*"))
+local status = io.open("/proc/self/status"):read("a")
+local peak = tonumber(status:match("VmHWM:%s*(%d+) kB")) / 1024
+print(("peak memory: %.0f MB"):format(peak))
+-- The development builds are not optimised, and the address build's checker holds freed memory back.
+if not Test.developmentBuild then
+  assert(peak < PEAK_MB, ("the release client peaked at %.0f MB"):format(peak))
+end

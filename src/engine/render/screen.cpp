@@ -22,6 +22,8 @@ struct State {
   SDL_GLContext context = nullptr;
   Ref<RenderTexture> backBuffer;
   bool wasDrawnTo = false;
+  /// Signalled once the device has drawn the last frame presented.
+  GLsync lastFrameDrawn = nullptr;
   Event<> onResized;
   Event<const SDL_Event&> onEvent;
 };
@@ -50,10 +52,32 @@ void StartVideo(State& screen) {
     throw Error("cannot start the video driver: {0}", SDL_GetError());
 }
 
+// A device that draws on threads of its own queues what it is given and returns at once; if the
+// frames come faster than it draws them, the queue, and the memory it holds, grows until it blocks.
+// So a frame is queued only once the one before it is drawn: the CPU works on one frame while the
+// device draws the last.
+void WaitForLastFrame(State& screen) {
+  GLsync drawn = std::exchange(screen.lastFrameDrawn, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  if (!drawn) return;
+  glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+  glDeleteSync(drawn);
+}
+
+void ShowInWindow(const State& screen) {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GL_GetDrawableSize(screen.window, &windowWidth, &windowHeight);
+  Screen::backBuffer().BindAsSource();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  SDL_GL_SwapWindow(screen.window);
+}
+
 // The video driver stays up until the process ends: graphics drivers do not free their globals when
 // they are unloaded, which a leak checker then reports.
 void Close() {
   State& screen = TheScreen();
+  if (screen.lastFrameDrawn) glDeleteSync(std::exchange(screen.lastFrameDrawn, nullptr));
   if (screen.context) SDL_GL_DeleteContext(std::exchange(screen.context, nullptr));
   if (screen.window) SDL_DestroyWindow(std::exchange(screen.window, nullptr));
 }
@@ -185,16 +209,10 @@ void Screen::Wipe() {
 }
 
 void Screen::Present() {
-  const State& screen = TheScreen();
-  if (!isOpen()) return;
-  if (screen.isOffScreen) return screen.wasDrawnTo ? glFlush() : void();
-  int windowWidth = 0, windowHeight = 0;
-  SDL_GL_GetDrawableSize(screen.window, &windowWidth, &windowHeight);
-  backBuffer().BindAsSource();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  SDL_GL_SwapWindow(screen.window);
+  State& screen = TheScreen();
+  if (!isOpen() || (screen.isOffScreen && !screen.wasDrawnTo)) return;
+  screen.isOffScreen ? glFlush() : ShowInWindow(screen);
+  WaitForLastFrame(screen);
 }
 
 }  // namespace waystone
