@@ -37,7 +37,7 @@ void NetworkManager::ConnectGate(const std::string& ip, int port) {
 
 void NetworkManager::Activate(Connection& role, const std::string& ip, int port) {
   ResetAndForget(role);
-  m_ActiveNetworkInterface = role = std::make_shared<NetworkInterface>();
+  m_ActiveNetworkInterface = role = std::make_shared<NetworkInterface>(static_cast<MessageListener*>(this));
   // By handle: a script may keep the connection for longer than the manager lives.
   const auto listen = [&, self = Handle(this)](NetworkEventType type, auto handler) {
     role->netEvent()->Add(type, [=](const ConnectionEventData& data) { self ? handler(data) : void(); });
@@ -99,6 +99,10 @@ void NetworkManager::OnDisable() {
 }
 
 void NetworkManager::OnDestroy() {
+  // A script may keep a connection, which no longer has anyone to hand what arrives to.
+  for (const Connection& role : {m_LoginNetworkInterface, m_GateNetworkInterface, m_ActiveNetworkInterface}) {
+    if (role) role->ForgetListener();
+  }
   OnDisable();
   onConnectEvent = onErrorEvent = onDisconnectedEvent = nullptr;
   onSendInvalid = onMessage = nullptr;

@@ -17,7 +17,7 @@ class NetworkHeartbeat;
 ///
 /// Any callback may connect, reset or change callbacks. An error in one is logged, except that one
 /// in `onMessageInvoke` or in a request's action also ends the connection.
-class NetworkManager : public Component {
+class NetworkManager : public Component, private MessageListener {
  public:
   enum class InterfaceType { LOGIN, GATE };
   using Action = Callback<void()>;
@@ -68,6 +68,8 @@ class NetworkManager : public Component {
   void OnUpdate() override;
   void OnPause(bool paused) override;
   void OnDestroy() override;
+  void OnResponse(int state, int sendId) override { OnMessageInvoke(state, sendId); }
+  void OnPush() override { OnMessage(); }
 
   void Activate(Connection& role, const std::string& ip, int port);
   void OnConnected(const ConnectionEventData& data);

@@ -12,11 +12,23 @@ namespace waystone {
 class NetworkReceiver;
 class NetworkSender;
 
+/// Takes what a connection's server sends: the network manager, which hands itself to the
+/// connections it makes.
+class MessageListener {
+ public:
+  virtual void OnResponse(int state, int sendId) = 0;
+  virtual void OnPush() = 0;
+
+ protected:
+  ~MessageListener() = default;
+};
+
 /// One TCP connection to a game server, made for one connect. Main thread only: what its workers
 /// find out arrives through its event queue. Any handler may close, reset or drop it.
 class NetworkInterface : public std::enable_shared_from_this<NetworkInterface> {
  public:
-  NetworkInterface() { Reset(); }
+  /// Responses and pushes go to the listener, which stays until ForgetListener.
+  explicit NetworkInterface(MessageListener* listener = nullptr) : m_Listener(listener) { Reset(); }
   NetworkInterface(const NetworkInterface&) = delete;
   ~NetworkInterface();
 
@@ -34,6 +46,11 @@ class NetworkInterface : public std::enable_shared_from_this<NetworkInterface> {
   void Reset();
   /// Has the connection closed at the next delivery, with this error.
   void PostDisconnect(std::string error);
+
+  /// Null once forgotten: a response or push that arrives then is an error of the frame.
+  MessageListener* listener() const { return m_Listener; }
+  /// For a listener that goes while the connection may stay.
+  void ForgetListener() { m_Listener = nullptr; }
 
   const std::shared_ptr<Socket>& socket() const { return m_Socket; }
   const std::shared_ptr<ConnectionEvents>& netEvent() const { return m_Event; }
@@ -54,6 +71,7 @@ class NetworkInterface : public std::enable_shared_from_this<NetworkInterface> {
   /// Tells connections apart in the log.
   const int m_Id = ++s_LastId;
   const std::shared_ptr<ConnectionEvents> m_Event = std::make_shared<ConnectionEvents>();
+  MessageListener* m_Listener;
   std::shared_ptr<Socket> m_Socket;
   std::shared_ptr<NetworkSender> m_NetworkSender;
   std::shared_ptr<NetworkReceiver> m_NetworkReceiver;

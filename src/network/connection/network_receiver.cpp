@@ -1,7 +1,6 @@
 #include "network/connection/network_receiver.h"
 
 #include "network/connection/network_interface.h"
-#include "network/network_manager.h"
 
 namespace waystone {
 namespace {
@@ -38,10 +37,13 @@ void NetworkReceiver::ProcessNotThread() {
   }
 }
 
-void NetworkReceiver::OnResponse(int state, int sendId) {
-  NetworkManager::Instance()->OnMessageInvoke(state, sendId);
+MessageListener& NetworkReceiver::Listener() const {
+  if (MessageListener* listener = m_NetworkInterface.listener()) return *listener;
+  throw Error("the network manager is gone");
 }
-void NetworkReceiver::OnPush() { NetworkManager::Instance()->OnMessage(); }
+
+void NetworkReceiver::OnResponse(int state, int sendId) { Listener().OnResponse(state, sendId); }
+void NetworkReceiver::OnPush() { Listener().OnPush(); }
 
 void NetworkReceiver::OnReceiveError(const std::string& error) {
   Log::Error(error);

@@ -6,9 +6,10 @@
 
 namespace waystone {
 
+class MessageListener;
 class NetworkInterface;
 
-/// Reads a connection's socket once a frame and routes what arrives to the network manager.
+/// Reads a connection's socket once a frame and routes what arrives to the connection's listener.
 /// Main thread only. Whoever calls Update keeps it and the connection alive meanwhile.
 class NetworkReceiver final : MessageReader::Listener {
  public:
@@ -20,6 +21,7 @@ class NetworkReceiver final : MessageReader::Listener {
 
  private:
   void ProcessNotThread();
+  MessageListener& Listener() const;
 
   void OnResponse(int state, int sendId) override;
   void OnPush() override;
