@@ -155,7 +155,18 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
     return hud and hud.viewTransform and hud.viewTransform:Find("label"):GetComponent(Host.XGUI.XRichText).text
   end
   Test.wait(function() return label(hero) == "Wanderer" end, 30)
-  local _, walker = next(walkers.byId)
+  -- The walker seen nearest the middle of the screen, clear of the panels along its edges.
+  local function nearestTheMiddle()
+    local middle, best, chosen = Engine.Vector3(Engine.Screen.width / 2, Engine.Screen.height / 2, 0), math.huge, nil
+    for _, candidate in pairs(walkers.byId) do
+      local at = Engine.Camera.main:WorldToScreenPoint(candidate.entity.transform.position + Engine.Vector3(0, 1, 0))
+      local off = (Engine.Vector3(at.x, at.y, 0) - middle).magnitude
+      if at.z > 0 and off < best then chosen, best = candidate, off end
+    end
+    return chosen
+  end
+  local walker = nearestTheMiddle()
+  assert(walker, "a walker is in sight")
   Test.wait(function() return label(walker.entity) == walker.name end, 30)
   Test.frames(2)
   local over = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, require("game.heads").height, 0))
@@ -169,7 +180,8 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
   Test.tap(seen.x, seen.y)
   Test.frames(3)
   local numbers = Manager.hudFloatgroups[0].activedList
-  assert(numbers.Count == 1 and tonumber(numbers[0].text.text), "a number rose from the hit")
+  local now = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 1, 0))
+  assert(numbers.Count == 1 and tonumber(numbers[0].text.text), ("a number rose from the hit: %d numbers, tapped %s at %s, now at %s, screen %dx%d"):format(numbers.Count, walker.name, tostring(seen), tostring(now), Engine.Screen.width, Engine.Screen.height))
   local bar = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).progressImg.fillAmount
   assert(bar < 1 and math.abs(bar - walker.health) < 1e-3, "the bar shows what is left: " .. bar)
   assert(not hero.moveing and (hero.transform.position - standing).magnitude < 0.05, "a tap on a walker is no walk")
