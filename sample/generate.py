@@ -58,12 +58,13 @@ def write_music(path, rate=22050, beat=0.75):
         file.writeframes(struct.pack(f"<{len(samples)}h", *(int(sample * 32767) for sample in samples)))
 
 
-def write_white(path, size=4):
-    """The plain sprite that bars and panels tint."""
+def write_plain(path, colour, size=4):
+    """A picture of one colour, as RGBA bytes."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = b"".join(b"\0" + b"\xff" * 4 * size for _ in range(size))
+    rows = b"".join(b"\0" + bytes(colour) * size for _ in range(size))
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
@@ -71,5 +72,7 @@ content = pathlib.Path(sys.argv[1])
 random.seed(7)
 (content / "meadow/plants.tpl").write_text(json.dumps({"children": list(plants())}))
 write_music(content / "sound/round.wav")
-write_white(content / "gui/white.png")
+write_plain(content / "gui/white.png", (255, 255, 255, 255))  # the plain sprite that bars and panels tint
+# What the loading screen shows behind a film until its first frame: the boot screens' own dark blue.
+write_plain(content / "package/img_loginMP4_load.png", (0x16, 0x22, 0x2E, 0xFF), 16)
 figure.write_figure(content / "figure")
