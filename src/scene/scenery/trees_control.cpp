@@ -22,10 +22,9 @@ constexpr float c_SinkDelay = 1;
 void TreesControl::OnEnable() {
   m_TreesAnimations.clear();
   m_TreesEffs.clear();
-  for (const Handle<Component>& component : GetComponentsInChildren<Component>()) {
-    if (!As<StatePlayer>(component.Get())) continue;
-    m_TreesAnimations.push_back(component);
-    if (const auto effect = component->transform().Find(component->name() + "_eff"))
+  for (const Handle<Animator>& animator : GetComponentsInChildren<Animator>()) {
+    m_TreesAnimations.push_back(animator);
+    if (const auto effect = animator->transform().Find(animator->name() + "_eff"))
       m_TreesEffs.emplace_back(effect->sceneObject());
   }
   startV3 = transform().localPosition();
@@ -74,8 +73,8 @@ void TreesControl::SetBlocking(bool blocks) const {
 }
 
 void TreesControl::PlayAll(std::string_view state) const {
-  for (const Handle<Component>& animator : m_TreesAnimations) {
-    if (animator) As<StatePlayer>(animator.Get())->Play(state);
+  for (const Handle<Animator>& animator : m_TreesAnimations) {
+    if (animator) animator->Play(state);
   }
 }
 

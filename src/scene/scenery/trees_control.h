@@ -3,18 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
-
-/// A component that plays named animation states.
-class StatePlayer {
- public:
-  virtual void Play(std::string_view state) = 0;
-
- protected:
-  ~StatePlayer() = default;
-};
 
 /// A group of trees, with a box collider on the layer "Layer19", that falls when the hero walks
 /// into it and stands up again later. Every group looks for the hero, and fells whichever it finds.
@@ -39,7 +31,7 @@ class TreesControl : public Component {
   void PlayAll(std::string_view state) const;
   void ShowEffects(bool shown) const;
 
-  std::vector<Handle<Component>> m_TreesAnimations;
+  std::vector<Handle<Animator>> m_TreesAnimations;
   std::vector<Handle<SceneObject>> m_TreesEffs;
   Vector3 startV3;
 };
