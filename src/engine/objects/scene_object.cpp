@@ -77,6 +77,12 @@ SceneObject& SceneObject::CreateService(std::string name) {
   return object;
 }
 
+void SceneObject::set_name(std::string name) {
+  if (name == m_Name) return;
+  m_Name = std::move(name);
+  m_Transform->ChangeSubtree();
+}
+
 void SceneObject::set_layer(int layer) {
   if (layer < 0 || layer >= Layers::c_Count) throw Error("there is no layer {0}", layer);
   if (std::exchange(m_Layer, layer) != layer) Notify(&Component::OnLayerChanged);

@@ -41,7 +41,8 @@ class SceneObject final : public Object {
   static std::vector<Found<T>> FindComponents();
 
   const std::string& name() const override { return m_Name; }
-  void set_name(std::string name) override { m_Name = std::move(name); }
+  /// A new name is a change of the tree: see Transform::subtreeVersion.
+  void set_name(std::string name) override;
   int layer() const { return m_Layer; }
   void set_layer(int layer);
   Transform& transform() const { return *m_Transform; }

@@ -195,6 +195,7 @@ void Transform::Move(Transform* parent, Scene& scene, bool keepWorldPose) {
   m_Parent = parent;
   sceneObject().SetScene(scene);
   siblings().push_back(this);
+  if (m_Parent) m_Parent->ChangeSubtree();
   MarkStale();
   if (RectTransform* rect = asRect()) rect->Place();
   if (keepWorldPose) RestorePose(pose, scale);
@@ -223,7 +224,14 @@ void Transform::Unlink() {
   std::vector<Transform*>& list = siblings();
   const auto found = std::find(list.rbegin(), list.rend(), this);
   if (found != list.rend()) list.erase(std::next(found).base());
+  if (m_Parent) m_Parent->ChangeSubtree();
   m_Parent = nullptr;
+}
+
+// One stamp for the whole chain: a reader of any of them sees it differ from what it kept.
+void Transform::ChangeSubtree() {
+  const uint32_t version = NextSubtreeVersion();
+  for (Transform* node = this; node; node = node->m_Parent) node->m_SubtreeVersion = version;
 }
 
 Transform& Transform::root() { return m_Parent ? m_Parent->root() : *this; }
@@ -254,6 +262,7 @@ void Transform::SetSiblingIndex(int index) {
   if (index == current || current == Count(list)) return;
   list.erase(list.begin() + current);
   list.insert(list.begin() + index, this);
+  if (m_Parent) m_Parent->ChangeSubtree();
   OnSiblingOrderChanged().InvokeGuarded(*this);
   if (m_Parent) m_Parent->sceneObject().Notify(&Component::OnChildrenChanged);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,16 @@ class Transform : public Component {
   /// Does nothing when `target` is its own position.
   void LookAt(Vector3 target, Vector3 up = Vector3::up);
 
+  /// A stamp of the tree at and below it: its members, their order and their names. It takes a new
+  /// value, here and at every ancestor, when a child is added, removed or destroyed, when children
+  /// are reordered and when an object is renamed; a pose, activity, layer or component never
+  /// changes it. Moving a transform elsewhere changes its old and its new parent's, not its own:
+  /// what lies below it is as it was. A reader keeps a SubtreeMark and knows in O(1) that nothing
+  /// below changed, however deep the tree. Stamps come from one clock for all transforms, so a
+  /// transform made where a destroyed one was never has that one's stamp. Each change costs a walk
+  /// to the root.
+  uint32_t subtreeVersion() const { return m_SubtreeVersion; }
+
   Handle<Transform> parent() const { return m_Parent; }
   /// Becomes the last child of `parent`, or a root. Without `keepWorldPose` the local values stay.
   /// Throws, changing nothing, for a cycle or a parent that is being destroyed.
@@ -111,6 +122,8 @@ class Transform : public Component {
 
   Transform() = default;
 
+  static uint32_t NextSubtreeVersion() { return ++s_SubtreeClock; }
+
   WorldPose world() const { return {localToWorldMatrix(), rotation()}; }
   /// The inverse of the local pose composed down the chain, with 0 along axes of zero scale; unlike
   /// worldToLocalMatrix it exists for every pose.
@@ -123,6 +136,8 @@ class Transform : public Component {
   void MarkStale();
   std::vector<Transform*>& siblings() const;
   void Unlink();
+  /// Gives it and every ancestor a new subtree version.
+  void ChangeSubtree();
   /// To the end of the children of `parent`, or of the roots of `scene`.
   void Move(Transform* parent, Scene& scene, bool keepWorldPose);
   void RestorePose(const WorldPose& pose, Vector3 scale);
@@ -131,6 +146,8 @@ class Transform : public Component {
   Transform* m_Parent = nullptr;
   mutable uint8_t m_Stale = c_StaleAll;
   bool m_IsRect = false;
+  // In the room the two marks leave before the children: a transform is no bigger for it.
+  uint32_t m_SubtreeVersion = NextSubtreeVersion();
   std::vector<Transform*> m_Children;
   Vector3 m_LocalPosition;
   Quaternion m_LocalRotation;
@@ -139,6 +156,25 @@ class Transform : public Component {
   mutable Quaternion m_Rotation;
   // Last: most transforms never have it read, and it should not part the pose from its marks.
   mutable Matrix4x4 m_Inverse;
+
+  static inline uint32_t s_SubtreeClock = 0;
+};
+
+/// What a reader keeps of a transform to ask later whether anything at or below it changed since:
+/// a root, its members, their order or their names. Costs two compares; the transform it was taken
+/// of is never read through it, so it may be gone.
+///
+///     if (!m_Shape.Holds(model)) { MapBones(model); m_Shape.Take(model); }
+struct SubtreeMark {
+  const Transform* node = nullptr;
+  uint32_t version = 0;
+
+  void Take(const Transform& transform) { node = &transform, version = transform.subtreeVersion(); }
+  /// True when taken of this very transform and nothing below it changed since.
+  bool Holds(const Transform& transform) const {
+    return node == &transform && version == transform.subtreeVersion();
+  }
+  void Forget() { node = nullptr; }
 };
 
 }  // namespace waystone

@@ -148,36 +148,23 @@ bool XStoryAvatarPartNew::MapModel() {
 
 void XStoryAvatarPartNew::ForgetModel() {
   allBone.clear();
-  m_BoneShape.clear();
+  m_BoneShape.Forget();
   bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
 }
 
 void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
   // Moved, not copied: the replaced avatar goes with its graph.
   allBone = std::move(previous.allBone);
-  m_BoneShape = std::move(previous.m_BoneShape);
+  m_BoneShape = std::exchange(previous.m_BoneShape, {});
   previous.allBone.clear();
-  previous.m_BoneShape.clear();
   bodySkinnedMeshRenderer = previous.bodySkinnedMeshRenderer;
   hairSkinnedMeshRenderer = previous.hairSkinnedMeshRenderer;
   faceSkinnedMeshRenderer = previous.faceSkinnedMeshRenderer;
 }
 
 bool XStoryAvatarPartNew::ShapeUnchanged() const {
-  if (m_BoneShape.empty() || !transform) return false;
-  size_t at = 0;
-  return SameShape(*transform, at) && at == m_BoneShape.size();
-}
-
-bool XStoryAvatarPartNew::SameShape(const Transform& node, size_t& at) const {
-  if (at == m_BoneShape.size()) return false;
-  const auto& [bone, name] = m_BoneShape[at++];
-  // By identity, with no lookup of the object: only a live node is compared.
-  if (!(bone == &node) || name != NameOf(node)) return false;
-  for (const Transform* child : node.children()) {
-    if (!SameShape(*child, at)) return false;
-  }
-  return true;
+  const Transform* const model = transform.Get();
+  return model && m_BoneShape.Holds(*model);
 }
 
 void XStoryAvatarPartNew::MapBones() {
@@ -185,17 +172,15 @@ void XStoryAvatarPartNew::MapBones() {
   if (ShapeUnchanged()) return;
   // Only a map built from nothing is vouched for by the shape it was built from.
   const bool fresh = allBone.empty();
-  m_BoneShape.clear();
+  m_BoneShape.Forget();
   // Sized once for the whole hierarchy: growing it bone by bone would rehash it several times.
-  const size_t count = Descendants(*transform);
-  allBone.reserve(allBone.size() + count);
-  if (fresh) m_BoneShape.reserve(count);
-  const auto walk = [this, fresh](const auto& self, Transform& node) -> void {
+  allBone.reserve(allBone.size() + Descendants(*transform));
+  const auto walk = [this](const auto& self, Transform& node) -> void {
     allBone.try_emplace(NameOf(node), &node);
-    if (fresh) m_BoneShape.emplace_back(&node, NameOf(node));
     for (Transform* child : node.children()) self(self, *child);
   };
   walk(walk, *transform);
+  if (fresh) m_BoneShape.Take(*transform);
 }
 
 void XStoryAvatarPartNew::OnSkeletonComplete() {
@@ -412,12 +397,8 @@ bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& rende
       renderer.sharedMaterials() != raw->sharedMaterials() || renderer.localBounds() != raw->localBounds())
     return false;
   if (raw->rootBone && renderer.rootBone != GetBone(raw->rootBone->name())) return false;
-  // The bones were found by these names in a bone map that is unchanged since.
-  const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
-  if (!named || named->children().size() != stamp.names.size()) return false;
-  return std::ranges::equal(
-      named->children(), stamp.names,
-      [](const Transform* bone, const std::string& name) { return NameOf(*bone) == name; });
+  // The bones were found by the names the template had then, in a bone map that is unchanged since.
+  return stamp.names.Holds(rawObject.transform());
 }
 
 Handle<SkinnedMeshRenderer>& XStoryAvatarBodyPart::Renderer(int slot) {
@@ -430,8 +411,7 @@ void XStoryAvatarBodyPart::Stamp(int slot, SceneObject& rawObject, const Skinned
   const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
   if (!named) return;
   stamp.raw = &rawObject;
-  stamp.names.reserve(named->childCount());
-  for (const Transform* bone : named->children()) stamp.names.push_back(NameOf(*bone));
+  stamp.names.Take(rawObject.transform());
   stamp.bones = renderer.bones;
 }
 

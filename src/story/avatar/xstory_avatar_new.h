@@ -166,19 +166,16 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
 
  private:
   friend class XStoryAvatarNew;
-  /// Every transform at or below the mapped model as the bone map was built from it, depth first.
-  using BoneShape = std::vector<std::pair<Handle<Transform>, std::string>>;
-
   /// Takes a model it has not mapped: what the part of the last build knew of the same model when
   /// its bones are as they were (true: the bone map is current), else nothing.
   bool MapModel();
   /// Whether the model below `transform` is still the hierarchy the bone map was built from.
   bool ShapeUnchanged() const;
-  /// Whether `node` and what lies below it match the shape from entry `at` on; moves `at` past them.
-  bool SameShape(const Transform& node, size_t& at) const;
   void MapBones();
 
-  BoneShape m_BoneShape;
+  /// Of the mapped model when the bone map was built from it alone: while it holds, the map is what
+  /// a walk of the model would give.
+  SubtreeMark m_BoneShape;
   /// The part of the same type of the avatar that this one's avatar replaces; until the build ends.
   std::shared_ptr<XStoryAvatarPartNew> m_Previous;
 };
@@ -213,7 +210,8 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
   /// What a skin was bound from: the raw template, its bone names and the bones they found.
   struct SkinStamp {
     Handle<SceneObject> raw;
-    std::vector<std::string> names;
+    /// Of the raw template when its bone names were read.
+    SubtreeMark names;
     std::vector<Handle<Transform>> bones;
   };
   static constexpr int c_Skins = 3;

@@ -206,6 +206,8 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
     int part = -1;
     Handle<Transform> bone;
     HeldPointer<Transform> held;
+    /// Of the root the bone was last seen below: while it holds, the bone is below it still.
+    SubtreeMark under;
   };
   HeldPointer<Transform> m_HeldRoot;
   HeldPointer<Transform> m_HeldInstance;

@@ -15,16 +15,23 @@ std::string BoneKey(const std::string& name) { return Replace(name, "_boneeff", 
 }  // namespace
 
 // Steps ask for the same bones every frame; a lookup by name costs more than the check that the
-// bone found last time still hangs below the entity.
+// bone found last time still hangs below the entity, and that check is a walk up only once something
+// below the entity's root changed.
 Transform* PEffect::BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const {
   Transform* const root = RootOf(held);
   if (name.empty()) return root;
   if (site.entity == held.entity && site.part == defaultBonePart) {
     Transform* const bone = site.held.Get(site.bone);
-    if (bone && root && bone->IsChildOf(*root)) return bone;
+    if (bone && root && (site.under.Holds(*root) || bone->IsChildOf(*root))) {
+      site.under.Take(*root);
+      return bone;
+    }
   }
-  site = {held.entity, defaultBonePart, held.entity->Utility_GetBoneByPart(defaultBonePart, name, true), {}};
-  return site.held.Get(site.bone);
+  site = {
+      held.entity, defaultBonePart, held.entity->Utility_GetBoneByPart(defaultBonePart, name, true), {}, {}};
+  Transform* const bone = site.held.Get(site.bone);
+  if (bone && root && bone->IsChildOf(*root)) site.under.Take(*root);
+  return bone;
 }
 
 void PEffect::ForgetNamedBones() { m_LocationBone = m_CentreBone = {}; }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/objects/scene_object.h"
 #include "tests/support/harness.h"
@@ -216,6 +220,103 @@ TEST(Transform, AnAxisOfZeroScaleAboveGivesZeroAndTheOthersStayExact) {
     chain.child.set_position({2, 2, 3});
     ExpectNear(chain.child.localPosition(), c.expected);
   }
+}
+
+/// root/a/b/c and root/d, beside another tree other/e, with a mark taken of each.
+struct MarkedTrees {
+  MarkedTrees() {
+    for (const auto& [name, parent] : {std::pair<std::string, std::string>{"root", ""},
+                                       {"a", "root"},
+                                       {"b", "a"},
+                                       {"c", "b"},
+                                       {"d", "root"},
+                                       {"other", ""},
+                                       {"e", "other"}}) {
+      const Handle<Transform> above = parent.empty() ? nullptr : nodes.at(parent);
+      nodes[name] = &SceneObject::Create(name, above).transform();
+    }
+    for (const auto& [name, node] : nodes) marks[name].Take(*node);
+  }
+  ~MarkedTrees() {
+    for (const char* root : {"root", "other"}) {
+      if (const Handle<Transform> tree = nodes.at(root)) tree->sceneObject().DestroyImmediate();
+    }
+  }
+  Transform& operator[](const std::string& name) { return *nodes.at(name); }
+  /// The names of the live nodes whose subtree changed since the marks were taken.
+  std::string Changed() {
+    std::string changed;
+    for (const auto& [name, node] : nodes) {
+      if (node && !marks.at(name).Holds(*node)) changed += (changed.empty() ? "" : " ") + name;
+    }
+    return changed;
+  }
+
+  std::map<std::string, Handle<Transform>> nodes;
+  std::map<std::string, SubtreeMark> marks;
+};
+
+TEST(Transform, EveryChangeOfMembersOrderOrNamesGivesTheNodeAndItsAncestorsANewSubtreeVersion) {
+  const struct {
+    const char* event;
+    std::function<void(MarkedTrees&)> change;
+    const char* changed;  // in the order of their names
+  } cases[] = {
+      {"a child added deep", [](MarkedTrees& t) { SceneObject::Create("x", &t["c"]); }, "a b c root"},
+      {"a child destroyed deep", [](MarkedTrees& t) { t["c"].sceneObject().DestroyImmediate(); }, "a b root"},
+      {"a branch destroyed", [](MarkedTrees& t) { t["a"].sceneObject().DestroyImmediate(); }, "root"},
+      {"moved within its tree", [](MarkedTrees& t) { t["c"].SetParent(&t["d"]); }, "a b d root"},
+      {"moved to another tree", [](MarkedTrees& t) { t["c"].SetParent(&t["e"]); }, "a b e other root"},
+      {"made a root", [](MarkedTrees& t) { t["c"].SetParent(nullptr); }, "a b root"},
+      {"a root put below", [](MarkedTrees& t) { t["other"].SetParent(&t["c"], false); }, "a b c root"},
+      {"siblings reordered", [](MarkedTrees& t) { t["d"].SetAsFirstSibling(); }, "root"},
+      {"renamed deep", [](MarkedTrees& t) { t["c"].sceneObject().set_name("c2"); }, "a b c root"},
+      {"renamed through a component", [](MarkedTrees& t) { t["b"].set_name("b2"); }, "a b root"},
+      {"copied into a new tree",
+       [](MarkedTrees& t) { SceneObject::Instantiate(t["b"].sceneObject(), &t["e"]); }, "e other"},
+      {"renamed as it was", [](MarkedTrees& t) { t["c"].sceneObject().set_name("c"); }, ""},
+      {"reordered to its place", [](MarkedTrees& t) { t["a"].SetAsFirstSibling(); }, ""},
+      {"given its own parent", [](MarkedTrees& t) { t["c"].SetParent(&t["b"]); }, ""},
+      {"moved, turned and scaled",
+       [](MarkedTrees& t) {
+         t["b"].set_position({1, 2, 3});
+         t["c"].Rotate({0, 90, 0});
+         t["a"].set_localScale({2, 2, 2});
+         t["root"].Translate({1, 0, 0});
+       },
+       ""},
+      {"deactivated and activated",
+       [](MarkedTrees& t) {
+         t["a"].sceneObject().SetActive(false);
+         t["c"].sceneObject().SetActive(false);
+         t["a"].sceneObject().SetActive(true);
+       },
+       ""},
+      {"given a layer and a component",
+       [](MarkedTrees& t) {
+         t["c"].sceneObject().set_layer(5);
+         t["c"].sceneObject().AddComponent<Watcher>();
+       },
+       ""},
+  };
+  for (const auto& row : cases) {
+    MarkedTrees trees;
+    row.change(trees);
+    EXPECT_EQ(trees.Changed(), row.changed) << row.event;
+  }
+}
+
+TEST(Transform, AMarkOfADestroyedTransformHoldsForNoneMadeAfterIt) {
+  MarkedTrees trees;
+  std::vector<SubtreeMark> gone;
+  // Made and destroyed over and over, a new transform will soon take the place of an old one.
+  for (int round = 0; round < 64; ++round) {
+    Transform& bone = SceneObject::Create("bone", &trees["c"]).transform();
+    for (const SubtreeMark& mark : gone) EXPECT_FALSE(mark.Holds(bone)) << "round " << round;
+    gone.emplace_back().Take(bone);
+    bone.sceneObject().DestroyImmediate();
+  }
+  EXPECT_EQ(trees.Changed(), "a b c root");
 }
 
 }  // namespace

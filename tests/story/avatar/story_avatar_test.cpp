@@ -440,6 +440,25 @@ TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromSc
        [](Scene& s) {
          s.model->transform().Find("Hand/Finger")->SetParent(s.model->transform().Find("Foot"));
        }},
+      {"a bone renamed deep",
+       [](Scene& s) { s.model->transform().Find("Hand/Finger")->sceneObject().set_name("Nail"); }},
+      {"a bone destroyed and made again under its name",
+       [](Scene& s) {
+         s.model->transform().Find("Foot")->sceneObject().DestroyImmediate();
+         SceneObject::Create("Foot", &s.model->transform());
+       }},
+      {"a bone moved away and back",
+       [](Scene& s) {
+         Transform& finger = *s.model->transform().Find("Hand/Finger");
+         finger.SetParent(s.model->transform().Find("Foot"));
+         finger.SetParent(s.model->transform().Find("Hand"));
+       }},
+      {"a skin bone destroyed and made again under its name",
+       [](Scene& s) {
+         Transform& bones = *s.skin->transform().Find("bones");
+         bones.Find("Hand")->sceneObject().DestroyImmediate();
+         SceneObject::Create("Hand", &bones).transform().SetAsFirstSibling();
+       }},
       {"a skin bone renamed",
        [](Scene& s) { s.skin->transform().Find("bones/Foot")->sceneObject().set_name("Finger"); }},
       {"a skin bone added", [](Scene& s) { SceneObject::Create("Hand", s.skin->transform().Find("bones")); }},
