@@ -21,6 +21,7 @@
 #include "engine/device/device.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
+#include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "media/audio/audio_manager.h"
 #include "media/video/xvideo_player.h"
@@ -56,6 +57,7 @@ void Launcher::OnStart() {
   if (!XConfig::ReadConfigAtFile())
     return void(StartRoutine(StopStart("default.xcfg is missing or malformed")));
   ConnectPlatform();
+  Screen::set_sleepTimeout(Screen::c_NeverSleep);
 
   if (!XConfig::Required().m_SDKPattern) return ContinueStart();
   LauncherJugglery::ContinueFun = {this, &Launcher::ContinueStart};

@@ -1,5 +1,6 @@
 #include "boot/launcher.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -129,6 +130,12 @@ TEST_F(StartUp, ABrokenScriptEndsInAnAlertAndExitCodeOne) {
   Tap(*alert.sureBtn);
   test::RunFrames(2);
   EXPECT_EQ(Frame::quitRequest(), 1);
+}
+
+TEST_F(StartUp, KeepsTheScreenFromSleeping) {
+  Start();
+  EXPECT_TRUE(test::RunUntil([] { return Screen::sleepTimeout() == Screen::c_NeverSleep; }, 5));
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 }
 
 TEST_F(StartUp, DevelopmentBuildsAddTheProfilerBeforeTheOrientationWatcher) {

@@ -18,6 +18,7 @@ struct State {
   int width = Screen::c_DefaultWidth;
   int height = Screen::c_DefaultHeight;
   bool isOffScreen = false;
+  int sleepTimeout = Screen::c_SystemSetting;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   Ref<RenderTexture> backBuffer;
@@ -41,8 +42,15 @@ bool StartVideoOnDisplay() {
   return false;
 }
 
+void ApplySleepTimeout(const State& screen) {
+  if (screen.sleepTimeout == Screen::c_NeverSleep) return SDL_DisableScreenSaver();
+  SDL_EnableScreenSaver();
+}
+
 void StartVideo(State& screen) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Left to itself the video driver keeps the display awake; whether it does is the screen's setting.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (asked && asked == std::string_view(c_OffScreenDriver)) screen.isOffScreen = true;
   if (!screen.isOffScreen && StartVideoOnDisplay()) return;
@@ -147,6 +155,15 @@ Event<>& Screen::onResized() { return TheScreen().onResized; }
 Event<const SDL_Event&>& Screen::onEvent() { return TheScreen().onEvent; }
 bool Screen::isOpen() { return TheScreen().context != nullptr; }
 
+int Screen::sleepTimeout() { return TheScreen().sleepTimeout; }
+
+void Screen::set_sleepTimeout(int timeout) {
+  if (timeout != c_NeverSleep && timeout != c_SystemSetting)
+    throw Error("the sleep time-out {0} is neither c_NeverSleep nor c_SystemSetting", timeout);
+  TheScreen().sleepTimeout = timeout;
+  if (isOpen()) ApplySleepTimeout(TheScreen());
+}
+
 void Screen::UseOffScreen() {
   if (!isOpen()) TheScreen().isOffScreen = true;
 }
@@ -166,6 +183,7 @@ void Screen::Open() {
   if (isOpen()) return;
   StartVideo(TheScreen());
   MakeWindow(TheScreen());
+  ApplySleepTimeout(TheScreen());
   // The stand-in window has nothing to tell.
   if (TheScreen().isOffScreen) SDL_FlushEvent(SDL_WINDOWEVENT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -28,6 +28,15 @@ class Screen {
   /// After the size changed, by Resize or by the user.
   static Event<>& onResized();
 
+  /// How the display may sleep while the client runs: `c_NeverSleep` keeps it awake however long no
+  /// one touches anything; `c_SystemSetting`, the default, leaves it to the desktop's own time-out.
+  /// Set before the screen opens, it is applied as it opens.
+  static constexpr int c_NeverSleep = -1;
+  static constexpr int c_SystemSetting = -2;
+  static int sleepTimeout();
+  /// Throws for any other value: the desktop takes no time-out of ours.
+  static void set_sleepTimeout(int timeout);
+
   /// Before the screen opens: do without a window even where there is a display.
   static void UseOffScreen();
   /// Makes the window and the GL context, or throws. Whatever needs them first does this by itself.
