@@ -13,8 +13,9 @@ local encoded = "\xFF" .. string.pack("<BiBhHijjfd", 255, 70000, 1, -32768, 6553
 
 local login, gate
 local requests = {}
+-- Heartbeats are answered but not kept, so that the last request kept is the test's own.
 login = Test.gameServer(function(request)
-  table.insert(requests, request)
+  if request.interface ~= "IKeepActive" then table.insert(requests, request) end
   login:Send(request.client, wire.Frame(wire.Response(request.sendId, 0, request.arguments)))
 end)
 gate = Test.gameServer(function(request)
@@ -50,13 +51,14 @@ assert(enter.p_CallNum == 1 and enter.p_ReqSize == 32 and enter.p_ReceiverSize =
 assert(Profiler.allCallInfo[7].p_TotalReceiverSize == 9 and Profiler.totalSenderBytes > #encoded)
 assert(Profiler.ToOutinptString():find("|     7" .. (" "):rep(29) .. "|   1 ", 1, true))
 
--- Far more than the ring holds goes out whole and in order, as long as the worker can keep up.
+-- Far more than the ring holds goes out whole and in order, as long as the worker can keep up. The
+-- server may have read a round before the worker counts it as sent, so two rounds fit the ring.
 wire.connect(login)
 requests = {}
 manager.onMessageInvoke = function() stream.ReadString() end
 for round = 1, 20 do
   for i = 1, 3 do
-    stream.WriteString(tostring(round * i):rep(700))
+    stream.WriteString(tostring(round * i):rep(600))
     stream.Send("IBulk", "send")
   end
   local function bulk()
@@ -65,7 +67,7 @@ for round = 1, 20 do
     return found
   end
   Test.wait(function() return #bulk() == 3 * round end)
-  assert(bulk()[3 * round].arguments == wire.Text(tostring(round * 3):rep(700)))
+  assert(bulk()[3 * round].arguments == wire.Text(tostring(round * 3):rep(600)))
 end
 
 -- A head written by a call of its own goes in front of the next request's, under the same send id.
@@ -73,10 +75,11 @@ local id = stream.messageSendId
 stream.MakeMessageBodyHead("IFirst", "head")
 stream.WriteInt(5)
 stream.Send("ISecond", "send")
+local nextId = stream.messageSendId
 Test.wait(function() return requests[#requests].interface == "IFirst" end)
 local second = "\0" .. string.pack("<iB", id, 1) .. wire.Text("ISecond") .. wire.Text("send") .. string.pack("<iBi", 0, 0, 5)
 assert(requests[#requests].sendId == id and requests[#requests].operation == "head")
-assert(requests[#requests].arguments == second and stream.messageSendId == id + 1)
+assert(requests[#requests].arguments == second and nextId == id + 1)
 
 -- A frame of 8191 bytes fits an empty ring; one byte more ends the connection.
 local function sendFrameOf(length)
