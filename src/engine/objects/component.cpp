@@ -17,7 +17,6 @@ Routine CallForever(float firstAfter, float interval, Callback<void()> call) {
 
 }  // namespace
 
-const std::string& Component::name() const { return m_Owner->name(); }
 void Component::set_name(std::string name) { m_Owner->set_name(std::move(name)); }
 
 void Component::OnFixedUpdate() { Updates::Ignore(*this, FixedTick); }

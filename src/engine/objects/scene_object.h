@@ -220,6 +220,7 @@ std::vector<Found<T>> SceneObject::FindComponents() {
 }
 
 inline Transform& Component::transform() const { return m_Owner->transform(); }
+inline const std::string& Component::name() const { return m_Owner->name(); }
 
 template <class T>
 auto Component::GetComponent() const {

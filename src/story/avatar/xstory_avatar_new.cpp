@@ -34,12 +34,9 @@ size_t Descendants(const Transform& node) {
   return count;
 }
 
-/// A transform's name, read in place: the walks below read one for every bone.
-const std::string& NameOf(const Transform& transform) { return transform.sceneObject().name(); }
-
 Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
   for (Transform* child : parent.children()) {
-    if (NameOf(*child) == name) return child;
+    if (child->name() == name) return child;
   }
   return nullptr;
 }
@@ -176,7 +173,7 @@ void XStoryAvatarPartNew::MapBones() {
   // Sized once for the whole hierarchy: growing it bone by bone would rehash it several times.
   allBone.reserve(allBone.size() + Descendants(*transform));
   const auto walk = [this](const auto& self, Transform& node) -> void {
-    allBone.try_emplace(NameOf(node), &node);
+    allBone.try_emplace(node.name(), &node);
     for (Transform* child : node.children()) self(self, *child);
   };
   walk(walk, *transform);
@@ -472,7 +469,7 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
   if (const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild)) {
     bones.reserve(named->childCount());
     for (Transform* bone : named->children()) {
-      bones.push_back(GetBone(NameOf(*bone)));
+      bones.push_back(GetBone(bone->name()));
       // Development builds stand for the editor, where the artist who made the skin can mend it.
       if (c_DevelopmentBuild && !bones.back())
         Log::Error(
