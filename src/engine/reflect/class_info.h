@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/reflect/callback.h"
@@ -296,6 +297,8 @@ class ClassInfo {
   friend class ClassBuilderBase;
 
   std::deque<Member> m_Declared;
+  /// Each of m_Declared by its name, so that describing a class takes time in step with its members.
+  std::unordered_map<std::string_view, Member*> m_DeclaredByName;
   std::deque<Member> m_Merged;
 };
 

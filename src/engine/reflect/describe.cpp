@@ -7,15 +7,18 @@
 namespace waystone {
 
 Member& ClassBuilderBase::Declare(ClassInfo& info, std::string_view name, bool isMethod, MemberFlags flags) {
-  const auto found = std::ranges::find(info.m_Declared, name, &Member::name);
-  const bool isNew = found == info.m_Declared.end();
-  if (!isNew && !(isMethod && found->isMethod()))
+  const auto found = info.m_DeclaredByName.find(name);
+  if (found != info.m_DeclaredByName.end() && !(isMethod && found->second->isMethod()))
     throw Error("{0}.{1} is described twice", info.cppName, name);
-  Member& member = isNew ? info.m_Declared.emplace_back() : *found;
-  member.name = name;
-  member.owner = &info;
-  member.flags = member.flags | flags;
-  return member;
+  Member* member = found != info.m_DeclaredByName.end() ? found->second : nullptr;
+  if (!member) {
+    member = &info.m_Declared.emplace_back();
+    member->name = name;
+    info.m_DeclaredByName.emplace(member->name, member);
+  }
+  member->owner = &info;
+  member->flags = member->flags | flags;
+  return *member;
 }
 
 void ClassBuilderBase::AddProperty(std::string_view name, Overload getter, Overload setter,
