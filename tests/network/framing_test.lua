@@ -22,6 +22,8 @@ for _, case in ipairs {
   { bytes = Frame(Push(Text(long))),      piece = 2e6,  heard = long },
   -- A message that claims more than its frame holds drops that frame only.
   { bytes = Frame("\9\4\1x") .. Frame(messages[1]), piece = 1000, heard = "a" },
+  -- So does one of a long size whose marker, read as a short size, would reach the frame's end.
+  { bytes = Frame("\xFF\4\1\0\0" .. ("x"):rep(251)) .. Frame(messages[1]), piece = 1000, heard = "a" },
   -- A handler that reads too little or fails does not derail the next message.
   { bytes = Frame(Push("\0junk") .. Push("\xFF\xFF\xFF\xFF\x7F") .. messages[1]), piece = 1000, heard = " a" },
   -- The payload of a silent or unknown state is skipped whole, so it cannot pose as a push.
