@@ -97,9 +97,13 @@ manager.onMessage = function()
   manager:Reset()
 end
 local errors = Test.logged("ERROR")
-server:Send(wire.connect(server), Frame(messages[1]:rep(2)):rep(2))
-Test.wait(function() return server.clientCount == 0 end)
-assert(#heard == 1 and Test.logged("ERROR") == errors)
+-- Frames of two pushes, and frames of one, which go to the handler without the split.
+for _, bytes in ipairs { Frame(messages[1]:rep(2)):rep(2), Frame(messages[1]):rep(3) } do
+  heard = {}
+  server:Send(wire.connect(server), bytes)
+  Test.wait(function() return server.clientCount == 0 end)
+  assert(#heard == 1 and Test.logged("ERROR") == errors, #heard)
+end
 
 -- An answer runs the action that waits for its state and leaves the other for a later answer.
 heard = {}
