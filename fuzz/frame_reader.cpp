@@ -15,7 +15,6 @@ struct Handlers final : MessageReader::Listener {
   void OnPush() override { LuaSerialization::ReadString(); }
   void OnReceiveError(const std::string&) override {}
   void OnMalformedFrame(const std::string&) override {}
-  bool IsOpen() const override { return true; }
 };
 
 void Read(FuzzedDataProvider input) {

@@ -22,6 +22,8 @@ for _, case in ipairs {
   { bytes = Frame(Push(Text(long))),      piece = 2e6,  heard = long },
   -- A message that claims more than its frame holds drops that frame only.
   { bytes = Frame("\9\4\1x") .. Frame(messages[1]), piece = 1000, heard = "a" },
+  -- So does one of a long size whose marker, read as a short size, would reach the frame's end.
+  { bytes = Frame("\xFF\4\1\0\0" .. ("x"):rep(251)) .. Frame(messages[1]), piece = 1000, heard = "a" },
   -- A handler that reads too little or fails does not derail the next message.
   { bytes = Frame(Push("\0junk") .. Push("\xFF\xFF\xFF\xFF\x7F") .. messages[1]), piece = 1000, heard = " a" },
   -- The payload of a silent or unknown state is skipped whole, so it cannot pose as a push.
@@ -95,9 +97,13 @@ manager.onMessage = function()
   manager:Reset()
 end
 local errors = Test.logged("ERROR")
-server:Send(wire.connect(server), Frame(messages[1]:rep(2)):rep(2))
-Test.wait(function() return server.clientCount == 0 end)
-assert(#heard == 1 and Test.logged("ERROR") == errors)
+-- Frames of two pushes, and frames of one, which go to the handler without the split.
+for _, bytes in ipairs { Frame(messages[1]:rep(2)):rep(2), Frame(messages[1]):rep(3) } do
+  heard = {}
+  server:Send(wire.connect(server), bytes)
+  Test.wait(function() return server.clientCount == 0 end)
+  assert(#heard == 1 and Test.logged("ERROR") == errors, #heard)
+end
 
 -- An answer runs the action that waits for its state and leaves the other for a later answer.
 heard = {}

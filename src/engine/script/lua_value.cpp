@@ -110,7 +110,8 @@ void LuaValue::CallWith(std::span<const TypedValue> arguments, TypedValue result
   const int count = static_cast<int>(arguments.size());
   const lua::StackGuard guard(L, count + LUA_MINSTACK);
   lua::PushErrorHandler(L);
-  lua::PushValue(L, *this);
+  // The state is the value's own: PushValue's checks have nothing to find.
+  lua_rawgeti(L, LUA_REGISTRYINDEX, m_Reference->slot);
   for (const TypedValue& argument : arguments) lua::Push(L, *argument.type, argument.address);
   lua::CallHandled(L, count, result.type ? 1 : 0);
   try {

@@ -53,13 +53,8 @@ void ThrowError(const char* text) { throw Error(text); }
 
 void PushErrorHandler(lua_State* L) { lua_pushcfunction(L, AddTraceback); }
 
-void CallHandled(lua_State* L, int arguments, int results) {
-  int& depth = Runtime::Of(L).callDepth;
-  ++depth;
-  const int status = lua_pcall(L, arguments, results, -arguments - 2);
-  --depth;
-  if (status != LUA_OK)
-    throw ScriptError(std::string(lua_isstring(L, -1) ? ToText(L, -1) : "unknown Lua error"));
+void ThrowScriptError(lua_State* L) {
+  throw ScriptError(std::string(lua_isstring(L, -1) ? ToText(L, -1) : "unknown Lua error"));
 }
 
 void CallProtected(lua_State* L, int arguments, int results) {

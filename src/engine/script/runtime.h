@@ -113,7 +113,15 @@ void CallProtected(lua_State* L, int arguments, int results);
 /// The same for a caller that pushed the error handler itself, below the function: it saves moving
 /// the handler under the arguments and out again. The handler is left where it was.
 void PushErrorHandler(lua_State* L);
-void CallHandled(lua_State* L, int arguments, int results);
+/// Out of line, so that the call stays short.
+[[noreturn, gnu::noinline]] void ThrowScriptError(lua_State* L);
+inline void CallHandled(lua_State* L, int arguments, int results) {
+  int& depth = Runtime::Of(L).callDepth;
+  ++depth;
+  const int status = lua_pcall(L, arguments, results, -arguments - 2);
+  --depth;
+  if (status != LUA_OK) ThrowScriptError(L);
+}
 /// Runs host code that may raise Lua errors, on a stack of its own.
 void Protect(lua_State* L, const std::function<void()>& body);
 

@@ -32,10 +32,8 @@ bool MessageReader::Feed(std::span<const uint8_t> bytes) {
   try {
     while (!m_FramingIsLost && m_Listener.IsOpen()) {
       if (bytes.empty()) return true;
-      if (m_ExpectSize == 0) {
-        m_ByteStream->Clear();
-        if (TakeWholeFrame(bytes)) continue;
-      }
+      if (m_ExpectSize == 0 && TakeWholeFrames(bytes)) continue;
+      if (m_ExpectSize == 0) m_ByteStream->Clear();
       if (m_MsgLen == 0 && Fill(bytes, PACKAGE_LEN)) BeginBody();
       if (m_MsgLen > 0 && Fill(bytes, PACKAGE_LEN + m_MsgLen)) FinishFrame();
     }
@@ -46,26 +44,36 @@ bool MessageReader::Feed(std::span<const uint8_t> bytes) {
   return false;
 }
 
-bool MessageReader::TakeWholeFrame(std::span<const uint8_t>& bytes) {
-  if (bytes.size() < PACKAGE_LEN) return false;
-  int32_t length = 0;
-  std::memcpy(&length, bytes.data() + 1, sizeof length);
-  // Empty, negative and oversized frames take the long way, which has their errors.
-  if (length <= 0 || std::cmp_greater(length, bytes.size() - PACKAGE_LEN) ||
-      length > m_ByteStream->capacity() - PACKAGE_LEN)
-    return false;
-  m_ExpectSize = PACKAGE_LEN + length;
-  m_MsgLen = length;
-  // The frame is read where it lies; whatever needs the stream's storage copies it in first.
-  // The inbox is refilled behind this, and the stream may outlive it.
+bool MessageReader::TakeWholeFrames(std::span<const uint8_t>& bytes) {
+  ByteStream& stream = *m_ByteStream;
+  const size_t arrived = bytes.size();
+  // Whatever needs the stream's storage copies the frame in first. The inbox is refilled behind
+  // this, and the stream may outlive it.
   struct Viewing {
     ByteStream& stream;
     ~Viewing() { stream.EndView(); }
-  } viewing{*m_ByteStream};
-  m_ByteStream->View(bytes.first(m_ExpectSize));
-  bytes = bytes.subspan(m_ExpectSize);
-  FinishFrame();
-  return true;
+  } viewing{stream};
+  while (m_Listener.IsOpen()) {
+    stream.Clear();
+    const int length = WholeFrameLength(bytes);
+    if (length == 0) break;
+    const std::span<const uint8_t> frame = bytes.first(PACKAGE_LEN + length);
+    bytes = bytes.subspan(frame.size());
+    stream.View(frame);
+    m_ExpectSize = Count(frame);
+    FinishFrame();
+  }
+  return bytes.size() != arrived;
+}
+
+int MessageReader::WholeFrameLength(std::span<const uint8_t> bytes) const {
+  if (bytes.size() < PACKAGE_LEN) return 0;
+  int32_t length = 0;
+  std::memcpy(&length, bytes.data() + 1, sizeof length);
+  // Empty, negative and oversized frames take the long way, which has their errors.
+  const bool whole = length > 0 && std::cmp_less_equal(length, bytes.size() - PACKAGE_LEN) &&
+                     length <= m_ByteStream->capacity() - PACKAGE_LEN;
+  return whole ? length : 0;
 }
 
 bool MessageReader::Fill(std::span<const uint8_t>& bytes, int wanted) {
@@ -102,7 +110,15 @@ void MessageReader::FinishFrame() {
 
 // A callback that resets the network clears the stream, and the rest of the frame goes with it.
 void MessageReader::OnMessages(int frameEnd) {
-  const ByteStream& stream = *m_ByteStream;
+  ByteStream& stream = *m_ByteStream;
+  // Most frames hold a single push: a short size that reaches the frame's end, and the push type.
+  const int body = PACKAGE_LEN + 1;
+  const uint8_t size = stream.At(PACKAGE_LEN);
+  if (size == frameEnd - body && size != ByteStream::c_LongSizeMarker && size >= c_TypeWidth &&
+      stream.At(body) == c_PushType) {
+    stream.set_readpos(body + c_TypeWidth);
+    return OnPush({PACKAGE_LEN, body, size}, frameEnd);
+  }
   while (stream.writepos() == frameEnd && stream.readpos() != frameEnd) {
     if (stream.readpos() > frameEnd) {
       XLogger::ERROR_Format("MessageReader::OnMessages() 消息处理异常序列化错误 readpos={0} writepos={1}",

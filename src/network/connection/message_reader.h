@@ -29,11 +29,16 @@ class MessageReader {
     /// the second for a frame that makes no sense. Its text may be empty.
     virtual void OnReceiveError(const std::string& error) = 0;
     virtual void OnMalformedFrame(const std::string& error) = 0;
-    /// False once a callback has closed or reset the connection.
-    virtual bool IsOpen() const = 0;
+    /// False once a callback has closed or reset the connection. A plain flag: the reader asks
+    /// after every frame.
+    bool IsOpen() const { return m_Open; }
 
    protected:
     ~Listener() = default;
+    void MarkClosed() { m_Open = false; }
+
+   private:
+    bool m_Open = true;
   };
 
   explicit MessageReader(Listener& listener);
@@ -52,15 +57,19 @@ class MessageReader {
     int end() const { return body + size; }
   };
 
-  /// A frame that has arrived whole is read where it lies, in one step. False, taking nothing, for
-  /// any other.
-  bool TakeWholeFrame(std::span<const uint8_t>& bytes);
+  /// Reads the frames that have arrived whole where they lie, one after the other, and takes them
+  /// from `bytes`. Stops at the first that has not, or that takes the long way for its error, and
+  /// when a frame's handling has closed the connection. False when it took none.
+  bool TakeWholeFrames(std::span<const uint8_t>& bytes);
+  /// The length of the frame at the front of `bytes` when it lies there whole and fits the stream;
+  /// 0 for any other.
+  int WholeFrameLength(std::span<const uint8_t> bytes) const;
   /// Moves bytes into the frame until it holds `wanted`. False while it holds fewer.
   bool Fill(std::span<const uint8_t>& bytes, int wanted);
   void BeginBody();
-  void FinishFrame();
-  void OnMessages(int frameEnd);
-  // Inlined: a push passes through both, and the calls cost as much as their work.
+  // Inlined: every push passes through these, and the calls cost as much as their work.
+  [[gnu::always_inline]] inline void FinishFrame();
+  [[gnu::always_inline]] inline void OnMessages(int frameEnd);
   /// False when the rest of the frame is to be dropped.
   [[gnu::always_inline]] inline bool OnMessage(int frameEnd);
   [[gnu::always_inline]] inline void OnPush(const Message& message, int frameEnd);

@@ -37,17 +37,14 @@ void NetworkReceiver::ProcessNotThread() {
   }
 }
 
-MessageListener& NetworkReceiver::Listener() const {
-  if (MessageListener* listener = m_NetworkInterface.listener()) return *listener;
-  throw Error("the network manager is gone");
-}
+void NetworkReceiver::ThrowListenerGone() { throw Error("the network manager is gone"); }
 
 void NetworkReceiver::OnResponse(int state, int sendId) { Listener().OnResponse(state, sendId); }
 void NetworkReceiver::OnPush() { Listener().OnPush(); }
 
 void NetworkReceiver::OnReceiveError(const std::string& error) {
   Log::Error(error);
-  if (m_Disposed) return;
+  if (!IsOpen()) return;
   const std::string text =
       Format("NetworkReceiver::ProcessNotThread(): receive error, disconnect from '{0}'! error = '{1}'",
              *m_NetworkInterface.socket(), error);

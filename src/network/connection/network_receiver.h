@@ -3,11 +3,9 @@
 #include <array>
 
 #include "network/connection/message_reader.h"
+#include "network/connection/network_interface.h"
 
 namespace waystone {
-
-class MessageListener;
-class NetworkInterface;
 
 /// Reads a connection's socket once a frame and routes what arrives to the connection's listener.
 /// Main thread only. Whoever calls Update keeps it and the connection alive meanwhile.
@@ -17,23 +15,26 @@ class NetworkReceiver final : MessageReader::Listener {
 
   void Update();
   /// The connection has let go of it.
-  void Dispose() { m_Disposed = true; }
+  void Dispose() { MarkClosed(); }
 
  private:
   void ProcessNotThread();
-  MessageListener& Listener() const;
+  MessageListener& Listener() const {
+    if (MessageListener* listener = m_NetworkInterface.listener()) [[likely]]
+      return *listener;
+    ThrowListenerGone();
+  }
+  [[noreturn, gnu::noinline]] static void ThrowListenerGone();
 
   void OnResponse(int state, int sendId) override;
   void OnPush() override;
   void OnReceiveError(const std::string& error) override;
   void OnMalformedFrame(const std::string& error) override;
-  bool IsOpen() const override { return !m_Disposed; }
 
   NetworkInterface& m_NetworkInterface;
   MessageReader m_MessageReader{*this};
   /// One system call takes many small frames at once.
   std::array<uint8_t, 65536> m_Inbox;
-  bool m_Disposed = false;
   bool m_Reading = false;
 };
 
