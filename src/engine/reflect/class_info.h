@@ -17,6 +17,8 @@
 // What a description says, as data. The script binding, the record reader and cloning all work
 // from this alone, so that a described class costs little code. Descriptions are written with
 // engine/reflect/describe.h.
+struct lua_State;
+
 namespace waystone {
 
 class Overload;
@@ -187,6 +189,10 @@ class Overload {
   /// is then called with no Call, every argument checked and converted already, one Word a
   /// parameter. An integer must fit its type.
   void (*direct)(const Overload&, const Word* arguments, Word* result) = nullptr;
+  /// Set where the description names the function when it is compiled, and `direct` is set: the C
+  /// function that scripts call for the member when this is its only overload, compiled for this
+  /// function alone. Its upvalue is the Member, which it reads only on the way to an error.
+  int (*entry)(lua_State* L) = nullptr;
   std::array<uintptr_t, 2> function{};
   std::span<const Parameter> parameters;
   /// Null without a result, or with several.

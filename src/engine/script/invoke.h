@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/script/box.h"
+#include "engine/script/inline.h"
 
 // Private to this folder: calls from Lua to described members. Each returns its number of results,
 // and its errors name the class and the member.
@@ -8,11 +9,9 @@ namespace waystone::lua {
 
 /// With the whole stack as arguments.
 int InvokeMethod(lua_State* L, const Member& method);
-/// The C function for a method, which is its upvalue.
-int CallMethod(lua_State* L);
 /// For a method of one overload that has a direct form, a C function that stands for CallMethod:
 /// it reads plain arguments straight into words, and takes the general road for anything else, so
-/// that it behaves the same. Null for any other method.
+/// that it behaves the same. The overload's own entry, where it has one. Null for any other method.
 lua_CFunction DirectFormOf(const Member& method);
 /// The instance, unless the member is static, is at index 1.
 int GetProperty(lua_State* L, const Member& property);
