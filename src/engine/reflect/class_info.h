@@ -21,6 +21,7 @@ struct lua_State;
 
 namespace waystone {
 
+class Member;
 class Overload;
 struct TypeInfo;
 
@@ -191,8 +192,10 @@ class Overload {
   void (*direct)(const Overload&, const Word* arguments, Word* result) = nullptr;
   /// Set where the description names the function when it is compiled, and `direct` is set: the C
   /// function that scripts call for the member when this is its only overload, compiled for this
-  /// function alone. Its upvalue is the Member, which it reads only on the way to an error.
+  /// function alone. It has no upvalue: it stands for the one member in `*entryMember`, which the
+  /// binding sets the first time that it hands the entry to scripts.
   int (*entry)(lua_State* L) = nullptr;
+  const Member** entryMember = nullptr;
   std::array<uintptr_t, 2> function{};
   std::span<const Parameter> parameters;
   /// Null without a result, or with several.

@@ -361,8 +361,9 @@ template <class Self, bool FirstBorrows, class R, class C, class... P>
 Function<R (C::*)(P...) const, R, Receiver<Self>, P...> FunctionOf(R (C::*)(P...) const);
 
 /// Calls F, which it names as a type: a call through it compiles to a call of F itself. A caller
-/// that also has `template <class Plain> static int Entry(lua_State*)` gives a plain function of
-/// its signature (a Function) the C function that scripts call for it: see Overload::entry.
+/// that also has `template <class Plain> struct Entry`, with `static int Call(lua_State*)` and
+/// `static inline const Member* member`, gives a plain function of its signature (a Function) the
+/// C function that scripts call for it: see Overload::entry.
 template <auto F>
 struct InlineFunction {
   static constexpr auto c_Function = F;
@@ -386,8 +387,9 @@ Overload MakeOverload(F function, bool takesInstance, const auto&... defaults) {
   if constexpr (requires { F::c_Function; }) {
     using Through = CallingThrough<F, decltype(FunctionOf<Self, FirstBorrows>(F::c_Function))>::Type;
     Overload overload = Through::Make(function, takesInstance, defaults...);
-    if constexpr (Through::c_IsPlain && requires { &F::template Entry<Through>; }) {
-      overload.entry = &F::template Entry<Through>;
+    if constexpr (Through::c_IsPlain && requires { &F::template Entry<Through>::Call; }) {
+      overload.entry = &F::template Entry<Through>::Call;
+      overload.entryMember = &F::template Entry<Through>::member;
     }
     return overload;
   } else if constexpr (std::is_class_v<F>) {

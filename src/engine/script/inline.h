@@ -19,11 +19,11 @@
 namespace waystone {
 namespace lua {
 
-/// The C function of a described method, with its Member as its upvalue: for any overload.
-int CallMethod(lua_State* L);
-/// Inside a handler: throws the exception being handled again, named after the member that is the
-/// upvalue as every method's error is.
-[[noreturn, gnu::noinline]] void ThrowNamed(lua_State* L);
+/// A call of a described method, with the whole stack as arguments: for any overload.
+int InvokeMethod(lua_State* L, const Member& method);
+/// Inside a handler: throws the exception being handled again, named after the member as every
+/// method's error is.
+[[noreturn, gnu::noinline]] void ThrowNamed(const Member& method);
 
 /// The live object at `index`, when it is an instance of the type; else null.
 inline void* ReadInstanceWord(lua_State* L, int index, const TypeInfo& type) {
@@ -105,21 +105,26 @@ template <class Plain>
 /// Calls F for Lua: see the top of this file.
 template <auto F>
 struct InlineCall : detail::InlineFunction<F> {
+  /// A C function with no upvalue, as Lua calls its own fastest: it knows its member as a static.
   template <class Plain>
-  static int Entry(lua_State* L) {
-    // One function from Lua's call to the push of the result.
-    [[clang::always_inline]] return Crossing(L, [L]() __attribute__((always_inline)) {
-      std::array<Word, Plain::c_Parameters.size() + 1> arguments;
-      if (!ReadPlainArguments<Plain>(L, arguments)) return CallMethod(L);
-      Word result;
-      try {
-        Plain::Apply(InlineCall(), arguments.data(), &result);
-      } catch (...) {
-        ThrowNamed(L);
-      }
-      return PushWordAs<ReturnsOf(detail::ResultType<typename Plain::Result>())>(L, result);
-    });
-  }
+  struct Entry {
+    static int Call(lua_State* L) {
+      // One function from Lua's call to the push of the result.
+      [[clang::always_inline]] return Crossing(L, [L]() __attribute__((always_inline)) {
+        std::array<Word, Plain::c_Parameters.size() + 1> arguments;
+        if (!ReadPlainArguments<Plain>(L, arguments)) return InvokeMethod(L, *member);
+        Word result;
+        try {
+          Plain::Apply(InlineCall(), arguments.data(), &result);
+        } catch (...) {
+          ThrowNamed(*member);
+        }
+        return PushWordAs<ReturnsOf(detail::ResultType<typename Plain::Result>())>(L, result);
+      });
+    }
+
+    static inline const Member* member = nullptr;
+  };
 };
 
 }  // namespace lua

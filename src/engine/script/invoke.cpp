@@ -330,10 +330,16 @@ constexpr std::array c_Shapes{
 
 }  // namespace
 
+lua_CFunction EntryOf(const Member& method) {
+  if (method.overloads.size() != 1 || !method.overloads.front().entry) return nullptr;
+  const Overload& overload = method.overloads.front();
+  if (!*overload.entryMember) *overload.entryMember = &method;
+  return *overload.entryMember == &method ? overload.entry : nullptr;
+}
+
 lua_CFunction DirectFormOf(const Member& method) {
   if (method.overloads.size() != 1) return nullptr;
   const Overload& overload = method.overloads.front();
-  if (overload.entry) return overload.entry;
   if (!overload.direct || overload.minArguments != overload.maxArguments ||
       overload.parameters.size() > c_MostDirectArguments)
     return nullptr;
@@ -360,8 +366,8 @@ int CallMethod(lua_State* L) {
   return InvokeMethod(L, *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1))));
 }
 
-void ThrowNamed(lua_State* L) {
-  Naming(*static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1))), []() -> int { throw; });
+void ThrowNamed(const Member& method) {
+  Naming(method, []() -> int { throw; });
   throw;
 }
 

@@ -7,11 +7,15 @@
 // and its errors name the class and the member.
 namespace waystone::lua {
 
-/// With the whole stack as arguments.
-int InvokeMethod(lua_State* L, const Member& method);
+// InvokeMethod, with the whole stack as arguments, is declared in inline.h.
+/// The C function for a method, which is its upvalue.
+int CallMethod(lua_State* L);
+/// For a method of one overload with an entry, that entry, unless it stands for another member (the
+/// same function described twice): a C function with no upvalue. Null for any other method.
+lua_CFunction EntryOf(const Member& method);
 /// For a method of one overload that has a direct form, a C function that stands for CallMethod:
 /// it reads plain arguments straight into words, and takes the general road for anything else, so
-/// that it behaves the same. The overload's own entry, where it has one. Null for any other method.
+/// that it behaves the same. Null for any other method.
 lua_CFunction DirectFormOf(const Member& method);
 /// The instance, unless the member is static, is at index 1.
 int GetProperty(lua_State* L, const Member& property);
