@@ -8,6 +8,8 @@ from pathlib import Path
 SRC = Path(__file__).resolve().parent.parent / "src"
 LAYERS = [line for line in (SRC / "layers.txt").read_text().splitlines() if line and line[0] != "#"]
 BINDING_INTERNALS = re.compile(r"lua\.hpp|engine/script/(?!lua_state\.h|lua_value\.h)")
+# The C functions made for Inline descriptions, which the describing file compiles.
+FOR_DESCRIPTIONS = "engine/script/inline.h"
 
 
 def rank(path):
@@ -22,7 +24,8 @@ def faults(path):
             continue
         if include[1] == '"' and rank(include[2]) > rank(name):
             yield f"src/{name}:{number}: {include[2]} lies in a higher layer"
-        if BINDING_INTERNALS.match(include[2]) and not name.startswith("engine/script/"):
+        described = include[2] == FOR_DESCRIPTIONS and path.name == "bindings.cpp"
+        if BINDING_INTERNALS.match(include[2]) and not name.startswith("engine/script/") and not described:
             yield f"src/{name}:{number}: {include[2]} is private to engine/script"
 
 

@@ -60,3 +60,22 @@ stream = ByteStream()
 stream:WriteString(nil)
 stream:WriteSize(-1)
 assert(stream:GetBuffer() == "\0\xFF" and tostring(stream) == "0 255 ")
+
+-- The statics that push handlers call read the received stream, with the errors of any method.
+local S = Host.Network.LuaSerialization
+Test.fails(function() S.ReadInt() end, "LuaSerialization.ReadInt: nothing has been received yet")
+stream = ByteStream(0)
+stream:WriteSize(300)
+stream:WriteInt64(math.mininteger)
+stream:WriteInt32(-7)
+stream:WriteUint8(1)
+stream:WriteDouble(0.25)
+stream:WriteString("name")
+stream:WriteString("\xFFok")
+S.s_ReveiverByteStream = stream
+local read = ("%s %s %s %s %s %s %s"):format(S.ReadSize(), S.ReadLong(), S.ReadInt(), S.ReadBool(), S.ReadDouble(),
+  S.ReadString(), S.ReadString())
+assert(read == ("300 %d -7 true 0.25 name \u{FFFD}ok"):format(math.mininteger), read)
+Test.fails(function() S.ReadInt(1) end, "LuaSerialization.ReadInt: expected the arguments (), got (number 1)")
+stream.readpos = #stream.buffer - 2
+Test.fails(function() S.ReadInt() end, "LuaSerialization.ReadInt: 4 bytes at")

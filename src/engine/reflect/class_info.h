@@ -18,8 +18,11 @@
 // What a description says, as data. The script binding, the record reader and cloning all work
 // from this alone, so that a described class costs little code. Descriptions are written with
 // engine/reflect/describe.h.
+struct lua_State;
+
 namespace waystone {
 
+class Member;
 class Overload;
 struct TypeInfo;
 
@@ -188,6 +191,12 @@ class Overload {
   /// is then called with no Call, every argument checked and converted already, one Word a
   /// parameter. An integer must fit its type.
   void (*direct)(const Overload&, const Word* arguments, Word* result) = nullptr;
+  /// Set where the description names the function when it is compiled, and `direct` is set: the C
+  /// function that scripts call for the member when this is its only overload, compiled for this
+  /// function alone. It has no upvalue: it stands for the one member in `*entryMember`, which the
+  /// binding sets the first time that it hands the entry to scripts.
+  int (*entry)(lua_State* L) = nullptr;
+  const Member** entryMember = nullptr;
   std::array<uintptr_t, 2> function{};
   std::span<const Parameter> parameters;
   /// Null without a result, or with several.

@@ -52,12 +52,6 @@ struct OverloadPicker {
 template <class... P>
 inline constexpr OverloadPicker<P...> Taking;
 
-/// A function named when the description is compiled, so that the binding's call of it is inlined:
-/// `.Static("ReadInt", Inline<&LuaSerialization::ReadInt>)`. For the few members that scripts call in
-/// their hottest loops; it costs a copy of the binding's call for each.
-template <auto F>
-inline constexpr detail::InlineFunction<F> Inline{};
-
 class ClassBuilderBase {
  protected:
   ClassBuilderBase(Registry& registry, ClassInfo& info) : m_Registry(registry), m_Info(info) {}

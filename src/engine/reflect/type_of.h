@@ -278,6 +278,7 @@ void ToWord(T value, Word& word) {
 
 template <class F, class R, class... P>
 struct Function {
+  using Result = R;
   static constexpr std::array<Parameter, sizeof...(P)> c_Parameters{
       Parameter{&TypeOf<typename Argument<P>::Slot>(), Argument<P>::c_IsOut}...};
 
@@ -306,6 +307,11 @@ struct Function {
   static void Direct(const Overload& overload, const Word* arguments, Word* result) {
     F function;
     std::memcpy(&function, overload.function.data(), sizeof function);
+    Apply(function, arguments, result);
+  }
+
+  /// Direct with the function at hand.
+  [[gnu::always_inline]] static void Apply(const F& function, const Word* arguments, Word* result) {
     [&]<size_t... I>(std::index_sequence<I...>) {
       std::tuple<typename Argument<P>::Slot...> slots{FromWord<typename Argument<P>::Slot>(arguments[I])...};
       if constexpr (std::is_void_v<R>) {
@@ -354,7 +360,10 @@ Function<R (C::*)(P...), R, Receiver<Self>, P...> FunctionOf(R (C::*)(P...));
 template <class Self, bool FirstBorrows, class R, class C, class... P>
 Function<R (C::*)(P...) const, R, Receiver<Self>, P...> FunctionOf(R (C::*)(P...) const);
 
-/// Calls F, which it names as a type: a call through it compiles to a call of F itself.
+/// Calls F, which it names as a type: a call through it compiles to a call of F itself. A caller
+/// that also has `template <class Plain> struct Entry`, with `static int Call(lua_State*)` and
+/// `static inline const Member* member`, gives a plain function of its signature (a Function) the
+/// C function that scripts call for it: see Overload::entry.
 template <auto F>
 struct InlineFunction {
   static constexpr auto c_Function = F;
@@ -376,8 +385,13 @@ struct CallingThrough<Caller, Function<F, R, P...>> {
 template <class Self, bool FirstBorrows = false, class F>
 Overload MakeOverload(F function, bool takesInstance, const auto&... defaults) {
   if constexpr (requires { F::c_Function; }) {
-    using Plain = decltype(FunctionOf<Self, FirstBorrows>(F::c_Function));
-    return CallingThrough<F, Plain>::Type::Make(function, takesInstance, defaults...);
+    using Through = CallingThrough<F, decltype(FunctionOf<Self, FirstBorrows>(F::c_Function))>::Type;
+    Overload overload = Through::Make(function, takesInstance, defaults...);
+    if constexpr (Through::c_IsPlain && requires { &F::template Entry<Through>::Call; }) {
+      overload.entry = &F::template Entry<Through>::Call;
+      overload.entryMember = &F::template Entry<Through>::member;
+    }
+    return overload;
   } else if constexpr (std::is_class_v<F>) {
     return MakeOverload<Self, FirstBorrows>(+function, takesInstance, defaults...);
   } else {

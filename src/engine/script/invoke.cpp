@@ -184,41 +184,6 @@ void SetField(lua_State* L, const Member& field) {
 
 constexpr size_t c_MostDirectArguments = 8;
 
-/// The live object at `index`, when it is an instance of the type; else null.
-void* ReadInstanceWord(lua_State* L, int index, const TypeInfo& type) {
-  const Box* box = Box::At(L, index);
-  if (!box || box->form != Box::Form::Object) return nullptr;
-  if (box->info != *type.classSlot && !box->info->IsA(type.classInfo())) return nullptr;
-  return static_cast<const ObjectBox*>(box)->handle.object();
-}
-
-/// False, having read part of it maybe, where the value is not plainly of the type, which is of
-/// the kind K.
-template <Kind K>
-bool ReadWordOf(lua_State* L, int index, const TypeInfo& type, Word& word) {
-  if constexpr (K == Kind::Signed) {
-    if (!lua_isinteger(L, index)) return false;
-    word.integer = lua_tointeger(L, index);
-    return type.size >= sizeof(int64_t) ||
-           static_cast<uint64_t>((word.integer >> (type.size * 8 - 1)) + 1) <= 1;
-  } else if constexpr (K == Kind::Float || K == Kind::Double) {
-    if (lua_type(L, index) != LUA_TNUMBER) return false;
-    word.number = lua_tonumber(L, index);
-    return true;
-  } else if constexpr (K == Kind::Bool) {
-    if (lua_type(L, index) != LUA_TBOOLEAN) return false;
-    word.boolean = lua_toboolean(L, index);
-    return true;
-  } else if constexpr (K == Kind::TextView) {
-    if (lua_type(L, index) != LUA_TSTRING) return false;
-    word.text.data = lua_tolstring(L, index, &word.text.size);
-    return true;
-  } else {
-    static_assert(K == Kind::Borrowed);
-    return (word.instance = ReadInstanceWord(L, index, type));
-  }
-}
-
 bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
   switch (type.kind) {
     case Kind::Signed:
@@ -237,37 +202,8 @@ bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
   }
 }
 
-/// What a direct form's result is pushed as: the shaped forms know it when they are compiled.
-enum class Returns : uint8_t { Nothing, Integer, Boolean, Text, Number };
+/// A shaped form for each of Returns.
 constexpr size_t c_ReturnForms = 5;
-
-Returns ReturnsOf(const TypeInfo* type) {
-  if (!type) return Returns::Nothing;
-  switch (type->kind) {
-    case Kind::Signed:
-      return Returns::Integer;
-    case Kind::Bool:
-      return Returns::Boolean;
-    case Kind::TextView:
-      return Returns::Text;
-    default:
-      return Returns::Number;
-  }
-}
-
-template <Returns R>
-int PushWordAs(lua_State* L, const Word& word) {
-  if constexpr (R == Returns::Integer) {
-    lua_pushinteger(L, word.integer);
-  } else if constexpr (R == Returns::Boolean) {
-    lua_pushboolean(L, word.boolean);
-  } else if constexpr (R == Returns::Text) {
-    lua_pushlstring(L, word.text.data, word.text.size);
-  } else if constexpr (R == Returns::Number) {
-    lua_pushnumber(L, word.number);
-  }
-  return R == Returns::Nothing ? 0 : 1;
-}
 
 int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
   if (!type) return 0;
@@ -394,6 +330,13 @@ constexpr std::array c_Shapes{
 
 }  // namespace
 
+lua_CFunction EntryOf(const Member& method) {
+  if (method.overloads.size() != 1 || !method.overloads.front().entry) return nullptr;
+  const Overload& overload = method.overloads.front();
+  if (!*overload.entryMember) *overload.entryMember = &method;
+  return *overload.entryMember == &method ? overload.entry : nullptr;
+}
+
 lua_CFunction DirectFormOf(const Member& method) {
   if (method.overloads.size() != 1) return nullptr;
   const Overload& overload = method.overloads.front();
@@ -421,6 +364,11 @@ int InvokeMethod(lua_State* L, const Member& method) {
 
 int CallMethod(lua_State* L) {
   return InvokeMethod(L, *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1))));
+}
+
+void ThrowNamed(const Member& method) {
+  Naming(method, []() -> int { throw; });
+  throw;
 }
 
 int GetProperty(lua_State* L, const Member& property) {

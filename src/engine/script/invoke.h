@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/script/box.h"
+#include "engine/script/inline.h"
 
 // Private to this folder: calls from Lua to described members. Each returns its number of results,
 // and its errors name the class and the member.
 namespace waystone::lua {
 
-/// With the whole stack as arguments.
-int InvokeMethod(lua_State* L, const Member& method);
+// InvokeMethod, with the whole stack as arguments, is declared in inline.h.
 /// The C function for a method, which is its upvalue.
 int CallMethod(lua_State* L);
+/// For a method of one overload with an entry, that entry, unless it stands for another member (the
+/// same function described twice): a C function with no upvalue. Null for any other method.
+lua_CFunction EntryOf(const Member& method);
 /// For a method of one overload that has a direct form, a C function that stands for CallMethod:
 /// it reads plain arguments straight into words, and takes the general road for anything else, so
 /// that it behaves the same. Null for any other method.

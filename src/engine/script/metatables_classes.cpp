@@ -18,6 +18,8 @@ Box& Self(lua_State* L) {
 }
 
 void PushMember(lua_State* L, const Member& member) {
+  if (const lua_CFunction entry = member.isMethod() ? EntryOf(member) : nullptr)
+    return lua_pushcfunction(L, entry);
   lua_pushlightuserdata(L, const_cast<Member*>(&member));
   if (!member.isMethod()) return;
   const lua_CFunction direct = DirectFormOf(member);

@@ -1,4 +1,5 @@
 #include "engine/reflect/describe.h"
+#include "engine/script/inline.h"
 #include "network/serialization/byte_stream.h"
 #include "network/serialization/lua_serialization.h"
 

@@ -23,21 +23,24 @@ void CheckRange(int64_t offset, int64_t size, const Bytes& bytes) {
   }
 }
 
-/// Most texts are, and this is quicker to tell than whether they are valid UTF-8.
+/// Most texts are, and this is quicker to tell than whether they are valid UTF-8: two words a step,
+/// and the last ones overlapping those before them.
 bool IsAscii(std::string_view text) {
   constexpr uint64_t c_HighBits = 0x8080'8080'8080'8080;
-  uint64_t word = 0;
-  if (text.size() < sizeof word) {
+  constexpr size_t c_Word = sizeof c_HighBits;
+  const size_t size = text.size();
+  const auto word = [&](size_t at) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, text.data() + at, c_Word);
+    return bits;
+  };
+  if (size < c_Word) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   }
-  // The last word may overlap the one before it.
-  uint64_t high = 0;
-  for (size_t at = 0; at + sizeof word < text.size(); at += sizeof word) {
-    std::memcpy(&word, text.data() + at, sizeof word);
-    high |= word;
-  }
-  std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
-  return ((high | word) & c_HighBits) == 0;
+  if (size < 2 * c_Word) return ((word(0) | word(size - c_Word)) & c_HighBits) == 0;
+  uint64_t high = word(size - 2 * c_Word) | word(size - c_Word);
+  for (size_t at = 0; at + 2 * c_Word <= size; at += 2 * c_Word) high |= word(at) | word(at + c_Word);
+  return (high & c_HighBits) == 0;
 }
 
 }  // namespace
