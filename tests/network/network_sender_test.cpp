@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "engine/base/error.h"
 #include "network/network_define.h"
@@ -189,16 +190,27 @@ TEST(NetworkSender, APeerThatReadsSlowlyGetsEveryFrameWholeAndInOrder) {
   // The peer can hold bytes of a send that has not yet returned, so only the worker's count of what
   // it sent says how much room the ring has.
   const int64_t countedBefore = NetworkProfiler::totalSenderBytes();
+  const auto sent = [&] {
+    return static_cast<uint64_t>(NetworkProfiler::totalSenderBytes() - countedBefore);
+  };
   const auto queueBacklog = [&] {
-    const auto sent = [&] {
-      return static_cast<uint64_t>(NetworkProfiler::totalSenderBytes() - countedBefore);
-    };
     while (connection.queued + c_LongestFrame < sent() + c_Backlog)
       ASSERT_TRUE(connection.Send(length(random)));
+  };
+  // A round ends once the worker has counted what the peer took; otherwise a worker held off
+  // inside a long send would leave the next round little room and the backlog would shrink.
+  const auto awaitCounted = [&] {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(3);
+    while (sent() < connection.queued) {
+      if (Clock::now() > deadline) return false;
+      std::this_thread::yield();
+    }
+    return true;
   };
   for (int round = 0; round < 20; ++round) {
     queueBacklog();
     ASSERT_TRUE(connection.sink.AwaitTotal(connection.queued)) << "round " << round;
+    ASSERT_TRUE(awaitCounted()) << "round " << round << ": the worker never counted what it sent";
   }
   EXPECT_GT(connection.queued, uint64_t{4} * c_Ring);
   EXPECT_EQ(connection.sink.firstWrong(), std::nullopt);
