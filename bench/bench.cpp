@@ -13,6 +13,8 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/base/format.h"
@@ -125,13 +127,25 @@ std::pair<double, const char*> UnitFor(double seconds) {
   return seconds < 1e-5 ? std::pair(1e9, "ns") : seconds < 1e-2 ? std::pair(1e6, "us") : std::pair(1e3, "ms");
 }
 
-/// The middle half of the ratios of the rounds, each round's ours against its reference.
-std::pair<double, double> SpreadOf(std::span<const double> ours, std::span<const double> reference) {
+/// A round's ratio is its ours against the reference timed beside it, so that both met the same
+/// machine. The bar is on the median of those ratios; the middle half of them is the spread.
+struct RoundRatios {
+  double median, low, high;
+};
+
+double MedianOf(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+RoundRatios RatiosOf(std::span<const double> ours, std::span<const double> reference) {
   std::vector<double> ratios;
   for (size_t round = 0; round < std::min(ours.size(), reference.size()); ++round)
     ratios.push_back(ours[round] / reference[round]);
+  const double median = MedianOf(ratios);
   std::ranges::sort(ratios);
-  return {ratios[ratios.size() / 4], ratios[(ratios.size() * 3) / 4]};
+  return {median, ratios[ratios.size() / 4], ratios[(ratios.size() * 3) / 4]};
 }
 
 /// Finds the libraries of c_Allocating among those loaded now. A driver is loaded late, with the
@@ -209,19 +223,20 @@ void Compare(std::string_view name, int64_t operations, const Work& ours, const 
 
 void ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
                  int64_t operations, double bar) {
-  const double each = std::ranges::min(ours) / static_cast<double>(operations);
-  const double referenceEach = std::ranges::min(reference) / static_cast<double>(operations);
+  const double each = MedianOf({ours.begin(), ours.end()}) / static_cast<double>(operations);
+  const double referenceEach =
+      MedianOf({reference.begin(), reference.end()}) / static_cast<double>(operations);
   const auto [scale, unit] = UnitFor(each);
-  const auto [low, high] = SpreadOf(ours, reference);
+  const auto [median, low, high] = RatiosOf(ours, reference);
   const std::string line = Format(
       "{0,-44}{1,10:f1} {2,-3} reference{3,10:f1} {2,-3} ratio{4,6:f2}  rounds {5:f2}-{6:f2} of {7,-4} ",
-      name, each * scale, unit, referenceEach * scale, each / referenceEach, low, high, ours.size());
+      name, each * scale, unit, referenceEach * scale, median, low, high, ours.size());
   if (bar == c_NoBar) {
     std::printf("%sno bar, for comparison\n", line.c_str());
     std::fflush(stdout);
     return;
   }
-  Print(line + Format("bar {0}", bar), each <= referenceEach * bar);
+  Print(line + Format("bar {0}", bar), median <= bar);
 }
 
 void ReportRatio(std::string_view name, double figure, double reference, std::string_view unit, double bar) {
@@ -335,18 +350,71 @@ void* pvalloc(size_t size) {
 }
 #endif
 
+namespace {
+
+/// Streams through memory on the machine's other cores while the rows run, so that a bar is seen to
+/// hold on a busy machine: the caches and the memory bus are shared, as on a phone that is doing
+/// other things. The threads belong to the parent process, so no row counts their time or memory.
+class Load {
+ public:
+  Load() {
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned core = 1; core < cores; ++core) m_Threads.emplace_back(&Load::Stream, this);
+  }
+  ~Load() {
+    m_Stop = true;
+    for (std::thread& thread : m_Threads) thread.join();
+  }
+  size_t threads() const { return m_Threads.size(); }
+
+ private:
+  // Larger than the last-level caches, so every pass goes out to memory.
+  static constexpr size_t c_Bytes = size_t{64} << 20;
+
+  void Stream() {
+    std::vector<uint64_t> words(c_Bytes / sizeof(uint64_t), 1);
+    uint64_t sum = 0;
+    while (!m_Stop.load(std::memory_order_relaxed)) {
+      for (uint64_t& word : words) word = (sum += word) ^ (word << 1);
+    }
+    waystone::bench::Keep(sum);
+  }
+
+  std::atomic<bool> m_Stop = false;
+  std::vector<std::thread> m_Threads;
+};
+
+void PrintMachine() {
+  std::array<double, 3> load{};
+  if (getloadavg(load.data(), 3) == 3)
+    std::printf("load average %.2f %.2f %.2f on %u cores\n", load[0], load[1], load[2],
+                std::thread::hardware_concurrency());
+  // Before any row forks, or each child would print it again.
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace waystone::bench;
   std::vector<std::string_view> names(argv + 1, argv + argc);
   s_Brief = std::erase(names, "--brief") > 0;
+  const bool busy = std::erase(names, "--busy") > 0;
   if (names.empty()) {
     for (const auto& [name, run] : Benchmarks()) names.push_back(name);
   }
-  bool allMet = true;
   for (const std::string_view name : names) {
     if (!Benchmarks().contains(name))
       return std::fprintf(stderr, "there is no benchmark %s\n", name.data()), 2;
-    allMet &= RunInChild(Benchmarks()[name]);
   }
+  PrintMachine();
+  std::optional<Load> load;
+  if (busy) {
+    load.emplace();
+    std::printf("busy: %zu threads stream through memory beside the rows\n", load->threads());
+    std::fflush(stdout);
+  }
+  bool allMet = true;
+  for (const std::string_view name : names) allMet &= RunInChild(Benchmarks()[name]);
   return allMet ? 0 : 1;
 }

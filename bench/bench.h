@@ -13,7 +13,8 @@
 ///     }
 ///
 /// Every row prints its figure, the reference's, the ratio and, for timed rows, the spread of the
-/// ratio over the rounds, so that a reader sees when the machine was noisy.
+/// ratio over the rounds, so that a reader sees when the machine was noisy. The run starts with the
+/// machine's load average; `--busy` runs the rows beside a load on the machine's other cores.
 #define BENCHMARK(name)                                                                  \
   static void Bench_##name();                                                            \
   static const bool c_Enlisted_##name = ::waystone::bench::Enlist(#name, &Bench_##name); \
@@ -39,8 +40,9 @@ struct Rounds {
   int minimum = 3;
 };
 
-/// Times `ours` against `reference` in turns, and reports the time of one of the `operations` that
-/// a call does, from the best round of each. The bar is on that ratio.
+/// Times `ours` against `reference` in alternating pairs, and reports the median time of one of the
+/// `operations` that a call does on each side. The bar is on the median of the pairs' ratios, so one
+/// lucky round passes nothing; the middle half of those ratios is printed beside it.
 void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
              const Rounds& rounds);
 void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
