@@ -27,6 +27,18 @@ bool Passes(float before, float after, float mark, bool loops) {
   return next <= after;
 }
 
+/// Holds a flag up for as long as it lives.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : m_Flag(flag) { m_Flag = true; }
+  ~Raised() { m_Flag = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  bool& m_Flag;
+};
+
 }  // namespace
 
 void Animator::UpdateAll() {
@@ -111,6 +123,8 @@ void Animator::Initialize() {
 bool Animator::IsBound() const { return m_IsInitialized && m_Bound == definition(); }
 
 void Animator::Update(float seconds) {
+  // An event handler that advanced its own animator would pass the same event again, without end.
+  if (m_IsAdvancing) throw Error("Animator.Update cannot be called from the animator's own events");
   if (!IsBound()) Initialize();
   if (!m_IsInitialized) return;
   Advance(seconds);
@@ -136,7 +150,8 @@ float Animator::SpeedOf(int state) const {
 }
 
 void Animator::Advance(float seconds) {
-  if (m_Current.state < 0 || !std::isfinite(seconds)) return;
+  if (m_Current.state < 0 || !std::isfinite(seconds) || m_IsAdvancing) return;
+  const Raised advancing(m_IsAdvancing);
   const float fade = m_FadeSeconds > 0 ? std::clamp(m_FadeElapsed / m_FadeSeconds, 0.0f, 1.0f) : 0;
   const Playing before = m_Current;
   AdvanceState(m_Current, seconds, 1 - fade);

@@ -188,6 +188,28 @@ case("events fire as their time passes", function()
   assert(not animator.isInitialized and Test.logged("null reference") == 0)
 end)
 
+case("a handler that updates its own animator is refused, and the events go on at their pace", function()
+  local _, _, animator = rig("arm.controller")
+  local fired, refusals = 0, {}
+  animator.onAnimationEvent = function()
+    fired = fired + 1
+    local ok, problem = pcall(animator.Update, animator, 0.5)
+    if not ok then refusals[#refusals + 1] = problem end
+  end
+  Test.frames(20)
+  assert(fired == 1 and #refusals == 1, fired)
+  assert(refusals[1]:find("cannot be called from the animator's own events", 1, true), refusals[1])
+  -- Outside its handler an update goes on as before, and one that passes the event fires it once.
+  animator:Play("wave", 0, 0)
+  animator:Update(0.75)
+  assert(fired == 2 and #refusals == 2)
+  -- Unguarded, the refusal ends the handler with an error that is logged, and nothing more.
+  animator.onAnimationEvent = function() animator:Update(0.5) end
+  animator:Play("wave", 0, 0)
+  animator:Update(0.75)
+  assert(Test.logged("cannot be called from the animator's own events") >= 1)
+end)
+
 for _, row in ipairs {
   { "bad.anim", { tracks = { { path = "A", property = "localPosition", keys = { { 1, 0, 0, 0 }, { 0, 1, 1, 1 } } } } }, "do not rise" },
   { "bad.anim", { tracks = { { path = "A", property = "localPosition", keys = { { 0, 1 } } } } }, "keys[0]: a key needs 4 numbers" },
