@@ -275,7 +275,10 @@ Ref<AnimationClip> AnimationClip::FromJson(std::string_view text) {
   if (!json.is_object()) throw Error("a clip is a JSON object");
   Ref<AnimationClip> clip = MakeAsset<AnimationClip>();
   ForEachIn(json, "tracks", [&](const Json& track) { clip->AddTrack(ParseTrack(track)); });
-  ForEachIn(json, "events", [&](const Json& event) { clip->AddEvent(ParseEvent(event)); });
+  // Sorted once, as a whole: added one by one, events in no order would take time in their square.
+  std::vector<AnimationEvent> events;
+  ForEachIn(json, "events", [&](const Json& event) { events.push_back(ParseEvent(event)); });
+  clip->set_events(std::move(events));
   try {
     if (json.contains("length")) clip->set_length(Number(json["length"]));
     if (json.contains("frameRate")) clip->frameRate = Number(json["frameRate"]);

@@ -382,13 +382,14 @@ AnimatorStateInfo Animator::InfoOf(const Playing& playing) const {
   const AnimatorState& state = states->states[static_cast<size_t>(playing.state)];
   const AnimationClip* clip = m_Controller->ClipOf(playing.state);
   const float length = clip ? clip->length() : 0;
-  return {.shortNameHash = state.nameHash,
-          .fullPathHash = AnimatorHash("Base Layer." + state.name),
-          .tagHash = AnimatorHash(state.tag),
-          .normalizedTime = length > 0 ? playing.time / length : 0,
-          .length = length,
-          .speed = state.speed,
-          .loop = clip && clip->isLooping()};
+  return {
+      .shortNameHash = state.nameHash,
+      .fullPathHash = state.fullPathHash != 0 ? state.fullPathHash : AnimatorHash("Base Layer." + state.name),
+      .tagHash = state.tagHash != 0 || state.tag.empty() ? state.tagHash : AnimatorHash(state.tag),
+      .normalizedTime = length > 0 ? playing.time / length : 0,
+      .length = length,
+      .speed = state.speed,
+      .loop = clip && clip->isLooping()};
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return InfoOf(m_Current); }

@@ -16,7 +16,8 @@ enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, Cu
 /// Where a layer of an animator stands: in its current state, or in the state a cross-fade leads to.
 struct AnimatorStateInfo {
   bool IsName(std::string_view name) const {
-    return AnimatorHash(name) == shortNameHash || AnimatorHash(name) == fullPathHash;
+    const int hash = AnimatorHash(name);
+    return hash == shortNameHash || hash == fullPathHash;
   }
   bool IsTag(std::string_view tag) const { return AnimatorHash(tag) == tagHash; }
 
