@@ -181,6 +181,12 @@ void AnimationTrack::Sample(float time, std::span<float> out) const {
   const float *a = key(from), *b = key(to);
   if (u == 0) {
     std::copy_n(a + valueAt, n, out.begin());
+  } else if (interpolation == TrackInterpolation::Spherical && target == TrackTarget::LocalRotation &&
+             width == 4) {
+    // Takes the shorter way round, as the blend below does.
+    const Quaternion turn = Slerp(Quaternion(a[0], a[1], a[2], a[3]).normalized(),
+                                  Quaternion(b[0], b[1], b[2], b[3]).normalized(), u);
+    out[0] = turn.x, out[1] = turn.y, out[2] = turn.z, out[3] = turn.w;
   } else if (!isCubic) {
     // A rotation takes the shorter way round.
     const bool flips = target == TrackTarget::LocalRotation && width == 4 &&
