@@ -19,7 +19,12 @@ AnimationCurve CurveOf(std::span<const int> values) {
   std::vector<Keyframe> keys;
   for (; values.size() >= c_ValuesPerKey; values = values.subspan(c_ValuesPerKey)) {
     const auto at = [&](size_t index) { return static_cast<float>(values[index]); };
-    keys.push_back({at(0), at(1), at(2), at(3)});
+    keys.push_back({.time = at(0),
+                    .value = at(1),
+                    .inTangent = at(2),
+                    .outTangent = at(3),
+                    .inWeight = at(4),
+                    .outWeight = at(5)});
   }
   AnimationCurve curve(std::move(keys));
   if (values.size() >= 2) {

@@ -7,8 +7,9 @@
 
 namespace waystone {
 
-/// Builds curves from lists of integers. A key is six of them: time, value, the two tangents and two
-/// weights, which our curves do without. Two more after the last key are the wrap modes.
+/// Builds curves from lists of integers. A key is six of them: time, value, the two tangents and the
+/// two weights, which the key keeps; it is not weighted, as six numbers have no room for its weighted
+/// mode. Two more after the last key are the wrap modes.
 class CurveObjs {
  public:
   static CurveObjs& GetInstance();

@@ -181,6 +181,12 @@ void AnimationTrack::Sample(float time, std::span<float> out) const {
   const float *a = key(from), *b = key(to);
   if (u == 0) {
     std::copy_n(a + valueAt, n, out.begin());
+  } else if (interpolation == TrackInterpolation::Spherical && target == TrackTarget::LocalRotation &&
+             width == 4) {
+    // Takes the shorter way round, as the blend below does.
+    const Quaternion turn = Slerp(Quaternion(a[0], a[1], a[2], a[3]).normalized(),
+                                  Quaternion(b[0], b[1], b[2], b[3]).normalized(), u);
+    out[0] = turn.x, out[1] = turn.y, out[2] = turn.z, out[3] = turn.w;
   } else if (!isCubic) {
     // A rotation takes the shorter way round.
     const bool flips = target == TrackTarget::LocalRotation && width == 4 &&
@@ -275,7 +281,10 @@ Ref<AnimationClip> AnimationClip::FromJson(std::string_view text) {
   if (!json.is_object()) throw Error("a clip is a JSON object");
   Ref<AnimationClip> clip = MakeAsset<AnimationClip>();
   ForEachIn(json, "tracks", [&](const Json& track) { clip->AddTrack(ParseTrack(track)); });
-  ForEachIn(json, "events", [&](const Json& event) { clip->AddEvent(ParseEvent(event)); });
+  // Sorted once, as a whole: added one by one, events in no order would take time in their square.
+  std::vector<AnimationEvent> events;
+  ForEachIn(json, "events", [&](const Json& event) { events.push_back(ParseEvent(event)); });
+  clip->set_events(std::move(events));
   try {
     if (json.contains("length")) clip->set_length(Number(json["length"]));
     if (json.contains("frameRate")) clip->frameRate = Number(json["frameRate"]);

@@ -31,7 +31,9 @@ enum class TrackTarget {
   Material,          // one: a float of the renderer's property block
 };
 
-enum class TrackInterpolation { Linear, Step, Cubic };
+/// Spherical is Linear for a whole rotation taken along the great circle between its keys, as glTF's
+/// linear rotation channels are; a clip written by hand blends its rotations' numbers, as Linear does.
+enum class TrackInterpolation { Linear, Step, Cubic, Spherical };
 
 /// One property keyed over time. Keys hold `width` numbers each; cubic ones hold the in-tangents, the
 /// values and the out-tangents, in that order, with slopes in value per second. The numbers of a

@@ -27,6 +27,18 @@ bool Passes(float before, float after, float mark, bool loops) {
   return next <= after;
 }
 
+/// Holds a flag up for as long as it lives.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : m_Flag(flag) { m_Flag = true; }
+  ~Raised() { m_Flag = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  bool& m_Flag;
+};
+
 }  // namespace
 
 void Animator::UpdateAll() {
@@ -111,6 +123,8 @@ void Animator::Initialize() {
 bool Animator::IsBound() const { return m_IsInitialized && m_Bound == definition(); }
 
 void Animator::Update(float seconds) {
+  // An event handler that advanced its own animator would pass the same event again, without end.
+  if (m_IsAdvancing) throw Error("Animator.Update cannot be called from the animator's own events");
   if (!IsBound()) Initialize();
   if (!m_IsInitialized) return;
   Advance(seconds);
@@ -136,7 +150,8 @@ float Animator::SpeedOf(int state) const {
 }
 
 void Animator::Advance(float seconds) {
-  if (m_Current.state < 0 || !std::isfinite(seconds)) return;
+  if (m_Current.state < 0 || !std::isfinite(seconds) || m_IsAdvancing) return;
+  const Raised advancing(m_IsAdvancing);
   const float fade = m_FadeSeconds > 0 ? std::clamp(m_FadeElapsed / m_FadeSeconds, 0.0f, 1.0f) : 0;
   const Playing before = m_Current;
   AdvanceState(m_Current, seconds, 1 - fade);
@@ -367,13 +382,14 @@ AnimatorStateInfo Animator::InfoOf(const Playing& playing) const {
   const AnimatorState& state = states->states[static_cast<size_t>(playing.state)];
   const AnimationClip* clip = m_Controller->ClipOf(playing.state);
   const float length = clip ? clip->length() : 0;
-  return {.shortNameHash = state.nameHash,
-          .fullPathHash = AnimatorHash("Base Layer." + state.name),
-          .tagHash = AnimatorHash(state.tag),
-          .normalizedTime = length > 0 ? playing.time / length : 0,
-          .length = length,
-          .speed = state.speed,
-          .loop = clip && clip->isLooping()};
+  return {
+      .shortNameHash = state.nameHash,
+      .fullPathHash = state.fullPathHash != 0 ? state.fullPathHash : AnimatorHash("Base Layer." + state.name),
+      .tagHash = state.tagHash != 0 || state.tag.empty() ? state.tagHash : AnimatorHash(state.tag),
+      .normalizedTime = length > 0 ? playing.time / length : 0,
+      .length = length,
+      .speed = state.speed,
+      .loop = clip && clip->isLooping()};
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return InfoOf(m_Current); }

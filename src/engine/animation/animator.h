@@ -16,7 +16,8 @@ enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, Cu
 /// Where a layer of an animator stands: in its current state, or in the state a cross-fade leads to.
 struct AnimatorStateInfo {
   bool IsName(std::string_view name) const {
-    return AnimatorHash(name) == shortNameHash || AnimatorHash(name) == fullPathHash;
+    const int hash = AnimatorHash(name);
+    return hash == shortNameHash || hash == fullPathHash;
   }
   bool IsTag(std::string_view tag) const { return AnimatorHash(tag) == tagHash; }
 
@@ -53,7 +54,8 @@ class Animator final : public Component {
   bool isInitialized() const { return IsBound(); }
   /// Finds what the clips drive again, as after a change below it.
   void Rebind();
-  /// Advances by `seconds` of its own and poses, culled or not.
+  /// Advances by `seconds` of its own and poses, culled or not. From inside its own `onAnimationEvent`
+  /// it throws: the step would pass the same events again.
   void Update(float seconds);
 
   void Play(std::string_view state, int layer = -1, float normalizedTime = -INFINITY) {
@@ -145,6 +147,8 @@ class Animator final : public Component {
   bool m_IsInitialized = false;
   const AnimatorController* m_Bound = nullptr;
   bool m_IsFresh = true;
+  /// While it advances, and so calls its event handler.
+  bool m_IsAdvancing = false;
   std::vector<Handle<Renderer>> m_Renderers;
 };
 

@@ -71,6 +71,26 @@ const Importer c_Overrides({".overridecontroller"}, &DecodeOverride);
 
 int AnimatorHash(std::string_view name) { return static_cast<int>(Crc32(name)); }
 
+template <class Entry>
+void HashIndex::Follow(const std::vector<Entry>& list) const {
+  if (list.size() < m_Indexed) m_Indices.clear(), m_Indexed = 0;
+  // The first of two entries of one name is the one found.
+  for (; m_Indexed < list.size(); ++m_Indexed) m_Indices.try_emplace(list[m_Indexed].nameHash, m_Indexed);
+}
+
+template <class Entry>
+std::optional<int> HashIndex::Find(const std::vector<Entry>& list, int hash) const {
+  Follow(list);
+  auto found = m_Indices.find(hash);
+  if (found != m_Indices.end() && list[static_cast<size_t>(found->second)].nameHash != hash) {
+    m_Indices.clear(), m_Indexed = 0;
+    Follow(list);
+    found = m_Indices.find(hash);
+  }
+  if (found == m_Indices.end()) return std::nullopt;
+  return found->second;
+}
+
 std::vector<Ref<AnimationClip>> AnimatorController::animationClips() const {
   std::vector<Ref<AnimationClip>> clips;
   for (const AnimatorState& state : states) clips.push_back(state.motion);
@@ -81,18 +101,10 @@ AnimationClip* AnimatorController::ClipOf(int state) const {
   return state >= 0 && state < Count(states) ? states[static_cast<size_t>(state)].motion.Get() : nullptr;
 }
 
-std::optional<int> AnimatorController::FindState(int hash) const {
-  for (int i = 0; i < Count(states); ++i) {
-    if (states[static_cast<size_t>(i)].nameHash == hash) return i;
-  }
-  return std::nullopt;
-}
+std::optional<int> AnimatorController::FindState(int hash) const { return m_StateIndex.Find(states, hash); }
 
 std::optional<int> AnimatorController::FindParameter(int hash) const {
-  for (int i = 0; i < Count(parameters); ++i) {
-    if (parameters[static_cast<size_t>(i)].nameHash == hash) return i;
-  }
-  return std::nullopt;
+  return m_ParameterIndex.Find(parameters, hash);
 }
 
 Ref<AnimatorController> AnimatorController::FromJson(
@@ -106,6 +118,8 @@ Ref<AnimatorController> AnimatorController::FromJson(
     ForEachIn(json, "states", [&](const Json& each) {
       AnimatorState state{.name = each.at("name").get<std::string>(), .tag = each.value("tag", "")};
       state.nameHash = AnimatorHash(state.name);
+      state.fullPathHash = AnimatorHash("Base Layer." + state.name);
+      state.tagHash = AnimatorHash(state.tag);
       if (controller->FindState(state.nameHash)) throw Error("a second state is named \"{0}\"", state.name);
       if (each.contains("clip") && !each["clip"].get<std::string>().empty())
         state.motion = clipNamed(each["clip"].get<std::string>());
@@ -161,6 +175,7 @@ void AnimatorOverrideController::set_runtimeAnimatorController(Ref<RuntimeAnimat
     if (under == this) throw Error("an override controller cannot lie under itself");
   }
   m_Controller = std::move(controller);
+  m_Resolved.clear();
 }
 
 const AnimatorController* AnimatorOverrideController::definition() const {
@@ -170,8 +185,12 @@ const AnimatorController* AnimatorOverrideController::definition() const {
 AnimationClip* AnimatorOverrideController::ClipOf(int state) const {
   AnimationClip* original = m_Controller ? m_Controller->ClipOf(state) : nullptr;
   if (!original) return nullptr;
-  const auto found = m_Overrides.find(original->name());
-  return found != m_Overrides.end() && found->second ? found->second.Get() : original;
+  const auto index = static_cast<size_t>(state);
+  if (index >= m_Resolved.size()) m_Resolved.resize(index + 1);
+  Resolved& resolved = m_Resolved[index];
+  if (resolved.original != original) resolved = {original, get_Item(original->name())};
+  AnimationClip* replacement = resolved.replacement.Get();
+  return replacement ? replacement : original;
 }
 
 std::vector<Ref<AnimationClip>> AnimatorOverrideController::animationClips() const {
@@ -196,6 +215,7 @@ Ref<AnimationClip> AnimatorOverrideController::get_Item(const std::string& origi
 }
 
 void AnimatorOverrideController::set_Item(const std::string& original, Ref<AnimationClip> replacement) {
+  m_Resolved.clear();
   if (replacement) {
     m_Overrides[original] = std::move(replacement);
   } else {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -39,6 +40,10 @@ struct AnimatorCondition {
 struct AnimatorState {
   std::string name;
   int nameHash = 0;
+  /// Of "Base Layer.<name>", and of the tag: a controller file fills both as it loads, and where they
+  /// are 0 a query hashes the names itself.
+  int fullPathHash = 0;
+  int tagHash = 0;
   std::string tag;
   /// Its clip, or none. An override controller replaces it by the clip's name.
   Ref<AnimationClip> motion;
@@ -62,6 +67,21 @@ struct AnimatorStateTransition {
 };
 
 class AnimatorController;
+
+/// Finds the first entry of a list by its `nameHash`, in constant time. It follows the list as entries
+/// are added at its end or it is cut, and as an entry it pointed at is changed.
+class HashIndex {
+ public:
+  template <class Entry>
+  std::optional<int> Find(const std::vector<Entry>& list, int hash) const;
+
+ private:
+  template <class Entry>
+  void Follow(const std::vector<Entry>& list) const;
+
+  mutable std::unordered_map<int, int> m_Indices;
+  mutable size_t m_Indexed = 0;
+};
 
 /// A clip under an override controller, and what replaces it or null.
 struct AnimationClipPair {
@@ -96,7 +116,8 @@ class AnimatorController final : public RuntimeAnimatorController {
   const AnimatorController* definition() const override { return this; }
   AnimationClip* ClipOf(int state) const override;
 
-  /// The index of the state or parameter of that name or hash, or none.
+  /// The index of the state or parameter of that name or hash, or none. In constant time: the lists
+  /// may grow and be cut, but a name is not changed in place.
   std::optional<int> FindState(int hash) const;
   std::optional<int> FindParameter(int hash) const;
 
@@ -108,10 +129,16 @@ class AnimatorController final : public RuntimeAnimatorController {
   /// Throws, naming the place, when the file is malformed or names a state or parameter it lacks.
   static Ref<AnimatorController> FromJson(
       std::string_view text, const std::function<Ref<AnimationClip>(const std::string&)>& clipNamed);
+
+ private:
+  HashIndex m_StateIndex;
+  HashIndex m_ParameterIndex;
 };
 
 /// A controller's states with some of their clips replaced, by the replaced clip's name. It shares the
-/// controller, which it does not copy, so changes to either show at once.
+/// controller, which it does not copy, so changes to either show at once. What replaces each state's
+/// clip is looked up once, when the overrides or that clip change, not as animators play; a clip is
+/// matched by the name it had then.
 class AnimatorOverrideController final : public RuntimeAnimatorController {
  public:
   AnimatorOverrideController() = default;
@@ -142,10 +169,18 @@ class AnimatorOverrideController final : public RuntimeAnimatorController {
       const std::function<Ref<AnimationClip>(const std::string&)>& clipNamed);
 
  private:
+  /// A state's clip underneath, and what replaced it when that was looked up.
+  struct Resolved {
+    Handle<AnimationClip> original;
+    Handle<AnimationClip> replacement;
+  };
+
   std::vector<Ref<AnimationClip>> OriginalClips() const;
 
   Ref<RuntimeAnimatorController> m_Controller;
   std::map<std::string, Ref<AnimationClip>, std::less<>> m_Overrides;
+  /// One for each state played so far.
+  mutable std::vector<Resolved> m_Resolved;
 };
 
 }  // namespace waystone

@@ -27,6 +27,7 @@ AnimationTrack TrackOf(const ModelData& model, const ModelData::Channel& channel
   track.width = AnimationTrack::WidthOf(track.target);
   track.interpolation = channel.interpolation == Interpolation::Step          ? TrackInterpolation::Step
                         : channel.interpolation == Interpolation::CubicSpline ? TrackInterpolation::Cubic
+                        : track.target == TrackTarget::LocalRotation          ? TrackInterpolation::Spherical
                                                                               : TrackInterpolation::Linear;
   track.times = channel.times;
   track.values = channel.values;

@@ -26,6 +26,9 @@ constexpr int c_MostPolygons = 512;
 constexpr int c_MostCorners = 256;
 /// Polygons that one search may weigh at once.
 constexpr int c_SearchNodes = 4096;
+/// How far from the origin a query's points may lie. The library squares distances in floats, and
+/// from much farther out they overflow, which it does not survive.
+constexpr float c_FarthestCoordinate = 1e12f;
 
 struct FreeMesh {
   void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -120,9 +123,15 @@ class NearestTo final : public dtPolyQuery {
   float m_Score = FLT_MAX;
 };
 
+/// Finite and within the coordinates a query takes; a point beyond them lies on no mesh.
+bool IsQueryable(Vector3 point) {
+  return std::abs(point.x) <= c_FarthestCoordinate && std::abs(point.y) <= c_FarthestCoordinate &&
+         std::abs(point.z) <= c_FarthestCoordinate;
+}
+
 Place Locate(Vector3 source, Vector3 reach, const NavMeshQueryFilter& wanted) {
   Place best;
-  if (!source.isFinite() || !reach.isFinite()) return best;
+  if (!IsQueryable(source) || !reach.isFinite()) return best;
   for (const auto& instance : TheLoaded().instances) {
     if (!instance->isLive()) continue;
     // The search visits every cell of its box, so the box is cut down to the mesh first: a wide reach
@@ -192,7 +201,7 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, const NavMeshQueryFi
                             NavMeshPath& path) {
   path.ClearCorners();
   const Place start = Locate(source, EndReach(), filter);
-  if (!start || !target.isFinite()) return false;
+  if (!start || !IsQueryable(target)) return false;
   const dtNavMeshQuery& query = *start.instance->query;
   dtPolyRef endPolygon = 0;
   Vector3 end;
@@ -246,7 +255,7 @@ bool NavMesh::FindClosestEdge(Vector3 source, NavMeshHit& hit, int areaMask) {
 bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask) {
   hit = {};
   const Place place = Locate(source, EndReach(), MaskOnly(areaMask));
-  if (!place || !target.isFinite()) {
+  if (!place || !IsQueryable(target)) {
     hit = {source, Vector3::zero, 0, 0, true};
     return true;
   }

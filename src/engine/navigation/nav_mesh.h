@@ -62,7 +62,9 @@ struct NavMeshDataInstance {
 /// where the packer baked it, and comes and goes with the scene. Main thread only.
 ///
 /// A search starts on the mesh that lies nearest to its start; it does not cross from one mesh into
-/// another. Searches allocate nothing, and cost in proportion to the polygons they visit.
+/// another. Searches allocate nothing, and cost in proportion to the polygons they visit. A point that
+/// is not finite, or lies farther than 10^12 from the origin on an axis, is on no mesh: a search from
+/// or to it finds nothing.
 ///
 ///     NavMeshPath path;
 ///     if (NavMesh::CalculatePath(from, to, NavMesh::c_AllAreas, path) &&

@@ -170,7 +170,16 @@ BINDINGS(Curves) {
       .Field("time", &Keyframe::time, Stored)
       .Field("value", &Keyframe::value, Stored)
       .Field("inTangent", &Keyframe::inTangent, Stored)
-      .Field("outTangent", &Keyframe::outTangent, Stored);
+      .Field("outTangent", &Keyframe::outTangent, Stored)
+      .Field("inWeight", &Keyframe::inWeight, Stored)
+      .Field("outWeight", &Keyframe::outWeight, Stored)
+      .Field("weightedMode", &Keyframe::weightedMode, Stored);
+
+  registry.Enum<WeightedMode>("Engine.WeightedMode")
+      .Value("None", WeightedMode::None)
+      .Value("In", WeightedMode::In)
+      .Value("Out", WeightedMode::Out)
+      .Value("Both", WeightedMode::Both);
 
   registry.Enum<WrapMode>("Engine.WrapMode")
       .Value("Clamp", WrapMode::Clamp)

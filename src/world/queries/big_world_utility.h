@@ -64,8 +64,9 @@ class BigWorldUtility {
   static bool GetCustomHeightEx(float x, float y, float z, float& result, Vector3& normal, int CustomLayer);
   /// Height of the point above the water surface, negative below it; -1 on a miss.
   static bool CalculateWaterSurface(float x, float y, float z, float& dis);
-  /// The corners with points between them about `step` apart; nothing for no corners. A step of 0
-  /// or less is an error.
+  /// The corners with points between them about `step` apart; nothing for no corners. A step that is
+  /// not above 0 and finite, a corner that is not finite, or more than a million points in all is an
+  /// error, raised before any point is made.
   static std::optional<std::vector<Vector3>> GetPathPoints(const std::optional<std::vector<Vector3>>& path,
                                                            float step);
   /// A box of half extents `size` swept down onto the floor layer.

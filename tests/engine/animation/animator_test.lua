@@ -16,7 +16,7 @@ local content = Test.content {
     parameters = { { name = "go", type = "Trigger" }, { name = "pace", type = "Float", default = 1.5 },
                    { name = "gear", type = "Int" }, { name = "ready", type = "Bool" } },
     defaultState = "wave",
-    states = { { name = "wave", clip = "wave.anim" }, { name = "rise", clip = "rise.anim" }, { name = "empty" } },
+    states = { { name = "wave", clip = "wave.anim", tag = "swing" }, { name = "rise", clip = "rise.anim" }, { name = "empty" } },
     transitions = { { from = "wave", to = "rise", duration = 0, conditions = { { parameter = "go" } } },
                     { from = "empty", to = "wave", duration = 0, conditions = { { parameter = "ready" } } },
                     { from = "rise", to = "empty", hasExitTime = true, exitTime = 0.5, duration = 0 } },
@@ -67,8 +67,10 @@ case("an animator plays its default state, and a trigger takes its transition on
   assert(animator.isInitialized and animator.parameterCount == 4)
   Test.frames(15)
   Test.near(arm.transform.localPosition, Vector3(0, 1, 0), 0.01)
-  assert(animator:GetCurrentAnimatorStateInfo(0):IsName("wave"))
-  Test.near(animator:GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25, 0.01)
+  local info = animator:GetCurrentAnimatorStateInfo(0)
+  assert(info:IsName("wave") and info:IsName("Base Layer.wave") and not info:IsName("Base Layer.rise"))
+  assert(info.fullPathHash == E.Animator.StringToHash("Base Layer.wave") and info:IsTag("swing"))
+  Test.near(info.normalizedTime, 0.25, 0.01)
   animator:SetTrigger("go")
   Test.frames(1)
   assert(animator:GetCurrentAnimatorStateInfo(0):IsName("rise"))
@@ -186,6 +188,28 @@ case("events fire as their time passes", function()
   animator.onAnimationEvent = function() animator.runtimeAnimatorController = nil end
   Test.frames(20)
   assert(not animator.isInitialized and Test.logged("null reference") == 0)
+end)
+
+case("a handler that updates its own animator is refused, and the events go on at their pace", function()
+  local _, _, animator = rig("arm.controller")
+  local fired, refusals = 0, {}
+  animator.onAnimationEvent = function()
+    fired = fired + 1
+    local ok, problem = pcall(animator.Update, animator, 0.5)
+    if not ok then refusals[#refusals + 1] = problem end
+  end
+  Test.frames(20)
+  assert(fired == 1 and #refusals == 1, fired)
+  assert(refusals[1]:find("cannot be called from the animator's own events", 1, true), refusals[1])
+  -- Outside its handler an update goes on as before, and one that passes the event fires it once.
+  animator:Play("wave", 0, 0)
+  animator:Update(0.75)
+  assert(fired == 2 and #refusals == 2)
+  -- Unguarded, the refusal ends the handler with an error that is logged, and nothing more.
+  animator.onAnimationEvent = function() animator:Update(0.5) end
+  animator:Play("wave", 0, 0)
+  animator:Update(0.75)
+  assert(Test.logged("cannot be called from the animator's own events") >= 1)
 end)
 
 for _, row in ipairs {

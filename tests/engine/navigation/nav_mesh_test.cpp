@@ -204,5 +204,33 @@ TEST(NavMesh, AWideSampleCostsNoMoreThanTheMeshItCovers) {
   NavMesh::RemoveNavMeshData(instance);
 }
 
+TEST(NavMesh, PointsFarOutFindNothingAndNeverCrashTheSearch) {
+  const Ref<NavMeshData> data = NavMeshBuilder::Build(std::array{Ground(10)}, {});
+  const NavMeshDataInstance instance = NavMesh::AddNavMeshData(*data);
+  NavMeshHit hit;
+  NavMeshPath path;
+  // Beyond the farthest coordinate a query takes, distances squared would overflow.
+  for (const float far : {2e12f, 1e20f, 3e38f, INFINITY}) {
+    SCOPED_TRACE(far);
+    for (const Vector3 point : {Vector3(far, 0, 0), Vector3(-far, far, far), Vector3(0, 0, -far)}) {
+      EXPECT_FALSE(NavMesh::SamplePosition(point, hit, far, NavMesh::c_AllAreas));
+      EXPECT_FALSE(NavMesh::SamplePosition(point, hit, 3e38f, NavMesh::c_AllAreas));
+      EXPECT_FALSE(NavMesh::FindClosestEdge(point, hit, NavMesh::c_AllAreas));
+      EXPECT_FALSE(NavMesh::CalculatePath(point, {0, 0, 0}, NavMesh::c_AllAreas, path));
+      EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, point, NavMesh::c_AllAreas, path));
+      NavMesh::Raycast(point, {0, 0, 0}, hit, NavMesh::c_AllAreas);
+      EXPECT_EQ(hit.distance, 0);
+      NavMesh::Raycast({0, 0, 0}, point, hit, NavMesh::c_AllAreas);
+      EXPECT_EQ(hit.distance, 0);
+    }
+  }
+  // Within it, a reach that covers the mesh finds it, however far away the point is.
+  for (const float far : {1e10f, 1e12f}) {
+    ASSERT_TRUE(NavMesh::SamplePosition({far, 0, 0}, hit, far, NavMesh::c_AllAreas)) << far;
+    EXPECT_NEAR(hit.position.x, 4.6f, 0.25f);
+  }
+  NavMesh::RemoveNavMeshData(instance);
+}
+
 }  // namespace
 }  // namespace waystone

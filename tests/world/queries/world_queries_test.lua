@@ -123,3 +123,19 @@ do -- Angle points: an offset in the frame that looks along the direction.
   Test.near(U.GetAnglePoint(1, 0, 0, 90, 1), V(0, 0, -1))
   U.DebugDrawLine(0, 0, 0, 1, 1, 1, 0xFFFF0000, 0)
 end
+
+do -- Path points: a far corner or a tiny step is refused before any point is made; inside the limit it cuts.
+  for _, case in ipairs {
+    { corners = { V(0, 0, 0), V(1e5, 0, 0) }, step = 0.001, error = "more than the 1000000" },
+    { corners = { V(0, 0, 0), V(1e30, 0, 0) }, step = 1, error = "more than the 1000000" },
+    { corners = { V(-3e38, 0, 0), V(3e38, 0, 0) }, step = 1e-3, error = "more than the 1000000" },
+    { corners = { V(0, 0, 0), V(math.huge, 0, 0) }, step = 1, error = "corner 1 is not finite" },
+    { corners = { V(0 / 0, 0, 0) }, step = 1, error = "corner 0 is not finite" },
+    { corners = { V(0, 0, 0), V(1, 0, 0) }, step = math.huge, error = "a step above 0" },
+  } do
+    Test.fails(function() U.GetPathPoints(case.corners, case.step) end, case.error)
+  end
+  local points = U.GetPathPoints({ V(0, 0, 0), V(1e5, 0, 0), V(1e5, 0, 1) }, 0.2)
+  assert(points.Count == 500006, points.Count)
+  assert(points[500000] == V(1e5, 0, 0) and points[500005] == V(1e5, 0, 1))
+end
