@@ -165,6 +165,22 @@ TEST_F(Voice, AFailedEncodingUploadsNoEarlierMessage) {
   EXPECT_TRUE(server.requests().empty());
 }
 
+// The JSON forms sign their object's members with the "&99=" rule, and answer like the others.
+TEST_F(Voice, JsonObjectsGoUpAndComeDownWithTheirOwnSignature) {
+  server.Answer("/sy_voice/downVoice.php", {"the voice"});
+  lua.DoString(R"(Host.VoiceChatManager.DownLoadVoiceJson('{"voiceId": "v1", "n": 2, "yes": true}',
+                    function(bytes) downloaded = bytes end)
+                  Host.VoiceChatManager.UpLoadVoiceJson('{"id": "a b"}', function(text) replied = text end, "mp3"))");
+  ASSERT_TRUE(test::RunUntil([&] { return Eval<bool>("return downloaded ~= nil and replied ~= nil"); }));
+  EXPECT_EQ(Eval<std::string>("return downloaded"), "the voice");
+  EXPECT_EQ(Eval<std::string>("return replied"), R"({"code": "-9"})");  // the server wants "&sign="
+  std::map<std::string, std::string> targets;
+  for (const test::WebServer::Request& request : server.requests()) targets[request.path] = request.target;
+  EXPECT_EQ(targets["/sy_voice/downVoice.php"],
+            "/sy_voice/downVoice.php?n=2&voiceId=v1&yes=True&99=" + Sign("n=2&voiceId=v1&yes=True"));
+  EXPECT_EQ(targets["/sy_voice/upVoice.php"], "/sy_voice/upVoice.php?id=ab&99=" + Sign("id=ab"));
+}
+
 TEST(VoiceQueries, EscapeSortAndSignAsTheServerDoes) {
   ReplaceFile(Device::packageFolder + "/default.xcfg", Format(R"({{"m_RequestSigningKey": "{0}"}})", c_Key));
   XConfig::ReadConfigAtFile();

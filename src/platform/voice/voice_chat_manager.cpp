@@ -82,8 +82,10 @@ Json ParseObject(const std::string& text, std::string_view what) {
 }
 
 WebParameters Dictionary(const std::string& json, std::string_view what) {
+  // Named, so that it outlives the loop: a range over a member of a temporary would not.
+  const Json object = ParseObject(json, what);
   WebParameters dict;
-  for (const auto& [key, value] : ParseObject(json, what).items())
+  for (const auto& [key, value] : object.items())
     dict.entries.emplace(key, WebParameters::Value(TextForm(value)));
   return dict;
 }
