@@ -138,6 +138,9 @@ TEST(VoiceUtils, ScriptsGetTheirOutputsAndAreRefusedHostileLengthsBeforeAnything
     SCOPED_TRACE(call);
     EXPECT_EQ(eval(std::string("return tostring(pcall(Host.VoiceUtils.") + call + "))"), "false");
   }
+  // The message gives both lengths as the script asked for them.
+  EXPECT_THAT(eval("return select(2, pcall(Host.VoiceUtils.ToShortArray, { 1, 2, 3 }, 2))"),
+              testing::HasSubstr("in: 3, out: 2"));
 }
 
 TEST(VoiceRecorder, KeepsTheFirstTenSecondsAndStartsOnlyOnce) {

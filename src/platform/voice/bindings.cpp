@@ -89,7 +89,7 @@ BINDINGS(Voice) {
               [](const std::vector<float>& floats, int length) {
                 // Too short an output fails before anything is made for it.
                 if (length < 0 || static_cast<size_t>(length) < floats.size())
-                  VoiceUtils::ToShortArray(floats, {});
+                  throw Error("in: {0}, out: {1}", floats.size(), length);
                 std::vector<int16_t> shorts(OutputLength(length));
                 VoiceUtils::ToShortArray(floats, shorts);
                 return shorts;
