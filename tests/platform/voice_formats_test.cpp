@@ -143,6 +143,31 @@ TEST(VoiceUtils, ScriptsGetTheirOutputsAndAreRefusedHostileLengthsBeforeAnything
               testing::HasSubstr("in: 3, out: 2"));
 }
 
+// Without the info frame a decoder keeps the encoder's delay and guesses at the end.
+TEST(VoiceMp3, AMessageTellsItsExactLengthAndABadFileIsNamed) {
+  const std::string wav = Device::saveFolder + "/ten.wav", mp3 = Device::saveFolder + "/ten.mp3";
+  const Ref<AudioClip> tone = AudioClip::Create("t", 80000, 1, 8000);
+  std::vector<float> values(80000);
+  for (size_t i = 0; i < values.size(); ++i) values[i] = 0.5f * std::sin(static_cast<float>(i) * 0.3f);
+  tone->SetData(values, 0);
+  RuntimeRecordManager::SaveToWav(tone, wav, -1);
+  VoiceUtils::WaveToMP3(wav, mp3, VoiceUtils::c_VoicePreset);
+  const std::string bytes = ReadFile(mp3);
+  const std::string opening = bytes.substr(0, 400);
+  EXPECT_TRUE(opening.find("Info") != std::string::npos || opening.find("Xing") != std::string::npos);
+  EXPECT_THAT(opening, testing::HasSubstr("LAME"));
+  const Ref<AudioClip> clip = RuntimeRecordManager::ReadAudioClip(mp3);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples(), 80000);
+  EXPECT_EQ(clip->length(), 10);
+
+  ReplaceFile(mp3, bytes.substr(0, 2) + std::string(4000, '\xAB'));
+  EXPECT_FALSE(RuntimeRecordManager::ReadAudioClip(mp3));
+  EXPECT_EQ(test::CountLogs(mp3 + ": the MP3 stream"), 1);
+  EXPECT_THAT([&] { Microphone::UseFile(mp3); },
+              testing::ThrowsMessage<Error>(testing::StartsWith(mp3 + ": the MP3 stream")));
+}
+
 TEST(VoiceRecorder, KeepsTheFirstTenSecondsAndStartsOnlyOnce) {
   ReplaceFile(test::ScratchFolder() / "tone.wav", test::Tone(440, 12));
   Microphone::UseFile((test::ScratchFolder() / "tone.wav").string());

@@ -10,6 +10,7 @@
 #include "engine/audio/mp3_decoder.h"
 #include "engine/audio/openal.h"
 #include "engine/base/checked.h"
+#include "engine/base/files.h"
 
 namespace waystone {
 namespace {
@@ -59,6 +60,15 @@ Samples Samples::Decode(std::string_view file) {
       samples.values.push_back(Truncate<int16_t>(block[i] * 32768));
   }
   return samples;
+}
+
+Samples Samples::Read(const std::filesystem::path& path) {
+  const std::string file = ReadFile(path);
+  try {
+    return Decode(file);
+  } catch (const Error& error) {
+    throw Error("{0}: {1}", path.string(), error.what());
+  }
 }
 
 AudioClip::AudioClip(Samples samples)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace waystone {
 struct Samples {
   /// From a WAV, Ogg or MP3 file of one or two channels. Throws for anything else.
   static Samples Decode(std::string_view file);
+  /// Of the file at `path`; its errors name it.
+  static Samples Read(const std::filesystem::path& path);
 
   int channels = 1;
   int frequency = 44100;

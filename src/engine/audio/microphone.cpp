@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "engine/base/checked.h"
-#include "engine/base/files.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
 
@@ -162,7 +161,7 @@ std::vector<std::string> Microphone::devices() {
 void Microphone::UseFile(const std::string& path) {
   if (s_Recording) End(s_Recording->device);
   if (path.empty()) return s_File.reset();
-  Samples file = Samples::Decode(ReadFile(path));
+  Samples file = Samples::Read(path);
   if (file.values.empty()) throw Error("the sound file \"{0}\" holds no sound", path);
   s_File = std::move(file);
 }

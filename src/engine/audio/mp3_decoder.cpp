@@ -29,12 +29,50 @@ Decoder Open() {
   return decoder;
 }
 
+/// A run of frames of one form. A stream may change its channels between frames.
+struct Segment {
+  int channels = 0;
+  std::vector<int16_t> values;
+};
+
+void TakeFormat(mpg123_handle* decoder, Samples& samples, std::vector<Segment>& segments) {
+  long rate = 0;
+  int channels = 0;
+  int encoding = 0;
+  mpg123_getformat(decoder, &rate, &channels, &encoding);
+  if (encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2)
+    throw Error("the MP3 stream has a form that cannot be played");
+  if (!segments.empty() && samples.frequency != rate)
+    throw Error("the MP3 stream changes its rate from {0} to {1} Hz", samples.frequency, rate);
+  samples.frequency = static_cast<int>(rate);
+  samples.channels = std::max(samples.channels, channels);
+  segments.push_back({channels});
+}
+
+/// Mono frames of a stream that has stereo ones too are heard in both channels.
+void Join(std::vector<Segment>& segments, Samples& samples) {
+  if (segments.size() == 1) {
+    samples.values = std::move(segments.front().values);
+    return;
+  }
+  for (Segment& segment : segments) {
+    if (segment.channels == samples.channels) {
+      samples.values.insert(samples.values.end(), segment.values.begin(), segment.values.end());
+    } else {
+      for (const int16_t value : segment.values) samples.values.insert(samples.values.end(), 2, value);
+    }
+    segment.values = {};
+  }
+}
+
 }  // namespace
 
 std::optional<Samples> DecodeMp3(std::string_view file) {
   if (!LooksLikeMp3(file)) return std::nullopt;
   const Decoder decoder = Open();
-  Samples samples;
+  Samples samples{.channels = 0};
+  std::vector<Segment> segments;
+  size_t held = 0;
   std::vector<unsigned char> block(1 << 16);
   const auto* input = reinterpret_cast<const unsigned char*>(file.data());
   size_t inputSize = file.size();
@@ -43,24 +81,22 @@ std::optional<Samples> DecodeMp3(std::string_view file) {
     const int result = mpg123_decode(decoder.get(), input, inputSize, block.data(), block.size(), &decoded);
     input = nullptr;
     inputSize = 0;
-    const auto* values = reinterpret_cast<const int16_t*>(block.data());
-    samples.values.insert(samples.values.end(), values, values + decoded / sizeof(int16_t));
-    if (samples.values.size() > c_MaxValues) throw Error("the sound is too long to be held in memory");
+    if (decoded > 0) {
+      if (segments.empty()) throw Error("the MP3 stream has sound before its form");
+      const auto* values = reinterpret_cast<const int16_t*>(block.data());
+      segments.back().values.insert(segments.back().values.end(), values, values + decoded / sizeof(int16_t));
+      held += decoded / sizeof(int16_t) * (segments.back().channels == 1 ? 2 : 1);
+      if (held > c_MaxValues) throw Error("the sound is too long to be held in memory");
+    }
     if (result == MPG123_NEW_FORMAT) {
-      long rate = 0;
-      int channels = 0;
-      int encoding = 0;
-      mpg123_getformat(decoder.get(), &rate, &channels, &encoding);
-      if (encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2)
-        throw Error("the MP3 stream has a form that cannot be played");
-      samples.frequency = static_cast<int>(rate);
-      samples.channels = channels;
+      TakeFormat(decoder.get(), samples, segments);
     } else if (result == MPG123_NEED_MORE || result == MPG123_DONE) {
       break;
     } else if (result != MPG123_OK) {
       throw Error("the MP3 stream is damaged: {0}", mpg123_plain_strerror(result));
     }
   }
+  Join(segments, samples);
   if (samples.values.empty()) throw Error("the MP3 stream holds no sound");
   return samples;
 }

@@ -108,7 +108,7 @@ Ref<AudioClip> RuntimeRecordManager::ReadAudioClip(const std::string& path) {
   }
   XLogger::INFO("path:" + path);
   try {
-    Ref<AudioClip> clip = MakeAsset<AudioClip>(Samples::Decode(ReadFile(path)));
+    Ref<AudioClip> clip = MakeAsset<AudioClip>(Samples::Read(path));
     clip->set_name(std::filesystem::path(path).stem().string());
     return clip;
   } catch (const Error& error) {

@@ -60,7 +60,8 @@ void VoiceUtils::WaveToMP3(const std::string& wavPath, const std::string& mp3Pat
 
 void VoiceUtils::WaveToMP3Bytes(std::string_view wavBytes, const std::string& mp3Path, int preset) {
   const WavPcm wav = WavPcm::Read(wavBytes);
-  Mp3Encoder encoder(wav.frequency, wav.channels, preset);
+  // Other players' decoders learn the exact length from the info frame.
+  Mp3Encoder encoder(wav.frequency, wav.channels, preset, Mp3Encoder::Header::InfoFrame);
   std::string mp3;
   std::vector<int16_t> values(c_CopyChunk / sizeof(int16_t));
   for (size_t at = 0; at < wav.data.size(); at += c_CopyChunk) {
@@ -72,6 +73,7 @@ void VoiceUtils::WaveToMP3Bytes(std::string_view wavBytes, const std::string& mp
     mp3 += encoder.Encode(values);
   }
   mp3 += encoder.Finish();
+  encoder.FillInfoFrame(mp3);
   ReplaceFile(mp3Path, mp3);
 }
 
