@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -97,6 +98,7 @@ class Transfer::Session {
     Set(CURLOPT_URL, UrlOf(request.url).c_str());
     Set(CURLOPT_TIMEOUT_MS, long{Truncate(std::max(request.timeoutSeconds, 0.f) * 1000)});
     if (!request.followsRedirects) Set(CURLOPT_FOLLOWLOCATION, 0L);
+    if (request.stallSeconds > 0) SetStall(request.stallSeconds);
     if (request.body) {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
       Set(CURLOPT_POSTFIELDS, request.body->data());
@@ -104,6 +106,13 @@ class Transfer::Session {
     }
     for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
     Set(CURLOPT_HTTPHEADER, m_Headers.get());
+  }
+
+  // The library measures a stall in whole seconds.
+  void SetStall(float seconds) {
+    Set(CURLOPT_CONNECTTIMEOUT_MS, long{Truncate(seconds * 1000)});
+    Set(CURLOPT_LOW_SPEED_LIMIT, c_StallBytesPerSecond);
+    Set(CURLOPT_LOW_SPEED_TIME, std::max(long{Truncate(std::ceil(seconds))}, 1L));
   }
 
   void AddHeader(const std::string& line) {

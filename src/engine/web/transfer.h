@@ -27,6 +27,9 @@ class Transfer {
     std::map<std::string, std::string> headers;
     /// For the whole exchange, by the machine's clock. 0 waits for ever.
     float timeoutSeconds = 0;
+    /// Gives up once fewer than c_StallBytesPerSecond have come for this long, by the machine's
+    /// clock: a line that connects, or answers, not at all or by a trickle. 0 waits for ever.
+    float stallSeconds = 0;
     /// Without it a redirect is the answer: its status, with no error.
     bool followsRedirects = true;
   };
@@ -45,6 +48,8 @@ class Transfer {
   using Sink = std::function<void(std::string_view)>;
 
   static constexpr std::string_view c_AbortedError = "Request aborted";
+  /// Any line that is in use does better.
+  static constexpr long c_StallBytesPerSecond = 64;
 
   /// A PEM file of roots to trust in place of the machine's. Set it before any transfer runs.
   static inline std::string trustedRootsFile;

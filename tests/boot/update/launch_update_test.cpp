@@ -90,8 +90,7 @@ TEST_F(HotUpdate, EveryFailureEndsInTheRetryAlertAndTheRetrySucceeds) {
   } cases[] = {
       {"/version.txt", Fault::Error500, "RemoteVerDownloaderError\nstatus=500 error="},
       {"/version.txt", Fault::Stall, "RemoteVerDownloaderError\nstatus=0 error=Request aborted"},
-      {"/version.txt", Fault::Endless,
-       "RemoteVerDownloaderError\nstatus=200 error=the answer is longer than"},
+      {"/version.txt", Fault::Endless, "RemoteVerDownloaderError\nstatus=200 error=the answer from "},
       {"/version.txt", Fault::Corrupt, "RemoteVerDecodeError\n"},
       {"/files", Fault::Corrupt, "RemoteFileListDownloaderError"},
       {"/xassetmanifest", Fault::Corrupt, "ManifestMD5Error"},

@@ -30,6 +30,14 @@ for _, case in ipairs {
   assert(case.text == nil or request.text == case.text, case.url)
 end
 
+-- An answer kept in memory has a limit, past which it fails as it comes, naming its address.
+server:Answer("/endless", { body = "x" })
+server:Fail("/endless", Test.Fault.Endless)
+local endless = finish(WebRequest.Get(server.url .. "/endless"):Send())
+assert(endless.isNetworkError, endless.error)
+assert(endless.error:find(server.url .. "/endless is longer than 67108864 bytes", 1, true), endless.error)
+assert(endless.bytes == "")
+
 -- A POST carries its bytes and headers, and the address as written.
 server:ForgetRequests()
 local post = WebRequest.Post(server.url .. "//hello?a=%20", "a\0b", "text/plain")
