@@ -165,6 +165,22 @@ TEST_F(Voice, AFailedEncodingUploadsNoEarlierMessage) {
   EXPECT_TRUE(server.requests().empty());
 }
 
+// Whatever the server sends, a download stops at the limit: it brings nothing, and the old file stays.
+TEST_F(Voice, AVoiceThatDoesNotEndIsRefusedAsItComes) {
+  ReplaceFile(Device::saveFolder + "/download.mp3", "the last message");
+  server.Answer("/sy_voice/downVoice.php", {"ID3"});
+  server.Fail("/sy_voice/downVoice.php", test::WebServer::Fault::Endless);
+  lua.DoString("voice:DownVoice('v1', 3)");
+  ASSERT_TRUE(test::RunUntil([&] { return !Failures().empty(); }));
+  EXPECT_EQ(Failures(), "102");
+  EXPECT_EQ(test::CountLogs(Format("{0}/sy_voice/downVoice.php?voiceId=v1", server.url())),
+            2);  // asked, refused
+  EXPECT_EQ(test::CountLogs(Format("is longer than {0} bytes", VoicePhpManager::c_MaxVoiceBytes)), 1);
+  EXPECT_EQ(ReadFile(Device::saveFolder + "/download.mp3"), "the last message");
+  for (const auto& entry : std::filesystem::directory_iterator(Device::saveFolder))
+    EXPECT_FALSE(entry.path().string().ends_with(".download")) << entry.path();
+}
+
 // The JSON forms sign their object's members with the "&99=" rule, and answer like the others.
 TEST_F(Voice, JsonObjectsGoUpAndComeDownWithTheirOwnSignature) {
   server.Answer("/sy_voice/downVoice.php", {"the voice"});

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/config/asset_define.h"
 #include "core/config/xconfig.h"
@@ -87,9 +90,16 @@ TEST_F(WebImages, ImagesGoUpAndComeDownSigned) {
   EXPECT_EQ(Run("Web.MultiFilePost({}, 'up', 'none', {}, reply, fail, 0)"), "GET");
 }
 
-TEST_F(WebImages, TheCacheKeepsTheOldFileWhenAFetchFails) {
+std::string Png(Color32 color) {
+  const Bytes picture = Image(2, 2, color).EncodePng();
+  return {picture.begin(), picture.end()};
+}
+
+// Only a picture is kept, so what is not one is asked for again; a failure keeps the old file.
+TEST_F(WebImages, TheCacheKeepsOnlyPicturesAndTheOldFileWhenAFetchFails) {
   const std::string url = server.url() + "/pic";
-  const std::string file = AssetDefine::TempImagePath() + Md5::Of(url) + ".png";
+  const std::filesystem::path cache = AssetDefine::TempImagePath();
+  const std::string file = cache / (Md5::Of(url) + ".png");
   int code = 99;
   std::string text;
   const auto download = [&](bool cover) {
@@ -97,21 +107,73 @@ TEST_F(WebImages, TheCacheKeepsTheOldFileWhenAFetchFails) {
     WebSCRequest::QeImageDownload(url, [&](int c, const std::string& t) { code = c, text = t; }, cover, 0);
     EXPECT_TRUE(test::RunUntil([&] { return code != 99; }));
   };
-  server.Answer("/pic", {"old"});
+  server.Answer("/pic", {"an error page, sent as a success"});
+  for (int time = 1; time <= 2; ++time) {
+    download(false);
+    EXPECT_EQ(code, -1);
+    EXPECT_EQ(text, " download  error");
+    EXPECT_EQ(test::CountLogs("QeImageDownload " + url + ": the answer is no picture"), time);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(server.requests().size(), static_cast<size_t>(time));
+  }
+  const std::string old = Png({255, 0, 0, 255});
+  server.Answer("/pic", {old});
   download(false);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(text, Md5::Of(url));
-  server.Answer("/pic", {"new", 500});
-  download(true);
-  EXPECT_EQ(code, -1);
-  EXPECT_EQ(text, " download  error");
-  server.Answer("/pic", {""});
-  download(true);
-  EXPECT_EQ(code, -2);
-  EXPECT_EQ(ReadFile(file), "old");
+  for (const auto& [reply, expected] : std::vector<std::pair<test::WebServer::Reply, int>>{
+           {{Png({0, 255, 0, 255}), 500}, -1}, {{""}, -2}, {{"no picture"}, -1}}) {
+    server.Answer("/pic", reply);
+    download(true);
+    EXPECT_EQ(code, expected) << reply.body;
+    EXPECT_EQ(ReadFile(file), old) << reply.body;
+  }
   const size_t requests = server.requests().size();
   download(false);
   EXPECT_EQ(server.requests().size(), requests);  // cached, so nothing is asked
+  // Nothing half-written is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 1);
+}
+
+// A picture that does not end, or stops coming, fails in the usual way, and nothing is cached.
+TEST_F(WebImages, APictureThatIsTooLongOrStallsFails) {
+  WebSCRequest::pictureStallSeconds = 1;
+  const std::filesystem::path cache = AssetDefine::TempImagePath();
+  server.Answer("/endless", {Png({1, 2, 3, 255})});
+  server.Fail("/endless", test::WebServer::Fault::Endless);
+  server.Answer("/stalled", {Png({1, 2, 3, 255}) + std::string(1000, 0)});
+  server.Fail("/stalled", test::WebServer::Fault::Stall);
+  // Takes the connection, and never answers.
+  const int silent = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
+  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+  const std::string silentUrl = Format("http://127.0.0.1:{0}/pic", ntohs(address.sin_port));
+
+  for (const auto& [url, reason] : std::vector<std::pair<std::string, std::string>>{
+           {server.url() + "/endless", Format("longer than {0} bytes", WebSCRequest::c_MaxPictureBytes)},
+           {server.url() + "/stalled", "too slow"},
+           {silentUrl, "too slow"}}) {
+    SCOPED_TRACE(url);
+    bool done = false;
+    Ref<Texture2D> texture;
+    WebSCRequest::QeGetTexture("", [&](Ref<Texture2D> t) { texture = t, done = true; }, url);
+    EXPECT_TRUE(test::RunUntil([&] { return done; }, 15));
+    EXPECT_FALSE(texture);
+    EXPECT_EQ(test::CountLogs("QeImageDownload " + url + ": "), 1);
+    EXPECT_THAT(test::Logs().back().text, testing::HasSubstr(reason));
+    EXPECT_FALSE(std::filesystem::exists(cache / (Md5::Of(url) + ".png")));
+  }
+  server.Answer("/img/downImage.php", {"x"});
+  server.Fail("/img/downImage.php", test::WebServer::Fault::Endless);
+  lua.DoString("Host.WebSCRequest.GetImage({}, nil, function(kind, request) outcome = request.error end, 0)");
+  EXPECT_TRUE(test::RunUntil([&] { return !!lua.globals().Get("outcome"); }));
+  EXPECT_THAT(lua.globals().Get<std::string>("outcome"),
+              testing::HasSubstr(Format("longer than {0} bytes", WebSCRequest::c_MaxPictureBytes)));
+  server.Release();
+  close(silent);
 }
 
 // Each case has a picture where it would lead, so only the refusal keeps it out.

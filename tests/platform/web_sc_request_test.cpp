@@ -16,6 +16,8 @@
 namespace waystone {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* c_Key = "0123456789abcdef";
 
 /// One stored block, which needs no compressor.
@@ -117,6 +119,26 @@ TEST_F(WebApi, FailuresGoToTheErrorCallback) {
   const int before = Time::frameCount();
   EXPECT_EQ(Run("QeGet({}, 'a', 'slow', reply, fail, 300)"), "error 1");
   EXPECT_GT(Time::frameCount(), before + 1);
+}
+
+// An answer that does not end fails once it passes the limit, and names its address.
+TEST_F(WebApi, AnAnswerPastItsLimitIsAnErrorThatNamesTheAddress) {
+  const std::string signedPath = "/centre/a/endless/sign/" + Md5::Of(c_Key);
+  const std::string url = server.url() + "/centre/a/endless";
+  for (const std::string& path : {signedPath, "/centre/a/endless"s}) {
+    server.Answer(path, {"x"});
+    server.Fail(path, test::WebServer::Fault::Endless);
+  }
+  lua.DoString(R"(function fail(kind, request) outcome, message = "error " .. kind, request.error end)");
+  for (const std::string& call :
+       {"LGet({}, 'a', 'endless', reply, fail, 0)"s, "QeGetUseUrl({}, '" + url + "', reply, fail, 0)",
+        "QePostUseUrl('{}', '" + url + "', reply, fail, 0)"}) {
+    SCOPED_TRACE(call);
+    EXPECT_EQ(Run(call), "error 0");
+    const std::string error = lua.globals().Get<std::string>("message");
+    EXPECT_THAT(error, testing::HasSubstr(url));
+    EXPECT_THAT(error, testing::HasSubstr(Format("longer than {0} bytes", WebSCRequest::c_MaxAnswerBytes)));
+  }
 }
 
 TEST(SdkPhpUtil, EncodesInACharacterSetOrGivesTheTextBack) {

@@ -205,10 +205,9 @@ void VoiceChatManager::DownVoice(const std::string& fileId, float voiceSec) {
   }
   m_CurrentTime = Time::time();
   m_CurrentVoiceId = fileId;
-  DownLoadVoice(CreateDownUrlParam(fileId),
-                [this, fileId, voiceSec](const std::optional<std::string>& bytes) {
-                  SaveAndPlay(fileId, voiceSec, bytes);
-                });
+  VoicePhpManager::DownLoadVoiceTo(
+      CreateDownUrlParam(fileId), m_DownFilePath,
+      [this, fileId, voiceSec](bool saved) { PlaySaved(fileId, voiceSec, saved); });
 }
 
 void VoiceChatManager::DownLoadVoice(const std::string& query, OnBytes onBytes) {
@@ -219,13 +218,11 @@ void VoiceChatManager::DownLoadVoiceJson(const std::string& json, OnBytes onByte
   VoicePhpManager::DownLoadVoiceDict(Dictionary(json, "DownLoadVoiceJson"), std::move(onBytes));
 }
 
-void VoiceChatManager::SaveAndPlay(const std::string& fileId, float voiceSec,
-                                   const std::optional<std::string>& bytes) {
-  if (!bytes) {
+void VoiceChatManager::PlaySaved(const std::string& fileId, float voiceSec, bool saved) {
+  if (!saved) {
     XLogger::ERROR("down voice failed : " + fileId);
     return Fail("102");
   }
-  ReplaceFile(m_DownFilePath, *bytes);
   PlayVoice(voiceSec);
 }
 

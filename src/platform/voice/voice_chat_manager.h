@@ -81,19 +81,27 @@ class VoiceChatManager {
   /// False when the WAV or the MP3 could not be made; both failures are logged.
   bool Encode(const Ref<AudioClip>& clip, int samples) const;
   void OnUploadReply(const std::string& text, float seconds) const;
-  void SaveAndPlay(const std::string& fileId, float voiceSec, const std::optional<std::string>& bytes);
+  void PlaySaved(const std::string& fileId, float voiceSec, bool saved);
 };
 
 /// The two transfers with the voice server. At most one download is in flight: a new one aborts
 /// the one before, which then hands on nothing. Main thread only.
 class VoicePhpManager {
  public:
+  /// A voice message longer than this is refused as it comes, and reported as one that brought
+  /// nothing; a message of the longest recording takes some 40 KB.
+  static constexpr int64_t c_MaxVoiceBytes = 16 << 20;
+
   static std::string UpUrl();
   static std::string DownUrl();
 
   static void SendVoice(const std::string& query, VoiceChatManager::OnText onReply, std::string bytes);
   static void SendVoiceDict(const WebParameters& dict, VoiceChatManager::OnText onReply, std::string bytes);
   static void DownLoadVoice(const std::string& query, VoiceChatManager::OnBytes onBytes);
+  /// Whether the voice took the place of `file`.
+  using OnSaved = Callback<void(bool)>;
+  /// The voice goes to `file` as it comes, and replaces it once whole; `onSaved` hears as `onBytes` would.
+  static void DownLoadVoiceTo(const std::string& query, const std::string& file, OnSaved onSaved);
   static void DownLoadVoiceDict(const WebParameters& dict, VoiceChatManager::OnBytes onBytes);
 
   static inline std::shared_ptr<class WebRequest> downVoice;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/config/xconfig.h"
 #include "core/logging/xlogger.h"
 #include "core/timers/timer_manager.h"
@@ -39,23 +41,56 @@ Routine PostVoiceRoutine(std::shared_ptr<WebRequest> request, VoiceChatManager::
   if (!text.empty()) onReply(text);
 }
 
+/// False when the download is to hand on nothing: a newer one took its place, or it was too long.
+/// A transport error and a 404 are only logged, and hand on nothing either.
+bool IsToBeHandedOn(const std::shared_ptr<WebRequest>& request) {
+  if (VoicePhpManager::downVoice != request) return false;
+  VoicePhpManager::downVoice = nullptr;
+  if (request->isTooLong()) XLogger::ERROR(request->error());
+  return !request->isTooLong();
+}
+
+/// Logs what came; true when it is a voice to hand on.
+bool IsVoice(const WebRequest& request) {
+  const bool finished = request.error().empty();
+  const int64_t bytes = request.downloadedBytes();
+  XLogger::INFO(Format("下载语音结果：{0}          字节长度：{1}", finished, bytes));
+  if (finished && bytes > 0) return true;
+  XLogger::ERROR(Format("DownVoice isDone : {0}", finished));
+  XLogger::ERROR(Format("DownVoice data : {0} bytes", bytes));
+  XLogger::ERROR("DownVoice text : " + request.text());
+  return false;
+}
+
 Routine DownVoiceRoutine(std::shared_ptr<WebRequest> request, VoiceChatManager::OnBytes onBytes) {
   co_await request->Send();
-  // Aborted for a newer download: it hands on nothing, whatever came.
-  if (VoicePhpManager::downVoice != request) {
+  if (!IsToBeHandedOn(request)) {
     if (onBytes) onBytes(std::nullopt);
     co_return;
   }
-  VoicePhpManager::downVoice = nullptr;
   if (LoggedFailure(*request) || !onBytes) co_return;
-  const bool finished = request->error().empty();
-  const std::string& bytes = request->bytes();
-  XLogger::INFO(Format("下载语音结果：{0}          字节长度：{1}", finished, bytes.size()));
-  if (finished && !bytes.empty()) co_return onBytes(bytes);
-  XLogger::ERROR(Format("DownVoice isDone : {0}", finished));
-  XLogger::ERROR(Format("DownVoice data : {0} bytes", bytes.size()));
-  XLogger::ERROR("DownVoice text : " + request->text());
-  onBytes(std::nullopt);
+  onBytes(IsVoice(*request) ? std::optional(request->bytes()) : std::nullopt);
+}
+
+Routine SaveVoiceRoutine(std::shared_ptr<WebRequest> request, VoicePhpManager::OnSaved onSaved) {
+  co_await request->Send();
+  if (!IsToBeHandedOn(request)) {
+    if (onSaved) onSaved(false);
+    co_return;
+  }
+  if (LoggedFailure(*request) || !onSaved) co_return;
+  onSaved(IsVoice(*request) && request->replacedFile());
+}
+
+/// The download in flight gives way to this one.
+std::shared_ptr<WebRequest> StartDownload(const std::string& query) {
+  if (const auto earlier = std::exchange(VoicePhpManager::downVoice, nullptr)) earlier->Abort();
+  const std::string url = VoicePhpManager::DownUrl() + "?" + query;
+  XLogger::INFO(url);
+  VoicePhpManager::downVoice = WebRequest::Get(url);
+  VoicePhpManager::downVoice->SetRequestHeader("Content-Type", c_Octets);
+  VoicePhpManager::downVoice->set_maxBytes(VoicePhpManager::c_MaxVoiceBytes);
+  return VoicePhpManager::downVoice;
 }
 
 }  // namespace
@@ -77,12 +112,15 @@ void VoicePhpManager::SendVoiceDict(const WebParameters& dict, VoiceChatManager:
 }
 
 void VoicePhpManager::DownLoadVoice(const std::string& query, VoiceChatManager::OnBytes onBytes) {
-  if (const auto earlier = std::exchange(downVoice, nullptr)) earlier->Abort();
-  const std::string url = DownUrl() + "?" + query;
-  XLogger::INFO(url);
-  downVoice = WebRequest::Get(url);
-  downVoice->SetRequestHeader("Content-Type", c_Octets);
-  TimerManager::AddRoutine(DownVoiceRoutine(downVoice, std::move(onBytes)));
+  TimerManager::AddRoutine(DownVoiceRoutine(StartDownload(query), std::move(onBytes)));
+}
+
+// An empty answer leaves the file that was there: it is no voice.
+void VoicePhpManager::DownLoadVoiceTo(const std::string& query, const std::string& file, OnSaved onSaved) {
+  const std::shared_ptr<WebRequest> request = StartDownload(query);
+  request->SaveTo(file,
+                  [](const std::filesystem::path& saved) { return std::filesystem::file_size(saved) > 0; });
+  TimerManager::AddRoutine(SaveVoiceRoutine(request, std::move(onSaved)));
 }
 
 void VoicePhpManager::DownLoadVoiceDict(const WebParameters& dict, VoiceChatManager::OnBytes onBytes) {

@@ -109,6 +109,7 @@ void WebSCRequest::Get(const WebParameters& dict, Text portType, Text portName, 
 }
 
 void WebSCRequest::Start(Exchange exchange) {
+  if (exchange.answer == Answer::Text) exchange.request->set_maxBytes(c_MaxAnswerBytes);
   TimerManager::AddRoutine(DefaultRequestRoutine(std::move(exchange)));
 }
 

@@ -33,6 +33,13 @@ class WebSCRequest {
 
   /// A build of this version talks only to the servers that its configuration names.
   static constexpr Text c_TestVersion = "99.99.99";
+  /// The longest answers taken, far past any that the servers send: a longer one fails as soon as
+  /// it passes the limit, through onError, with an error that names its address.
+  static constexpr int64_t c_MaxAnswerBytes = 16 << 20;
+  static constexpr int64_t c_MaxPictureBytes = 32 << 20;
+  /// A picture that receives next to nothing for this long, by the machine's clock, fails through
+  /// onError; a time-out of its own may come sooner.
+  static inline float pictureStallSeconds = 20;
 
   // Unsigned, with a query. The reply is URL-unescaped and then backslash-unescaped.
   static void QeGet(const WebParameters& dict, Text portType, Text portName, ResponseAction onReply,
@@ -106,12 +113,15 @@ class WebSCRequest {
     Notice,  // UTF-8, and not URL-unescaped
     Raw,     // the bytes as they came
   };
+  /// What an answer is, which says how long it may be and how long it may stall.
+  enum class Answer { Text, Picture };
   struct Exchange {
     std::shared_ptr<WebRequest> request;
     Reply reply;
     ResponseAction onReply;
     ErrorAction onError;
     int timeoutMs;
+    Answer answer = Answer::Text;
   };
 
   static std::string UrlEncode(char byte);
@@ -125,6 +135,8 @@ class WebSCRequest {
   static std::optional<std::string> Decompress(const Exchange& exchange);
   static void Deliver(const Exchange& exchange);
   static Routine GetTextureRoutine(std::string fileUrl, TextureAction callback);
+  /// Fits a request for a picture with its limits.
+  static std::shared_ptr<WebRequest> PictureRequest(std::string url);
 };
 
 }  // namespace waystone

@@ -48,6 +48,17 @@ std::string Cipher(std::string_view input, bool encrypt) {
   return output;
 }
 
+/// An empty body is no picture, but no error either: the cache keeps what it had.
+bool IsPicture(const std::filesystem::path& file) {
+  if (std::filesystem::file_size(file) == 0) return false;
+  try {
+    Image::Decode(ReadFile(file));
+  } catch (const Error& error) {
+    throw Error("the answer is no picture: {0}", error.what());
+  }
+  return true;
+}
+
 /// A plain file name: no separator, and not "." or "..".
 bool IsFileName(std::string_view name) {
   return name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
@@ -81,7 +92,8 @@ void WebSCRequest::GetImage(const WebParameters& table, ResponseImagAction onIma
   const ResponseAction onBytes = [onImage](const std::string& bytes) {
     if (onImage && !bytes.empty()) onImage(bytes);
   };
-  Start({WebRequest::Get(ImageUrl("downImage.php", table)), Reply::Raw, onBytes, onError, timeoutMs});
+  Start({PictureRequest(ImageUrl("downImage.php", table)), Reply::Raw, onBytes, onError, timeoutMs,
+         Answer::Picture});
 }
 
 void WebSCRequest::PostImage(const WebParameters& table, std::string bytes, ResponseAction onReply,
@@ -113,6 +125,7 @@ void WebSCRequest::MultiFilePost(const WebParameters& table, Text portType, Text
   Start({request, Reply::Inflated, ThenClearUploads(onReply), ThenClearUploads(onError), timeoutMs});
 }
 
+// The answer goes to the disk as it comes, and into the cache only once it has shown itself a picture.
 void WebSCRequest::QeImageDownload(Text url, CacheAction callback, bool cover, int timeoutMs) {
   const std::string hash = Md5::Of(url);
   const std::string file = AssetDefine::TempImagePath() + hash + ".png";
@@ -121,20 +134,18 @@ void WebSCRequest::QeImageDownload(Text url, CacheAction callback, bool cover, i
   };
   if (!cover && std::filesystem::exists(file)) return answer(0, hash);
   if (!IsWebAddress(url)) return answer(-1, " download  error");
-  const ResponseAction onBytes = [answer, file, hash](const std::string& bytes) {
-    if (bytes.empty()) return answer(-2, " download bytes == null");
-    try {
-      ReplaceFile(file, bytes);  // the old file stays unless the new one is whole
-    } catch (const Error& error) {
-      XLogger::ERROR(error.what());
-      return answer(-1, " download  error");
-    }
+  const std::shared_ptr<WebRequest> request = PictureRequest(std::string(url));
+  request->SaveTo(file, &IsPicture);
+  const ResponseAction onSaved = [answer, hash, request](const std::string&) {
+    if (request->downloadedBytes() == 0) return answer(-2, " download bytes == null");
     answer(0, hash);
   };
-  const ErrorAction onError = [answer](ErrorType, std::shared_ptr<WebRequest>) {
+  const ErrorAction onError = [answer, url = std::string(url)](ErrorType,
+                                                               std::shared_ptr<WebRequest> failed) {
+    XLogger::WARNING(Format("QeImageDownload {0}: {1}", url, failed->error()));
     answer(-1, " download  error");
   };
-  Start({WebRequest::Get(std::string(url)), Reply::Raw, onBytes, onError, timeoutMs});
+  Start({request, Reply::Raw, onSaved, onError, timeoutMs, Answer::Picture});
 }
 
 void WebSCRequest::QeGetTexture(Text name, TextureAction callback, Text url) {
@@ -166,8 +177,15 @@ void WebSCRequest::QeGetTexture(Text name, TextureAction callback, Text url) {
       true, 0);
 }
 
+std::shared_ptr<WebRequest> WebSCRequest::PictureRequest(std::string url) {
+  const std::shared_ptr<WebRequest> request = WebRequest::Get(std::move(url));
+  request->set_maxBytes(c_MaxPictureBytes);
+  request->set_stallSeconds(pictureStallSeconds);
+  return request;
+}
+
 Routine WebSCRequest::GetTextureRoutine(std::string fileUrl, TextureAction callback) {
-  const std::shared_ptr<WebRequest> request = WebRequest::Get(std::move(fileUrl));
+  const std::shared_ptr<WebRequest> request = PictureRequest(std::move(fileUrl));
   co_await request->Send();
   Ref<Texture2D> texture;
   if (request->error().empty()) {
