@@ -35,18 +35,19 @@ struct Segment {
   std::vector<int16_t> values;
 };
 
-void TakeFormat(mpg123_handle* decoder, Samples& samples, std::vector<Segment>& segments) {
+/// False when the stream has changed its rate: what follows belongs to no sound of this one.
+bool TakeFormat(mpg123_handle* decoder, Samples& samples, std::vector<Segment>& segments) {
   long rate = 0;
   int channels = 0;
   int encoding = 0;
   mpg123_getformat(decoder, &rate, &channels, &encoding);
   if (encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2)
     throw Error("the MP3 stream has a form that cannot be played");
-  if (!segments.empty() && samples.frequency != rate)
-    throw Error("the MP3 stream changes its rate from {0} to {1} Hz", samples.frequency, rate);
+  if (!segments.empty() && samples.frequency != rate) return false;
   samples.frequency = static_cast<int>(rate);
   samples.channels = std::max(samples.channels, channels);
   segments.push_back({channels});
+  return true;
 }
 
 /// Mono frames of a stream that has stereo ones too are heard in both channels.
@@ -88,11 +89,14 @@ std::optional<Samples> DecodeMp3(std::string_view file) {
       held += decoded / sizeof(int16_t) * (segments.back().channels == 1 ? 2 : 1);
       if (held > c_MaxValues) throw Error("the sound is too long to be held in memory");
     }
+    // Bytes that follow the sound, such as a tag or a cut, can pass for frames of another form or
+    // for damage: once there is sound, they end it rather than spoil it.
     if (result == MPG123_NEW_FORMAT) {
-      TakeFormat(decoder.get(), samples, segments);
+      if (!TakeFormat(decoder.get(), samples, segments)) break;
     } else if (result == MPG123_NEED_MORE || result == MPG123_DONE) {
       break;
     } else if (result != MPG123_OK) {
+      if (held > 0) break;
       throw Error("the MP3 stream is damaged: {0}", mpg123_plain_strerror(result));
     }
   }

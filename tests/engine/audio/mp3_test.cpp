@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -32,7 +33,25 @@ TEST(Mp3, AStreamThatChangesItsChannelsIsHeardWholeInStereo) {
     EXPECT_NEAR(Seconds(samples), 10, 0.15f);
   }
   EXPECT_EQ(Samples::Decode(Mp3(8000, 1, 1)).channels, 1);
-  EXPECT_THROW(Samples::Decode(Mp3(22050, 2, 1) + Mp3(44100, 2, 1)), Error);  // rate changes
+}
+
+// Bytes after the sound (a tag, a cut, a server's padding) can pass for frames of another form, or
+// for damage: the sound before them stays as it is.
+TEST(Mp3, WhatFollowsTheSoundNeitherChangesNorSpoilsIt) {
+  const std::string sound = Mp3(22050, 2, 2);
+  std::mt19937 random(7);
+  for (int round = 0; round < 60; ++round) {
+    std::string junk(2000 + round * 13, '\0');
+    for (char& byte : junk) byte = static_cast<char>(random());
+    const Samples samples = Samples::Decode(sound + junk);
+    EXPECT_EQ(samples.channels, 2) << round;
+    EXPECT_EQ(samples.frequency, 22050) << round;
+    EXPECT_NEAR(Seconds(samples), 2, 0.15f) << round;
+  }
+  const Samples joined = Samples::Decode(sound + Mp3(44100, 2, 1));  // a rate of its own ends it
+  EXPECT_EQ(joined.frequency, 22050);
+  EXPECT_NEAR(Seconds(joined), 2, 0.15f);
+  EXPECT_THROW(Samples::Decode(sound.substr(0, 2) + std::string(4000, '\xAB')), Error);
 }
 
 }  // namespace
