@@ -51,6 +51,29 @@ float Weighted(const Keyframe& from, const Keyframe& to, float time) {
   return static_cast<float>(Bezier(v0, v1, v2, v3, s));
 }
 
+/// The points of a weighted segment at `pieces` even steps of its Bézier parameter, which crowd where the
+/// value turns fast, each with the curve's slope there.
+void AddPiecesOf(const Keyframe& from, const Keyframe& to, int pieces, std::vector<Keyframe>& keys) {
+  const double span = static_cast<double>(to.time) - from.time;
+  const double out = WeightOf(from.outWeight, IsWeighted(from.weightedMode, WeightedMode::Out));
+  const double in = WeightOf(to.inWeight, IsWeighted(to.weightedMode, WeightedMode::In));
+  const double v0 = from.value, v3 = to.value;
+  const double v1 = v0 + out * span * from.outTangent, v2 = v3 - in * span * to.inTangent;
+  for (int piece = 1; piece < pieces; ++piece) {
+    const double s = static_cast<double>(piece) / pieces;
+    // Inside the segment time only stands still where both handles lie at one end.
+    const double pace = BezierSlope(0, out, 1 - in, 1, s) * span;
+    const double slope = pace > 0 ? BezierSlope(v0, v1, v2, v3, s) / pace : 0;
+    const auto at = static_cast<float>(from.time + Bezier(0, out, 1 - in, 1, s) * span);
+    if (!(at > keys.back().time && at < to.time)) continue;
+    const auto tangent = static_cast<float>(slope);
+    keys.push_back({.time = at,
+                    .value = static_cast<float>(Bezier(v0, v1, v2, v3, s)),
+                    .inTangent = tangent,
+                    .outTangent = tangent});
+  }
+}
+
 float Hermite(const Keyframe& from, const Keyframe& to, float time) {
   const float span = to.time - from.time;
   const float t = (time - from.time) / span;
@@ -102,6 +125,22 @@ void AnimationCurve::set_keys(std::vector<Keyframe> keys) {
   std::erase_if(keys, [](const Keyframe& key) { return !std::isfinite(key.time); });
   std::ranges::stable_sort(keys, {}, &Keyframe::time);
   m_Keys = std::move(keys);
+}
+
+std::vector<Keyframe> AnimationCurve::HermiteKeys(int pieces) const {
+  std::vector<Keyframe> keys;
+  for (size_t i = 0; i < m_Keys.size(); ++i) {
+    Keyframe key = m_Keys[i];
+    const bool isWeighted = i + 1 < m_Keys.size() && !std::isinf(key.outTangent) &&
+                            !std::isinf(m_Keys[i + 1].inTangent) &&
+                            (IsWeighted(key.weightedMode, WeightedMode::Out) ||
+                             IsWeighted(m_Keys[i + 1].weightedMode, WeightedMode::In));
+    key.inWeight = key.outWeight = Keyframe::c_DefaultWeight;
+    key.weightedMode = WeightedMode::None;
+    keys.push_back(key);
+    if (isWeighted) AddPiecesOf(m_Keys[i], m_Keys[i + 1], pieces, keys);
+  }
+  return keys;
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
