@@ -128,6 +128,9 @@ AnimationEvent ParseEvent(const Json& json) {
           Truncate<int>(json.contains("intParameter") ? Number(json["intParameter"]) : 0)};
 }
 
+/// A track's keys are Hermite keys: a weighted segment of a curve becomes so many of them.
+constexpr int c_PiecesOfAWeightedSegment = 16;
+
 FinishImport DecodeClip(ContentFile file) {
   return [clip = AnimationClip::FromJson(file.bytes)](Import&) -> Ref<Object> { return clip; };
 }
@@ -247,7 +250,7 @@ void AnimationClip::SetCurve(std::string path, std::string type, std::string pro
     });
     return;
   }
-  for (const Keyframe& key : curve.keys()) {
+  for (const Keyframe& key : curve.HermiteKeys(c_PiecesOfAWeightedSegment)) {
     const auto slope = [](float tangent) { return std::isfinite(tangent) ? tangent : 0.0f; };
     track.times.push_back(key.time);
     track.values.insert(track.values.end(), {slope(key.inTangent), key.value, slope(key.outTangent)});

@@ -87,7 +87,8 @@ class AnimationClip final : public Asset {
   /// Replaces the track of the same path, target, type and property. The length grows to its last key.
   void AddTrack(AnimationTrack track);
   /// A curve for one number: "localPosition.x", "localEulerAngles.y", "localScale.z", "m_IsActive",
-  /// "material._Name" with the type of a renderer, or a float member of the component `type`.
+  /// "material._Name" with the type of a renderer, or a float member of the component `type`. The
+  /// track keeps the curve's keys; a weighted segment is followed by Hermite keys between them.
   void SetCurve(std::string path, std::string type, std::string property, const AnimationCurve& curve);
   void ClearCurves();
 

@@ -1,6 +1,7 @@
 #include "engine/base/animation_curve.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/math.h"
 
@@ -27,28 +28,69 @@ double BezierSlope(double a, double b, double c, double d, double s) {
   return 3 * (r * r * (b - a) + 2 * r * s * (c - b) + s * s * (d - c));
 }
 
-/// The segment as a cubic Bézier curve of time, in parts of the segment, and value. With weights from
-/// 0 to 1 its time never falls, so each time has one parameter: Newton's steps find it, kept inside a
-/// bracket that is halved where a step would leave it or the curve is flat.
-float Weighted(const Keyframe& from, const Keyframe& to, float time) {
-  const double span = static_cast<double>(to.time) - from.time;
-  const double out = WeightOf(from.outWeight, IsWeighted(from.weightedMode, WeightedMode::Out));
-  const double in = WeightOf(to.inWeight, IsWeighted(to.weightedMode, WeightedMode::In));
-  const double x = std::clamp((static_cast<double>(time) - from.time) / span, 0.0, 1.0);
-  constexpr double c_Tolerance = 1e-9;
-  constexpr int c_MostSteps = 64;
-  double low = 0, high = 1, s = x;
-  for (int step = 0; step < c_MostSteps; ++step) {
-    const double error = Bezier(0, out, 1 - in, 1, s) - x;
-    if (std::abs(error) <= c_Tolerance) break;
-    (error < 0 ? low : high) = s;
-    const double slope = BezierSlope(0, out, 1 - in, 1, s);
-    const double next = slope > 0 ? s - error / slope : low - 1;
-    s = next > low && next < high ? next : (low + high) / 2;
+/// A weighted segment: a cubic Bézier curve of time, as a part of the segment, and value, over a
+/// parameter from 0 to 1. With weights from 0 to 1 its time never falls, so each time has one parameter.
+class WeightedSegment {
+ public:
+  WeightedSegment(const Keyframe& from, const Keyframe& to)
+      : m_Start(from.time),
+        m_Span(static_cast<double>(to.time) - from.time),
+        m_Out(WeightOf(from.outWeight, IsWeighted(from.weightedMode, WeightedMode::Out))),
+        m_In(WeightOf(to.inWeight, IsWeighted(to.weightedMode, WeightedMode::In))),
+        m_Values{from.value, from.value + m_Out * m_Span * from.outTangent,
+                 to.value - m_In * m_Span * to.inTangent, to.value} {}
+
+  double TimeAt(double s) const { return m_Start + Bezier(0, m_Out, 1 - m_In, 1, s) * m_Span; }
+  double ValueAt(double s) const { return Bezier(m_Values[0], m_Values[1], m_Values[2], m_Values[3], s); }
+  /// Value a second; 0 where time stands still, which inside it only happens where both handles lie
+  /// at one end.
+  double SlopeAt(double s) const {
+    const double pace = BezierSlope(0, m_Out, 1 - m_In, 1, s) * m_Span;
+    return pace > 0 ? BezierSlope(m_Values[0], m_Values[1], m_Values[2], m_Values[3], s) / pace : 0;
   }
-  const double v0 = from.value, v3 = to.value;
-  const double v1 = v0 + out * span * from.outTangent, v2 = v3 - in * span * to.inTangent;
-  return static_cast<float>(Bezier(v0, v1, v2, v3, s));
+
+  /// Newton's steps find it, kept inside a bracket that is halved where a step would leave it or the
+  /// curve is flat.
+  double ParameterAt(double time) const {
+    const double x = std::clamp((time - m_Start) / m_Span, 0.0, 1.0);
+    constexpr double c_Tolerance = 1e-9;
+    constexpr int c_MostSteps = 64;
+    double low = 0, high = 1, s = x;
+    for (int step = 0; step < c_MostSteps; ++step) {
+      const double error = Bezier(0, m_Out, 1 - m_In, 1, s) - x;
+      if (std::abs(error) <= c_Tolerance) break;
+      (error < 0 ? low : high) = s;
+      const double slope = BezierSlope(0, m_Out, 1 - m_In, 1, s);
+      const double next = slope > 0 ? s - error / slope : low - 1;
+      s = next > low && next < high ? next : (low + high) / 2;
+    }
+    return s;
+  }
+
+ private:
+  double m_Start, m_Span, m_Out, m_In;
+  std::array<double, 4> m_Values;
+};
+
+float Weighted(const Keyframe& from, const Keyframe& to, float time) {
+  const WeightedSegment segment(from, to);
+  return static_cast<float>(segment.ValueAt(segment.ParameterAt(time)));
+}
+
+/// The points of a weighted segment at `pieces` even steps of its parameter, which crowd where the
+/// value turns fast, each with the curve's slope there.
+void AddPiecesOf(const Keyframe& from, const Keyframe& to, int pieces, std::vector<Keyframe>& keys) {
+  const WeightedSegment segment(from, to);
+  for (int piece = 1; piece < pieces; ++piece) {
+    const double s = static_cast<double>(piece) / pieces;
+    const auto time = static_cast<float>(segment.TimeAt(s));
+    if (!(time > keys.back().time && time < to.time)) continue;
+    const auto slope = static_cast<float>(segment.SlopeAt(s));
+    keys.push_back({.time = time,
+                    .value = static_cast<float>(segment.ValueAt(s)),
+                    .inTangent = slope,
+                    .outTangent = slope});
+  }
 }
 
 float Hermite(const Keyframe& from, const Keyframe& to, float time) {
@@ -102,6 +144,22 @@ void AnimationCurve::set_keys(std::vector<Keyframe> keys) {
   std::erase_if(keys, [](const Keyframe& key) { return !std::isfinite(key.time); });
   std::ranges::stable_sort(keys, {}, &Keyframe::time);
   m_Keys = std::move(keys);
+}
+
+std::vector<Keyframe> AnimationCurve::HermiteKeys(int pieces) const {
+  std::vector<Keyframe> keys;
+  for (size_t i = 0; i < m_Keys.size(); ++i) {
+    Keyframe key = m_Keys[i];
+    const bool isWeighted = i + 1 < m_Keys.size() && !std::isinf(key.outTangent) &&
+                            !std::isinf(m_Keys[i + 1].inTangent) &&
+                            (IsWeighted(key.weightedMode, WeightedMode::Out) ||
+                             IsWeighted(m_Keys[i + 1].weightedMode, WeightedMode::In));
+    key.inWeight = key.outWeight = Keyframe::c_DefaultWeight;
+    key.weightedMode = WeightedMode::None;
+    keys.push_back(key);
+    if (isWeighted) AddPiecesOf(m_Keys[i], m_Keys[i + 1], pieces, keys);
+  }
+  return keys;
 }
 
 int AnimationCurve::AddKey(Keyframe key) {

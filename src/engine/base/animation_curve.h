@@ -45,6 +45,9 @@ class AnimationCurve {
   int length() const { return static_cast<int>(m_Keys.size()); }
   /// The new key's index, or -1 when its time is taken or is not finite.
   int AddKey(Keyframe key);
+  /// Unweighted keys whose Hermite curve follows this one: its keys, and inside each weighted segment
+  /// `pieces` - 1 more, crowded where it turns fast. For those who keep Hermite keys only.
+  std::vector<Keyframe> HermiteKeys(int pieces) const;
 
   WrapMode preWrapMode = WrapMode::Clamp;
   WrapMode postWrapMode = WrapMode::Clamp;
