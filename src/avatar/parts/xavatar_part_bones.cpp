@@ -52,8 +52,11 @@ Handle<Transform> XAvatarPart::GetBone(const std::string& name) {
 Handle<Transform> XAvatarPart::GetBoneOther(const std::string& name) {
   if (name.empty()) return {};
   if (_allBone) {
-    const Handle<Transform>* found = _allBone->Find(name);
-    return found ? *found : Handle<Transform>();
+    if (const Handle<Transform>* found = _allBone->Find(name)) return *found;
+    // The map is by name, so it never holds a path. Answering null for one would lose a bone that
+    // is there only because something else built the map: a weapon re-dressed then falls to the
+    // origin. A path is still looked up below the model root.
+    return m_Transform && Contains(name, "/") ? m_Transform->Find(name) : Handle<Transform>();
   }
   if (!_allBoneOther) _allBoneOther = BonePool::Get();
   if (const Handle<Transform>* cached = _allBoneOther->Find(name)) return *cached;

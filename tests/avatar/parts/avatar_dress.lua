@@ -244,7 +244,9 @@ case("hiding, showing and re-queueing at any frame of a load loads every part ex
     for i = 0, avatar.transform.childCount - 1 do
       assert(owned[avatar.transform:GetChild(i)], what .. ": no part arrived twice: " .. avatar.transform:GetChild(i).name)
     end
-    assert(avatar.transform.childCount == 3 and body.bodySkinnedMeshRenderer.sceneObject.activeInHierarchy, what)
+    assert(avatar.transform.childCount == 3 and body.bodySkinnedMeshRenderer, what .. ": a body skin")
+    local skinObject = body.bodySkinnedMeshRenderer.sceneObject
+    assert(skinObject and skinObject.activeInHierarchy, what .. ": the body skin shows")
     assert(near(sword.transform.position, hand().position, 1e-3), what)
     assert(completed(0) >= 1 and completed(RWeapon) >= 1, what .. ": the owner heard of both parts")
     avatar:Clear()

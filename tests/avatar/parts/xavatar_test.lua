@@ -315,7 +315,7 @@ case("a part follows a bone of another part, and sits at the origin without it",
   assert(weapon.transform.localPosition == Vector3.zero)
 end)
 
-case("a bone by name: before the map a direct child or a path, with the map only what the map holds", function()
+case("a bone by name: before the map a direct child or a path, with the map the map's or a path", function()
   local a = avatar()
   local body = a:AddPart(XAvatar.bodyType)
   body.assetName = "hero_rig.tpl"
@@ -325,7 +325,7 @@ case("a bone by name: before the map a direct child or a path, with the map only
   local rows = {
     { name = "Spine", before = nil, map = root:Find("Hips/Spine"), why = "no deeper search before the map" },
     { name = "Hand", before = root:Find("Hand"), map = root:Find("Hips/Spine/Hand"), why = "a direct child first; the map's first in depth-first order" },
-    { name = "Hips/Spine/Hand", before = root:Find("Hips/Spine/Hand"), map = nil, why = "the map is by name, not by path" },
+    { name = "Hips/Spine/Hand", before = root:Find("Hips/Spine/Hand"), map = root:Find("Hips/Spine/Hand"), why = "a path is looked up below the root with the map too" },
     { name = "Finger", before = nil, map = finger, why = "the map leaves a switched-off branch out" },
     { name = "Toe", before = nil, map = nil, why = "only in a switched-off branch" },
     { name = "Spare", before = root:Find("Spare"), map = nil, why = "a direct child, switched off" },
