@@ -222,13 +222,11 @@ std::vector<Transform*>& Transform::siblings() const {
 
 void Transform::Unlink() {
   std::vector<Transform*>& list = siblings();
-  const int slot = SlotAmong(list);
-  if (slot < 0) {
-  } else if (m_Parent && m_Parent->m_ChildrenInAnyOrder) {
+  if (const int slot = SlotAmong(list); slot >= 0 && m_Parent && m_Parent->m_ChildrenInAnyOrder) {
     list[slot] = list.back();
     list[slot]->m_SiblingSlot = slot;
     list.pop_back();
-  } else {
+  } else if (slot >= 0) {
     list.erase(list.begin() + slot);
   }
   if (m_Parent) m_Parent->ChangeSubtree();
