@@ -37,6 +37,48 @@ TEST(DictionaryExt, KeepsPositionsThroughEveryChange) {
   EXPECT_THROW(dictionary.Sort(2, 2, std::less()), Error);
 }
 
+// Removals leave holes that positional reads sweep: compared with a plain list after every step.
+TEST(DictionaryExt, RemovalsInAnyOrderKeepTheOrderOfWhatStays) {
+  DictionaryExt<int, int> dictionary;
+  std::vector<int> expected;
+  for (int key = 0; key < 40; ++key) {
+    dictionary.Add(key, key);
+    expected.push_back(key);
+  }
+  for (const int key : {0, 39, 17, 18, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21}) {
+    EXPECT_TRUE(dictionary.Remove(key));
+    EXPECT_FALSE(dictionary.Remove(key));
+    std::erase(expected, key);
+    EXPECT_EQ(dictionary.Count(), static_cast<int>(expected.size()));
+    if (key % 2 == 0) EXPECT_THAT(KeysOf(dictionary), ::testing::ElementsAreArray(expected));
+  }
+  // A removed key added again goes to the end; a walk that removes as it goes sees each once.
+  dictionary.Add(17, 170);
+  expected.push_back(17);
+  EXPECT_THAT(KeysOf(dictionary), ::testing::ElementsAreArray(expected));
+  EXPECT_EQ(dictionary[17], 170);
+  std::vector<int> walked;
+  for (int i = 0; i < dictionary.Count();) {
+    walked.push_back(dictionary.GetKey(i));
+    if (dictionary.GetKey(i) % 3 == 0) {
+      dictionary.RemoveAt(i);
+    } else {
+      ++i;
+    }
+  }
+  EXPECT_THAT(walked, ::testing::ElementsAreArray(expected));
+  std::erase_if(expected, [](int key) { return key % 3 == 0; });
+  dictionary.Remove(expected[1]);
+  expected.erase(expected.begin() + 1);
+  dictionary.Sort(std::greater());
+  std::ranges::sort(expected, std::greater());
+  EXPECT_THAT(KeysOf(dictionary), ::testing::ElementsAreArray(expected));
+  EXPECT_TRUE(dictionary.Remove(expected.back()));
+  expected.pop_back();
+  EXPECT_THAT(std::vector<int>(dictionary.Keys().begin(), dictionary.Keys().end()),
+              ::testing::ElementsAreArray(expected));
+}
+
 TEST(ObjectPool, NeverGivesOneElementToTwoUsers) {
   ObjectPool<int> pool;
   const auto a = pool.Get(), b = pool.Get(), foreign = std::make_shared<int>();

@@ -164,12 +164,73 @@ local function cable()
   return rope, a, b
 end
 
-case("a hair rope is pinned to both anchors after every step and sags between them", function()
+-- The rope's physics step as written out for it: integration, relaxation, then the pinned ends.
+local function verletStep(state, rope, dt)
+  for _, p in ipairs(state) do
+    if not p.locked then
+      local x, y, z = p.x, p.y, p.z
+      p.x, p.y, p.z = x + (x - p.ox), y + (y - p.oy) - rope.gravity * dt * dt, z + (z - p.oz)
+      p.ox, p.oy, p.oz = x, y, z
+    end
+  end
+  for _ = 1, rope.stiffness do
+    for i = 1, #state - 1 do
+      local A, B, length = state[i], state[i + 1], rope.sticks[i - 1].length
+      local dx, dy, dz = B.x - A.x, B.y - A.y, B.z - A.z
+      local d = math.sqrt(dx * dx + dy * dy + dz * dz)
+      if d ~= 0 then
+        local f = (d - length) / d * 0.5
+        if not A.locked then A.x, A.y, A.z = A.x + dx * f, A.y + dy * f, A.z + dz * f end
+        if not B.locked then B.x, B.y, B.z = B.x - dx * f, B.y - dy * f, B.z - dz * f end
+      end
+    end
+  end
+  local first, last = rope.target.position, rope.end_target.position
+  state[1].x, state[1].y, state[1].z = first.x, first.y, first.z
+  state[#state].x, state[#state].y, state[#state].z = last.x, last.y, last.z
+end
+
+local function stateOf(rope)
+  local state = {}
+  for i = 0, 19 do
+    local particle = rope.particles[i]
+    local p, o = particle.position, particle.oldPosition
+    state[i + 1] = { x = p.x, y = p.y, z = p.z, ox = o.x, oy = o.y, oz = o.z, locked = particle.locked }
+  end
+  return state
+end
+
+local function matches(state, rope)
+  for i = 0, 19 do
+    local p = rope.particles[i].position
+    if math.abs(p.x - state[i + 1].x) + math.abs(p.y - state[i + 1].y) + math.abs(p.z - state[i + 1].z) > 1e-3 then
+      return false
+    end
+  end
+  return true
+end
+
+case("a hair rope is pinned to both anchors after every step and sags as its Verlet step says", function()
   local rope, a, b = cable()
-  Test.frames(10)
+  -- Each frame takes the fixed steps that are due: one or two at 50 a second. The rope after the frame
+  -- is the written step applied that many times to the rope before it.
+  local steps = 0
+  for frame = 1, 10 do
+    local state = stateOf(rope)
+    Test.frames(1)
+    local taken
+    for k = 0, 3 do
+      if matches(state, rope) then taken = k break end
+      verletStep(state, rope, 0.02)
+    end
+    assert(taken, "frame " .. frame .. ": the rope is not where the Verlet step puts it")
+    steps = steps + taken
+  end
+  assert(steps >= 10, "the rope took only " .. steps .. " steps")
   Test.near(rope.particles[0].position, a.transform.position)
   Test.near(rope.particles[19].position, b.transform.position)
-  assert(rope.particles[10].position.y < 3 - 0.01, "the middle does not sag")
+  local middle = rope.particles[10].position.y
+  assert(middle < 2.5 and middle > 1, "the middle sags to about 1.9, not " .. middle)
   Test.frames(1)
   local line = rope.lineRenderer
   for i = 0, 19 do Test.near(line:GetPosition(i), rope.particles[i].position) end

@@ -58,10 +58,11 @@ case("a tap names the object under its pixel, but the click that ends a drag nam
   assert(tapped[1] == "Tower" and tapped[2] == "Gate", table.concat(tapped, " "))
   Test.tap(5, 100)
   assert(#tapped == 2, "a tap on the background named something")
-  Test.drag(100, 100, 140, 100, 4) -- its release over the map is a click of its own
+  -- Released inside the Tower (60 to 140 across): the release is a click of its own, over an object.
+  Test.drag(100, 100, 130, 100, 4)
   assert(#tapped == 2, "the click after a drag was not swallowed")
-  Test.tap(100, 100)
-  assert(#tapped == 3 and tapped[3] == "Tower")
+  Test.tap(130, 100)
+  assert(#tapped == 3 and tapped[3] == "Tower", "the release point is over the Tower")
   assert(Test.logged("Tower") >= 2)
 end)
 

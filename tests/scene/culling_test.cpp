@@ -14,18 +14,37 @@ struct Culled final : XCullingGroup::ICulling {
   std::string trace;
 };
 
-TEST(XCullingGroup, GivesOutSlotsRoundTheCursorUntilItIsFull) {
+TEST(XCullingGroup, GivesOutSlotsRoundTheCursorAndGrowsWhenItIsFull) {
   XCullingGroup& group = SceneObject::Create("group").AddComponent<XCullingGroup>();
-  std::vector<Culled> objects(XCullingGroup::m_CapacitySize + 1);
-  for (Culled& object : objects) group.AddCullingObject(object);
+  std::vector<Culled> objects(2 * XCullingGroup::m_CapacitySize + 2);
+  for (int i = 0; i < XCullingGroup::m_CapacitySize; ++i) group.AddCullingObject(objects[i]);
   EXPECT_EQ(group.GetCullingObjectByIndex(1), &objects[0]);
+  EXPECT_EQ(group.GetCullingObjectByIndex(511), &objects[510]);
   EXPECT_EQ(group.GetCullingObjectByIndex(0), &objects[511]);
-  EXPECT_EQ(test::CountLogs("Sapce() failed"), 1);
 
+  // Full: the slots double, and the next ones follow on from the old last.
+  group.AddCullingObject(objects[512]);
+  group.AddCullingObject(objects[513]);
+  EXPECT_EQ(group.capacity(), 1024);
+  EXPECT_EQ(group.GetCullingObjectByIndex(512), &objects[512]);
+  EXPECT_EQ(group.GetCullingObjectByIndex(513), &objects[513]);
+  EXPECT_EQ(group.cullingGroup()->spheres.size(), 1024U);
+  group.UpdateBoundingSphere(objects[513], {1, 2, 3}, 4);
+  EXPECT_EQ(group.cullingGroup()->spheres[513].position, Vector3(1, 2, 3));
+
+  // A removed slot is the lowest free one for an object whose cursor slot is taken.
   group.RemoveCullingObject(objects[99]);
-  group.AddCullingObject(objects.back());
-  EXPECT_EQ(group.GetCullingObjectByIndex(100), &objects.back());
+  group.RemoveCullingObject(objects[40]);
+  EXPECT_EQ(group.cullingGroup()->spheres[40].position, Vector3(0, -999999, 0));
   EXPECT_EQ(group.GetDistance(objects[99]), -1);
+  for (int i = 514; i < 1024; ++i) group.AddCullingObject(objects[i]);
+  EXPECT_EQ(group.GetCullingObjectByIndex(1023), &objects[1023]);
+  group.AddCullingObject(objects[1024]);
+  group.AddCullingObject(objects[1025]);
+  EXPECT_EQ(group.GetCullingObjectByIndex(41), &objects[1024]);
+  EXPECT_EQ(group.GetCullingObjectByIndex(100), &objects[1025]);
+  EXPECT_EQ(group.capacity(), 1024);
+  EXPECT_EQ(test::CountLogs("XCullingGroup::"), 1) << "only the look-up of the removed object";
 }
 
 TEST(XCullingGroup, ReportsVisibilityAndBandsAndSurvivesRemovalInACallback) {

@@ -125,13 +125,19 @@ do -- No travel gives no movement; disabling takes the axes away, and enabling b
   assert(not VirtualInput.AxisExists("Horizontal"))
   stick.enabled = true
   assert(VirtualInput.AxisExists("Horizontal") and VirtualInput.GetAxis("Horizontal") == 0)
-  -- A stick disabled before its start touches neither the axes it took nor their values.
-  VirtualInput.SetAxis("Horizontal", 0.5)
-  local early = E.SceneObject("early", screen.layer):AddComponent(XGUI.XJoystick)
-  early.enabled = false
-  assert(VirtualInput.AxisExists("Horizontal") and VirtualInput.GetAxis("Horizontal") == 0.5)
-  VirtualInput.SetAxis("Horizontal", 0)
+  -- A stick without its knob, before its start or after it, also takes its axes away when disabled.
   stick.enabled = false
+  for _, started in ipairs { false, true } do
+    local bare = E.SceneObject("bare", screen.layer):AddComponent(XGUI.XJoystick)
+    bare.horizontalAxisName, bare.verticalAxisName = "BareH", "BareV"
+    bare.enabled = false
+    bare.enabled = true
+    assert(VirtualInput.AxisExists("BareH") and VirtualInput.AxisExists("BareV"))
+    if started then Test.frames(1) end
+    bare.enabled = false
+    assert(not VirtualInput.AxisExists("BareH") and not VirtualInput.AxisExists("BareV"), "started: " .. tostring(started))
+    E.Object.Destroy(bare.sceneObject)
+  end
   stick.enabled = true
 end
 

@@ -73,6 +73,32 @@ case("cache, revive and the type lists", function()
   Manager.DeleteEntity(miss.entityId)
 end)
 
+case("past 512 entities the culling group grows: the last one made is culled, and deleting logs nothing", function()
+  local many = {}
+  for i = 1, 1500 do many[i] = hidden(2) end
+  local last = many[#many]
+  last:SetPosition(0, 1, 0)
+  Test.frames(3)
+  assert(last.cullingVisible and not many[1].cullingVisible, "the 1500th is seen before the camera")
+  -- Every other one deleted: the rest stay registered, in the order of creation.
+  local ids, ours = {}, {}
+  for i = 1, #many, 2 do
+    ids[#ids + 1] = many[i].entityId
+    ours[many[i].entityId] = true
+  end
+  for i = 2, #many, 2 do Manager.DeleteEntity(many[i].entityId) end
+  local order = {}
+  for i = 0, Manager.entityMap.Count - 1 do
+    local id = Manager.entityMap:GetKey(i)
+    if ours[id] then order[#order + 1] = id end
+  end
+  assert(#order == #ids)
+  for i, id in ipairs(ids) do assert(order[i] == id, "position " .. i) end
+  for i = 1, #many, 2 do Manager.DeleteEntity(many[i].entityId) end
+  assert(Test.logged("Sapce() failed") == 0 and Test.logged("idx range invalid") == 0)
+  for _, id in ipairs(ids) do assert(Manager.GetEntity(id) == nil) end
+end)
+
 case("the registry is walked in the order of creation", function()
   local ids = {}
   for i = 1, 5 do ids[i] = hidden(9).entityId end

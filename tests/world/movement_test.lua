@@ -219,6 +219,28 @@ case("server points are caught up with faster the longer the queue", function()
   assert(near(position(far).x, 20) and near(position(far).z, -30))
 end)
 
+case("a server point that is not finite is dropped with a warning and the next points move the entity", function()
+  local nan, inf = 0 / 0, math.huge
+  for _, bad in ipairs {
+    function(e) e:Move_SyncSrvPoint(nan, -50, 5) end,
+    function(e) e:Move_SyncSrvPoint(4, inf, 5) end,
+    function(e) e:Move_SyncSrvPointTagPlayer(nan, 0, 90, 6, -50, 5, false) end,
+    function(e) e:Move_SyncSrvNextPoint(4, -50, -inf, 6, -50, 5) end,
+  } do
+    local e = entity(3, 0, -50)
+    local before = Test.logged("dropped a point that is not finite for entity " .. e.entityId)
+    bad(e)
+    assert(Test.logged("dropped a point that is not finite for entity " .. e.entityId) == before + 1)
+    for step = 1, 20 do e:Move_SyncSrvPoint(step * 0.25, -50, 5) end
+    Test.frames()
+    assert(e.moveing, "walking")
+    framesUntil(function() return not e.moveing end)
+    local at = position(e)
+    assert(near(at.x, 5, 1e-2) and near(at.z, -50, 1e-2) and at.x == at.x, "at " .. tostring(at))
+    Manager.DeleteEntity(e.entityId)
+  end
+end)
+
 case("the extrapolated player jumps a gap, stops after the time-out and its direction is no place", function()
   local e = entity(3, 0, -40)
   e.joystickMoveSyncMinDistance = 5
@@ -259,17 +281,74 @@ case("the next path point is walked to at the pace of the segment behind it, and
   pet:Move_SetMoveMode(Mode.NONE)
 end)
 
-case("a pooled entity is born neither paused nor dashing", function()
+case("a pooled entity keeps its pause, its dash and its last stick reading for the scripts to set", function()
   local e = entity(3, 0, -50)
   e:Move_faceDirMove(V(1, 0, 0), 0.5)
   assert(e.pauseMove and e.moveing)
   Test.frames(3)
   assert(position(e).x > 0, "the dash moves")
-  local id = e.entityId
-  Manager.DeleteEntity(id)
-  Test.frames()
+  local paused, dash = e.m_pauseTime, e.curFaceDirMoveTime
+  assert(dash ~= 0)
+  Manager.DeleteEntity(e.entityId)
   local again = Manager.CreateEntity(3)
-  assert(not again.pauseMove and again.curFaceDirMoveTime == 0 and again.m_Move_MoveMode == Mode.NONE)
+  assert(again == e, "the pool gives the same entity back")
+  assert(again.m_Move_MoveMode == Mode.NONE and not again.moveing)
+  assert(again.pauseMove and again.m_pauseTime == paused and again.curFaceDirMoveTime == dash)
+  again:Move_Pause(true)
+  again.m_pauseTime, again.curFaceDirMoveTime = 0, 0
+  assert(not again.pauseMove)
+  Manager.DeleteEntity(again.entityId)
+
+  -- A stick held when its entity went back to the pool: the reused one, with the stick let go, is
+  -- told of the release once, as any stick that is let go.
+  local hero = entity(3, 0, -50)
+  hero.joystickEnabled = true
+  E.VirtualInput.SetAxis("Horizontal", 1)
+  Test.frames(2)
+  assert(hero.m_Move_MoveMode == Mode.HV)
+  Manager.DeleteEntity(hero.entityId)
+  E.VirtualInput.SetAxis("Horizontal", 0)
+  local reused = Manager.CreateEntity(3)
+  assert(reused == hero and not reused.joystickEnabled and reused.onJoystickEvent == nil)
+  local asked = {}
+  reused.joystickEnabled = true
+  reused.onJoystickEvent = function(h, v) table.insert(asked, h .. "," .. v) return true end
+  Test.frames(3)
+  assert(#asked == 1 and asked[1] == "0.0,0.0", table.concat(asked, " "))
+  reused.joystickEnabled, reused.onJoystickEvent = false, nil
+  Manager.DeleteEntity(reused.entityId)
+end)
+
+case("letting go of the stick, or Move_HV(0, 0), leaves a path move running", function()
+  local asked
+  for _, row in ipairs {
+    { name = "Move_HV(0, 0)", after = function(e) e:Move_HV(0, 0) end },
+    {
+      name = "the stick let go as the path starts",
+      before = function(e)
+        e.joystickEnabled = true
+        e.onJoystickEvent = function(h, v) table.insert(asked, h .. "," .. v) return true end
+        E.VirtualInput.SetAxis("Horizontal", 1)
+        Test.frames()
+        assert(e.m_Move_MoveMode == Mode.HV)
+      end,
+      after = function() E.VirtualInput.SetAxis("Horizontal", 0) end,
+    },
+  } do
+    asked = {}
+    local e = entity(3, 0, -70)
+    if row.before then row.before(e) end
+    e:Move_PathPoint(10, 5, -70, false)
+    row.after(e)
+    Test.frames()
+    local before = position(e).x
+    Test.frames(3)
+    assert(e.m_Move_MoveMode == Mode.PATH and e.moveing, row.name .. ": still on the path")
+    assert(position(e).x > before, row.name .. ": still walking, " .. before .. " to " .. position(e).x)
+    if row.before then assert(asked[#asked] == "0.0,0.0", row.name .. ": " .. table.concat(asked, " ")) end
+    e.joystickEnabled, e.onJoystickEvent = false, nil
+    Manager.DeleteEntity(e.entityId)
+  end
 end)
 
 case("flat routes report the next waypoint, and flat followers idle round and push apart", function()

@@ -1,6 +1,7 @@
 #include "avatar/bones/entity_avatar_part_static.h"
 #include "avatar/bones/xavatar_add_bone_effect.h"
 #include "avatar/bones/xavatar_bone_effect.h"
+#include "engine/base/text.h"
 #include "engine/reflect/describe.h"
 
 namespace waystone {
@@ -12,12 +13,15 @@ BINDINGS(AvatarBones) {
   registry.Class<XAvatarAddBoneEffect, Component>("BigWorld.XAvatarAddBoneEffect")
       .Property("allBone",
                 [](XAvatarAddBoneEffect& self) { return self.allBone ? *self.allBone : BoneMap(); })
-      .Property("boneEffAssetName", &XAvatarAddBoneEffect::boneEffAssetName,
-                &XAvatarAddBoneEffect::set_boneEffAssetName)
+      .Property(
+          "boneEffAssetName",
+          [](XAvatarAddBoneEffect& self) { return NullWhenEmpty(self.boneEffAssetName()); },
+          &XAvatarAddBoneEffect::set_boneEffAssetName)
       .Property("boneEffecTransform", [](XAvatarAddBoneEffect& self) { return self.boneEffecTransform; })
       .Property("boneEffectComponent", [](XAvatarAddBoneEffect& self) { return self.boneEffectComponent; })
       .Property("canvas", &XAvatarAddBoneEffect::canvas)
-      .Property("curBoneEffAssetName", [](XAvatarAddBoneEffect& self) { return self.curBoneEffAssetName; })
+      .Property("curBoneEffAssetName",
+                [](XAvatarAddBoneEffect& self) { return NullWhenEmpty(self.curBoneEffAssetName); })
       // Nil while none is known to run; a routine is not a script value.
       .Property(
           "loadRoutine",

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/parent_constraint.h"
+#include "engine/base/text.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "scene/shadows/xproj_shadow.h"
@@ -16,6 +17,12 @@ namespace {
 std::optional<XAvatarPart::BoneMap> AllBone(XAvatarPart& part) {
   const XAvatarPart::BoneMap* bones = part.allBone();
   return bones ? std::optional(*bones) : std::nullopt;
+}
+
+/// A name that is empty is null: unset, or cleared.
+template <auto Getter, class T>
+std::optional<std::string> NameOf(const T& part) {
+  return NullWhenEmpty(std::invoke(Getter, part));
 }
 
 }  // namespace
@@ -124,24 +131,24 @@ BINDINGS(AvatarParts) {
 
   registry.Class<P>("BigWorld.XAvatarPart")
       .Property("allBone", &AllBone)
-      .Property("animationAssetName", &P::animationAssetName, &P::set_animationAssetName)
-      .Property("animationExName", &P::animationExName, &P::set_animationExName)
+      .Property("animationAssetName", &NameOf<&P::animationAssetName, P>, &P::set_animationAssetName)
+      .Property("animationExName", &NameOf<&P::animationExName, P>, &P::set_animationExName)
       .Property("animator", &P::animator)
       .Property("aoc", &P::aoc)
-      .Property("assetName", &P::assetName, &P::set_assetName)
+      .Property("assetName", &NameOf<&P::assetName, P>, &P::set_assetName)
       .Property("bodySkinnedMeshRenderer", &P::bodySkinnedMeshRenderer)
-      .Property("boneEffAssetName", &P::boneEffAssetName, &P::set_boneEffAssetName)
+      .Property("boneEffAssetName", &NameOf<&P::boneEffAssetName, P>, &P::set_boneEffAssetName)
       .Property("boneEffecTransform", &P::boneEffecTransform)
       .Property("boneEffectActive", &P::boneEffectActive, &P::set_boneEffectActive)
       .Property("boneEffectComponent", &P::boneEffectComponent)
-      .Property("curAnimationAssetName", &P::curAnimationAssetName)
-      .Property("curAssetName", &P::curAssetName)
-      .Property("curBoneEffAssetName", &P::curBoneEffAssetName)
+      .Property("curAnimationAssetName", &NameOf<&P::curAnimationAssetName, P>)
+      .Property("curAssetName", &NameOf<&P::curAssetName, P>)
+      .Property("curBoneEffAssetName", &NameOf<&P::curBoneEffAssetName, P>)
       .Property("faceSkinnedMeshRenderer", &P::faceSkinnedMeshRenderer)
       .Property("hairSkinnedMeshRenderer", &P::hairSkinnedMeshRenderer)
       .Property("isNeedShadow", &P::isNeedShadow, &P::set_isNeedShadow)
       .Field("isStaticUI", &P::isStaticUI)
-      .Property("parentBoneName", &P::parentBoneName, &P::set_parentBoneName)
+      .Property("parentBoneName", &NameOf<&P::parentBoneName, P>, &P::set_parentBoneName)
       .Property("parentConstraint", &P::parentConstraint)
       .Property("parentPartType", &P::parentPartType, &P::set_parentPartType)
       .Property("partType", &P::partType)
@@ -151,7 +158,9 @@ BINDINGS(AvatarParts) {
       .Property(
           "visible", [](const P& part) { return part.visible; }, &P::SetVisible)
       .Property("xavatar", &P::xavatar)
-      .Field("m_ParentBoneName", &P::m_ParentBoneName)
+      .Property(
+          "m_ParentBoneName", [](const P& part) { return NullWhenEmpty(part.m_ParentBoneName); },
+          [](P& part, const std::string& name) { part.m_ParentBoneName = name; })
       .Field("m_ParentPartType", &P::m_ParentPartType)
       .Field("m_ScaleFactor", &P::m_ScaleFactor)
       .Field("m_isNeedShadow", &P::m_isNeedShadow)
@@ -211,12 +220,12 @@ BINDINGS(AvatarParts) {
       .Method("Material_InvisibleAnimation", &P::Material_InvisibleAnimation);
 
   registry.Class<B, P>("BigWorld.XAvatarBodyPart")
-      .Property("bodyAssetName", &B::bodyAssetName, &B::set_bodyAssetName)
-      .Property("hairAssetName", &B::hairAssetName, &B::set_hairAssetName)
-      .Property("faceAssetName", &B::faceAssetName, &B::set_faceAssetName)
-      .Property("curBodyAssetName", &B::curBodyAssetName)
-      .Property("curHairAssetName", &B::curHairAssetName)
-      .Property("curFaceAssetName", &B::curFaceAssetName)
+      .Property("bodyAssetName", &NameOf<&B::bodyAssetName, B>, &B::set_bodyAssetName)
+      .Property("hairAssetName", &NameOf<&B::hairAssetName, B>, &B::set_hairAssetName)
+      .Property("faceAssetName", &NameOf<&B::faceAssetName, B>, &B::set_faceAssetName)
+      .Property("curBodyAssetName", &NameOf<&B::curBodyAssetName, B>)
+      .Property("curHairAssetName", &NameOf<&B::curHairAssetName, B>)
+      .Property("curFaceAssetName", &NameOf<&B::curFaceAssetName, B>)
       .Property("bodyRawObject", &B::bodyRawObject)
       .Property("hairRawObject", &B::hairRawObject)
       .Property("faceRawObject", &B::faceRawObject)

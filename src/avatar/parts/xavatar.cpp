@@ -46,9 +46,11 @@ void XAvatar::SetPartDirty(int type) {
 
 void XAvatar::ActivedLoadRoutine() {
   if (!isActiveAndEnabled() || !m_WaitLoadParts || m_WaitLoadParts->Count() == 0) return;
-  // One loader for each avatar: a handle that is still running is never replaced.
+  // One loader for each avatar: a handle that is still running is never replaced, and a loader
+  // whose handle was forgotten is taken back rather than joined by a second one.
   if (m_LoadRoutine.isRunning()) return;
-  m_LoadRoutine = StartRoutine("LoadRoutine", LoadRoutine(m_LoaderGeneration));
+  if (!m_Loader.isRunning()) m_Loader = StartRoutine("LoadRoutine", LoadRoutine(m_LoaderGeneration));
+  m_LoadRoutine = m_Loader;
 }
 
 Routine XAvatar::LoadRoutine(int generation) {
@@ -57,8 +59,8 @@ Routine XAvatar::LoadRoutine(int generation) {
     const int type = m_WaitLoadParts->GetKey(0);
     const Part part = m_WaitLoadParts->GetValue(0);
     co_await part->LoadAsset();
-    // A loader that was stopped from inside its own step, by a callback that cleared or re-queued
-    // the parts, leaves the queue to the one that took its place.
+    // A loader that was stopped from inside its own step, by a callback that cleared the avatar,
+    // leaves the queue to the one that took its place.
     if (generation != m_LoaderGeneration) co_return;
     if (part->IsLoadComplete()) {
       // By key: the queue may have changed while the part loaded.
@@ -69,13 +71,13 @@ Routine XAvatar::LoadRoutine(int generation) {
       if (generation != m_LoaderGeneration) co_return;
     }
   }
-  m_LoadRoutine = {};
+  m_LoadRoutine = m_Loader = {};
 }
 
 void XAvatar::StopLoading() {
   ++m_LoaderGeneration;
-  const Routine running = m_LoadRoutine;
-  m_LoadRoutine = {};
+  const Routine running = m_Loader;
+  m_LoadRoutine = m_Loader = {};
   running.Stop();
   if (m_WaitLoadParts) m_WaitLoadParts->Clear();
 }
@@ -89,9 +91,11 @@ void XAvatar::Clear() {
   if (const Handle<XProjShadow> shadow = GetProjShadow()) shadow->RemoveCast(m_InstanceId);
 }
 
+// The running loader is forgotten, not stopped: it goes on with the queue filled again, and the
+// first SetDirty takes its handle back.
 void XAvatar::FakeClear() {
-  // The running loader is stopped, not only forgotten: a second one would load beside it.
-  StopLoading();
+  m_LoadRoutine = {};
+  if (m_WaitLoadParts) m_WaitLoadParts->Clear();
   if (!m_AvatarParts) return;
   for (int i = 0; i < m_AvatarParts->Count(); ++i) {
     const Part part = m_AvatarParts->GetValue(i);
@@ -152,13 +156,9 @@ void XAvatar::OnWake() {
 
 void XAvatar::OnEnable() { ActivedLoadRoutine(); }
 
-void XAvatar::OnDisable() {
-  // A disabled avatar loads nothing; enabling it again starts one loader where this one stopped.
-  ++m_LoaderGeneration;
-  const Routine running = m_LoadRoutine;
-  m_LoadRoutine = {};
-  running.Stop();
-}
+// The handle is forgotten and the loader goes on: it finishes what is queued. Enabling again takes it
+// back while it runs.
+void XAvatar::OnDisable() { m_LoadRoutine = {}; }
 
 void XAvatar::OnDestroy() {
   Clear();

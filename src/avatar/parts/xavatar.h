@@ -207,7 +207,10 @@ class XAvatar : public Component {
   std::shared_ptr<PartMap> m_WaitLoadParts;
   Handle<Transform> m_CacheTransform;
   Routine m_LoadRoutine;
-  /// Counts the loaders started; one that is no longer the latest stops at its next step.
+  /// The loader that runs, whether or not `m_LoadRoutine` still knows of it: disabling and
+  /// FakeClear forget the handle but let the loader go on, and no second one starts beside it.
+  Routine m_Loader;
+  /// Counts the loaders stopped; one that is no longer the latest stops at its next step.
   int m_LoaderGeneration = 0;
   int m_InstanceId = 0;
 

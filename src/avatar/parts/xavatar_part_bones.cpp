@@ -26,25 +26,6 @@ void CollectActive(Transform& node, XAvatarPart::BoneMap& bones) {
   for (Transform* child : node.children()) CollectActive(*child, bones);
 }
 
-/// The first transform below `node`, depth first, whose bone name is `name`, leaving out branches
-/// switched off themselves: the one the full map holds while the model shows. The model's own
-/// state does not count, as a skin binds to a model that is hidden while it loads.
-Handle<Transform> FindNamed(Transform& node, const std::string& name) {
-  for (Transform* child : node.children()) {
-    if (!child->sceneObject().activeSelf()) continue;
-    if (BoneName(*child) == name) return child;
-    if (const Handle<Transform> found = FindNamed(*child, name)) return found;
-  }
-  return {};
-}
-
-/// A direct child or a relative path below the model root; a bare name that is neither is looked
-/// for at any depth, as the full map would find it.
-Handle<Transform> FindBone(Transform& root, const std::string& name) {
-  if (const Handle<Transform> found = root.Find(name)) return found;
-  return Contains(name, "/") ? Handle<Transform>() : FindNamed(root, name);
-}
-
 }  // namespace
 
 XAvatarPart::BoneMap* XAvatarPart::allBone() {
@@ -72,15 +53,17 @@ Handle<Transform> XAvatarPart::GetBoneOther(const std::string& name) {
   if (name.empty()) return {};
   if (_allBone) {
     if (const Handle<Transform>* found = _allBone->Find(name)) return *found;
-    // The map is by name: a relative path is still looked up below the model root.
+    // The map is by name, so it never holds a path. Answering null for one would lose a bone that
+    // is there only because something else built the map: a weapon re-dressed then falls to the
+    // origin. A path is still looked up below the model root.
     return m_Transform && Contains(name, "/") ? m_Transform->Find(name) : Handle<Transform>();
   }
   if (!_allBoneOther) _allBoneOther = BonePool::Get();
   if (const Handle<Transform>* cached = _allBoneOther->Find(name)) return *cached;
   if (!m_Transform) return {};
-  // Deeper than the root's children only where those give nothing: a bone by bare name is found
-  // whether or not something has built the full map yet.
-  const Handle<Transform> found = FindBone(*m_Transform, name);
+  // Without the full map only the root's children and paths below it are searched: a bone deeper
+  // down by its bare name needs the map.
+  const Handle<Transform> found = m_Transform->Find(name);
   if (found) _allBoneOther->TryAdd(name, found);
   return found;
 }

@@ -22,6 +22,10 @@ inline std::span<const uint8_t> AsBytes(std::string_view text) {
 inline Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+/// A text that is held empty where it is null: what the scripts read as nil.
+inline std::optional<std::string> NullWhenEmpty(std::string_view text) {
+  return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
 
 /// Case is changed and ignored for ASCII letters only.
 std::string ToLower(std::string_view text);

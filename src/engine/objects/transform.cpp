@@ -194,6 +194,7 @@ void Transform::Move(Transform* parent, Scene& scene, bool keepWorldPose) {
   Unlink();
   m_Parent = parent;
   sceneObject().SetScene(scene);
+  m_SiblingSlot = Count(siblings());
   siblings().push_back(this);
   if (m_Parent) m_Parent->ChangeSubtree();
   MarkStale();
@@ -219,11 +220,15 @@ std::vector<Transform*>& Transform::siblings() const {
   return m_Parent ? m_Parent->m_Children : sceneObject().scene().m_Roots;
 }
 
-// From the back, where a new object still is.
 void Transform::Unlink() {
   std::vector<Transform*>& list = siblings();
-  const auto found = std::find(list.rbegin(), list.rend(), this);
-  if (found != list.rend()) list.erase(std::next(found).base());
+  if (const int slot = SlotAmong(list); slot >= 0 && m_Parent && m_Parent->m_ChildrenInAnyOrder) {
+    list[slot] = list.back();
+    list[slot]->m_SiblingSlot = slot;
+    list.pop_back();
+  } else if (slot >= 0) {
+    list.erase(list.begin() + slot);
+  }
   if (m_Parent) m_Parent->ChangeSubtree();
   m_Parent = nullptr;
 }
@@ -252,7 +257,15 @@ Handle<Transform> Transform::Find(std::string_view path) {
 }
 
 int Transform::GetSiblingIndex() const {
-  return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+  const int slot = SlotAmong(siblings());
+  return slot < 0 ? Count(siblings()) : slot;
+}
+
+// Where it was put, if it is still there; else from the back, where a new object still is.
+int Transform::SlotAmong(const std::vector<Transform*>& list) const {
+  if (m_SiblingSlot >= 0 && m_SiblingSlot < Count(list) && list[m_SiblingSlot] == this) return m_SiblingSlot;
+  const auto found = std::find(list.rbegin(), list.rend(), this);
+  return found == list.rend() ? -1 : static_cast<int>(list.rend() - found) - 1;
 }
 
 void Transform::SetSiblingIndex(int index) {

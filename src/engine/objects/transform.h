@@ -92,6 +92,10 @@ class Transform : public Component {
   Handle<Transform> Find(std::string_view path);
 
   int GetSiblingIndex() const;
+  /// For a node that only holds many objects, such as a pool: taking a child out moves the last child
+  /// into its place, so that it costs a constant however many there are. Off by default.
+  void set_childrenInAnyOrder(bool any) { m_ChildrenInAnyOrder = any; }
+  bool childrenInAnyOrder() const { return m_ChildrenInAnyOrder; }
   /// Clamped.
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -136,6 +140,8 @@ class Transform : public Component {
   void MarkStale();
   std::vector<Transform*>& siblings() const;
   void Unlink();
+  /// Its index in `list`, or -1.
+  int SlotAmong(const std::vector<Transform*>& list) const;
   /// Gives it and every ancestor a new subtree version.
   void ChangeSubtree();
   /// To the end of the children of `parent`, or of the roots of `scene`.
@@ -146,8 +152,11 @@ class Transform : public Component {
   Transform* m_Parent = nullptr;
   mutable uint8_t m_Stale = c_StaleAll;
   bool m_IsRect = false;
-  // In the room the two marks leave before the children: a transform is no bigger for it.
+  bool m_ChildrenInAnyOrder = false;
+  // In the room the marks leave before the children: a transform is no bigger for it.
   uint32_t m_SubtreeVersion = NextSubtreeVersion();
+  /// Where it was put among its siblings: a guess that is checked before it is used.
+  int m_SiblingSlot = 0;
   std::vector<Transform*> m_Children;
   Vector3 m_LocalPosition;
   Quaternion m_LocalRotation;

@@ -13,6 +13,7 @@ constexpr Vector3 c_Parked{0, -999999, 0};
 
 XCullingGroup::XCullingGroup() {
   m_CullingGroup->spheres.assign(m_CapacitySize, {c_Parked});
+  RebuildFreeSlots();
   m_CullingGroup->boundingDistances = {2, 5, 10};
   m_CullingGroup->onStateChanged = {this, &XCullingGroup::OnStateChanged};
 }
@@ -27,16 +28,14 @@ void XCullingGroup::set_targetCamera(Handle<Camera> camera) {
   if (camera && !referenceTransform()) set_referenceTransform(camera->transform());
 }
 
+// A full group grows rather than refusing: a crowded world still culls every entity.
 void XCullingGroup::AddCullingObject(ICulling& object) {
-  if (m_CullinWpos == m_CapacitySize - 1) m_CullinWpos = -1;
+  if (m_CullinWpos == capacity() - 1) m_CullinWpos = -1;
   int slot = m_CullinWpos + 1;
   m_CullinWpos = std::max(m_CullinWpos, 0);
   if (m_ObjectToIndexDic.contains(&object))
     return Log::Error(Format("XCullingGroup::AddCullingObject m_ObjectToIndexDic exist. {0}", object));
-  if (m_ICullings[slot])
-    slot = static_cast<int>(std::ranges::find(m_ICullings, nullptr) - m_ICullings.begin());
-  if (slot == m_CapacitySize)
-    return Log::Error(Format("XCullingGroup::AddCullingObject Sapce() failed. {0}", m_CullinWpos));
+  if (m_ICullings[slot]) slot = LowestFreeSlot();
   m_ObjectToIndexDic[&object] = object.m_LastSlot = m_CullinWpos = slot;
   m_ICullings[slot] = &object;
   object.cullingGroup = this;
@@ -49,6 +48,36 @@ void XCullingGroup::RemoveCullingObject(ICulling& object) {
   m_ICullings[slot] = nullptr;
   m_ObjectToIndexDic.erase(&object);
   object.cullingGroup = nullptr;
+  // Every slot pushed since the last rebuild stands for a removal, which pays for the next one.
+  if (m_FreeSlots.size() >= 2 * m_ICullings.size()) {
+    RebuildFreeSlots();
+  } else {
+    m_FreeSlots.push(slot);
+  }
+}
+
+int XCullingGroup::LowestFreeSlot() {
+  while (!m_FreeSlots.empty() && m_ICullings[m_FreeSlots.top()]) m_FreeSlots.pop();
+  if (m_FreeSlots.empty()) Grow();
+  const int slot = m_FreeSlots.top();
+  m_FreeSlots.pop();
+  return slot;
+}
+
+void XCullingGroup::Grow() {
+  const size_t from = m_ICullings.size();
+  m_ICullings.resize(2 * from, nullptr);
+  m_QueryResult.resize(m_ICullings.size());
+  if (m_CullingGroup) m_CullingGroup->spheres.resize(m_ICullings.size(), {c_Parked});
+  for (size_t slot = from; slot < m_ICullings.size(); ++slot) m_FreeSlots.push(static_cast<int>(slot));
+}
+
+void XCullingGroup::RebuildFreeSlots() {
+  std::vector<int> free;
+  for (size_t slot = 0; slot < m_ICullings.size(); ++slot) {
+    if (!m_ICullings[slot]) free.push_back(static_cast<int>(slot));
+  }
+  m_FreeSlots = decltype(m_FreeSlots)(std::greater<>(), std::move(free));
 }
 
 void XCullingGroup::UpdateBoundingSphereOfAnySlot(ICulling& object, Vector3 position, float radius) {
@@ -75,7 +104,7 @@ int XCullingGroup::SlotOf(ICulling& object, std::string_view operation) const {
 }
 
 XCullingGroup::ICulling* XCullingGroup::GetCullingObjectByIndex(int slot) const {
-  if (slot >= 0 && slot < m_CapacitySize) return m_ICullings[slot];
+  if (slot >= 0 && slot < capacity()) return m_ICullings[slot];
   Log::Error(
       Format("XCullingGroup::GetCullingObjectByIndex idx range invalid. {0}:{1} ", slot, m_CullinWpos));
   return nullptr;
@@ -88,7 +117,8 @@ std::span<const int> XCullingGroup::QueryIndices(bool visible, int firstIndex) {
 void XCullingGroup::Clear() {
   m_CullinWpos = 0;
   m_ObjectToIndexDic.clear();
-  m_ICullings.fill(nullptr);
+  std::ranges::fill(m_ICullings, nullptr);
+  RebuildFreeSlots();
 }
 
 // The slot is looked at anew for each call: the one before may have removed its object.

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <memory>
+#include <queue>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/cameras/culling_group.h"
 
 namespace waystone {
 
-/// Gives each culled object one of a fixed number of spheres, and tells it when that comes into or
-/// leaves a camera's view, and when it changes its distance band. A mistake is logged and changes
-/// nothing.
+/// Gives each culled object one of its spheres, and tells it when that comes into or leaves a
+/// camera's view, and when it changes its distance band. It starts with `m_CapacitySize` slots and
+/// doubles them whenever all are taken. Adding and removing cost about a constant, whatever the
+/// number of objects. A mistake is logged and changes nothing.
 class XCullingGroup : public Component {
  public:
   /// It must be removed before it ends.
@@ -34,6 +37,7 @@ class XCullingGroup : public Component {
     int m_LastSlot = 0;
   };
 
+  /// The slots at the start.
   static constexpr int m_CapacitySize = 512;
 
   XCullingGroup();
@@ -44,7 +48,7 @@ class XCullingGroup : public Component {
   /// Every object calls it every frame: the slot it was put in last is nearly always still its own.
   void UpdateBoundingSphere(ICulling& object, Vector3 position, float radius) {
     const int slot = object.m_LastSlot;
-    if (m_CullingGroup && m_ICullings[slot] == &object &&
+    if (m_CullingGroup && m_ICullings[static_cast<size_t>(slot)] == &object &&
         static_cast<size_t>(slot) < m_CullingGroup->spheres.size()) {
       m_CullingGroup->spheres[slot] = {position, radius};
     } else {
@@ -60,6 +64,8 @@ class XCullingGroup : public Component {
   /// Forgets the objects without telling them.
   void Clear();
   void Dispose() { m_CullingGroup.reset(); }
+  /// How many slots there are now.
+  int capacity() const { return static_cast<int>(m_ICullings.size()); }
 
   const std::shared_ptr<CullingGroup>& cullingGroup() const { return m_CullingGroup; }
   const std::vector<float>& distances() const { return engine().boundingDistances; }
@@ -83,11 +89,18 @@ class XCullingGroup : public Component {
   /// Logs, and gives -1, for an object without one.
   int SlotOf(ICulling& object, std::string_view operation) const;
   void OnStateChanged(CullingGroupEvent change);
+  /// The lowest free slot, doubling the slots when none is.
+  int LowestFreeSlot();
+  void Grow();
+  /// Forgets what the free list holds and lists every free slot anew.
+  void RebuildFreeSlots();
 
   std::shared_ptr<CullingGroup> m_CullingGroup = CullingGroup::Create();
-  std::array<ICulling*, m_CapacitySize> m_ICullings{};
+  std::vector<ICulling*> m_ICullings = std::vector<ICulling*>(m_CapacitySize);
   std::unordered_map<ICulling*, int> m_ObjectToIndexDic;
-  std::array<int, m_CapacitySize> m_QueryResult{};
+  std::vector<int> m_QueryResult = std::vector<int>(m_CapacitySize);
+  /// Slots that were free when they were put here, lowest first; one taken since is skipped.
+  std::priority_queue<int, std::vector<int>, std::greater<>> m_FreeSlots;
   /// The slot given out last.
   int m_CullinWpos = 0;
 };

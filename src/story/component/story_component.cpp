@@ -112,7 +112,9 @@ void StoryComponent::InitStorySceneObject(SceneObject& instance) {
   instance.SetActive(false);
   const Handle<AudioMixerGroup> group = AudioManager::GetMixerGroup("Say_Story");
   if (!group) return;
-  for (const auto& source : instance.GetComponentsInChildren<AudioSource>(true)) {
+  // The search skips inactive objects, as the instance now is one: it finds no source, and a
+  // story's sources keep the groups their template gives them.
+  for (const auto& source : instance.GetComponentsInChildren<AudioSource>()) {
     if (!source->outputGroup) source->outputGroup = group.Get();
   }
 }

@@ -5,6 +5,7 @@
 #include "avatar/parts/xavatar_part.h"
 #include "core/collections/dictionary_ext_bindings.h"
 #include "engine/animation/animator.h"
+#include "engine/base/text.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/describe.h"
@@ -240,7 +241,10 @@ BINDINGS(Entity) {
       .Property("crossBool", [](const E& entity) { return entity.crossBool; })
       .Property("standBlendTreeIdx", [](const E& entity) { return entity.standBlendTreeIdx; })
       .Property("runBlendTreeIdx", [](const E& entity) { return entity.runBlendTreeIdx; })
-      .Method("Anim_GetAnimationController", &E::Anim_GetAnimationController)
+      .Method("Anim_GetAnimationController",
+              [](const E& entity, int partType) {
+                return NullWhenEmpty(entity.Anim_GetAnimationController(partType));
+              })
       .Method("Anim_GetAnimator", &E::Anim_GetAnimator, Defaults(true))
       .Method("Anim_GetInteger", &E::Anim_GetInteger)
       .Method("Anim_PlayAnim", &E::Anim_PlayAnim)

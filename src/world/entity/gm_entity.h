@@ -517,6 +517,16 @@ class GMEntity final : public SceneEntity,
  private:
   template <class>
   friend struct Bindings;
+  friend class GMEntityManager;
+
+  /// Where the manager keeps the entity, so that taking it out is no search: its place in the
+  /// frame's walk, and the list of types it was put in and its place there; -1 when out.
+  struct ManagerPlaces {
+    int order = -1;
+    int type = 0;
+    int typeList = -1;
+  };
+  ManagerPlaces m_ManagerPlaces;
 
   /// The avatar that `isMain` selects; empty without one.
   XAvatar* AvatarOf(bool isMain) const;

@@ -250,7 +250,6 @@ void GMEntity::Move_Release() {
 void GMEntity::Joystick_Release() {
   joystickEnabled = false;
   onJoystickEvent = nullptr;
-  if (m_Move) m_Move->Joystick_Release();
 }
 
 }  // namespace waystone

@@ -56,7 +56,7 @@ void GMEntityManager::Initialize() {
   Entities::Install(std::make_shared<GMEntityWorld>());
   Frame::AtExit([] {
     m_EntityMap.Clear();
-    m_EntityOrder.clear();
+    ClearOrder();
     ++s_EntityMapChanges;
     m_WaitCreateMap.Clear();
     m_CacheMap.Clear();
@@ -71,6 +71,8 @@ void GMEntityManager::BuildNodes() {
   const auto node = [](std::string name) {
     Transform& child = SceneObject::Create(std::move(name)).transform();
     EngineExtension::SetParentOEx(child, s_Transform);
+    // They hold entities by the thousand, in no order that anything reads.
+    child.set_childrenInAnyOrder(true);
     return Handle<Transform>(child);
   };
   s_Actives = node("GMEntity_Actives");
@@ -131,6 +133,7 @@ void GMEntityManager::PlaceUnder(GMEntity& entity, const Handle<Transform>& node
 
 void GMEntityManager::AddActive(int id, const Entity& entity) {
   m_EntityMap.Add(id, entity);
+  entity->m_ManagerPlaces.order = Count(m_EntityOrder);
   m_EntityOrder.push_back(entity.get());
   ++s_EntityMapChanges;
 }
@@ -138,9 +141,28 @@ void GMEntityManager::AddActive(int id, const Entity& entity) {
 void GMEntityManager::RemoveActive(int id) {
   const Entity* found = m_EntityMap.Find(id);
   if (!found) return;
-  std::erase(m_EntityOrder, found->get());
+  // A hole, so that a removal is no search and a walk under way keeps its places.
+  int& order = (*found)->m_ManagerPlaces.order;
+  if (order >= 0 && order < Count(m_EntityOrder) && m_EntityOrder[order] == found->get()) {
+    m_EntityOrder[order] = nullptr;
+    ++s_OrderHoles;
+  }
+  order = -1;
   m_EntityMap.Remove(id);
   ++s_EntityMapChanges;
+  if (s_OrderHoles * 2 > Count(m_EntityOrder)) SweepOrder();
+}
+
+void GMEntityManager::SweepOrder() {
+  if (s_OrderHoles == 0 || s_Walking > 0) return;
+  std::erase(m_EntityOrder, nullptr);
+  for (int i = 0; i < Count(m_EntityOrder); ++i) m_EntityOrder[i]->m_ManagerPlaces.order = i;
+  s_OrderHoles = 0;
+}
+
+void GMEntityManager::ClearOrder() {
+  m_EntityOrder.clear();
+  s_OrderHoles = 0;
 }
 
 void GMEntityManager::RegisterEntity(const Entity& entity) {
@@ -149,21 +171,29 @@ void GMEntityManager::RegisterEntity(const Entity& entity) {
 }
 
 void GMEntityManager::AddToTypeList(const Entity& entity) {
-  if (std::vector<Entity>* list = m_eTypeEntityMap.Find(entity->entityType)) {
+  GMEntity::ManagerPlaces& places = entity->m_ManagerPlaces;
+  places.type = entity->entityType;
+  if (std::vector<Entity>* list = m_eTypeEntityMap.Find(places.type)) {
+    places.typeList = Count(*list);
     list->push_back(entity);
   } else {
-    m_eTypeEntityMap.Add(entity->entityType, {entity});
+    places.typeList = 0;
+    m_eTypeEntityMap.Add(places.type, {entity});
   }
 }
 
+// A revived entity stays in the list of the type it was created with, whatever its type now. The
+// last of the list takes the place of the one removed: a list of a type is in no promised order.
 void GMEntityManager::RemoveFromTypeList(const Entity& entity) {
-  // A revived entity stays in the list of the type it was created with, whatever its type now.
-  const auto removeFrom = [&](std::vector<Entity>& list) { return std::erase(list, entity) > 0; };
-  if (std::vector<Entity>* list = m_eTypeEntityMap.Find(entity->entityType); list && removeFrom(*list))
-    return;
-  for (int i = 0; i < m_eTypeEntityMap.Count(); ++i) {
-    if (removeFrom(m_eTypeEntityMap.GetValue(i))) return;
+  GMEntity::ManagerPlaces& places = entity->m_ManagerPlaces;
+  std::vector<Entity>* list = m_eTypeEntityMap.Find(places.type);
+  const int slot = std::exchange(places.typeList, -1);
+  if (!list || slot < 0 || slot >= Count(*list) || (*list)[slot] != entity) return;
+  if (slot != Count(*list) - 1) {
+    (*list)[slot] = std::move(list->back());
+    (*list)[slot]->m_ManagerPlaces.typeList = slot;
   }
+  list->pop_back();
 }
 
 GMEntityManager::Entity GMEntityManager::CreateCacheEntity(int etype, int id) {
@@ -242,8 +272,11 @@ void GMEntityManager::FrameUpdate(float deltaTime) {
 
 // Entities are never freed during a frame: a deleted one waits in the pool, a cached one in the cache.
 void GMEntityManager::UpdateEntities(float deltaTime) {
+  SweepOrder();
+  const Walk walk;
   const int count = Count(m_EntityOrder);
   for (int i = 0; i < count && i < Count(m_EntityOrder); ++i) {
+    if (!m_EntityOrder[i]) continue;
     GMEntity& entity = *m_EntityOrder[i];
     entity.Update(deltaTime);
     // Most entities are dressed already.
@@ -290,8 +323,11 @@ void GMEntityManager::CreateOneSkin() {
 void GMEntityManager::OnLateUpdate() { FrameLateUpdate(Time::deltaTime()); }
 
 void GMEntityManager::FrameLateUpdate(float deltaTime) {
+  SweepOrder();
+  const Walk walk;
   const int count = Count(m_EntityOrder);
   for (int i = 0; i < count && i < Count(m_EntityOrder); ++i) {
+    if (!m_EntityOrder[i]) continue;
     GMEntity& entity = *m_EntityOrder[i];
     if (entity.isLateUpdateEnabled) entity.LateUpdate(deltaTime);
   }
@@ -299,7 +335,11 @@ void GMEntityManager::FrameLateUpdate(float deltaTime) {
 }
 
 void GMEntityManager::OnDrawGizmos() {
-  for (GMEntity* entity : m_EntityOrder) entity->OnDrawGizmos();
+  SweepOrder();
+  const Walk walk;
+  for (size_t i = 0; i < m_EntityOrder.size(); ++i) {
+    if (m_EntityOrder[i]) m_EntityOrder[i]->OnDrawGizmos();
+  }
 }
 
 void GMEntityManager::set_heroEntity(Entity entity) {
@@ -351,7 +391,7 @@ void GMEntityManager::OnDestroy() {
   set_heroEntity(nullptr);
   for (int i = 0; i < m_EntityMap.Count(); ++i) m_EntityMap.GetValue(i)->Dispose();
   m_EntityMap.Clear();
-  m_EntityOrder.clear();
+  ClearOrder();
   ++s_EntityMapChanges;
   GMEntity::onMoveEvent = nullptr;
   GMEntityMove::ClearStatics();

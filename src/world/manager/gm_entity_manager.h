@@ -102,6 +102,16 @@ class GMEntityManager : public Component {
   static void RegisterEntity(const Entity& entity);
   static void AddActive(int id, const Entity& entity);
   static void RemoveActive(int id);
+  /// Closes the holes that removals left in the frame's walk.
+  static void SweepOrder();
+  static void ClearOrder();
+  /// While one lives, the frame's walk keeps its places: no sweep.
+  struct Walk {
+    Walk() { ++s_Walking; }
+    ~Walk() { --s_Walking; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+  };
   static void AddToTypeList(const Entity& entity);
   static void RemoveFromTypeList(const Entity& entity);
   static Entity Revive(int etype, int id, const Entity& entity);
@@ -123,7 +133,10 @@ class GMEntityManager : public Component {
   static inline EntityMap m_EntityMap;
   static inline uint64_t s_EntityMapChanges = 0;
   /// The entities of m_EntityMap by position, which the frame walks without a lookup.
+  /// Null where an entity has been removed since the last sweep.
   static inline std::vector<GMEntity*> m_EntityOrder;
+  static inline int s_OrderHoles = 0;
+  static inline int s_Walking = 0;
   static inline EntityMap m_WaitCreateMap;
   static inline EntityMap m_CacheMap;
   static inline TypeMap m_eTypeEntityMap;

@@ -392,14 +392,10 @@ void GMEntityMove::Move_Release() {
   m_Move_Diraction = m_Entity.m_Move_TargetDiraction = Vector3::zero;
   moveSendInterval = moveSendPathInterval = 0;
   if (m_Move_Navpath) m_Move_Navpath->ClearCorners();
-  // A pooled entity is born neither paused nor dashing.
-  pauseMove = false;
-  m_pauseTime = 0;
-  curFaceDirMoveTime = 0;
+  // Pause, dash and the stick's readings stay as they were: the scripts that take an entity from
+  // the pool set what they need.
   Move_2D_Release();
 }
-
-void GMEntityMove::Joystick_Release() { m_JoysticCurrentValue = m_JoystickLastValue = Vector3::zero; }
 
 void GMEntityMove::Move_OnDrawGizmos() const {
   for (size_t i = 1; i < m_Move_SyncPosList.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -71,7 +72,6 @@ class GMEntityMove {
   void Move_OnEnd(bool isFinish);
   void Move_CallEvent(int type) const;
   void Move_Release();
-  void Joystick_Release();
   void Move_OnDrawGizmos() const;
 
   // --- Routes ---
@@ -246,6 +246,8 @@ class GMEntityMove {
   /// Ends a running movement.
   void EndIfMoving();
   void FloorWarning(Vector3 point) const;
+  /// True when every coordinate the server sent is finite; otherwise logs the drop and answers false.
+  bool IsFiniteServerPoint(const char* call, std::initializer_list<float> values) const;
   /// The rotation with its up axis on the ground normal and its heading kept, when that is asked for.
   Quaternion Tilted(Quaternion look) const;
   Handle<Transform> JoystickCamera() const;

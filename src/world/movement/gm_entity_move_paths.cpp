@@ -342,7 +342,19 @@ void GMEntityMove::Move_UpdatePath2D(float /*deltaTime*/) {
 
 // --- Server sync ---
 
+bool GMEntityMove::IsFiniteServerPoint(const char* call, std::initializer_list<float> values) const {
+  for (const float value : values) {
+    if (std::isfinite(value)) continue;
+    // A point that is no place would poison the walk for every point after it.
+    XLogger::WARNING_Format("GMEntity_Move.{0} dropped a point that is not finite for entity {1}", call,
+                            m_Entity.entityId());
+    return false;
+  }
+  return true;
+}
+
 void GMEntityMove::Move_SyncSrvPoint(float x, float y, float z) {
+  if (!IsFiniteServerPoint("Move_SyncSrvPoint", {x, y, z})) return;
   // The extrapolation's direction and position are no places to walk to.
   if (m_Entity.m_Move_MoveMode == MoveMode::SYNC_TAGPLAYER) m_Move_SyncPosList.clear();
   m_Entity.m_Move_MoveMode = MoveMode::SYNC_POINT;
@@ -351,6 +363,7 @@ void GMEntityMove::Move_SyncSrvPoint(float x, float y, float z) {
 
 void GMEntityMove::Move_SyncSrvPointTagPlayer(float dirx, float diry, float dirz, float x, float y, float z,
                                               bool isStop) {
+  if (!IsFiniteServerPoint("Move_SyncSrvPointTagPlayer", {dirx, diry, dirz, x, y, z})) return;
   m_Entity.m_Move_MoveMode = MoveMode::SYNC_TAGPLAYER;
   m_Move_SyncPosList.clear();
   const Vector3 position{x, z, y};
@@ -365,6 +378,7 @@ void GMEntityMove::Move_SyncSrvPointTagPlayer(float dirx, float diry, float dirz
 }
 
 void GMEntityMove::Move_SyncSrvNextPoint(float x, float y, float z, float cx, float cy, float cz) {
+  if (!IsFiniteServerPoint("Move_SyncSrvNextPoint", {x, y, z, cx, cy, cz})) return;
   m_Entity.m_Move_MoveMode = MoveMode::SYNC_NEXTPATH;
   m_Move_SyncPosList.clear();
   m_Move_SyncPosList.push_back({x, z, y});

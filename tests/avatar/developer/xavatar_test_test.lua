@@ -48,6 +48,6 @@ Test.frames(2)
 assert(keys.isexName and body.animationExName == "zuijiu")
 Test.key(E.KeyCode.K)
 Test.frames(2)
-assert(body.animationExName == "")
+assert(body.animationExName == nil)
 
 assert(Host.HeroPlayerLibrary.GetHeroPlayerLibrary(bench) == nil, "nothing sets the library at run time")

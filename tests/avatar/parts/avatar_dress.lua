@@ -140,7 +140,7 @@ end)
 
 case("clearing and emptying the pools gives every reference back", function()
   avatar:Clear()
-  assert(body.transform == nil and body.assetName == "" and body.curBodyAssetName == "" and avatar:GetPart(0) == body)
+  assert(body.transform == nil and body.assetName == nil and body.curBodyAssetName == nil and avatar:GetPart(0) == body)
   Assets.UnloadAllObjectPool()
   Test.frames(3)
   assert(references() == untouched, "references " .. references() .. " against " .. untouched)
@@ -157,12 +157,12 @@ case("a skeleton taken away while its controller or a skin still loads gives the
       body.bodyAssetName, body.faceAssetName = "figure_body_low.glb", "figure_face_low.glb"
       Test.wait(function() return body.aoc ~= nil end, 30)
       Test.frames(2)
-      assert(body.curBodyAssetName == "" and body.curFaceAssetName == "", "the skins are still on their way")
+      assert(body.curBodyAssetName == nil and body.curFaceAssetName == nil, "the skins are still on their way")
     end
     body.assetName = ""
     Test.frames(20)
-    assert(body.transform == nil and body.aoc == nil and body.curAnimationAssetName == "", stage)
-    assert(body.curBodyAssetName == "" and body.bodyRawObject == nil, stage .. ": no skin is held for a skeleton that went")
+    assert(body.transform == nil and body.aoc == nil and body.curAnimationAssetName == nil, stage)
+    assert(body.curBodyAssetName == nil and body.bodyRawObject == nil, stage .. ": no skin is held for a skeleton that went")
     avatar:Clear()
     Assets.UnloadAllObjectPool()
     Test.frames(3)
@@ -244,7 +244,9 @@ case("hiding, showing and re-queueing at any frame of a load loads every part ex
     for i = 0, avatar.transform.childCount - 1 do
       assert(owned[avatar.transform:GetChild(i)], what .. ": no part arrived twice: " .. avatar.transform:GetChild(i).name)
     end
-    assert(avatar.transform.childCount == 3 and body.bodySkinnedMeshRenderer.sceneObject.activeInHierarchy, what)
+    assert(avatar.transform.childCount == 3 and body.bodySkinnedMeshRenderer, what .. ": a body skin")
+    local skinObject = body.bodySkinnedMeshRenderer.sceneObject
+    assert(skinObject and skinObject.activeInHierarchy, what .. ": the body skin shows")
     assert(near(sword.transform.position, hand().position, 1e-3), what)
     assert(completed(0) >= 1 and completed(RWeapon) >= 1, what .. ": the owner heard of both parts")
     avatar:Clear()

@@ -80,13 +80,13 @@ case("a model that fails to load is logged, counts as complete, and the queue go
   weapon.assetName = "blade.tpl"
   idle(a)
   assert(Test.logged("XAvatarPart.LoadModel load error") == 1)
-  assert(wings.assetName == "" and wings:IsLoadComplete() and weapon.transform ~= nil)
+  assert(wings.assetName == nil and wings:IsLoadComplete() and weapon.transform ~= nil)
   assert(#done == 1 and done[1] == RWeapon, "a failed part is not reported")
   -- A missing controller of a loaded model is logged and dropped too.
   weapon.animationExName = "ride"
   assert(weapon.animationAssetName == "blade(Clone)", "a name without tpose is taken as it is")
   idle(a)
-  assert(weapon.animationAssetName == "" and Test.logged("XAvatarPart.LoadModelAnimaton load error") == 1)
+  assert(weapon.animationAssetName == nil and Test.logged("XAvatarPart.LoadModelAnimaton load error") == 1)
 end)
 
 case("the controller follows the model's name and its variant", function()
@@ -96,7 +96,7 @@ case("the controller follows the model's name and its variant", function()
   idle(a)
   local before = #done
   body.animationExName = ""
-  assert(body.animationAssetName == "", "the same variant again does nothing")
+  assert(body.animationAssetName == nil, "the same variant again does nothing")
   body.animationExName = "x"
   assert(body.animationAssetName == "hero_oc_x.overrideController")
   body.animationExName = ""
@@ -110,7 +110,7 @@ case("the controller follows the model's name and its variant", function()
   assert(Test.logged("XAvatarAnimationExSplit.OnComplete") == 1 and Test.logged("key[idle]") == 1)
   assert(body.animator.runtimeAnimatorController == body.aoc)
   body.animationAssetName = ""
-  assert(body.aoc == nil and body.curAnimationAssetName == "")
+  assert(body.aoc == nil and body.curAnimationAssetName == nil)
 end)
 
 case("a part with a bone effect named beforehand is reported complete once, with the effect in place", function()
@@ -155,6 +155,46 @@ case("a disabled avatar queues without loading, and enabling it loads", function
   a.enabled = true
   idle(a)
   assert(mount.transform ~= nil)
+end)
+
+case("an avatar disabled while it loads finishes its queue with its one loader", function()
+  for _, row in ipairs {
+    { name = "left disabled" },
+    { name = "enabled again while it loads", enable = true },
+  } do
+    local a, done = avatar()
+    local mount, weapon = a:AddPart(Mount), a:AddPart(RWeapon)
+    mount.assetName, weapon.assetName = "horse.tpl", "blade.tpl"
+    assert(a.loadRoutine, row.name)
+    a.enabled = false
+    assert(not a.loadRoutine, row.name .. ": the handle is forgotten")
+    Test.frames(1)
+    if row.enable then
+      a.enabled = true
+      assert(a.loadRoutine, row.name .. ": the running loader is taken back")
+    end
+    idle(a)
+    Test.frames(2)
+    assert(mount.transform ~= nil and weapon.transform ~= nil, row.name .. ": both loaded")
+    table.sort(done)
+    assert(#done == 2 and done[1] == Mount and done[2] == RWeapon, row.name .. ", each once: " .. table.concat(done, " "))
+    assert(a.transform.childCount == 2 and not a.loadRoutine, row.name)
+  end
+end)
+
+case("a part that cannot complete stays at the head of the queue and holds up the parts behind it", function()
+  local a, done = avatar()
+  local body, mount = a:AddPart(XAvatar.bodyType), a:AddPart(Mount)
+  -- A skin with no skeleton to wear it.
+  body.bodyAssetName = "patchy_skin.tpl"
+  mount.assetName = "horse.tpl"
+  Test.frames(10)
+  assert(a.waitLoadParts.Count == 2 and a.waitLoadParts:GetKey(0) == XAvatar.bodyType and a.loadRoutine)
+  assert(mount.transform == nil and #done == 0)
+  -- Given its skeleton it completes, and the mount follows.
+  body.assetName = "hero_tpose.tpl"
+  idle(a)
+  assert(mount.transform ~= nil and done[1] == XAvatar.bodyType and done[2] == Mount)
 end)
 
 case("an avatar disabled while a first controller settles still reports the part", function()
@@ -231,7 +271,35 @@ case("an owner that drops the avatar from its callback leaves parts that are saf
   mount:SetVisible(false)
   mount:Clear()
   Test.frames(3)
-  assert(weapon.transform == nil and mount.assetName == "")
+  assert(weapon.transform == nil and mount.assetName == nil)
+end)
+
+case("names that are null read nil: unset, after Clear, and an emptied skin", function()
+  local a = avatar()
+  local body, weapon = a:AddPart(XAvatar.bodyType), a:AddPart(RWeapon)
+  local names = { "assetName", "boneEffAssetName", "animationAssetName", "animationExName", "parentBoneName",
+    "m_ParentBoneName", "curAssetName", "curBoneEffAssetName", "curAnimationAssetName" }
+  local skins = { "bodyAssetName", "hairAssetName", "faceAssetName", "curBodyAssetName", "curHairAssetName",
+    "curFaceAssetName" }
+  for _, name in ipairs(names) do assert(weapon[name] == nil and body[name] == nil, "unset: " .. name) end
+  for _, name in ipairs(skins) do assert(body[name] == nil, "unset: " .. name) end
+  weapon.parentPartType, weapon.parentBoneName = XAvatar.bodyType, "Hand"
+  body.assetName, weapon.assetName = "hero_tpose.tpl", "blade.tpl"
+  weapon.animationAssetName, weapon.animationExName = "hero_oc.overrideController", "ex"
+  body.faceAssetName = "patchy_skin.tpl"
+  idle(a)
+  assert(weapon.curAssetName == "blade.tpl" and weapon.curAnimationAssetName == "hero_oc.overrideController")
+  assert(weapon.m_ParentBoneName == "Hand" and body.curFaceAssetName == "patchy_skin.tpl")
+  body.faceAssetName = ""
+  assert(body.curFaceAssetName == nil, "an emptied face")
+  weapon:Clear()
+  for _, name in ipairs(names) do assert(weapon[name] == nil, "after Clear: " .. name) end
+  local branch = weapon.animationAssetName and "named" or "none"
+  assert(branch == "none")
+  -- Setters take nil and "" alike.
+  weapon.assetName = nil
+  weapon.boneEffAssetName = ""
+  assert(weapon.assetName == nil and weapon.boneEffAssetName == nil and weapon.transform == nil)
 end)
 
 case("a part follows a bone of another part, and sits at the origin without it", function()
@@ -247,7 +315,7 @@ case("a part follows a bone of another part, and sits at the origin without it",
   assert(weapon.transform.localPosition == Vector3.zero)
 end)
 
-case("a bone by name: a direct child or a path, else at any depth the one the full map holds", function()
+case("a bone by name: before the map a direct child or a path, with the map the map's or a path", function()
   local a = avatar()
   local body = a:AddPart(XAvatar.bodyType)
   body.assetName = "hero_rig.tpl"
@@ -255,10 +323,10 @@ case("a bone by name: a direct child or a path, else at any depth the one the fu
   local root = body.transform
   local finger = root:Find("Hips/Spine/Finger")
   local rows = {
-    { name = "Spine", before = root:Find("Hips/Spine"), map = root:Find("Hips/Spine") },
+    { name = "Spine", before = nil, map = root:Find("Hips/Spine"), why = "no deeper search before the map" },
     { name = "Hand", before = root:Find("Hand"), map = root:Find("Hips/Spine/Hand"), why = "a direct child first; the map's first in depth-first order" },
-    { name = "Hips/Spine/Hand", before = root:Find("Hips/Spine/Hand"), map = root:Find("Hips/Spine/Hand") },
-    { name = "Finger", before = finger, map = finger, why = "the map leaves a switched-off branch out, so does the search" },
+    { name = "Hips/Spine/Hand", before = root:Find("Hips/Spine/Hand"), map = root:Find("Hips/Spine/Hand"), why = "a path is looked up below the root with the map too" },
+    { name = "Finger", before = nil, map = finger, why = "the map leaves a switched-off branch out" },
     { name = "Toe", before = nil, map = nil, why = "only in a switched-off branch" },
     { name = "Spare", before = root:Find("Spare"), map = nil, why = "a direct child, switched off" },
     { name = "Missing", before = nil, map = nil },
@@ -272,15 +340,15 @@ case("a bone by name: a direct child or a path, else at any depth the one the fu
   assert(body.allBone ~= nil)
   check("with the map", "map")
 
-  -- A model hidden itself is searched as it is when shown, so that its skins find their bones.
+  -- A model hidden itself still gives its bones by path, as its skins look them up.
   local b = avatar()
   local hidden = b:AddPart(XAvatar.bodyType)
   hidden.visible = false
   hidden.assetName = "hero_rig.tpl"
   idle(b)
   assert(not hidden.transform.sceneObject.activeSelf)
-  assert(hidden:GetBoneOther("Finger") == hidden.transform:Find("Hips/Spine/Finger"))
-  assert(hidden:GetBoneOther("Toe") == nil)
+  assert(hidden:GetBoneOther("Hips/Spine/Finger") == hidden.transform:Find("Hips/Spine/Finger"))
+  assert(hidden:GetBoneOther("Finger") == nil)
 end)
 
 case("a skin keeps its bone list in order, with an empty place for a bone the skeleton lacks", function()

@@ -256,6 +256,31 @@ struct MarkedTrees {
   std::map<std::string, SubtreeMark> marks;
 };
 
+std::string NamesBelow(const Transform& parent) {
+  std::string names;
+  for (const Transform* child : parent.children()) names += child->name();
+  return names;
+}
+
+TEST(Transform, AParentInAnyOrderFillsAGapWithItsLastChildAndAnOrderedOneClosesIt) {
+  for (const bool anyOrder : {false, true}) {
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.transform().set_childrenInAnyOrder(anyOrder);
+    std::map<char, SceneObject*> children;
+    for (const char name : std::string("abcdef"))
+      children[name] = &SceneObject::Create(std::string(1, name), &parent.transform());
+    children['b']->transform().SetParent(nullptr);
+    children['e']->SetActive(false);
+    children['a']->DestroyImmediate();
+    children['f']->transform().SetAsFirstSibling();
+    children['c']->transform().SetParent(nullptr);
+    EXPECT_EQ(NamesBelow(parent.transform()), anyOrder ? "fed" : "fde");
+    for (int i = 0; i < parent.transform().childCount(); ++i)
+      EXPECT_EQ(parent.transform().GetChild(i).GetSiblingIndex(), i) << anyOrder;
+    parent.DestroyImmediate();
+  }
+}
+
 TEST(Transform, EveryChangeOfMembersOrderOrNamesGivesTheNodeAndItsAncestorsANewSubtreeVersion) {
   const struct {
     const char* event;

@@ -20,7 +20,10 @@ Test.install {
     Director = { timeline = "intro.timeline", endMode = "Stop", playOnActivation = true },
     children = { { name = "Voice", AudioSource = {} } },
   },
+  ["sound/VundoAudioMixer.mixer"] = { name = "Master", children = { { name = "Say_Story" } } },
 }
+Host.TimerManager.AddRoutine(Host.AudioManager.Init())
+Test.wait(function() return Host.AudioManager.isInitSuccessful end)
 
 EventDefine = { ASK = 1, DO_ACTION = 2, LAST = 3, FINISH_TOTALTIMELINE = 9 }
 local heard = {}
@@ -56,6 +59,10 @@ do -- A fresh load reports progress each frame, then 1 once, then completes with
   local instance = story.curObj
   assert(instance.name == "intro" and instance.transform.parent == story.transform)
   assert(Test.references("intro.tpl") == 1)
+  -- The voice group exists, but the sources are looked for with the search that skips the inactive
+  -- instance: the voice keeps the template's own output.
+  local voice = instance.transform:Find("Voice").sceneObject:GetComponent(E.AudioSource)
+  assert(Host.AudioManager.GetMixerGroup("Say_Story") ~= nil and voice.outputGroup == nil)
 
   -- Shown, it plays, and waits at the pause clip for the scripts' answer.
   story:ActiveStorySceneObject()

@@ -213,6 +213,8 @@ case("effect objects hide at the start, load their templates and show by name", 
   local loader = glow:GetComponent(Host.TemplateLoader)
   assert(loader.assetName == "Glow.tpl" and loader.isSetDepth and loader.m_CameraDepth == 3 and loader.completeDisabled)
   Test.wait(function() return not glow.activeSelf end, 5)
+  local fx = loader.loadSceneObject.transform:Find("FxCamera").sceneObject:GetComponent(E.Camera)
+  assert(fx.depth == 3, "the loaded template's camera draws at the effect depth, not at " .. fx.depth)
   stage:SetSceneEffectState(true, "EffectObj")
   assert(effect.activeSelf)
   stage:SetSceneEffectState(false, "EffectObj,Missing")

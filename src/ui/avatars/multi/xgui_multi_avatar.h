@@ -218,6 +218,8 @@ class XGUIMultiAvatar final : public Component {
   void UpdateBackgroundSprite();
   void CopyBackgroundSprite();
   void OnClick(PointerEventData& event);
+  /// The first camera of each loaded effect template, shown or not, takes its loader's depth.
+  void GiveEffectCamerasDepth();
 
   // Slots.
   /// The slot of the index or null, left in `tempPureAvatar`.

@@ -235,9 +235,15 @@ void XGUIMultiAvatar::LoadSceneEffect() {
       TemplateLoader& loader = object.GetOrAddComponent<TemplateLoader>();
       if (loader.assetName() != templateName) {
         loader.completeDisabled = true;
-        loader.set_assetName(templateName);
+        // Set before the name, which may load at once.
         loader.isSetDepth = true;
         loader.m_CameraDepth = effectDepth;
+        // The loader hides its object before it looks for an active camera, and so finds none: the
+        // instance's first camera, shown or not, takes the depth once it is in place.
+        const Callback<void()> depth{this, &XGUIMultiAvatar::GiveEffectCamerasDepth};
+        loader.onComplete.Remove(depth);
+        loader.onComplete.Add(depth);
+        loader.set_assetName(templateName);
         object.SetActive(true);
       } else {
         object.SetActive(false);
@@ -246,6 +252,18 @@ void XGUIMultiAvatar::LoadSceneEffect() {
     if (m_effectObj.contains(name)) continue;
     if (!loads) object.SetActive(false);
     m_effectObj[name] = &object;
+  }
+}
+
+void XGUIMultiAvatar::GiveEffectCamerasDepth() {
+  if (!m_SceneSceneObject) return;
+  for (const std::string& name : SplitAtCommas(effectObjNameStr)) {
+    if (name.find(c_LoadMarker) == std::string::npos) continue;
+    const Handle<Transform> child = m_SceneSceneObject->transform().Find(name);
+    const Handle<TemplateLoader> loader = child ? child->GetComponent<TemplateLoader>() : nullptr;
+    if (!loader || !loader->isSetDepth || !loader->loadSceneObject()) continue;
+    if (const Handle<Camera> camera = loader->loadSceneObject()->GetComponentInChildren<Camera>(true))
+      camera->depth = static_cast<float>(loader->m_CameraDepth);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/spring_bone.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/objects/layers.h"
 #include "scene/shadows/xproj_shadow.h"
 #include "ui/avatars/multi/xgui_multi_avatar.h"
@@ -468,8 +469,7 @@ void XGUIPureAvatar::Anim_SetAnimationControllerEx(const std::string& exName, in
 
 std::optional<std::string> XGUIPureAvatar::Anim_GetAnimationController(int partType) const {
   const Part part = m_XAvatar ? m_XAvatar->GetPart(partType) : nullptr;
-  if (!part) return std::nullopt;
-  return part->animationAssetName();
+  return part ? NullWhenEmpty(part->animationAssetName()) : std::nullopt;
 }
 
 Handle<Animator> XGUIPureAvatar::Anim_GetAnimator(int partType, bool /*isMainAvatar*/) const {

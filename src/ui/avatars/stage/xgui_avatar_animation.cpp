@@ -1,4 +1,5 @@
 #include "avatar/parts/xavatar_part.h"
+#include "engine/base/text.h"
 #include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "ui/avatars/stage/xgui_avatar.h"
 
@@ -129,8 +130,7 @@ void XGUIAvatar::Anim_SetAnimationControllerEx(const std::string& variant, int p
 
 std::optional<std::string> XGUIAvatar::Anim_GetAnimationController(int partType) const {
   const Part part = m_XAvatar ? m_XAvatar->GetPart(partType) : nullptr;
-  if (!part) return std::nullopt;
-  return part->animationAssetName();
+  return part ? NullWhenEmpty(part->animationAssetName()) : std::nullopt;
 }
 
 Handle<Animator> XGUIAvatar::Anim_GetAnimator(int partType, bool /*unused*/) const {

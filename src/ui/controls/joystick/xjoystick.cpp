@@ -164,10 +164,8 @@ void XJoystick::VirtualReset() {
   UpdateVirtualAxes({});
 }
 
-// Before its start a stick has found no knob: it has moved nothing, so there is nothing to undo, and
-// the axes it took may be another stick's.
+// With or without a knob: the axes exist only while the stick is enabled.
 void XJoystick::OnDisable() {
-  if (!m_JoystickPivot) return;
   VirtualReset();
   for (std::string* name : {&m_HorizontalVirtualAxis, &m_VerticalVirtualAxis}) {
     if (!name->empty()) VirtualInput::UnregisterAxis(*name);
