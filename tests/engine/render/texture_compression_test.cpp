@@ -105,13 +105,16 @@ TEST(TextureCompression, APictureTakesTheFormatTheDeviceSamplesAndLooksAsItDid) 
 
 TEST(TextureCompression, TheHighQualityOneComesCloser) {
   const Image picture = Photograph(64, false);
-  std::array<double, 2> errors{};
-  for (const bool highQuality : {false, true}) {
-    const Ref<Texture2D> texture = MakeAsset<Texture2D>(picture);
-    texture->Compress(highQuality);
-    errors[highQuality] = Compare(texture->ReadImage(), picture).meanError;
+  for (const auto& hidden : {std::vector<std::string>{}, c_S3tc}) {
+    Device::hiddenGraphicsExtensions = hidden;
+    std::array<double, 2> errors{};
+    for (const bool highQuality : {false, true}) {
+      const Ref<Texture2D> texture = MakeAsset<Texture2D>(picture);
+      texture->Compress(highQuality);
+      errors[highQuality] = Compare(texture->ReadImage(), picture).meanError;
+    }
+    EXPECT_LT(errors[1], errors[0]) << (hidden.empty() ? "DXT1" : "ASTC");
   }
-  EXPECT_LT(errors[1], errors[0]);
 }
 
 TEST(TextureCompression, WithoutS3tcOrAstcAPictureStaysAsItWasDecoded) {

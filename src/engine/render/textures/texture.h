@@ -102,7 +102,7 @@ class Texture2D final : public Texture {
   /// Compresses it into the format that the device samples and that keeps the picture best: DXT1,
   /// or DXT5 when some pixel is not opaque, where the device has S3TC; else ASTC, 6 x 6 or with alpha
   /// 4 x 4. Where it has neither, and for Alpha8 and a texture that is compressed already, nothing
-  /// changes. `highQuality` takes about ten times as long, on a few threads, for a closer likeness.
+  /// changes. `highQuality` takes several times as long, for a closer likeness.
   void Compress(bool highQuality);
 
   using Texture::ReadImage;

@@ -106,7 +106,7 @@ class AstcCodec {
   }
 
   static void Make(Context& codec, int side, Use use) {
-    const float effort = use == Use::HighQuality ? ASTCENC_PRE_FAST : ASTCENC_PRE_FASTEST;
+    const float effort = use == Use::HighQuality ? ASTCENC_PRE_MEDIUM : ASTCENC_PRE_FASTEST;
     const unsigned flags = use == Use::Decompress ? ASTCENC_FLG_DECOMPRESS_ONLY : 0;
     astcenc_config config{};
     Check(astcenc_config_init(ASTCENC_PRF_LDR, side, side, 1, effort, flags, &config), "configure");

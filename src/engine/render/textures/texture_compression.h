@@ -9,9 +9,9 @@
 namespace waystone {
 
 /// Encodes a level of pixels into a compressed format, block by block. `highQuality` searches
-/// longer for the colours of each block: slower by about ten times, and closer to the picture. The
-/// work is shared out over the thread pool; the call returns with the blocks. Plain data, for any
-/// thread.
+/// longer for the colours of each block: slower by several times, and closer to the picture. The
+/// work is shared out over the machine's cores; the call returns with the blocks. Plain data, for
+/// any thread.
 Bytes CompressLevel(const Image& level, TextureFormat format, bool highQuality);
 
 /// The pixels of a level of blocks of a compressed format. Throws when `blocks` does not have the
