@@ -21,6 +21,7 @@
 #include "engine/device/device.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "media/audio/audio_manager.h"
@@ -65,6 +66,7 @@ void Launcher::OnStart() {
 }
 
 void Launcher::ConfigureEngine() {
+  QualitySettings::textureMipLimit = 0;
   Frame::set_targetFrameRate(c_FrameRate);
   LaunchModes::assetBundleMode = true;
   AssetDownloadManager::LogEnabled = true;

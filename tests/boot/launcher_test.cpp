@@ -21,6 +21,7 @@
 #include "engine/canvas/hits/rect_utility.h"
 #include "engine/device/device.h"
 #include "engine/objects/frame.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "platform/device/screen_orientation_component.h"
 #include "story/bridge/xs_interface.h"
@@ -136,6 +137,19 @@ TEST_F(StartUp, KeepsTheScreenFromSleeping) {
   Start();
   EXPECT_TRUE(test::RunUntil([] { return Screen::sleepTimeout() == Screen::c_NeverSleep; }, 5));
   EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+TEST_F(StartUp, SamplesTexturesAtFullResolutionAndReportsTheFirstASTCFormatMissing) {
+  QualitySettings::textureMipLimit = 2;
+  Device::hiddenGraphicsExtensions = {"GL_KHR_texture_compression_astc_ldr"};
+  server.Fail("/sd/extend", WebServer::Fault::Error500, 1);
+  Start();
+  ASSERT_TRUE(ReachesMain());
+  EXPECT_EQ(QualitySettings::textureMipLimit, 0);
+  const auto reports = std::ranges::count_if(test::Logs(), [](const test::LogLine& line) {
+    return line.channel == LogChannel::Error && line.text.find("IsSupportsASTC : 48") != std::string::npos;
+  });
+  EXPECT_EQ(reports, 2) << "one for each attempt";
 }
 
 TEST_F(StartUp, DevelopmentBuildsAddTheProfilerBeforeTheOrientationWatcher) {

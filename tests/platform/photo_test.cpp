@@ -132,6 +132,29 @@ TEST_F(Photo, FindsTheJpegQualityForASizeAStepAFrame) {
   EXPECT_EQ(error, "error");
 }
 
+TEST_F(Photo, ALoadedPictureIsHandedOnThenCompressedAndStillEncodes) {
+  Image picture(32, 32, Color32(40, 160, 220));
+  ReplaceFile(Device::saveFolder + "/photo.png", std::string(AsText(picture.EncodePng())));
+  Ref<Texture2D> loaded;
+  std::optional<TextureFormat> handedOn;
+  photo->loadComplete = [&](Ref<Texture2D> texture, const std::string&) {
+    handedOn = texture->format();
+    loaded = texture;
+  };
+  photo->StartRoutine(photo->LoadImage(Device::saveFolder + "/photo.png"));
+  ASSERT_TRUE(test::RunUntil([&] { return !!loaded; }));
+  EXPECT_EQ(handedOn, TextureFormat::RGBA32);
+  EXPECT_EQ(loaded->format(), TextureFormat::DXT1);
+  const Color32 read = Color32(loaded->GetPixel(16, 16));
+  EXPECT_NEAR(read.r, 40, 4);
+  EXPECT_NEAR(read.g, 160, 4);
+  EXPECT_NEAR(read.b, 220, 4);
+  std::vector<int> qualities;
+  photo->CompressFunc.Add([&](int quality) { qualities.push_back(quality); });
+  photo->CompressTexture(loaded, 1 << 20);
+  EXPECT_THAT(qualities, ElementsAre(75));
+}
+
 TEST(PhoneVibration, ShakesTwiceOverTheDurationAndOnlyLogsVibrate) {
   PhoneVibration& vibration = SceneObject::Create("v").AddComponent<PhoneVibration>();
   EXPECT_EQ(test::CountLogs("震动=========="), 1);  // when it was enabled

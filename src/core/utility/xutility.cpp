@@ -9,16 +9,13 @@
 #include "engine/device/device.h"
 #include "engine/objects/layers.h"
 #include "engine/physics/physics.h"
-#include "engine/render/textures/compressed_formats.h"
+#include "engine/render/textures/texture_format.h"
 
 namespace waystone {
 namespace {
 
 constexpr int64_t c_Kilobyte = 1024;
 constexpr int64_t c_Megabyte = 1024 * c_Kilobyte;
-
-constexpr int c_FirstAstcFormat = 48;
-constexpr std::array c_AstcBlockSides{4, 5, 6, 8, 10, 12};
 
 bool IsPinchComponent(std::string_view name) {
   return name == "MultipleFingerScaleTouch" || name == "MultipleFingerScaleTouchNew";
@@ -126,11 +123,12 @@ bool XUtility::IsNetworkValid() { return Device::reachability() != Reachability:
 bool XUtility::IsNetworkWifi() { return Device::reachability() == Reachability::Lan; }
 bool XUtility::IsNetwork4G() { return Device::reachability() == Reachability::Carrier; }
 
-// The six formats with alpha follow the six without, and a device has both of a block size or neither.
 int XUtility::IsSupportsASTC() {
-  const auto lacking = std::ranges::find_if_not(c_AstcBlockSides, &SupportsAstc);
-  if (lacking == c_AstcBlockSides.end()) return -1;
-  return c_FirstAstcFormat + static_cast<int>(lacking - c_AstcBlockSides.begin());
+  for (auto format = TextureFormat::ASTC_RGB_4x4; format <= TextureFormat::ASTC_RGBA_12x12;
+       format = static_cast<TextureFormat>(static_cast<int>(format) + 1)) {
+    if (!SupportsTextureFormat(format)) return static_cast<int>(format);
+  }
+  return -1;
 }
 
 int XUtility::ToLuaFuncSuppy(std::string_view mark) {

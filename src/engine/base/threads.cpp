@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <latch>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -121,5 +122,18 @@ void MainThread::DropPosted() { Posted().TakeAll(); }
 
 void ThreadPool::Run(std::function<void()> task) { Pool().Run(std::move(task)); }
 void ThreadPool::Join() { Pool().Join(); }
+
+void ThreadPool::RunEach(int count, const std::function<void(int)>& work) {
+  if (count <= 0) return;
+  std::latch done(count - 1);
+  for (int part = 1; part < count; ++part) {
+    Pool().Run([&work, &done, part] {
+      work(part);
+      done.count_down();
+    });
+  }
+  work(0);
+  done.wait();
+}
 
 }  // namespace waystone

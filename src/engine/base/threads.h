@@ -24,6 +24,9 @@ class ThreadPool {
  public:
   /// An exception that leaves `task` is logged.
   static void Run(std::function<void()> task);
+  /// Runs `work(0)` to `work(count - 1)` side by side, one of them on the calling thread, and returns
+  /// once all have. For work that is split into parts; `work` must not throw.
+  static void RunEach(int count, const std::function<void(int)>& work);
   /// Waits for every task, then ends the threads. Later tasks start new ones.
   static void Join();
 };

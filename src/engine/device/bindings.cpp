@@ -23,6 +23,7 @@ BINDINGS(Device) {
       .StaticField("platform", &Device::platform)
       .StaticField("deviceName", &Device::deviceName)
       .StaticField("graphicsDeviceName", &Device::graphicsDeviceName)
+      .StaticField("hiddenGraphicsExtensions", &Device::hiddenGraphicsExtensions)
       .StaticProperty("isMobile", &Device::isMobile)
       .StaticProperty("reachability", &Device::reachability, &Device::set_reachability);
 

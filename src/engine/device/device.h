@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace waystone {
 
@@ -22,6 +23,10 @@ struct Device {
   static std::string deviceName;
   /// Filled in by the renderer, unless it is set already.
   static inline std::string graphicsDeviceName;
+  /// Extensions of the graphics context that the renderer takes to be missing though the context
+  /// offers them: tests hide some to stand for a lesser device. A change applies to textures that
+  /// are compressed or uploaded afterwards.
+  static inline std::vector<std::string> hiddenGraphicsExtensions;
 
   static bool isMobile() { return platform != Platform::Desktop; }
 

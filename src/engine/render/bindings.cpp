@@ -34,6 +34,7 @@ BINDINGS(Graphics) {
   registry.Class<QualitySettings>("Engine.QualitySettings")
       .StaticField("antiAliasing", &QualitySettings::antiAliasing)
       .StaticField("bufferScale", &QualitySettings::bufferScale)
+      .StaticField("textureMipLimit", &QualitySettings::textureMipLimit)
       .StaticField("shadows", &QualitySettings::shadows)
       .StaticField("shadowResolution", &QualitySettings::shadowResolution)
       .StaticField("preset", &QualitySettings::preset);

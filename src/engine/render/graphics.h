@@ -38,6 +38,9 @@ struct QualitySettings {
   static inline int antiAliasing = 0;
   /// The share of the width and height at which cameras with dynamic resolution draw.
   static inline Vector2 bufferScale = Vector2::one;
+  /// How many of the largest levels every texture with a mip chain leaves out as it is sampled: 0
+  /// draws them at full resolution, 1 at half. A texture with fewer levels samples its last.
+  static inline int textureMipLimit = 0;
 
   // Kept for the game, whose own projectors and shaders make the shadows.
   static inline ShadowQuality shadows = ShadowQuality::Disable;

@@ -107,6 +107,7 @@ Routine UploadPhoto::LoadImage(std::string imagePath) {
       img->set_sprite(
           MakeAsset<Sprite>(*texture, Rect(0, 0, texture->size().x, texture->size().y), Vector2(0.5f, 0.5f)));
     }
+    texture->Compress(true);
   } else {
     XLogger::ERROR(problem);
     if (loadComplete) loadComplete(texture, "error");

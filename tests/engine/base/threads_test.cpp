@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <latch>
 
 #include "tests/support/harness.h"
@@ -28,6 +30,21 @@ TEST(Threads, BlockedTasksHoldUpNoOtherAndReportOnTheMainThread) {
   EXPECT_EQ(heard, c_Tasks);
   EXPECT_EQ(finished, c_Tasks);
   Log::RemoveListener(listener);
+}
+
+TEST(Threads, EachPartRunsOnceSideBySideAndAllAreDoneOnReturn) {
+  constexpr int c_Parts = 6;
+  std::latch allRunning(c_Parts);
+  std::array<int, c_Parts> runs{};
+  std::atomic<int> onCaller = 0;
+  ThreadPool::RunEach(c_Parts, [&](int part) {
+    allRunning.arrive_and_wait();  // would never return if the parts ran one after another
+    ++runs[part];
+    onCaller += MainThread::IsCurrent();
+  });
+  EXPECT_EQ(runs, (std::array<int, c_Parts>{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(onCaller, 1);
+  ThreadPool::RunEach(0, [](int) { ADD_FAILURE() << "no part to run"; });
 }
 
 }  // namespace

@@ -16,6 +16,16 @@ void ReadPixels(Texture2D& texture, Rect area, int x, int y, RenderTexture* sour
   texture.SetPixels(image, x, y);
 }
 
+constexpr std::array c_TextureFormats{TextureFormat::RGBA32,         TextureFormat::RGB24,
+                                      TextureFormat::Alpha8,         TextureFormat::DXT1,
+                                      TextureFormat::DXT5,           TextureFormat::ASTC_RGB_4x4,
+                                      TextureFormat::ASTC_RGB_5x5,   TextureFormat::ASTC_RGB_6x6,
+                                      TextureFormat::ASTC_RGB_8x8,   TextureFormat::ASTC_RGB_10x10,
+                                      TextureFormat::ASTC_RGB_12x12, TextureFormat::ASTC_RGBA_4x4,
+                                      TextureFormat::ASTC_RGBA_5x5,  TextureFormat::ASTC_RGBA_6x6,
+                                      TextureFormat::ASTC_RGBA_8x8,  TextureFormat::ASTC_RGBA_10x10,
+                                      TextureFormat::ASTC_RGBA_12x12};
+
 }  // namespace
 
 BINDINGS(Textures) {
@@ -29,10 +39,8 @@ BINDINGS(Textures) {
       .Value("Clamp", TextureWrapMode::Clamp)
       .Value("Mirror", TextureWrapMode::Mirror);
 
-  registry.Enum<TextureFormat>("Engine.TextureFormat")
-      .Value("RGBA32", TextureFormat::RGBA32)
-      .Value("RGB24", TextureFormat::RGB24)
-      .Value("Alpha8", TextureFormat::Alpha8);
+  auto formats = registry.Enum<TextureFormat>("Engine.TextureFormat");
+  for (const TextureFormat format : c_TextureFormats) formats.Value(NameOf(format), format);
 
   registry.Enum<RenderTextureFormat>("Engine.RenderTextureFormat")
       .Value("ARGB32", RenderTextureFormat::ARGB32)
@@ -70,6 +78,7 @@ BINDINGS(Textures) {
       .Method("SetPixel", &Texture2D::SetPixel)
       .Method("Reinitialize", &Texture2D::Reinitialize)
       .Method("LoadImage", &Texture2D::LoadImage)
+      .Method("Compress", &Texture2D::Compress)
       .Method("ReadPixels", &ReadPixels, Defaults(0, 0, nullptr));
 
   const Defaults plainTarget(0, RenderTextureFormat::ARGB32, 1);

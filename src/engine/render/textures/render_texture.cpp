@@ -2,9 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/gl_extensions.h"
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/graphics.h"
-#include "engine/render/screen.h"
 
 namespace waystone {
 namespace {
@@ -46,11 +46,6 @@ int MostSamples(GLenum storage) {
   return samples;
 }
 
-bool HasExtension(std::string_view name) {
-  Screen::Open();
-  return Contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name);
-}
-
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format,
@@ -61,8 +56,8 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
       m_Samples(format == RenderTextureFormat::Depth ? 1 : std::max(antiAliasing, 1)) {}
 
 bool RenderTexture::Supports(RenderTextureFormat format) {
-  return format != RenderTextureFormat::ARGBHalf || HasExtension("GL_EXT_color_buffer_half_float") ||
-         HasExtension("GL_EXT_color_buffer_float");
+  return format != RenderTextureFormat::ARGBHalf || gl::HasExtension("GL_EXT_color_buffer_half_float") ||
+         gl::HasExtension("GL_EXT_color_buffer_float");
 }
 
 // It may be needed in the middle of a camera's draws, as a texture that nothing has drawn into yet.

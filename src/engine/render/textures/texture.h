@@ -6,6 +6,7 @@
 #include "engine/objects/asset.h"
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/textures/image.h"
+#include "engine/render/textures/texture_format.h"
 
 namespace waystone {
 
@@ -25,7 +26,8 @@ class Texture : public Asset {
   Image ReadImage() { return ReadImage({0, 0, m_Width, m_Height}); }
   Color GetPixel(int x, int y) { return ReadImage({x, y, 1, 1}).pixels[0].ToColor(); }
 
-  /// Makes it what the active GL texture unit samples. For the renderer.
+  /// Makes it what the active GL texture unit samples. For the renderer. A texture with a mip chain
+  /// samples from the level QualitySettings::textureMipLimit names, or its last when it has fewer.
   void Bind();
 
   FilterMode filterMode = FilterMode::Bilinear;
@@ -38,25 +40,36 @@ class Texture : public Asset {
   virtual void BindCurrentContents() = 0;
   virtual bool hasMipmaps() const { return false; }
   virtual bool canBeFiltered() const { return true; }
+  /// The level that sampling starts from.
+  virtual int firstSampledLevel() const { return 0; }
   /// Makes a new GL texture and binds it.
   void CreateGlTexture();
   void CheckArea(PixelRect area) const;
+  /// The sampling is set again at the next bind: the texture's parameters were changed behind it.
+  void ForgetSampling() { m_AppliedSampling.reset(); }
 
   int m_Width;
   int m_Height;
   GlObject m_GlTexture;
 
  private:
-  void ApplySampling();
+  struct Sampling {
+    FilterMode filter;
+    TextureWrapMode wrap;
+    int firstLevel;
+    bool operator==(const Sampling&) const = default;
+  };
 
-  std::optional<std::pair<FilterMode, TextureWrapMode>> m_AppliedSampling;
+  void ApplySampling(const Sampling& sampling);
+
+  std::optional<Sampling> m_AppliedSampling;
 };
 
-/// Alpha8 has one byte a pixel and samples as white with that alpha. RGB24 takes four bytes a pixel
-/// like RGBA32, and is opaque whatever the fourth says.
-enum class TextureFormat { RGBA32, RGB24, Alpha8 };
-
 /// A texture whose pixels come from memory. Changes show at once.
+///
+/// One in a compressed format keeps its blocks on the device as they are where the device samples
+/// that format, and decodes them on their way to it where it does not. Compressing a texture with a
+/// mip chain compresses each of its levels, made anew from the first.
 class Texture2D final : public Texture {
  public:
   /// All zeros at first.
@@ -73,14 +86,24 @@ class Texture2D final : public Texture {
 
   TextureFormat format() const { return m_Format; }
 
-  /// Replaces an area with rows in the texture's format, from the bottom up and without padding.
+  /// Replaces an area with rows in the texture's format, from the bottom up and without padding. A
+  /// compressed texture takes only the whole of it: its blocks, row by row from the bottom, and those
+  /// of every smaller level after them when it has a mip chain.
   void Update(PixelRect area, std::span<const uint8_t> rows);
+  /// Throws for a compressed texture.
   void SetPixels(const Image& image, int x = 0, int y = 0);
   void SetPixel(int x, int y, Color color) { SetPixels(Image(1, 1, color), x, y); }
-  /// Another size, all zeros.
+  /// Another size, all zeros, in the same format.
   void Reinitialize(int width, int height);
-  /// Takes size and pixels from a PNG or JPEG file. False, changing nothing, when it is neither.
+  /// Takes size and pixels from a PNG or JPEG file, as RGBA32. False, changing nothing, when it is
+  /// neither.
   bool LoadImage(std::string_view file);
+
+  /// Compresses it into the format that the device samples and that keeps the picture best: DXT1,
+  /// or DXT5 when some pixel is not opaque, where the device has S3TC; else ASTC, 6 x 6 or with alpha
+  /// 4 x 4. Where it has neither, and for Alpha8 and a texture that is compressed already, nothing
+  /// changes. `highQuality` takes several times as long, for a closer likeness.
+  void Compress(bool highQuality);
 
   using Texture::ReadImage;
   Image ReadImage(PixelRect area) override;
@@ -88,15 +111,27 @@ class Texture2D final : public Texture {
  private:
   void BindCurrentContents() override;
   bool hasMipmaps() const override { return m_HasMipmaps; }
+  int firstSampledLevel() const override;
   size_t bytesPerPixel() const { return m_Format == TextureFormat::Alpha8 ? 1 : sizeof(Color32); }
+  int levelCount() const;
+  /// Of everything kept in memory until it moves to the device.
+  size_t storedSize() const;
   void Upload();
+  void UploadBlocks(std::span<const uint8_t> blocks);
+  void UpdateBlocks(PixelRect area, std::span<const uint8_t> blocks);
   Image ReadFromMemory(PixelRect area) const;
   Image ReadFromDevice(PixelRect area);
+  /// Draws it, as the device samples it, and reads what was drawn.
+  Image ReadByDrawing(PixelRect area);
 
   TextureFormat m_Format;
   bool m_HasMipmaps;
   bool m_MipmapsAreStale = true;
-  /// The pixels until they move to the device; empty while all are zero.
+  /// The device holds the blocks of a compressed format as they are, not decoded.
+  bool m_DeviceHoldsBlocks = false;
+  /// While it is read back: the first level is sampled, whatever the mip limit.
+  bool m_IsReadBack = false;
+  /// The pixels or blocks until they move to the device; empty while all are zero.
   Bytes m_Pending;
 };
 

@@ -63,6 +63,7 @@ Routine XImage::DownLoaderAsync() {
   co_await request->Send();
   const Ref<Texture2D> texture = MakeAsset<Texture2D>(1, 1);
   if (!request->error().empty() || !texture->LoadImage(request->bytes())) co_return;
+  texture->Compress(false);
   texture->set_name(c_WebPictureName);
   SetSprite(MakeAsset<Sprite>(*texture));
 }

@@ -90,9 +90,9 @@ void XImageFile::ShowBytes(const std::string& bytes, std::string_view source) {
 }
 
 bool XImageFile::CreateSprite(std::string_view bytes) {
-  // Texture compression is left out: pictures stay as decoded.
-  const Ref<Texture2D> texture = MakeAsset<Texture2D>(4, 4);
+  const Ref<Texture2D> texture = MakeAsset<Texture2D>(4, 4, TextureFormat::DXT1, false);
   if (!texture->LoadImage(bytes)) return false;
+  texture->Compress(true);
   const Vector2 size = texture->size();
   set_sprite(MakeAsset<Sprite>(*texture, Rect{0, 0, size.x, size.y}, Vector2{0.5f, 0.5f}));
   set_visible(true);
