@@ -3,6 +3,7 @@
 #include "assets/asset_manager.h"
 #include "assets/asset_utility.h"
 #include "assets/policy/assets_record.h"
+#include "assets/policy/default_asset_loader_options.h"
 #include "assets/policy/game_loader_options.h"
 #include "assets/version/version_records.h"
 #include "core/config/asset_define.h"
@@ -72,12 +73,25 @@ TEST(LoadingPolicy, ABundleIsBuiltInOnlyWhenBothListsAgree) {
   for (const char* name : {"changed", "left out", "new", "unknown"})
     EXPECT_FALSE(policy.GetAssetBundleIsBuildin(name));
 
-  AssetDefine::RemoteDownloadUrl = "http://main/";
   AssetDefine::RemoteSpareUrls = {"http://spare"};
-  EXPECT_EQ(policy.GetAssetDownloadUrl("files", -1), "http://main//files");
-  EXPECT_EQ(policy.GetAssetDownloadUrl("files", 0), "http://spare/files");
   EXPECT_EQ(policy.GetAssetDownloadUrl("files", 1), "");
   EXPECT_EQ(test::CountLogs("RemoteSpareUrls.Count:1 index:1"), 1);
+}
+
+TEST(LoadingPolicy, PutsOneSlashBetweenEveryAddressAndThePath) {
+  const GameLoaderOptions game;
+  const DefaultAssetLoaderOptions neutral;
+  for (const std::string closing : {"", "/", "//"}) {
+    AssetDefine::RemoteDownloadUrl = "http://main/sample/Android" + closing;
+    AssetDefine::RemoteSpareUrls = {"http://spare/Android" + closing};
+    for (const AssetLoaderOptions* policy : std::initializer_list<const AssetLoaderOptions*>{&game, &neutral}) {
+      for (const char* path : {"files", "/files"}) {
+        EXPECT_EQ(policy->GetAssetDownloadUrl(path, AssetLoaderOptions::c_MainAddress),
+                  "http://main/sample/Android/files");
+        EXPECT_EQ(policy->GetAssetDownloadUrl(path, 0), "http://spare/Android/files");
+      }
+    }
+  }
 }
 
 TEST(LoadingPolicy, WithoutAManifestNothingLoads) {

@@ -6,6 +6,7 @@
 #include "assets/download/stall_watch.h"
 #include "assets/download/xweb_file_client.h"
 #include "assets/loading/asset_loader_options.h"
+#include "assets/policy/default_asset_loader_options.h"
 #include "assets/policy/xasset_manifest.h"
 #include "boot/update/launch_update.h"
 #include "boot/update/update_utility.h"
@@ -150,7 +151,8 @@ LaunchUpdate::Version LaunchUpdate::ReadBuildinVersion() {
 Routine LaunchUpdate::CheckRemoteVersionRoutine() {
   ForgetRemoteFiles();
   const std::string url =
-      AssetDefine::RemoteDownloadUrl + c_VersionFileName + "?v=" + UpdateUtility::AddressTimeStamp();
+      DefaultAssetLoaderOptions::JoinAddress(AssetDefine::RemoteDownloadUrl, c_VersionFileName) +
+      "?v=" + UpdateUtility::AddressTimeStamp();
   RecordLogger(Format("CheckRemoteVersionRoutine. remoteVerUrl: {0}", url));
   const auto request = WebRequest::Get(url);
   request->set_maxBytes(c_MaxVersionBytes);

@@ -208,6 +208,26 @@ TEST_F(HotUpdate, TheSpareAddressCarriesTheUpdate) {
   ExpectPublishedRelease();
 }
 
+// The test server merges slashes; many do not, and would answer "//files" with 404.
+TEST_F(HotUpdate, AsksEveryAddressWithOneSlashBeforeThePath) {
+  test::WebServer spare;
+  spare.Serve(published);
+  server.Fail("/files", Fault::Drop);
+  for (const std::string closing : {"", "/"}) {
+    AssetDefine::RemoteDownloadUrl = server.url() + closing;
+    AssetDefine::RemoteSpareUrls = {spare.url() + closing};
+    ASSERT_TRUE(Start());
+    ExpectPublishedRelease();
+    for (const test::WebServer* each : {&server, &spare}) {
+      EXPECT_THAT(each->requests(), Each(Field(&test::WebServer::Request::target, Not(HasSubstr("//")))));
+    }
+    EXPECT_THAT(spare.paths(), testing::Contains("/files"));
+    ForgetDownloads();
+    server.ForgetRequests();
+    spare.ForgetRequests();
+  }
+}
+
 TEST_F(HotUpdate, ASelfSignedServerIsRefused) {
   test::WebServer impostor(test::WebServer::Security::SelfSigned);
   impostor.Serve(published);
