@@ -49,6 +49,8 @@ TEST(XAssetManifest, RefusesAFaultyOne) {
       {R"("a", "a")", "{}, {}", "", "", "listed twice"},
       {R"("a")", "", "", "", "1 bundle names but 0 infos"},
       {R"("a")", R"({ "m_AssetBundleDependencies": [1] })", "", "", "not listed"},
+      {R"("a", "b", "c")", R"({ "m_AssetBundleDependencies": [1] }, { "m_AssetBundleDependencies": [2] },
+          { "m_AssetBundleDependencies": [1] })", "", "", "the bundles need each other: b -> c -> b"},
       {R"("a")", "{}", R"("x")", "-1", "not listed"},
       {R"("a")", "{}", R"("x", "y")", "0", "2 asset names but 1 ids"},
       {R"("a")", "{}", R"("x", "x")", "0, 0", "listed twice"}};

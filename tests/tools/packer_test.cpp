@@ -81,6 +81,8 @@ TEST(Packer, NamesTheFaultyFileAndWritesNothing) {
       {{{"a/x.txt", ""}, {"b/X.txt", ""}}, "b/X.txt: the name X.txt is taken by a/x.txt"},
       {{{"scripts/a.b.lua", ""}, {"scripts/a/b.lua", ""}}, "the name a.b.txt is taken"},
       {{{"a/x.png.settings", "{}"}}, "a/x.png.settings"},
+      {{{"a/x.tpl", R"({ "template": "y" })"}, {"b/y.tpl", R"({ "template": "z" })"}, {"a/z.tpl", "{}"}},
+       "is in a circle of bundles that need each other"},
       {{{"a/x.tpl", std::string("{}\0{", 3)}}, "x.tpl: parse error at line 1, column 3: text after the value"},
       {{{"pack.json", R"({ "bundles": { "a": { "tag": 300 } } })"}}, "pack.json: tag: expected"},
       {{{"a/x.scene", c_MarkedScene}, {"b/x.navmesh", ""}},
