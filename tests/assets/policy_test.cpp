@@ -50,7 +50,8 @@ TEST(XAssetManifest, RefusesAFaultyOne) {
       {R"("a")", "", "", "", "1 bundle names but 0 infos"},
       {R"("a")", R"({ "m_AssetBundleDependencies": [1] })", "", "", "not listed"},
       {R"("a", "b", "c")", R"({ "m_AssetBundleDependencies": [1] }, { "m_AssetBundleDependencies": [2] },
-          { "m_AssetBundleDependencies": [1] })", "", "", "the bundles need each other: b -> c -> b"},
+          { "m_AssetBundleDependencies": [1] })",
+       "", "", "the bundles need each other: b -> c -> b"},
       {R"("a")", "{}", R"("x")", "-1", "not listed"},
       {R"("a")", "{}", R"("x", "y")", "0", "2 asset names but 1 ids"},
       {R"("a")", "{}", R"("x", "x")", "0, 0", "listed twice"}};
@@ -86,7 +87,8 @@ TEST(LoadingPolicy, PutsOneSlashBetweenEveryAddressAndThePath) {
   for (const std::string closing : {"", "/", "//"}) {
     AssetDefine::RemoteDownloadUrl = "http://main/sample/Android" + closing;
     AssetDefine::RemoteSpareUrls = {"http://spare/Android" + closing};
-    for (const AssetLoaderOptions* policy : std::initializer_list<const AssetLoaderOptions*>{&game, &neutral}) {
+    for (const AssetLoaderOptions* policy :
+         std::initializer_list<const AssetLoaderOptions*>{&game, &neutral}) {
       for (const char* path : {"files", "/files"}) {
         EXPECT_EQ(policy->GetAssetDownloadUrl(path, AssetLoaderOptions::c_MainAddress),
                   "http://main/sample/Android/files");

@@ -85,7 +85,8 @@ std::optional<std::string> ListedBundle(const std::string& bundle) {
   const XAssetsFiles::FileStruct* listed =
       XAssetsFiles::s_CurrentAssets ? XAssetsFiles::s_CurrentAssets->Find(bundle) : nullptr;
   if (!listed) return std::nullopt;
-  if (std::optional<std::string> saved = TryReadFile(SavedPath(bundle)); saved && Md5::Of(*saved) == listed->md5)
+  if (std::optional<std::string> saved = TryReadFile(SavedPath(bundle));
+      saved && Md5::Of(*saved) == listed->md5)
     return saved;
   const AssetLoaderOptions& policy = *AssetLoaderOptions::s_Current;
   if (!policy.GetAssetBundleIsBuildin(bundle)) return std::nullopt;
@@ -222,7 +223,8 @@ void LaunchUpdate::CheckBundleCrcs() {
   const Handle<Bundle> bundle = Bundle::OpenFile(path);
   try {
     const std::vector<std::string> names = bundle ? bundle->assetNames() : std::vector<std::string>();
-    const Ref<XAssetManifest> manifest = bundle ? bundle->Load<XAssetManifest>(names.empty() ? "" : names.front()) : nullptr;
+    const Ref<XAssetManifest> manifest =
+        bundle ? bundle->Load<XAssetManifest>(names.empty() ? "" : names.front()) : nullptr;
     error = manifest ? BundleCrcError(*manifest) : "it holds no manifest";
   } catch (const std::exception& exception) {
     error = exception.what();

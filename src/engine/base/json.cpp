@@ -1,8 +1,8 @@
 #include "engine/base/json.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include "engine/base/error.h"
 #include "engine/base/format.h"

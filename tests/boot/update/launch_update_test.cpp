@@ -1,8 +1,7 @@
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include <csignal>
-
-#include <nlohmann/json.hpp>
 
 #include "assets/asset_manager.h"
 #include "assets/asset_utility.h"
@@ -209,7 +208,8 @@ TEST_F(HotUpdate, AManifestWithAWrongCrcIsRefusedBeforeTheCommitAndTheInstalledO
   PublishManifest(PrintJson(record));
 
   EXPECT_FALSE(Start());
-  EXPECT_THAT(screen->alert, AllOf(HasSubstr("CheckBundleCrcs() manifest error !"), HasSubstr("the CRC of hud.asset")));
+  EXPECT_THAT(screen->alert,
+              AllOf(HasSubstr("CheckBundleCrcs() manifest error !"), HasSubstr("the CRC of hud.asset")));
   EXPECT_EQ(ReadFile(Saved("xassetmanifest")), installedManifest);
   EXPECT_EQ(ReadFile(Saved("version.txt")), installedVersion);
 

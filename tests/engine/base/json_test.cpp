@@ -26,7 +26,8 @@ TEST(ParseJson, RefusesTextAfterTheValueAndNamesItsPlace) {
       {"[\"a\0b\"]"s, "parse error at line 1, column 4: syntax error"},
       {"{} x", "parse error at line 1, column 4: syntax error"},
   };
-  for (const auto& [text, message] : cases) EXPECT_THAT(ErrorOf([&] { ParseJson(text); }), testing::HasSubstr(message));
+  for (const auto& [text, message] : cases)
+    EXPECT_THAT(ErrorOf([&] { ParseJson(text); }), testing::HasSubstr(message));
   EXPECT_EQ(ParseJson(" {\"nodes\": []}\n\t "), Json::parse(R"({"nodes": []})"));
 }
 

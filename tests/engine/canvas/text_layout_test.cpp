@@ -53,7 +53,8 @@ TEST(TextLayout, LaysOutEveryCharacter) {
       codes += {U'a', code, code};
     }
     const TextLayout layout = LayOut(FromCodePoints(codes), {{0, 0, 4 * c_Size, 1e9f}}, Markup::Plain);
-    EXPECT_EQ(layout.lines().back().end, Count(layout.characters())) << std::hex << static_cast<uint32_t>(first);
+    EXPECT_EQ(layout.lines().back().end, Count(layout.characters()))
+        << std::hex << static_cast<uint32_t>(first);
   }
 }
 
@@ -63,7 +64,8 @@ TEST(TextLayout, BreaksBetweenFlagsNeverInsideOne) {
   ASSERT_GT(indicator, 0);
   EXPECT_EQ(Shown(LayOut(flags, {{0, 0, 3 * indicator + 0.5f, 500}})),
             "\U0001F1E8\U0001F1F3|\U0001F1EF\U0001F1F5|\U0001F1F0\U0001F1F7");
-  EXPECT_EQ(Shown(LayOut("a\U0001F1E8\U0001F1F3b\uFFFF", {{0, 0, 2000, 500}})), "a\U0001F1E8\U0001F1F3b\uFFFF");
+  EXPECT_EQ(Shown(LayOut("a\U0001F1E8\U0001F1F3b\uFFFF", {{0, 0, 2000, 500}})),
+            "a\U0001F1E8\U0001F1F3b\uFFFF");
 }
 
 TEST(TextLayout, CutsOffWhatDoesNotFit) {

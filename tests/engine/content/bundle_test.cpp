@@ -85,7 +85,8 @@ TEST(Bundle, DecodesAFileAndAllItNeedsOffTheMainThread) {
 // files decoded at once could take one slot, and a timeline would find its clip destroyed.
 TEST(Bundle, DecodingOffTheMainThreadMakesNoObject) {
   const std::pair<std::string, std::string> files[] = {
-      {"pan.anim", R"({ "tracks": [{ "property": "localPosition", "keys": [[0, 0, 1, 4], [1.5, 1, 1, 3]] }] })"},
+      {"pan.anim",
+       R"({ "tracks": [{ "property": "localPosition", "keys": [[0, 0, 1, 4], [1.5, 1, 1, 3]] }] })"},
       {"hero.timeline", R"({ "tracks": [{ "type": "AnimationTrackAsset", "name": "Camera", "clips": [
                              { "start": 0, "duration": 1.5, "asset": { "clip": "pan.anim" } }] }] })"},
       {"stage.tpl", R"({ "children": [{ "name": "Camera" }] })"},

@@ -93,9 +93,10 @@ Ref<Font> LoadSystemFont(const std::string& family, const char* language) {
 Ref<Font> LoadOwnFont() {
   if (const std::optional<FontFile> own = MatchSystemFont(c_OwnFamily, nullptr, Matching::SameFamily))
     return LoadFontFile(*own, c_OwnFamily);
-  Log::Warning(Format("The font \"{0}\" is missing: text takes the system's Chinese font, and screens lay out "
-                      "differently",
-                      c_OwnFamily));
+  Log::Warning(
+      Format("The font \"{0}\" is missing: text takes the system's Chinese font, and screens lay out "
+             "differently",
+             c_OwnFamily));
   return LoadSystemFont("sans-serif", c_OwnLanguage);
 }
 
