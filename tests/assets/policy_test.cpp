@@ -3,6 +3,7 @@
 #include "assets/asset_manager.h"
 #include "assets/asset_utility.h"
 #include "assets/policy/assets_record.h"
+#include "assets/policy/default_asset_loader_options.h"
 #include "assets/policy/game_loader_options.h"
 #include "assets/version/version_records.h"
 #include "core/config/asset_define.h"
@@ -48,6 +49,9 @@ TEST(XAssetManifest, RefusesAFaultyOne) {
       {R"("a", "a")", "{}, {}", "", "", "listed twice"},
       {R"("a")", "", "", "", "1 bundle names but 0 infos"},
       {R"("a")", R"({ "m_AssetBundleDependencies": [1] })", "", "", "not listed"},
+      {R"("a", "b", "c")", R"({ "m_AssetBundleDependencies": [1] }, { "m_AssetBundleDependencies": [2] },
+          { "m_AssetBundleDependencies": [1] })",
+       "", "", "the bundles need each other: b -> c -> b"},
       {R"("a")", "{}", R"("x")", "-1", "not listed"},
       {R"("a")", "{}", R"("x", "y")", "0", "2 asset names but 1 ids"},
       {R"("a")", "{}", R"("x", "x")", "0, 0", "listed twice"}};
@@ -72,12 +76,26 @@ TEST(LoadingPolicy, ABundleIsBuiltInOnlyWhenBothListsAgree) {
   for (const char* name : {"changed", "left out", "new", "unknown"})
     EXPECT_FALSE(policy.GetAssetBundleIsBuildin(name));
 
-  AssetDefine::RemoteDownloadUrl = "http://main/";
   AssetDefine::RemoteSpareUrls = {"http://spare"};
-  EXPECT_EQ(policy.GetAssetDownloadUrl("files", -1), "http://main//files");
-  EXPECT_EQ(policy.GetAssetDownloadUrl("files", 0), "http://spare/files");
   EXPECT_EQ(policy.GetAssetDownloadUrl("files", 1), "");
   EXPECT_EQ(test::CountLogs("RemoteSpareUrls.Count:1 index:1"), 1);
+}
+
+TEST(LoadingPolicy, PutsOneSlashBetweenEveryAddressAndThePath) {
+  const GameLoaderOptions game;
+  const DefaultAssetLoaderOptions neutral;
+  for (const std::string closing : {"", "/", "//"}) {
+    AssetDefine::RemoteDownloadUrl = "http://main/sample/Android" + closing;
+    AssetDefine::RemoteSpareUrls = {"http://spare/Android" + closing};
+    for (const AssetLoaderOptions* policy :
+         std::initializer_list<const AssetLoaderOptions*>{&game, &neutral}) {
+      for (const char* path : {"files", "/files"}) {
+        EXPECT_EQ(policy->GetAssetDownloadUrl(path, AssetLoaderOptions::c_MainAddress),
+                  "http://main/sample/Android/files");
+        EXPECT_EQ(policy->GetAssetDownloadUrl(path, 0), "http://spare/Android/files");
+      }
+    }
+  }
 }
 
 TEST(LoadingPolicy, WithoutAManifestNothingLoads) {

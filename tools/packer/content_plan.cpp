@@ -150,9 +150,9 @@ class Planner {
         if (bundle.dependencies.insert(each).second) waiting.push_back(each);
       }
     }
-    if (bundle.dependencies.erase(name) > 0) {
-      Log::Warning(
-          Format("{0} is in a circle of bundles that need each other, which may never unload", name));
+    // The client refuses such a manifest: bundles that hold each other would never unload.
+    if (bundle.dependencies.contains(name)) {
+      throw Error("{0} is in a circle of bundles that need each other, which would never unload", name);
     }
   }
 

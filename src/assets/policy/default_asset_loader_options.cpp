@@ -12,11 +12,20 @@ std::vector<std::string> DefaultAssetLoaderOptions::GetAssetBundleDependence(
                                : std::vector<std::string>();
 }
 
-std::string DefaultAssetLoaderOptions::AddressOf(int index, const std::string& tail,
+std::string DefaultAssetLoaderOptions::JoinAddress(std::string_view address, std::string_view path) {
+  while (address.ends_with('/')) address.remove_suffix(1);
+  while (path.starts_with('/')) path.remove_prefix(1);
+  std::string joined(address);
+  joined += '/';
+  joined += path;
+  return joined;
+}
+
+std::string DefaultAssetLoaderOptions::AddressOf(int index, const std::string& path,
                                                  std::string_view policyName) {
   const std::vector<std::string>& spares = AssetDefine::RemoteSpareUrls;
-  if (index == c_MainAddress) return AssetDefine::RemoteDownloadUrl + tail;
-  if (index < Count(spares)) return At(spares, index) + tail;
+  if (index == c_MainAddress) return JoinAddress(AssetDefine::RemoteDownloadUrl, path);
+  if (index < Count(spares)) return JoinAddress(At(spares, index), path);
   XLogger::ERROR_Format("{0}::GetAssetDownloadUrl. AssetDefine.RemoteSpareUrls.Count:{1} index:{2}",
                         policyName, spares.size(), index);
   return {};

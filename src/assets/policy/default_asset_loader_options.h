@@ -31,9 +31,13 @@ class DefaultAssetLoaderOptions : public AssetLoaderOptions {
   void RecordAsset(const std::string&) override {}
   std::vector<std::string> GetDontUnloadList() const override { return {}; }
 
+  /// A file on a server: exactly one "/" between address and path, whether either brings its own.
+  /// Servers that do not merge slashes would answer "//files" with 404.
+  static std::string JoinAddress(std::string_view address, std::string_view path);
+
  protected:
-  /// The address of that index followed by `tail`; empty, with an error in `policyName`'s name, without one.
-  static std::string AddressOf(int index, const std::string& tail, std::string_view policyName);
+  /// The address of that index joined to `path`; empty, with an error in `policyName`'s name, without one.
+  static std::string AddressOf(int index, const std::string& path, std::string_view policyName);
 
  private:
   Ref<XAssetManifest> m_AssetBundleManifest;

@@ -117,9 +117,8 @@ bool GameLoaderOptions::GetAssetBundleIsBuildin(const std::string& bundle) const
          current->md5 == builtIn->md5;
 }
 
-// Both hold a double slash, which servers and the file system take for one.
 std::string GameLoaderOptions::GetAssetDownloadUrl(const std::string& assetPath, int index) const {
-  return AddressOf(index, "/" + assetPath, "GameLoaderOptions");
+  return AddressOf(index, assetPath, "GameLoaderOptions");
 }
 
 std::string GameLoaderOptions::GetAssetDownloadSavePath(const std::string& assetPath) const {

@@ -31,6 +31,42 @@ void XAssetManifest::IndexBundles() {
       if (!seen.insert(dependency).second) throw Error("{0} needs itself, or one bundle twice", name);
     }
   }
+  RefuseCycles();
+}
+
+// A loader waits for the bundles that its bundle needs; round a cycle it would wait for ever. The walk
+// keeps its own stack, as a long chain of bundles would exhaust the thread's.
+void XAssetManifest::RefuseCycles() const {
+  enum class Mark : uint8_t { Unseen, OnPath, Done };
+  std::vector<Mark> marks(m_AssetBundleNames.size(), Mark::Unseen);
+  std::vector<PathStep> path;
+  for (int start = 0; start < Count(m_AssetBundleNames); ++start) {
+    if (marks[start] != Mark::Unseen) continue;
+    marks[start] = Mark::OnPath;
+    path.push_back({start});
+    while (!path.empty()) {
+      PathStep& step = path.back();
+      const std::vector<int>& needs = m_AssetBundleInfos[step.id].m_AssetBundleDependencies;
+      if (step.next == needs.size()) {
+        marks[step.id] = Mark::Done;
+        path.pop_back();
+        continue;
+      }
+      const int dependency = needs[step.next++];
+      if (marks[dependency] == Mark::OnPath) ThrowCycle(path, dependency);
+      if (marks[dependency] == Mark::Unseen) {
+        marks[dependency] = Mark::OnPath;
+        path.push_back({dependency});
+      }
+    }
+  }
+}
+
+void XAssetManifest::ThrowCycle(std::span<const PathStep> path, int again) const {
+  std::string cycle;
+  for (auto each = std::ranges::find(path, again, &PathStep::id); each != path.end(); ++each)
+    cycle += m_AssetBundleNames[each->id] + " -> ";
+  throw Error("the bundles need each other: {0}{1}", cycle, m_AssetBundleNames[again]);
 }
 
 void XAssetManifest::IndexAssets() {

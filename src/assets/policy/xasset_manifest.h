@@ -22,7 +22,7 @@ class XAssetManifest final : public DataAsset {
   };
 
   /// Builds the tables. Throws for a bundle name that leaves the resource folder, a name listed
-  /// twice, lists that do not pair up, and an id that names no bundle.
+  /// twice, lists that do not pair up, an id that names no bundle, and bundles that need each other.
   void OnAfterDeserialize() override;
   /// Puts the table of assets back into the stored lists.
   void OnBeforeSerialize();
@@ -46,6 +46,13 @@ class XAssetManifest final : public DataAsset {
   friend struct Bindings;
 
   void IndexBundles();
+  /// A bundle on the walk that looks for cycles, and the next of its dependencies to visit.
+  struct PathStep {
+    int id = 0;
+    size_t next = 0;
+  };
+  void RefuseCycles() const;
+  [[noreturn]] void ThrowCycle(std::span<const PathStep> path, int again) const;
   void IndexAssets();
   void CheckId(int id, const std::string& user) const;
 

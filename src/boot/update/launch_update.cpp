@@ -172,7 +172,8 @@ void LaunchUpdate::RecordVersion(Step step, std::string_view gap, const Version&
 
 void LaunchUpdate::OnUpdateComplete() {
   UpdateUtility::ShowTextTip(Text(UpdateText::UpdateComplete));
-  if (m_RemoteFiles) Commit();
+  if (m_RemoteFiles) CheckBundleCrcs();
+  if (m_RemoteFiles && !hasFailed()) Commit();
   if (hasFailed()) return;
 
   const bool isDllUpdate = XConfig::Required().m_IsDllUpdate;

@@ -98,6 +98,9 @@ class LaunchUpdate : public Component {
   Routine CheckRemoteAssetFilesRoutine();
   void DecodeRemoteFiles(const std::string& url);
   Routine CheckDownloadMainfest();
+  /// Before the commit: the bundles on the device against the CRCs of the saved manifest. On a fault
+  /// the manifest that this pass replaced goes back.
+  void CheckBundleCrcs();
   static Routine AwaitIndexFile(std::shared_ptr<AssetDownloader> downloader, float barFrom);
   FileList GetValidFiles() const;
 
@@ -128,6 +131,9 @@ class LaunchUpdate : public Component {
   /// The list of m_RemoteVersion, and its bundle as it was downloaded.
   FileList m_RemoteFiles;
   std::string m_RemoteFilesBytes;
+  /// What the saved manifest was before this pass downloaded another: unset while none came, and
+  /// an empty optional inside when there was no saved one.
+  std::optional<std::optional<std::string>> m_ReplacedManifest;
   Files m_UpdateNeedDownload;
   Files m_BackgroundNeedDownload;
   bool m_LaunchDllUpdate = false;

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "assets/asset_manager.h"
 #include "assets/download/stall_watch.h"
 #include "assets/download/xweb_file_client.h"
 #include "assets/loading/asset_loader_options.h"
+#include "assets/policy/default_asset_loader_options.h"
 #include "assets/policy/xasset_manifest.h"
 #include "boot/update/launch_update.h"
 #include "boot/update/update_utility.h"
@@ -75,6 +77,34 @@ std::string ManifestError(const std::string& path) {
   }
   bundle->Unload(true);
   return error;
+}
+
+/// The bundle as the release will open it: the saved copy when it is the one the list gives, or the
+/// package's when the list says it is built in; nothing for one still to be downloaded.
+std::optional<std::string> ListedBundle(const std::string& bundle) {
+  const XAssetsFiles::FileStruct* listed =
+      XAssetsFiles::s_CurrentAssets ? XAssetsFiles::s_CurrentAssets->Find(bundle) : nullptr;
+  if (!listed) return std::nullopt;
+  if (std::optional<std::string> saved = TryReadFile(SavedPath(bundle));
+      saved && Md5::Of(*saved) == listed->md5)
+    return saved;
+  const AssetLoaderOptions& policy = *AssetLoaderOptions::s_Current;
+  if (!policy.GetAssetBundleIsBuildin(bundle)) return std::nullopt;
+  return TryReadFile(policy.GetBuildinAssetPath(AssetManager::Instance().BuildinFileOf(bundle)));
+}
+
+/// Empty when every bundle that the manifest lists and the device holds has the CRC that it gives;
+/// one still to be downloaded is checked as it opens. Taken as it is, a wrong CRC would stop every
+/// load of its bundle once the release is in place.
+std::string BundleCrcError(const XAssetManifest& manifest) {
+  for (int id = 0; const std::optional<std::string> bundle = manifest.GetAssetNameAtIdx(id); ++id) {
+    const uint32_t crc = manifest.GetAssetBundleCrc(*bundle);
+    const std::optional<std::string> bytes = crc == 0 ? std::nullopt : ListedBundle(*bundle);
+    if (!bytes) continue;
+    if (const uint32_t actual = Archive::CrcOfBundle(*bytes); actual != crc)
+      return Format("the CRC of {0} is {1:X8}, not {2:X8}", *bundle, actual, crc);
+  }
+  return "";
 }
 
 /// So that the release in place keeps the manifest that goes with its list.
@@ -150,7 +180,8 @@ LaunchUpdate::Version LaunchUpdate::ReadBuildinVersion() {
 Routine LaunchUpdate::CheckRemoteVersionRoutine() {
   ForgetRemoteFiles();
   const std::string url =
-      AssetDefine::RemoteDownloadUrl + c_VersionFileName + "?v=" + UpdateUtility::AddressTimeStamp();
+      DefaultAssetLoaderOptions::JoinAddress(AssetDefine::RemoteDownloadUrl, c_VersionFileName) +
+      "?v=" + UpdateUtility::AddressTimeStamp();
   RecordLogger(Format("CheckRemoteVersionRoutine. remoteVerUrl: {0}", url));
   const auto request = WebRequest::Get(url);
   request->set_maxBytes(c_MaxVersionBytes);
@@ -182,6 +213,27 @@ void LaunchUpdate::ForgetRemoteFiles() {
   if (XAssetsFiles::s_CurrentAssets == m_RemoteFiles) XAssetsFiles::s_CurrentAssets = nullptr;
   m_RemoteFiles = nullptr;
   m_RemoteFilesBytes.clear();
+  m_ReplacedManifest.reset();
+}
+
+void LaunchUpdate::CheckBundleCrcs() {
+  const std::string path = SavedPath(c_ManifestFileName);
+  if (!FileExists(path)) return;  // the package's own, which the package's bundles match
+  std::string error;
+  const Handle<Bundle> bundle = Bundle::OpenFile(path);
+  try {
+    const std::vector<std::string> names = bundle ? bundle->assetNames() : std::vector<std::string>();
+    const Ref<XAssetManifest> manifest =
+        bundle ? bundle->Load<XAssetManifest>(names.empty() ? "" : names.front()) : nullptr;
+    error = manifest ? BundleCrcError(*manifest) : "it holds no manifest";
+  } catch (const std::exception& exception) {
+    error = exception.what();
+  }
+  if (bundle) bundle->Unload(true);
+  if (error.empty()) return;
+  if (m_ReplacedManifest) PutBack(path, *m_ReplacedManifest);
+  Fail(ErrorCode::ManifestDownloaderError,
+       Format("LaunchUpdate::CheckBundleCrcs() manifest error ! path={0} error={1}", path, error));
 }
 
 void LaunchUpdate::DecodeRemoteVersion(const std::string& url, const std::string& text) {
@@ -330,6 +382,8 @@ Routine LaunchUpdate::CheckDownloadMainfest() {
       Fail(ErrorCode::ManifestDownloaderError,
            Format("LaunchUpdate::CheckDownloadMainfest() manifest error ! path={0} error={1}",
                   downloader->DownloadPath(), error));
+    } else {
+      m_ReplacedManifest = previous;
     }
     co_return;
   }

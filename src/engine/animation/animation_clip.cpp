@@ -131,8 +131,9 @@ AnimationEvent ParseEvent(const Json& json) {
 /// A track's keys are Hermite keys: a weighted segment of a curve becomes so many of them.
 constexpr int c_PiecesOfAWeightedSegment = 16;
 
+// A clip is an object, which only the main thread may make or drop: the worker hands on the text.
 FinishImport DecodeClip(ContentFile file) {
-  return [clip = AnimationClip::FromJson(file.bytes)](Import&) -> Ref<Object> { return clip; };
+  return [text = std::move(file.bytes)](Import&) -> Ref<Object> { return AnimationClip::FromJson(text); };
 }
 
 const Importer c_Clips({".anim"}, &DecodeClip);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 
@@ -26,16 +28,30 @@ void RefuseDeepNesting(std::string_view text) {
   }
 }
 
+// The parser takes a NUL byte for the end of the text. JSON has none outside escapes, and one inside a
+// string is refused there, so after a value that parsed, the first NUL begins text after it.
+void RefuseTextAfterNul(std::string_view text) {
+  const size_t end = text.find('\0');
+  if (end == std::string_view::npos) return;
+  const std::string_view before = text.substr(0, end);
+  const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
+  throw Error("parse error at line {0}, column {1}: text after the value",
+              std::count(before.begin(), before.end(), '\n') + 1, end - lineStart + 1);
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
   RefuseDeepNesting(text);
+  Json json;
   try {
-    return Json::parse(text);
+    json = Json::parse(text);
   } catch (const Json::exception& exception) {
     const std::string message = exception.what();
     throw Error(message.substr(message.find("] ") + 2));  // drops the library's error number
   }
+  RefuseTextAfterNul(text);
+  return json;
 }
 
 std::string PrintJson(const Json& json, bool indented) {

@@ -12,7 +12,8 @@ namespace waystone {
 /// includes <nlohmann/json.hpp>; most need only the records of engine/reflect/record.h.
 using Json = nlohmann::ordered_json;
 
-/// Throws an Error that names line and column. Refuses nesting deep enough to exhaust the stack.
+/// Throws an Error that names line and column, also for anything but white space after the value, a
+/// NUL byte too. Refuses nesting deep enough to exhaust the stack.
 Json ParseJson(std::string_view text);
 /// Compact, or indented for people. Malformed UTF-8 is written as U+FFFD.
 std::string PrintJson(const Json& json, bool indented = false);

@@ -174,8 +174,9 @@ class TileCheck {
   size_t m_Vertices = 0, m_Polygons = 0, m_Details = 0, m_DetailVertices = 0, m_Triangles = 0, m_Nodes = 0;
 };
 
+// The mesh data is an object, which only the main thread may make or drop: the worker hands on the bytes.
 FinishImport DecodeNavMesh(ContentFile file) {
-  return [data = NavMeshData::Decode(file.bytes)](Import&) -> Ref<Object> { return data; };
+  return [bytes = std::move(file.bytes)](Import&) -> Ref<Object> { return NavMeshData::Decode(bytes); };
 }
 
 const Importer c_NavMeshes({".navmesh"}, &DecodeNavMesh);

@@ -86,7 +86,7 @@ TEST_F(Download, TurnsToTheSpareAddressAndGivesUpAfterOneRetry) {
     EXPECT_EQ(Finish(Ask(path)), state) << path;
     EXPECT_THAT(manager.AllError().at(path), StartsWith(error));
     EXPECT_THAT(server.requests(),
-                ElementsAre(Field(&test::WebServer::Request::target, "//" + path + "?v=7"),
+                ElementsAre(Field(&test::WebServer::Request::target, "/" + path + "?v=7"),
                             Field(&test::WebServer::Request::target, "/spare/" + path + "?v=7")));
     EXPECT_EQ(ReadFile(Saved(path)), "old");
     EXPECT_FALSE(fs::exists(Saved(path + ".temp")));
@@ -104,7 +104,7 @@ TEST_F(Download, WithoutASpareAddressARetryCarriesATimeStamp) {
   Offer("a");
   server.Fail("/a", Fault::Error500, 1);
   EXPECT_EQ(Finish(Ask("a")), State::Done);
-  EXPECT_THAT(server.requests().at(1).target, MatchesRegex("//a\\?v=[0-9]{14}"));
+  EXPECT_THAT(server.requests().at(1).target, MatchesRegex("/a\\?v=[0-9]{14}"));
 }
 
 TEST_F(Download, TheFifthStallEndsIt) {

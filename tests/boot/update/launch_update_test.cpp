@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include "boot/update/bootstrap.h"
 #include "boot/update/file_classification.h"
 #include "core/utility/xutility.h"
+#include "engine/base/json.h"
 #include "engine/content/text_asset.h"
 #include "engine/script/lua_state.h"
 #include "engine/script/lua_value.h"
@@ -46,6 +48,15 @@ class HotUpdate : public test::UpdateFixture {
   static void ExpectNothingCommitted() {
     EXPECT_FALSE(FileExists(Saved("files")));
     EXPECT_FALSE(FileExists(Saved("version.txt")));
+  }
+
+  /// In place of the published manifest, with the version record that names it.
+  void PublishManifest(const std::string& record) const {
+    const std::string bundle = Archive::Write(std::array{Archive::File{{"xassetmanifest.asset"}, record}});
+    ReplaceFile(published / "xassetmanifest", bundle);
+    auto version = FromJson<XVersionFile>(ReadFile(published / "version.txt"));
+    version.p_manifest_md5 = Md5::Of(bundle);
+    ReplaceFile(published / "version.txt", ToJson(version));
   }
 
   static void ForgetDownloads() {
@@ -152,18 +163,15 @@ TEST_F(HotUpdate, AVersionRecordWithoutTheMd5sOfItsListsIsRefusedWithItsCause) {
 
 TEST_F(HotUpdate, AManifestWhoseTablesDoNotHoldIsRefusedBeforeTheCommit) {
   const auto publishManifest = [&](const std::string& tables) {
-    const std::string bundle = Archive::Write(
-        std::array{Archive::File{{"xassetmanifest.asset"}, R"({"XAssetManifest": {)" + tables + "}}"}});
-    ReplaceFile(published / "xassetmanifest", bundle);
-    auto version = FromJson<XVersionFile>(ReadFile(published / "version.txt"));
-    version.p_manifest_md5 = Md5::Of(bundle);
-    ReplaceFile(published / "version.txt", ToJson(version));
+    PublishManifest(R"({"XAssetManifest": {)" + tables + "}}");
   };
   for (
       const std::string tables : {
           R"("m_AssetBundleNames": ["hud.asset"], "m_AssetBundleInfos": [{"m_AssetBundleDependencies": [7]}])",
           R"("m_AssetBundleNames": ["hud.asset", "same.asset"], "m_AssetBundleInfos": [{}])",
           R"("m_AssetBundleNames": ["../hud.asset"], "m_AssetBundleInfos": [{}])",
+          R"("m_AssetBundleNames": ["hud.asset", "same.asset"],
+             "m_AssetBundleInfos": [{"m_AssetBundleDependencies": [1]}, {"m_AssetBundleDependencies": [0]}])",
       }) {
     SCOPED_TRACE(tables);
     publishManifest(tables);
@@ -183,6 +191,31 @@ TEST_F(HotUpdate, AManifestWhoseTablesDoNotHoldIsRefusedBeforeTheCommit) {
   publishManifest(R"("m_AssetBundleNames": ["../hud.asset"], "m_AssetBundleInfos": [{}])");
   EXPECT_FALSE(Start());
   EXPECT_EQ(ReadFile(Saved("xassetmanifest")), installed);
+}
+
+TEST_F(HotUpdate, AManifestWithAWrongCrcIsRefusedBeforeTheCommitAndTheInstalledOneStays) {
+  ASSERT_TRUE(Start());
+  const std::string installedManifest = ReadFile(Saved("xassetmanifest"));
+  const std::string installedVersion = ReadFile(Saved("version.txt"));
+  Publish(3);
+  Json record = ParseJson(Archive::FromBundle(ReadFile(published / "xassetmanifest"), 0)->Read(0));
+  Json& manifest = record["XAssetManifest"];
+  const Json& names = manifest["m_AssetBundleNames"];
+  const auto hud = std::ranges::find(names, Json("hud.asset")) - names.begin();
+  ASSERT_LT(hud, std::ssize(names));
+  Json& crc = manifest["m_AssetBundleInfos"][hud]["m_AssetBundleCrc"];
+  crc = crc.get<uint32_t>() ^ 1;
+  PublishManifest(PrintJson(record));
+
+  EXPECT_FALSE(Start());
+  EXPECT_THAT(screen->alert,
+              AllOf(HasSubstr("CheckBundleCrcs() manifest error !"), HasSubstr("the CRC of hud.asset")));
+  EXPECT_EQ(ReadFile(Saved("xassetmanifest")), installedManifest);
+  EXPECT_EQ(ReadFile(Saved("version.txt")), installedVersion);
+
+  Publish(3);
+  ASSERT_TRUE(Retry());
+  EXPECT_NE(ReadFile(Saved("version.txt")), installedVersion);
 }
 
 TEST_F(HotUpdate, DownloadsListedWithNoBytesShowNoneDoneYet) {
@@ -206,6 +239,26 @@ TEST_F(HotUpdate, TheSpareAddressCarriesTheUpdate) {
   ASSERT_TRUE(Start());
   EXPECT_THAT(spare.paths(), ElementsAre("/files", "/xassetmanifest", "/hud.asset"));
   ExpectPublishedRelease();
+}
+
+// The test server merges slashes; many do not, and would answer "//files" with 404.
+TEST_F(HotUpdate, AsksEveryAddressWithOneSlashBeforeThePath) {
+  test::WebServer spare;
+  spare.Serve(published);
+  server.Fail("/files", Fault::Drop);
+  for (const std::string closing : {"", "/"}) {
+    AssetDefine::RemoteDownloadUrl = server.url() + closing;
+    AssetDefine::RemoteSpareUrls = {spare.url() + closing};
+    ASSERT_TRUE(Start());
+    ExpectPublishedRelease();
+    for (const test::WebServer* each : {&server, &spare}) {
+      EXPECT_THAT(each->requests(), Each(Field(&test::WebServer::Request::target, Not(HasSubstr("//")))));
+    }
+    EXPECT_THAT(spare.paths(), testing::Contains("/files"));
+    ForgetDownloads();
+    server.ForgetRequests();
+    spare.ForgetRequests();
+  }
 }
 
 TEST_F(HotUpdate, ASelfSignedServerIsRefused) {

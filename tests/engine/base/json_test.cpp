@@ -17,6 +17,20 @@ std::string ErrorOf(const std::function<void()>& work) {
   return "";
 }
 
+TEST(ParseJson, RefusesTextAfterTheValueAndNamesItsPlace) {
+  using namespace std::string_literals;
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"nodes\": []}\0garbage"s, "parse error at line 1, column 14: text after the value"},
+      {"[1,\n 2]\n\0"s, "parse error at line 3, column 1: text after the value"},
+      {"123\0"s, "parse error at line 1, column 4: text after the value"},
+      {"[\"a\0b\"]"s, "parse error at line 1, column 4: syntax error"},
+      {"{} x", "parse error at line 1, column 4: syntax error"},
+  };
+  for (const auto& [text, message] : cases)
+    EXPECT_THAT(ErrorOf([&] { ParseJson(text); }), testing::HasSubstr(message));
+  EXPECT_EQ(ParseJson(" {\"nodes\": []}\n\t "), Json::parse(R"({"nodes": []})"));
+}
+
 TEST(ForEachIn, ReadsEveryItemAndNamesTheOneThatFails) {
   const auto sum = [](const char* text) {
     int total = 0;

@@ -43,6 +43,31 @@ TEST(TextLayout, BreaksLinesByTheRulesOfBothScripts) {
     EXPECT_EQ(Shown(LayOut(source, {{0, 0, 4 * c_Size, 500}})), lines);
 }
 
+// Each character beside a letter and itself, as players paste them into chat.
+TEST(TextLayout, LaysOutEveryCharacter) {
+  constexpr char32_t c_Block = 0x1000;
+  for (char32_t first = 0; first <= 0x10FFFF; first += c_Block) {
+    std::u32string codes;
+    for (char32_t code = first; code < first + c_Block && code <= 0x10FFFF; ++code) {
+      if (code >= 0xD800 && code <= 0xDFFF) continue;
+      codes += {U'a', code, code};
+    }
+    const TextLayout layout = LayOut(FromCodePoints(codes), {{0, 0, 4 * c_Size, 1e9f}}, Markup::Plain);
+    EXPECT_EQ(layout.lines().back().end, Count(layout.characters()))
+        << std::hex << static_cast<uint32_t>(first);
+  }
+}
+
+TEST(TextLayout, BreaksBetweenFlagsNeverInsideOne) {
+  const std::string flags = "\U0001F1E8\U0001F1F3\U0001F1EF\U0001F1F5\U0001F1F0\U0001F1F7";
+  const float indicator = LayOut("\U0001F1E8", {}).Measure(c_Infinity, 1).x;
+  ASSERT_GT(indicator, 0);
+  EXPECT_EQ(Shown(LayOut(flags, {{0, 0, 3 * indicator + 0.5f, 500}})),
+            "\U0001F1E8\U0001F1F3|\U0001F1EF\U0001F1F5|\U0001F1F0\U0001F1F7");
+  EXPECT_EQ(Shown(LayOut("a\U0001F1E8\U0001F1F3b\uFFFF", {{0, 0, 2000, 500}})),
+            "a\U0001F1E8\U0001F1F3b\uFFFF");
+}
+
 TEST(TextLayout, CutsOffWhatDoesNotFit) {
   using enum VerticalWrapMode;
   const auto shown = [](float height, HorizontalWrapMode horizontal, VerticalWrapMode vertical) {

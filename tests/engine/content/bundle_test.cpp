@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/base/files.h"
 #include "engine/base/threads.h"
 #include "engine/content/text_asset.h"
@@ -77,6 +79,31 @@ TEST(Bundle, DecodesAFileAndAllItNeedsOffTheMainThread) {
   EXPECT_EQ(first->asset(), second->asset());
   EXPECT_EQ(s_DecodedOnMainThread, 0);
   EXPECT_FALSE(opening->bundle()->LoadAsync("a")->isDone()) << "not even for what is loaded";
+}
+
+// A worker that made or dropped an object would race the main thread for the table of objects: two
+// files decoded at once could take one slot, and a timeline would find its clip destroyed.
+TEST(Bundle, DecodingOffTheMainThreadMakesNoObject) {
+  const std::pair<std::string, std::string> files[] = {
+      {"pan.anim",
+       R"({ "tracks": [{ "property": "localPosition", "keys": [[0, 0, 1, 4], [1.5, 1, 1, 3]] }] })"},
+      {"hero.timeline", R"({ "tracks": [{ "type": "AnimationTrackAsset", "name": "Camera", "clips": [
+                             { "start": 0, "duration": 1.5, "asset": { "clip": "pan.anim" } }] }] })"},
+      {"stage.tpl", R"({ "children": [{ "name": "Camera" }] })"},
+      {"note.txt", "text"},
+  };
+  for (const auto& [name, text] : files) {
+    const size_t before = Object::All().size();
+    FinishImport finish;
+    std::thread([&] { finish = Importer::Decode({name, text, ""}); }).join();
+    EXPECT_EQ(Object::All().size(), before) << name;
+  }
+  const Handle<Bundle> bundle =
+      Bundle::OpenMemory(BundleOf({{{"pan.anim"}, files[0].second}, {{"hero.timeline"}, files[1].second}}));
+  const auto loading = bundle->LoadAsync("hero.timeline");
+  test::RunFrames();
+  EXPECT_EQ(loading->error(), "");
+  EXPECT_TRUE(loading->asset());
 }
 
 TEST(Bundle, RefusesDamage) {

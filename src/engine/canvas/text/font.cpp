@@ -6,6 +6,8 @@
 #include <freetype/ftoutln.h>
 
 #include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/canvas/text/distance_field.h"
 
@@ -16,6 +18,10 @@ namespace {
 constexpr float c_Subpixels = 64;
 /// Only a damaged font has a glyph that reaches farther than this many times its size.
 constexpr float c_MaxGlyphReach = 4;
+/// The client's own face, from its packages, with Chinese and Latin. Screens are laid out with its
+/// measures, so it is asked for by name and not left to the machine's preference for Chinese.
+constexpr const char* c_OwnFamily = "WenQuanYi Micro Hei";
+constexpr const char* c_OwnLanguage = "zh-cn";
 
 template <auto Free>
 struct Deleter {
@@ -41,7 +47,18 @@ struct FontFile {
   int faceIndex = 0;
 };
 
-std::optional<FontFile> MatchSystemFont(const std::string& family, const char* language) {
+bool HasFamily(const FcPattern& font, const std::string& family) {
+  FcChar8* name = nullptr;
+  for (int index = 0; FcPatternGetString(&font, FC_FAMILY, index, &name) == FcResultMatch; ++index) {
+    if (FcStrCmpIgnoreCase(name, ToFontconfig(family.c_str())) == 0) return true;
+  }
+  return false;
+}
+
+enum class Matching { Closest, SameFamily };
+
+std::optional<FontFile> MatchSystemFont(const std::string& family, const char* language,
+                                        Matching matching = Matching::Closest) {
   const std::unique_ptr<FcConfig, Deleter<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
   const Pattern wanted(FcPatternCreate());
   if (!config || !wanted) return std::nullopt;
@@ -54,17 +71,33 @@ std::optional<FontFile> MatchSystemFont(const std::string& family, const char* l
   const Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
   FcChar8* path = nullptr;
   if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return std::nullopt;
+  if (matching == Matching::SameFamily && !HasFamily(*match, family)) return std::nullopt;
   FontFile file{reinterpret_cast<const char*>(path)};
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.faceIndex);
   return file;
 }
 
+Ref<Font> LoadFontFile(const FontFile& file, const std::string& name) {
+  Ref<Font> font = MakeAsset<Font>(ReadFile(file.path), file.faceIndex);
+  font->set_name(name);
+  return font;
+}
+
 Ref<Font> LoadSystemFont(const std::string& family, const char* language) {
   const std::optional<FontFile> file = MatchSystemFont(family, language);
   if (!file) throw Error("the system has no font for \"{0}\"", family);
-  Ref<Font> font = MakeAsset<Font>(ReadFile(file->path), file->faceIndex);
-  font->set_name(family);
-  return font;
+  return LoadFontFile(*file, family);
+}
+
+/// A machine without the client's packages still draws Chinese, with the face it prefers.
+Ref<Font> LoadOwnFont() {
+  if (const std::optional<FontFile> own = MatchSystemFont(c_OwnFamily, nullptr, Matching::SameFamily))
+    return LoadFontFile(*own, c_OwnFamily);
+  Log::Warning(
+      Format("The font \"{0}\" is missing: text takes the system's Chinese font, and screens lay out "
+             "differently",
+             c_OwnFamily));
+  return LoadSystemFont("sans-serif", c_OwnLanguage);
 }
 
 GlyphBitmap RenderOutline(FT_GlyphSlotRec& slot) {
@@ -126,7 +159,7 @@ Ref<Font> Font::FromSystem(const std::string& family) { return LoadSystemFont(fa
 
 Font& Font::defaultFont() {
   static Ref<Font> font;
-  if (!font) font = LoadSystemFont("sans-serif", "zh-cn");
+  if (!font) font = LoadOwnFont();
   return *font;
 }
 

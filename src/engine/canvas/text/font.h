@@ -32,7 +32,9 @@ class Font final : public Asset {
 
   /// The system's closest match to a family name. Throws when it has no font at all.
   static Ref<Font> FromSystem(const std::string& family);
-  /// A font of the system that has Chinese and Latin. It also draws what other fonts lack.
+  /// The client's own font, "WenQuanYi Micro Hei", which has Chinese and Latin, whatever else the
+  /// machine prefers; the system's Chinese sans-serif, with a warning, where it is missing. It also
+  /// draws what other fonts lack.
   static Font& defaultFont();
 
   float ascent() const { return m_Ascent; }

@@ -16,6 +16,25 @@ constexpr char32_t c_Ideograph = U'一';
 constexpr float c_SpacesInTab = 4;
 /// The share of a sprite that hangs below the baseline.
 constexpr float c_SpriteDescent = 0.15f;
+/// The line-break library reads this as the end of the text, so U+FFFF goes in as its twin: both are
+/// noncharacters and break as letters.
+constexpr char32_t c_LibraryEnd = 0xFFFF;
+constexpr char32_t c_Noncharacter = 0xFFFE;
+constexpr char32_t c_FirstRegionalIndicator = 0x1F1E6;
+constexpr char32_t c_LastRegionalIndicator = 0x1F1FF;
+
+bool IsRegionalIndicator(char32_t code) {
+  return code >= c_FirstRegionalIndicator && code <= c_LastRegionalIndicator;
+}
+
+/// What the line-break library is given for a character. Its tables have no pairs for regional
+/// indicators, and it stops on them; one breaks as an ideograph, and the two halves of a flag are
+/// glued after the library has run.
+utf32_t BreakingCode(const StyledCharacter& character) {
+  if (character.sprite || IsRegionalIndicator(character.code)) return c_Ideograph;
+  if (character.code == c_LibraryEnd) return c_Noncharacter;
+  return character.code;
+}
 
 bool HasNoWidth(char32_t code) {
   return (code < ' ' && code != '\t') || (code >= 0x200B && code <= 0x200F) || code == 0x2060 ||
@@ -81,6 +100,21 @@ void TextLayout::SetText(std::string_view source, const StyledText::Options& opt
   m_Descent = m_Ellipsis.descent;
 }
 
+// Regional indicators pair up from the first of a run: a line may break between two flags, never
+// inside one.
+void TextLayout::GlueFlags(std::span<char> breaks) const {
+  bool opensPair = false;
+  for (size_t i = 0; i < breaks.size(); ++i) {
+    const StyledCharacter& character = m_Text.characters[i];
+    const bool isIndicator = !character.sprite && IsRegionalIndicator(character.code);
+    opensPair = isIndicator && !opensPair;
+    if (opensPair && i + 1 < breaks.size() && breaks[i] == LINEBREAK_ALLOWBREAK &&
+        !m_Text.characters[i + 1].sprite && IsRegionalIndicator(m_Text.characters[i + 1].code)) {
+      breaks[i] = LINEBREAK_NOBREAK;
+    }
+  }
+}
+
 void TextLayout::FindKerning() {
   for (size_t i = 1; i < m_Glyphs.size(); ++i) {
     Glyph &left = m_Glyphs[i - 1], &right = m_Glyphs[i];
@@ -96,11 +130,10 @@ void TextLayout::FindBreaks() {
   static std::vector<char> breaks;
   if (m_Glyphs.empty()) return;
   codes.clear();
-  for (const StyledCharacter& character : m_Text.characters) {
-    codes.push_back(character.sprite ? c_Ideograph : character.code);
-  }
+  for (const StyledCharacter& character : m_Text.characters) codes.push_back(BreakingCode(character));
   breaks.resize(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
+  GlueFlags(breaks);
 
   for (size_t i = 0; i < codes.size(); ++i) {
     const bool isLast = i + 1 == codes.size();
