@@ -36,7 +36,9 @@ BINDINGS(Graphics) {
       .StaticField("bufferScale", &QualitySettings::bufferScale)
       .StaticField("shadows", &QualitySettings::shadows)
       .StaticField("shadowResolution", &QualitySettings::shadowResolution)
-      .StaticField("preset", &QualitySettings::preset);
+      .StaticField("shadowDistance", &QualitySettings::shadowDistance)
+      .StaticProperty("preset", [] { return QualitySettings::preset; }, &QualitySettings::ApplyPreset)
+      .Static("ApplyPreset", &QualitySettings::ApplyPreset);
 }
 
 }  // namespace waystone

@@ -25,6 +25,8 @@ BINDINGS(Renderers) {
       .Property("sortingLayerName", &Renderer::sortingLayerName, &Renderer::set_sortingLayerName, Stored)
       .Field("sortingOrder", &Renderer::sortingOrder, Stored)
       .Field("maskInteraction", &Renderer::maskInteraction, Stored)
+      .Field("castShadows", &Renderer::castShadows, Stored)
+      .Field("receiveShadows", &Renderer::receiveShadows, Stored)
       .Property("bounds", &Renderer::bounds)
       .Property("isVisible", &Renderer::isVisible)
       .Method("SetPropertyBlock", &Renderer::SetPropertyBlock)
