@@ -11,7 +11,8 @@ local c_Lit, c_Shaded = 0.9, 0.35
 -- The wall, the quad that casts, and the light.
 local function scene()
   local wall = quad(stage.material(Color.white, "Lit"), 0, 0, 0)
-  wall.transform.localScale = Vector3(10, 10, 1)
+  -- So large that it fills the map, whose texels then show in the shadow's edge.
+  wall.transform.localScale = Vector3(100, 100, 1)
   local caster = quad(Color.red, -3, 0, -4)
   local light = stage.object("light"):AddComponent(E.Light)
   light.transform.eulerAngles = Vector3(0, 30, 0)

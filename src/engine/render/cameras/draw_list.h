@@ -131,6 +131,11 @@ class DrawList {
   /// Ignores a draw that lacks its mesh, its sub-mesh or its material.
   void Add(const SortKey& key, const Draw& draw);
   void AddMask(const Mask& mask) { m_Masks.push_back(mask); }
+  /// In a list of casters: what the draws of one drawable take up in the world, where its meshes'
+  /// own bounds would not tell, as a bent mesh's do not.
+  void EncloseCaster(const Bounds& worldBounds);
+  /// All that the casters take up; none while the list holds none.
+  const std::optional<Bounds>& casterBounds() const { return m_CasterBounds; }
 
   // For the renderer.
   void Reset(Camera* camera, const View& view, Purpose purpose = Purpose::Picture);
@@ -155,6 +160,7 @@ class DrawList {
   std::vector<Item> m_Items;
   std::vector<Rank> m_Order;
   std::vector<Mask> m_Masks;
+  std::optional<Bounds> m_CasterBounds;
 };
 
 }  // namespace waystone

@@ -12,6 +12,8 @@ namespace {
 constexpr float c_CasterReach = 100;
 /// The near and far planes of a perspective view, in its clip space.
 constexpr float c_NearClip = -1, c_FarClip = 1;
+/// The map narrows to its casters by whole parts of the slice's radius.
+constexpr float c_Steps = 32;
 
 const PropertyId c_ShadowMap("_ShadowMap"), c_ShadowMatrix("_ShadowMatrix"), c_ShadowParams("_ShadowParams"),
     c_ShadowBias("_ShadowBias");
@@ -85,11 +87,47 @@ Shader& CasterShader() {
   return *shader;
 }
 
-void DrawCasters(RenderTexture& map, const View& lightView, Camera* camera) {
+/// The casters that the light's view of the whole slice holds.
+DrawList& CollectCasters(const View& lightView, Camera* camera) {
   static DrawList casters;
   casters.Reset(camera, lightView, DrawList::Purpose::ShadowCasters);
   Drawable::CollectAll(Drawable::Stage::Cameras, casters);
   casters.Sort();
+  return casters;
+}
+
+/// Rounds up to a whole number of steps, so that a caster that moves a little leaves the map as it is.
+float Stepped(float value, float step) { return std::max(std::ceil(value / step), 1.0f) * step; }
+
+/// The light's view narrowed to the casters, which spends the whole map on them. Receivers keep
+/// the depth of the slice, behind them.
+View NarrowedTo(const Bounds& casters, View view, float sliceRadius, int size) {
+  Vector3 low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 place{(corner & 1) != 0 ? casters.max().x : casters.min().x,
+                        (corner & 2) != 0 ? casters.max().y : casters.min().y,
+                        (corner & 4) != 0 ? casters.max().z : casters.min().z};
+    const Vector3 inLight = view.orientation.MultiplyVector(place - view.origin);
+    low = Min(low, inLight);
+    high = Max(high, inLight);
+  }
+  const Vector2 first = Max(low.xy(), Vector2(-sliceRadius, -sliceRadius)),
+                last = Min(high.xy(), Vector2(sliceRadius, sliceRadius));
+  const Vector2 extent = (last - first) / 2;
+  const float half = Stepped(std::max(extent.x, extent.y), sliceRadius / c_Steps);
+  const float texel = 2 * half / static_cast<float>(size);
+  const Vector2 center = (first + last) / 2;
+  const Vector2 snapped{std::round(center.x / texel) * texel, std::round(center.y / texel) * texel};
+  // Depth runs along -z in the light's view.
+  const float nearest = Clamp(-high.z, view.nearPlane, view.farPlane);
+
+  view.origin += view.orientation.transposed().MultiplyVector(Vector3(snapped, 0));
+  view.nearPlane = std::max(nearest - texel, 0.0f);
+  view.projection = OrthographicProjection(half, 1, view.nearPlane, view.farPlane);
+  return view;
+}
+
+void Paint(RenderTexture& map, const View& lightView, const DrawList& casters) {
   map.Clear(Color::clear);
   Painter painter(map, lightView);
   painter.ReplaceShaders(&CasterShader(), {});
@@ -111,18 +149,23 @@ void CastNothing(Light& light) {
 
 void Cast(Light& light, LightShadows mode, const View& cameraView, const Slice& slice, Camera* camera) {
   const int size = ShadowMaps::SizeOf(light);
-  const View lightView = LightView(light, cameraView, slice, size);
+  const View sliceView = LightView(light, cameraView, slice, size);
+  const DrawList& casters = CollectCasters(sliceView, camera);
+  if (!casters.casterBounds()) return CastNothing(light);
+  const View lightView = NarrowedTo(*casters.casterBounds(), sliceView, slice.radius, size);
   Ref<RenderTexture> map = RenderTexture::GetTemporary(size, size, 0, RenderTextureFormat::Depth);
   Borrowed().push_back(map);
-  DrawCasters(*map, lightView, camera);
+  Paint(*map, lightView, casters);
 
-  const float texel = 2 * slice.radius / static_cast<float>(size);
+  // One texel of the map, in metres.
+  const float texel = 2 / (lightView.projection.columns[1].y * static_cast<float>(size));
   MaterialPropertyBlock& uniforms = light.shadowUniforms();
   uniforms.SetTexture(c_ShadowMap, map);
   uniforms.SetMatrix(c_ShadowMatrix, ToMap(lightView, cameraView));
   uniforms.SetVector(c_ShadowParams, {Clamp01(light.shadowStrength), mode == LightShadows::Soft ? 2.0f : 1.0f,
                                       1 / static_cast<float>(size), 0});
-  uniforms.SetVector(c_ShadowBias, {std::max(light.shadowBias, 0.0f) * texel / lightView.farPlane,
+  const float depthRange = lightView.farPlane - lightView.nearPlane;
+  uniforms.SetVector(c_ShadowBias, {std::max(light.shadowBias, 0.0f) * texel / depthRange,
                                     std::max(light.shadowNormalBias, 0.0f) * texel, 0, 0});
 }
 

@@ -70,6 +70,7 @@ void Renderer::CollectDraws(DrawList& list) {
   const Bounds box = bounds();
   Mesh* mesh = list.Sees(box) ? PrepareMesh(list.view()) : nullptr;
   if (!mesh) return;
+  if (castsOnly) list.EncloseCaster(box);
   if (!castsOnly) m_LastDrawnFrame = Time::frameCount();
 
   Draw draw{.mesh = mesh,
