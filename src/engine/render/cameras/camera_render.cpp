@@ -125,7 +125,7 @@ Ref<RenderTexture> Camera::DrawScene(RenderTexture& surface) {
   static DrawList list;
   list.Reset(this, view());
   Projector::PrepareAll(list.view());
-  ShadowMaps::Render(list.view(), this);
+  ShadowMaps::Render(list.view(), this, static_cast<bool>(m_ReplacementShader));
   const MapsGivenBack mapsGivenBack;
   Drawable::CollectAll(Drawable::Stage::Cameras, list);
   list.Sort();

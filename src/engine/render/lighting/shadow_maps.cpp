@@ -185,12 +185,12 @@ int ShadowMaps::SizeOf(const Light& light) {
   return c_Sizes[static_cast<size_t>(Clamp(resolution, 0, Count(c_Sizes) - 1))];
 }
 
-void ShadowMaps::Render(const View& view, Camera* camera) {
+void ShadowMaps::Render(const View& view, Camera* camera, bool hasReplacement) {
   std::optional<Slice> slice;
   for (const Handle<Light>& handle : Light::enabled()) {
     Light& light = *handle;
     const LightShadows mode = ModeOf(light);
-    if (mode == LightShadows::None || !LightsWhatIsSeen(light, view)) {
+    if (mode == LightShadows::None || hasReplacement || !LightsWhatIsSeen(light, view)) {
       CastNothing(light);
       continue;
     }

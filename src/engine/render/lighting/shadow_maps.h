@@ -18,7 +18,8 @@ class ShadowMaps {
   static constexpr std::array<int, 4> c_Sizes{512, 1024, 2048, 4096};
 
   /// Draws the maps that `view` needs and hands them to their lights; the other lights cast nothing.
-  static void Render(const View& view, Camera* camera);
+  /// A camera that draws with a replacement shader, which decides the look of all it draws, has none.
+  static void Render(const View& view, Camera* camera, bool hasReplacement = false);
   /// Gives the maps back for the next camera.
   static void Release();
 
