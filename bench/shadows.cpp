@@ -84,7 +84,8 @@ BENCHMARK(shadows) {
   test::RunFrames(3);
   const Handle<Transform> lightNode = stage->SceneSceneObject()->transform().Find("ShadowsLight");
   Light* light = lightNode ? lightNode->sceneObject().GetComponent<Light>().Get() : nullptr;
-  if (!light || light->shadows != LightShadows::Soft || QualitySettings::shadowResolution != ShadowResolution::High ||
+  if (!light || light->shadows != LightShadows::Soft ||
+      QualitySettings::shadowResolution != ShadowResolution::High ||
       light->shadowUniforms().GetVector("_ShadowParams").x <= 0)
     throw Error("the stage light does not cast its shadows at a high resolution");
 

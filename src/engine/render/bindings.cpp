@@ -37,7 +37,8 @@ BINDINGS(Graphics) {
       .StaticField("shadows", &QualitySettings::shadows)
       .StaticField("shadowResolution", &QualitySettings::shadowResolution)
       .StaticField("shadowDistance", &QualitySettings::shadowDistance)
-      .StaticProperty("preset", [] { return QualitySettings::preset; }, &QualitySettings::ApplyPreset)
+      .StaticProperty(
+          "preset", [] { return QualitySettings::preset; }, &QualitySettings::ApplyPreset)
       .Static("ApplyPreset", &QualitySettings::ApplyPreset);
 }
 

@@ -67,7 +67,8 @@ View LightView(const Light& light, const View& cameraView, const Slice& slice, i
   const float texel = 2 * slice.radius / static_cast<float>(size);
   const Vector3 center = cameraView.origin + slice.center;
   const Vector3 inLight = orientation.MultiplyVector(center);
-  const Vector3 snapped{std::round(inLight.x / texel) * texel, std::round(inLight.y / texel) * texel, inLight.z};
+  const Vector3 snapped{std::round(inLight.x / texel) * texel, std::round(inLight.y / texel) * texel,
+                        inLight.z};
   const Vector3 snappedCenter = center + orientation.transposed().MultiplyVector(snapped - inLight);
 
   View view;
@@ -172,7 +173,8 @@ void Cast(Light& light, LightShadows mode, const View& cameraView, const Slice& 
 }  // namespace
 
 LightShadows ShadowMaps::ModeOf(const Light& light) {
-  if (QualitySettings::shadows == ShadowQuality::Disable || !(light.shadowStrength > 0)) return LightShadows::None;
+  if (QualitySettings::shadows == ShadowQuality::Disable || !(light.shadowStrength > 0))
+    return LightShadows::None;
   if (light.shadows == LightShadows::Soft && QualitySettings::shadows == ShadowQuality::HardOnly)
     return LightShadows::Hard;
   return light.shadows;

@@ -70,7 +70,8 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<Gradien
 // In place, so that setting the ends of a gradient that has keys there allocates nothing.
 void Gradient::SetColorAt(float time, Color color) {
   if (!std::isfinite(time)) throw Error("a gradient's key has a time that is not finite");
-  if (!std::isfinite(color.r) || !std::isfinite(color.g) || !std::isfinite(color.b) || !std::isfinite(color.a))
+  if (!std::isfinite(color.r) || !std::isfinite(color.g) || !std::isfinite(color.b) ||
+      !std::isfinite(color.a))
     throw Error("a gradient's colour is not finite");
   const float at = Clamp01(time);
   const Color start = Evaluate(0), end = Evaluate(1), before = Evaluate(at);

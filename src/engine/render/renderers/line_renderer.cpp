@@ -26,7 +26,8 @@ void LineRenderer::AddRow(const View& view, Vector3 point, Vector3 heading, floa
   const Vector3 side = Cross(sight, heading).normalized() * (Lerp(startWidth, endWidth, t) / 2);
   const Color32 packed = color;
   const auto low = static_cast<uint32_t>(m_Vertices.size());
-  if (!m_Vertices.empty()) m_Indices.insert(m_Indices.end(), {low - 2, low - 1, low + 1, low + 1, low, low - 2});
+  if (!m_Vertices.empty())
+    m_Indices.insert(m_Indices.end(), {low - 2, low - 1, low + 1, low + 1, low, low - 2});
   m_Vertices.push_back({point - side, packed, {t, 0}, {}, -sight});
   m_Vertices.push_back({point + side, packed, {t, 1}, {}, -sight});
 }
@@ -43,7 +44,8 @@ void LineRenderer::KeyTimesBetween(float from, float to) {
 // A fixed gradient steps at its keys: two rows at one place, with the colours before and after.
 void LineRenderer::AddRows(const View& view, Vector3 point, Vector3 heading, float t) {
   constexpr float c_NearKey = 1e-6f;
-  if (colorGradient.mode == GradientMode::Blend) return AddRow(view, point, heading, t, colorGradient.Evaluate(t));
+  if (colorGradient.mode == GradientMode::Blend)
+    return AddRow(view, point, heading, t, colorGradient.Evaluate(t));
   AddRow(view, point, heading, t, colorGradient.Evaluate(t - c_NearKey));
   AddRow(view, point, heading, t, colorGradient.Evaluate(t + c_NearKey));
 }
@@ -65,7 +67,8 @@ Mesh* LineRenderer::PrepareMesh(const View& view) {
     const float step = Distance(point, next);
     KeyTimesBetween(t, InverseLerp(0, length, travelled + step));
     for (const float key : m_KeyTimes) {
-      const Vector3 between = Lerp(point, next, InverseLerp(t, InverseLerp(0, length, travelled + step), key));
+      const Vector3 between =
+          Lerp(point, next, InverseLerp(t, InverseLerp(0, length, travelled + step), key));
       AddRows(view, between, (next - point).normalized(), key);
     }
     travelled += step;
