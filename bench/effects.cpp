@@ -260,7 +260,8 @@ BENCHMARK(effects) {
         item.pieceA->set_position(from);
         item.pieceB->set_position(to);
         const float alpha = Clamp01(3 / Distance(from, to));
-        item.line->startColor = item.line->endColor = Color(1, 1, 1, alpha);
+        item.line->set_startColor(Color(1, 1, 1, alpha));
+        item.line->set_endColor(Color(1, 1, 1, alpha));
         item.line->SetPosition(0, from);
         item.line->SetPosition(1, to);
         break;

@@ -48,7 +48,9 @@ vec2 PatternUV() { return vec2(vObject.x + vObject.z, vObject.y) * 1.5; }
 
 // Lit as the scene lights everything, but from the character's own light when it has one.
 vec3 CharacterDiffuse(vec3 normal) {
-  return AmbientLight(normal) + _LightColor * max(dot(normal, CharacterLightDirection()), 0.0);
+  float direct = max(dot(normal, CharacterLightDirection()), 0.0);
+  if (direct > 0.0) direct *= LightReaching(vRelative, normal);
+  return AmbientLight(normal) + _LightColor * direct;
 }
 
 vec4 CharacterColor() {

@@ -92,6 +92,40 @@ vec3 DiffuseLight(vec3 normal) {
   return AmbientLight(normal) + _LightColor * max(dot(normal, _LightDirection), 0.0);
 }
 
+#ifdef FRAGMENT
+// The shadow map of the light, drawn for this camera: x, y and depth from 0 to 1.
+uniform highp sampler2DShadow _ShadowMap;
+uniform mat4 _ShadowMatrix;  // relative to the map
+uniform vec4 _ShadowParams;  // strength (0 when nothing casts), 1 hard or 2 soft, texel size
+uniform vec2 _ShadowBias;    // in the map's depth, and along the normal in metres
+
+float ShadowTap(vec2 uv, float depth) { return texture(_ShadowMap, vec3(uv, depth)); }
+
+// 1 where the light reaches, down to 1 - strength in full shadow. Outside the map all is lit.
+float LightReaching(vec3 relative, vec3 normal) {
+  if (_ShadowParams.x <= 0.0) return 1.0;
+  vec3 place = (_ShadowMatrix * vec4(relative + normal * _ShadowBias.y, 1.0)).xyz;
+  if (clamp(place, 0.0, 1.0) != place) return 1.0;
+  float depth = place.z - _ShadowBias.x, texel = _ShadowParams.z, lit = 0.0;
+  if (_ShadowParams.y < 1.5) {
+    // The nearest texel alone, for a hard edge.
+    lit = ShadowTap((floor(place.xy / texel) + 0.5) * texel, depth);
+  } else {
+    // Nine filtered taps, each of which blends four texels: a soft edge some three texels wide.
+    for (int y = -1; y <= 1; ++y)
+      for (int x = -1; x <= 1; ++x) lit += ShadowTap(place.xy + vec2(x, y) * texel, depth);
+    lit /= 9.0;
+  }
+  return mix(1.0, lit, _ShadowParams.x);
+}
+
+vec3 DiffuseLight(vec3 normal, vec3 relative) {
+  float direct = max(dot(normal, _LightDirection), 0.0);
+  if (direct > 0.0) direct *= LightReaching(relative, normal);
+  return AmbientLight(normal) + _LightColor * direct;
+}
+#endif
+
 // From 0, clear, to 1.
 float FogAmount(vec3 relative) { return clamp((length(relative) - _FogRange.x) * _FogRange.z, 0.0, 1.0); }
 vec3 ApplyFog(vec3 color, vec3 relative) { return mix(color, _FogColor.rgb, FogAmount(relative)); }

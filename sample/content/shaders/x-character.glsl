@@ -27,12 +27,13 @@ vec4 StandardColor() {
   vec4 color = BaseColor();
   vec3 albedo = CharacterAlbedo(color.rgb * vColor.rgb, vUV), normal = SurfaceNormal(), toEye = normalize(-vRelative);
   vec3 light = CharacterLightDirection();
+  float reach = LightReaching(vRelative, normal);
   float gloss = exp2(2.0 + 8.0 * _Smoothness);
   vec3 reflectance = mix(mix(vec3(0.04), albedo, _Metallic), vec3(1), pow(Grazing(normal, toEye), 5.0) * _Smoothness);
   vec3 highlight = vec3(pow(max(dot(normal, normalize(light + toEye)), 0.0), gloss));
   vec3 reflected = AmbientLight(reflect(-toEye, normal)) +
-                   _LightColor * highlight * (gloss + 8.0) / 8.0 * max(dot(normal, light), 0.0);
-  vec3 diffuse = AmbientLight(normal) + _LightColor * max(dot(normal, light), 0.0);
+                   _LightColor * highlight * (gloss + 8.0) / 8.0 * max(dot(normal, light), 0.0) * reach;
+  vec3 diffuse = AmbientLight(normal) + _LightColor * max(dot(normal, light), 0.0) * reach;
   return Finish(albedo * (1.0 - _Metallic) * diffuse + reflectance * reflected, color.a);
 }
 
@@ -42,6 +43,8 @@ vec4 ToonColor() {
   float facing = dot(SurfaceNormal(), CharacterLightDirection()), feather = max(_Feather, 1e-4);
   vec3 shade = mix(_DeepShadeColor.rgb, _ShadeColor.rgb, smoothstep(-0.4 - feather, -0.4 + feather, facing));
   shade = mix(shade, vec3(1), smoothstep(0.1 - feather, 0.1 + feather, facing));
+  // What another part of the body shadows takes the plain shade.
+  shade = mix(min(shade, _ShadeColor.rgb), shade, LightReaching(vRelative, SurfaceNormal()));
   return Finish(CharacterAlbedo(color.rgb * vColor.rgb, vUV) * shade * min(_AmbientSky + _LightColor, 1.1), color.a);
 }
 #endif

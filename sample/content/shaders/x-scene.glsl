@@ -62,9 +62,9 @@ void main() {
   ApplyWeather(color.rgb, shine, normal, world);
 #endif
 
-  vec3 lit = color.rgb * DiffuseLight(normal);
+  vec3 lit = color.rgb * DiffuseLight(normal, vRelative);
 #if LOD >= 200
-  lit += _LightColor * shine * Highlight(normal, toEye, _Gloss);
+  lit += _LightColor * shine * Highlight(normal, toEye, _Gloss) * LightReaching(vRelative, normal);
 #endif
 #if LOD >= 300 && (defined(REFLECTS_SKY) || defined(MASKED))
   lit += AmbientLight(reflect(-toEye, normal)) * reflection * (0.2 + pow(Grazing(normal, toEye), 3.0));

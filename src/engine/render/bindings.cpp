@@ -37,7 +37,10 @@ BINDINGS(Graphics) {
       .StaticField("textureMipLimit", &QualitySettings::textureMipLimit)
       .StaticField("shadows", &QualitySettings::shadows)
       .StaticField("shadowResolution", &QualitySettings::shadowResolution)
-      .StaticField("preset", &QualitySettings::preset);
+      .StaticField("shadowDistance", &QualitySettings::shadowDistance)
+      .StaticProperty(
+          "preset", [] { return QualitySettings::preset; }, &QualitySettings::ApplyPreset)
+      .Static("ApplyPreset", &QualitySettings::ApplyPreset);
 }
 
 }  // namespace waystone

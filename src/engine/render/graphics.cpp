@@ -130,4 +130,33 @@ void Graphics::DrawMesh(Mesh& mesh, const Matrix4x4& toWorld, Material& material
   entry.draw = {.mesh = &mesh, .subMesh = subMesh, .material = &material, .toWorld = toWorld, .layer = layer};
 }
 
+namespace {
+
+struct ShadowPreset {
+  ShadowQuality shadows;
+  ShadowResolution resolution;
+  float distance;
+};
+
+// The plainest presets draw no shadow maps; from the middle up they grow in size and reach.
+constexpr std::array<ShadowPreset, QualitySettings::c_PresetCount> c_ShadowPresets{{
+    {ShadowQuality::Disable, ShadowResolution::Low, 15},
+    {ShadowQuality::Disable, ShadowResolution::Low, 20},
+    {ShadowQuality::HardOnly, ShadowResolution::Low, 20},
+    {ShadowQuality::All, ShadowResolution::Medium, 40},
+    {ShadowQuality::All, ShadowResolution::Medium, 70},
+    {ShadowQuality::All, ShadowResolution::High, 150},
+}};
+
+}  // namespace
+
+void QualitySettings::ApplyPreset(int index) {
+  CheckIndex(index, c_PresetCount);
+  const ShadowPreset& chosen = c_ShadowPresets[static_cast<size_t>(index)];
+  preset = index;
+  shadows = chosen.shadows;
+  shadowResolution = chosen.resolution;
+  shadowDistance = chosen.distance;
+}
+
 }  // namespace waystone

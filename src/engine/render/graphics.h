@@ -42,10 +42,19 @@ struct QualitySettings {
   /// draws them at full resolution, 1 at half. A texture with fewer levels samples its last.
   static inline int textureMipLimit = 0;
 
-  // Kept for the game, whose own projectors and shaders make the shadows.
-  static inline ShadowQuality shadows = ShadowQuality::Disable;
+  /// Which lights cast shadow maps: none, those that ask for them with soft ones made hard, or all
+  /// as they ask.
+  static inline ShadowQuality shadows = ShadowQuality::All;
+  /// Of the lights that do not choose their own.
   static inline ShadowResolution shadowResolution = ShadowResolution::Medium;
+  /// How far from a camera shadows fall, in metres.
+  static inline float shadowDistance = 40;
+  /// The preset last applied: 0, the plainest, to 5; each sets the three shadow settings above.
   static inline int preset = 0;
+
+  static constexpr int c_PresetCount = 6;
+  /// Throws for an index outside the presets.
+  static void ApplyPreset(int index);
 };
 
 }  // namespace waystone

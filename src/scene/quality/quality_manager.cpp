@@ -72,7 +72,7 @@ void QualityManager::Announce() {
 }
 
 void QualityManager::ApplyPreset(QualityLevel level) {
-  QualitySettings::preset = level >= QualityLevel::Middle ? c_FinePreset : c_PlainPreset;
+  QualitySettings::ApplyPreset(level >= QualityLevel::Middle ? c_FinePreset : c_PlainPreset);
 }
 
 void GlobalQualitySetting::AddQuality(int id, int slow, int low, int mid, int high, int shigh) {

@@ -179,7 +179,11 @@ void PEffect::Line_Stretch() {
   for (size_t i = 0; i < lineEff->size(); ++i) {
     LineRenderer* const line = m_HeldLines[i].Get((*lineEff)[i]);
     if (!line) continue;
-    if (alphaTween) line->startColor = line->endColor = Color(1, 1, 1, alpha);
+    // A line whose gradient has no alpha keys keeps its colours.
+    if (alphaTween && line->colorGradient.hasAlphaKeys()) {
+      line->set_startColor(Color(1, 1, 1, alpha));
+      line->set_endColor(Color(1, 1, 1, alpha));
+    }
     if (line->positionCount() != 2) line->set_positionCount(2);
     line->SetPosition(0, from);
     line->SetPosition(1, to);

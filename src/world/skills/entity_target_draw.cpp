@@ -64,7 +64,8 @@ Mesh& EntityTargetDraw::GetCircleMesh() {
 Handle<LineRenderer> EntityTargetDraw::lineRenderer() {
   if (m_LineRenderer) return m_LineRenderer;
   m_LineRenderer = &sceneObject().GetOrAddComponent<LineRenderer>();
-  m_LineRenderer->startColor = m_LineRenderer->endColor = c_Shown;
+  m_LineRenderer->set_startColor(c_Shown);
+  m_LineRenderer->set_endColor(c_Shown);
   m_LineRenderer->set_sharedMaterial(&GetMaterial());
   m_LineRenderer->useWorldSpace = true;
   m_LineRenderer->startWidth = m_LineRenderer->endWidth = 0.1F;
@@ -82,7 +83,8 @@ void EntityTargetDraw::ShowColor() {
   alpha = 0.5F;
   m_MaterialPropertyBlock.SetColor("_Color", c_Shown);
   LineRenderer& line = *lineRenderer();
-  line.startColor = line.endColor = c_Shown;
+  line.set_startColor(c_Shown);
+  line.set_endColor(c_Shown);
   line.set_enabled(true);
 }
 
@@ -235,9 +237,10 @@ void EntityTargetDraw::OnUpdate() {
   const float fade = c_FadePerSecond * Time::deltaTime();
   alpha -= fade;
   if (m_LineRenderer) {
-    Color color = m_LineRenderer->startColor;
+    Color color = m_LineRenderer->startColor();
     color.a -= fade;
-    m_LineRenderer->startColor = m_LineRenderer->endColor = color;
+    m_LineRenderer->set_startColor(color);
+    m_LineRenderer->set_endColor(color);
   }
   Color disc = c_Shown;
   disc.a = alpha;

@@ -54,6 +54,37 @@ case("a line changes width and colour along its length", function()
   expect(2.5, 1, Color.black)
 end)
 
+case("a line's colour follows its gradient: blended or fixed, with a vertex at each key", function()
+  local line = stage.object("line"):AddComponent(E.LineRenderer)
+  line.positions = { Vector3(-5, 0, 0), Vector3(5, 0, 0) }
+  line.startWidth, line.endWidth = 2, 2
+  line.sharedMaterial = stage.material(Color.white)
+  local gradient = E.Gradient()
+  gradient:SetKeys({ E.GradientColorKey(Color.red, 0), E.GradientColorKey(Color.green, 0.5), E.GradientColorKey(Color.blue, 1) },
+    { E.GradientAlphaKey(1, 0) })
+  line.colorGradient = gradient
+  for _, row in ipairs {
+    { "Blend", -2.5, Color(0.5, 0.5, 0) },
+    { "Blend", 0, Color.green },
+    { "Fixed", -2.5, Color.green },
+    { "Fixed", 2.5, Color.blue },
+  } do
+    local changed = line.colorGradient
+    changed.mode = E.GradientMode[row[1]]
+    line.colorGradient = changed
+    expect(row[2], 0, row[3])
+  end
+  assert(line.endColor == Color.blue and line.colorGradient.alphaKeys.Count == 1)
+  -- Setting an end keeps the other, and gives alpha keys to a gradient that had none.
+  local plain = E.Gradient()
+  plain.colorKeys = { E.GradientColorKey(Color.yellow, 0) }
+  line.colorGradient = plain
+  assert(not pcall(function() plain:SetKeys({ E.GradientColorKey(Color.red, 0 / 0) }, {}) end))
+  line.startColor = Color(1, 0, 0, 0.5)
+  assert(line.endColor == Color.yellow and line.colorGradient.alphaKeys.Count == 2)
+  Test.near(line.colorGradient:Evaluate(0.5), Color(1, 0.5, 0, 0.75))
+end)
+
 case("a renderer's own mesh can be bent without bending the others", function()
   local bent = quad(Color.red, 0, 3)
   quad(Color.green, 0, -3)

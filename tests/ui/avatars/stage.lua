@@ -439,3 +439,81 @@ case("only an all -999 placement defers to the marker; a stage without a scene i
   XGUIAvatar.Release(one)
   XGUIAvatar.Release(waiting)
 end)
+
+case("the stage light shadows the figure: hard or soft, at the engine's resolution, or not at all", function()
+  local Quality, Ambient = Host.QualityManager, Host.CameraRendererAmbient
+  -- A still figure in a large picture, lit from above its side, so that its body shadows itself.
+  local large = E.SceneObject("Large")
+  large.transform:SetParent(layer, false)
+  local big = large:AddComponent(E.RawImage)
+  big.rectTransform.sizeDelta = Vector2(700, 1240)
+  local bottom, top = big.rectTransform:GetScreenPointCorner(0), big.rectTransform:GetScreenPointCorner(2)
+  local stage, dressed = XGUIAvatar.Get(), false
+  stage.onPartLoadDone = function() dressed = true end
+  stage.avatarLightDir = Vector3(55, 130, 0)
+  stage.rawImage = big
+  stage.sceneAssetName = "stage_portrait.tpl"
+  Test.wait(function() return stage.isSceneLoadComplete end)
+  stage:SetAvatarInfo(figure(), "")
+  Test.wait(function() return dressed end)
+  -- A pooled stage keeps its last placement: this one stands on the marker.
+  local marker = Vector3(-999, -999, -999)
+  stage:SetAvatarTransform(0, marker, marker, marker)
+  stage.cameraActive = true
+  local animator = stage:Anim_GetAnimator(0, false)
+  animator.speed = 0
+  local light = stage.SceneSceneObject.transform:Find("ShadowsLight").sceneObject:GetComponent(E.Light)
+  assert(light.type == E.LightType.Directional and light.cullingMask == 1 << E.Layers.NameToLayer("ShadowsCast"))
+  -- The figure's pixels inside the picture, on a grid.
+  local function picture(name)
+    Test.frames(2)
+    shot(name)
+    local pixels = {}
+    for fy = 0.1, 0.95, 0.01 do
+      for fx = 0.2, 0.8, 0.01 do
+        pixels[#pixels + 1] = Test.pixel(bottom.x + (top.x - bottom.x) * fx, bottom.y + (top.y - bottom.y) * fy)
+      end
+    end
+    return pixels
+  end
+  local function darkened(a, b)
+    local count = 0
+    for i = 1, #a do
+      if (b[i].r + b[i].g + b[i].b) < (a[i].r + a[i].g + a[i].b) - 0.06 then count = count + 1 end
+    end
+    return count
+  end
+  local function differ(a, b)
+    local count = 0
+    for i = 1, #a do if not like(a[i], b[i]) then count = count + 1 end end
+    return count
+  end
+
+  Quality.SetQuality(Quality.QualityLevel.High, false, false)
+  E.QualitySettings.shadows, E.QualitySettings.shadowResolution = E.ShadowQuality.All, E.ShadowResolution.Low
+  stage.isShadows = false
+  assert(light.shadows == E.LightShadows.None)
+  local off = picture("shadows-off")
+  stage.isShadows = true
+  assert(light.shadows == E.LightShadows.Soft)
+  -- The stage camera makes them hard, at a high resolution, and puts the engine's setting back.
+  local hard = picture("shadows-hard-high")
+  assert(darkened(off, hard) > 20, "hard shadows darken " .. darkened(off, hard) .. " pixels of the figure")
+  assert(E.QualitySettings.shadows == E.ShadowQuality.All, "the stage camera restores the shadow setting")
+  assert(E.QualitySettings.shadowResolution == E.ShadowResolution.High, "but keeps its resolution")
+  Ambient.s_useShadows = false
+  local soft = picture("shadows-soft-high")
+  assert(differ(hard, soft) > 5, "soft shadows differ from hard ones in " .. differ(hard, soft) .. " pixels")
+  E.QualitySettings.shadowResolution = E.ShadowResolution.Low
+  local low = picture("shadows-soft-low")
+  assert(differ(soft, low) > 5, "a low map differs from a high one in " .. differ(soft, low) .. " pixels")
+  Ambient.s_useShadows = true
+  Quality.SetQuality(Quality.QualityLevel.Low, false, false)
+  local preset = E.QualitySettings.shadows
+  assert(preset == E.ShadowQuality.HardOnly, "the low level's preset keeps hard shadows")
+  local plain = picture("shadows-low-level")
+  assert(differ(off, plain) == 0, "below the middle graphics level a stage draws no shadows")
+  assert(E.QualitySettings.shadows == preset, "and puts the setting back")
+  XGUIAvatar.Release(stage)
+  E.Object.Destroy(large)
+end)

@@ -46,7 +46,13 @@ local files = {
   } },
   ["fx/beam.tpl"] = { children = {
     cube("start_eff", "green.mat", nil, { 0.3, 0.3, 0.3 }), cube("target_eff", "green.mat", nil, { 0.3, 0.3, 0.3 }),
-    { name = "line_eff", children = { { name = "ray", LineRenderer = { startWidth = 0.15, endWidth = 0.15, sharedMaterials = { "line.mat" } } } } },
+    { name = "line_eff", children = {
+      { name = "ray", LineRenderer = { startWidth = 0.15, endWidth = 0.15, sharedMaterials = { "line.mat" },
+        colorGradient = { colorKeys = { { color = "#ffffff", time = 0 } }, alphaKeys = { { alpha = 1, time = 0 } } } } },
+      -- Without alpha keys, the length does not fade it.
+      { name = "glow", LineRenderer = { startWidth = 0.3, endWidth = 0.3, sharedMaterials = { "line.mat" },
+        colorGradient = { colorKeys = { { color = "#ff8000", time = 0 }, { color = "#ffff00", time = 1 } } } } },
+    } },
   } },
   ["fx/bare_beam.tpl"] = { children = { cube("start_eff", "green.mat"), cube("target_eff", "green.mat") } },
   ["fx/twice.tpl"] = { children = { cube("only", "red.mat") } },
@@ -234,6 +240,11 @@ case("a line stretches between the bones of two moving entities and fades; it le
   Test.near(ray:GetPosition(0), from)
   Test.near(ray:GetPosition(1), to)
   Test.near(ray.startColor.a, 3 / V.Distance(from, to))
+  local glow = fx.transform:GetChild(0):Find("line_eff/glow"):GetComponent(E.LineRenderer)
+  assert(glow.startColor.a == 1 and glow.endColor.a == 1 and glow.colorGradient.alphaKeys.Count == 0,
+    "a line without alpha keys keeps its colours")
+  Test.near(glow.endColor, E.Color(1, 1, 0))
+  Test.near(glow:GetPosition(1), to)
   foe:SetPosition(4, 0, 2)
   Test.frames(1)
   Test.near(ray:GetPosition(1), head(foe).position)

@@ -4,6 +4,7 @@
 #include "engine/render/gl/painter.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/render_settings.h"
+#include "engine/render/lighting/shadow_maps.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/renderers/projector.h"
 #include "engine/render/screen.h"
@@ -15,6 +16,13 @@ namespace {
 struct Borrowed {
   ~Borrowed() { RenderTexture::ReleaseTemporary(texture); }
   Ref<RenderTexture> texture;
+};
+
+/// The shadow maps last as long as the camera's own draws.
+struct MapsGivenBack {
+  MapsGivenBack() = default;
+  MapsGivenBack(const MapsGivenBack&) = delete;
+  ~MapsGivenBack() { ShadowMaps::Release(); }
 };
 
 int Scaled(int size, float scale) { return Clamp(CeilToInt(static_cast<float>(size) * scale), 1, size); }
@@ -117,6 +125,8 @@ Ref<RenderTexture> Camera::DrawScene(RenderTexture& surface) {
   static DrawList list;
   list.Reset(this, view());
   Projector::PrepareAll(list.view());
+  ShadowMaps::Render(list.view(), this, static_cast<bool>(m_ReplacementShader));
+  const MapsGivenBack mapsGivenBack;
   Drawable::CollectAll(Drawable::Stage::Cameras, list);
   list.Sort();
 

@@ -78,13 +78,24 @@ void Drawable::CollectAll(Stage stage, DrawList& list) {
   }
 }
 
-void DrawList::Reset(Camera* camera, const View& view) {
+void DrawList::Reset(Camera* camera, const View& view, Purpose purpose) {
   m_Camera = camera;
+  m_Purpose = purpose;
   m_View = view;
   m_Frustum = Frustum(view.projection * view.orientation, view.origin);
   m_Items.clear();
   m_Order.clear();
   m_Masks.clear();
+  m_CasterBounds.reset();
+}
+
+void DrawList::EncloseCaster(const Bounds& worldBounds) {
+  if (!m_CasterBounds) {
+    m_CasterBounds = worldBounds;
+    return;
+  }
+  m_CasterBounds->Encapsulate(worldBounds.min());
+  m_CasterBounds->Encapsulate(worldBounds.max());
 }
 
 float DrawList::DepthOf(Vector3 position) const {
@@ -96,6 +107,10 @@ float DrawList::DepthOf(Vector3 position) const {
 void DrawList::Add(const SortKey& key, const Draw& draw) {
   if (!draw.material || !draw.mesh || !draw.mesh->isDrawable()) return;
   if (draw.subMesh < 0 || draw.subMesh >= draw.mesh->subMeshCount()) return;
+  if (isShadowCasters()) {
+    if (key.queue > RenderQueue::c_LastOpaque) return;
+    if (!draw.skinning) EncloseCaster(draw.mesh->bounds().Transformed(draw.toWorld));
+  }
   const uint32_t depth = Ordered32(DepthOf(key.position));
   const auto material = static_cast<uint64_t>(draw.material->instanceId());
   m_Order.push_back(

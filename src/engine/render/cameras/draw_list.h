@@ -26,6 +26,8 @@ struct Draw {
   Matrix4x4 toWorld;
   /// Decides which light shines on it.
   int layer = 0;
+  /// Whether the shadow maps of that light darken it.
+  bool receivesShadows = true;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 };
 
@@ -104,6 +106,8 @@ struct View {
 /// screen's pixels, every layer is seen, and depth and stencil start out clear.
 class DrawList {
  public:
+  /// A list of shadow casters holds opaque draws alone, and no projector adds to it.
+  enum class Purpose { Picture, ShadowCasters };
   struct Item {
     Draw draw;
     int sortingLayer;
@@ -120,15 +124,21 @@ class DrawList {
   /// Null for the overlay.
   Camera* camera() const { return m_Camera; }
   const View& view() const { return m_View; }
+  bool isShadowCasters() const { return m_Purpose == Purpose::ShadowCasters; }
   bool SeesLayer(int layer) const { return (m_View.cullingMask & Bit(layer)) != 0; }
   bool Sees(const Bounds& worldBounds) const { return m_Frustum.Intersects(worldBounds); }
 
   /// Ignores a draw that lacks its mesh, its sub-mesh or its material.
   void Add(const SortKey& key, const Draw& draw);
   void AddMask(const Mask& mask) { m_Masks.push_back(mask); }
+  /// In a list of casters: what the draws of one drawable take up in the world, where its meshes'
+  /// own bounds would not tell, as a bent mesh's do not.
+  void EncloseCaster(const Bounds& worldBounds);
+  /// All that the casters take up; none while the list holds none.
+  const std::optional<Bounds>& casterBounds() const { return m_CasterBounds; }
 
   // For the renderer.
-  void Reset(Camera* camera, const View& view);
+  void Reset(Camera* camera, const View& view, Purpose purpose = Purpose::Picture);
   void Sort();
   size_t size() const { return m_Order.size(); }
   const Item& operator[](size_t place) const { return m_Items[m_Order[place].item]; }
@@ -144,11 +154,13 @@ class DrawList {
   float DepthOf(Vector3 position) const;
 
   Camera* m_Camera = nullptr;
+  Purpose m_Purpose = Purpose::Picture;
   View m_View;
   Frustum m_Frustum;
   std::vector<Item> m_Items;
   std::vector<Rank> m_Order;
   std::vector<Mask> m_Masks;
+  std::optional<Bounds> m_CasterBounds;
 };
 
 }  // namespace waystone

@@ -22,6 +22,7 @@ GlObject::GlObject(Kind kind) : m_Kind(kind) {
     case Kind::VertexArray: glGenVertexArrays(1, &m_Name); break;
     case Kind::Framebuffer: glGenFramebuffers(1, &m_Name); break;
     case Kind::Renderbuffer: glGenRenderbuffers(1, &m_Name); break;
+    case Kind::Sampler: glGenSamplers(1, &m_Name); break;
     case Kind::Program: m_Name = glCreateProgram(); break;
     case Kind::VertexShader: m_Name = glCreateShader(GL_VERTEX_SHADER); break;
     case Kind::FragmentShader: m_Name = glCreateShader(GL_FRAGMENT_SHADER); break;
@@ -42,6 +43,7 @@ GlObject::~GlObject() {
     case Kind::VertexArray: glDeleteVertexArrays(1, &m_Name); break;
     case Kind::Framebuffer: glDeleteFramebuffers(1, &m_Name); break;
     case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_Name); break;
+    case Kind::Sampler: glDeleteSamplers(1, &m_Name); break;
     case Kind::Program: glDeleteProgram(m_Name); break;
     case Kind::VertexShader:
     case Kind::FragmentShader: glDeleteShader(m_Name); break;

@@ -14,6 +14,7 @@ class GlObject {
     VertexArray,
     Framebuffer,
     Renderbuffer,
+    Sampler,
     Program,
     VertexShader,
     FragmentShader

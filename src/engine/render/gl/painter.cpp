@@ -123,17 +123,19 @@ void Painter::Paint(const Draw& draw, Override override) {
 }
 
 void Painter::PaintPass(const Draw& draw, Shader* shader, int pass, Override override) {
-  const Setup setup{draw.material, draw.properties, draw.skinning, LightOn(draw.layer), shader,
-                    pass,          override};
+  const Setup setup{
+      draw.material, draw.properties, draw.skinning, LightOn(draw.layer, draw.receivesShadows), shader,
+      pass,          override};
   if (setup != m_Setup) Prepare(setup);
   if (m_Program) Issue(draw);
 }
 
-const MaterialPropertyBlock* Painter::LightOn(int layer) {
-  auto& uniforms = m_LightOfLayer[static_cast<size_t>(layer) % m_LightOfLayer.size()];
+const MaterialPropertyBlock* Painter::LightOn(int layer, bool receivesShadows) {
+  auto& uniforms =
+      m_LightOfLayer[static_cast<size_t>(layer) % m_LightOfLayer.size()][receivesShadows ? 1 : 0];
   if (!uniforms) {
     Light* light = Light::Reaching(layer);
-    uniforms = light ? &light->UpdateUniforms() : nullptr;
+    uniforms = light ? &light->UpdateUniforms(receivesShadows) : nullptr;
   }
   return *uniforms;
 }

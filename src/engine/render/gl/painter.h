@@ -45,7 +45,7 @@ class Painter {
 
   void WriteViewUniforms(const RenderTexture& target, const View& view);
   bool ReplacementServes(int pass, const Material& material) const;
-  const MaterialPropertyBlock* LightOn(int layer);
+  const MaterialPropertyBlock* LightOn(int layer, bool receivesShadows);
   void Prepare(const Setup& setup);
   void Issue(const Draw& draw);
   /// Leaves in the stencil buffer the masks that apply to an item, or none for null.
@@ -55,7 +55,8 @@ class Painter {
   bool m_ViewIsMirrored;
   Shader* m_Replacement = nullptr;
   std::string_view m_ReplacementTag;
-  std::array<std::optional<const MaterialPropertyBlock*>, 32> m_LightOfLayer;
+  /// By layer, then without and with shadows.
+  std::array<std::array<std::optional<const MaterialPropertyBlock*>, 2>, 32> m_LightOfLayer;
 
   Setup m_Setup;
   const ShaderProgram* m_Program = nullptr;

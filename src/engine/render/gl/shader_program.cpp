@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/textures/render_texture.h"
+
 namespace waystone {
 namespace {
 
@@ -49,6 +51,42 @@ auto DefaultTextureOf(const ShaderSource& source, const std::string& property) {
   if (name == "gray") return &Texture2D::gray;
   if (name == "clear") return &Texture2D::clear;
   return name == "bump" ? &Texture2D::bump : &Texture2D::white;
+}
+
+/// Compares with the depth it samples, and filters the four nearest results.
+uint32_t ComparingSampler() {
+  static GlObject sampler;
+  if (!sampler) {
+    sampler = GlObject(GlObject::Kind::Sampler);
+    glSamplerParameteri(sampler.name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler.name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler.name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler.name(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glSamplerParameteri(sampler.name(), GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  }
+  return sampler.name();
+}
+
+/// What a shadow sampler reads when nothing casts: the far plane everywhere, as a new one is made.
+Texture& NothingCasts() {
+  static Ref<RenderTexture> texture;
+  if (!texture) {
+    texture = MakeAsset<RenderTexture>(1, 1, 0, RenderTextureFormat::Depth);
+    texture->set_name("no shadows");
+  }
+  return *texture;
+}
+
+/// Which texture units hold the comparing sampler, so that a unit is switched only when it changes.
+std::array<bool, 32>& ComparingUnits() {
+  static std::array<bool, 32> units{};
+  return units;
+}
+
+void UseSampler(int unit, bool comparing) {
+  bool& current = ComparingUnits()[static_cast<size_t>(unit) % ComparingUnits().size()];
+  if (std::exchange(current, comparing) != comparing) glBindSampler(unit, comparing ? ComparingSampler() : 0);
 }
 
 }  // namespace
@@ -110,7 +148,14 @@ void ShaderProgram::Use(const PropertyChain& properties) const {
     const MaterialPropertyBlock::Value* value = properties.Find(uniform.name);
     if (uniform.type == GL_SAMPLER_2D) {
       glActiveTexture(GL_TEXTURE0 + unit);
+      UseSampler(unit, false);
       TextureFor(uniform, value).Bind();
+      glUniform1i(uniform.location, unit++);
+    } else if (uniform.type == GL_SAMPLER_2D_SHADOW) {
+      glActiveTexture(GL_TEXTURE0 + unit);
+      UseSampler(unit, true);
+      const auto* texture = std::get_if<Ref<Texture>>(value);
+      (texture && *texture ? **texture : NothingCasts()).Bind();
       glUniform1i(uniform.location, unit++);
     } else if (uniform.isTexelSize) {
       const Vector2 size = TextureFor(uniform, value).size();

@@ -18,6 +18,15 @@ void DescribeSetting(Registry& registry, std::string_view name) {
 }  // namespace
 
 BINDINGS(Lighting) {
+  registry.Enum<LightType>("Engine.LightType").Value("Directional", LightType::Directional);
+
+  registry.Enum<LightShadowResolution>("Engine.LightShadowResolution")
+      .Value("FromQualitySettings", LightShadowResolution::FromQualitySettings)
+      .Value("Low", LightShadowResolution::Low)
+      .Value("Medium", LightShadowResolution::Medium)
+      .Value("High", LightShadowResolution::High)
+      .Value("VeryHigh", LightShadowResolution::VeryHigh);
+
   registry.Enum<LightShadows>("Engine.LightShadows")
       .Value("None", LightShadows::None)
       .Value("Hard", LightShadows::Hard)
@@ -28,11 +37,15 @@ BINDINGS(Lighting) {
       .Value("Trilight", AmbientMode::Trilight);
 
   registry.Class<Light, Component>("Engine.Light")
+      .Field("type", &Light::type, Stored)
       .Field("color", &Light::color, Stored)
       .Field("intensity", &Light::intensity, Stored)
       .Field("cullingMask", &Light::cullingMask, Stored)
       .Field("shadows", &Light::shadows, Stored)
-      .Field("shadowStrength", &Light::shadowStrength, Stored);
+      .Field("shadowStrength", &Light::shadowStrength, Stored)
+      .Field("shadowResolution", &Light::shadowResolution, Stored)
+      .Field("shadowBias", &Light::shadowBias, Stored)
+      .Field("shadowNormalBias", &Light::shadowNormalBias, Stored);
 
   registry.Class<RenderSettings, Asset>("Engine.RenderSettings")
       .StaticProperty("active", &RenderSettings::active)

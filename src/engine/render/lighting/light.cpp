@@ -12,6 +12,8 @@ std::vector<Handle<Light>> s_Enabled;
 void Light::OnEnable() { s_Enabled.emplace_back(this); }
 void Light::OnDisable() { std::erase(s_Enabled, this); }
 
+std::span<const Handle<Light>> Light::enabled() { return s_Enabled; }
+
 Light* Light::Reaching(int layer) {
   const Handle<Light> sun = RenderSettings::active().sun;
   Light* brightest = nullptr;
@@ -23,11 +25,12 @@ Light* Light::Reaching(int layer) {
   return brightest;
 }
 
-const MaterialPropertyBlock& Light::UpdateUniforms() {
+const MaterialPropertyBlock& Light::UpdateUniforms(bool receivesShadows) {
   static const PropertyId c_Direction("_LightDirection"), c_Color("_LightColor");
-  m_Uniforms.SetVector(c_Direction, Vector4(-transform().forward()));
-  m_Uniforms.SetColor(c_Color, color * intensity);
-  return m_Uniforms;
+  MaterialPropertyBlock& uniforms = receivesShadows ? m_Uniforms : m_Unshadowed;
+  uniforms.SetVector(c_Direction, Vector4(-transform().forward()));
+  uniforms.SetColor(c_Color, color * intensity);
+  return uniforms;
 }
 
 }  // namespace waystone

@@ -25,6 +25,8 @@ BINDINGS(Renderers) {
       .Property("sortingLayerName", &Renderer::sortingLayerName, &Renderer::set_sortingLayerName, Stored)
       .Field("sortingOrder", &Renderer::sortingOrder, Stored)
       .Field("maskInteraction", &Renderer::maskInteraction, Stored)
+      .Field("castShadows", &Renderer::castShadows, Stored)
+      .Field("receiveShadows", &Renderer::receiveShadows, Stored)
       .Property("bounds", &Renderer::bounds)
       .Property("isVisible", &Renderer::isVisible)
       .Method("SetPropertyBlock", &Renderer::SetPropertyBlock)
@@ -58,14 +60,37 @@ BINDINGS(Renderers) {
       .Field("backSortingLayer", &SpriteMask::backSortingLayer, Stored)
       .Field("backSortingOrder", &SpriteMask::backSortingOrder, Stored);
 
+  registry.Enum<GradientMode>("Engine.GradientMode")
+      .Value("Blend", GradientMode::Blend)
+      .Value("Fixed", GradientMode::Fixed);
+
+  registry.Value<GradientColorKey>("Engine.GradientColorKey")
+      .Constructor<Color, float>()
+      .Field("color", &GradientColorKey::color, Stored)
+      .Field("time", &GradientColorKey::time, Stored);
+
+  registry.Value<GradientAlphaKey>("Engine.GradientAlphaKey")
+      .Constructor<float, float>()
+      .Field("alpha", &GradientAlphaKey::alpha, Stored)
+      .Field("time", &GradientAlphaKey::time, Stored);
+
+  registry.Class<Gradient>("Engine.Gradient")
+      .Constructor<>()
+      .Property("colorKeys", &Gradient::colorKeys, &Gradient::set_colorKeys, Stored)
+      .Property("alphaKeys", &Gradient::alphaKeys, &Gradient::set_alphaKeys, Stored)
+      .Field("mode", &Gradient::mode, Stored)
+      .Method("Evaluate", &Gradient::Evaluate)
+      .Method("SetKeys", &Gradient::SetKeys);
+
   registry.Class<LineRenderer, Renderer>("Engine.LineRenderer")
       .Field("positions", &LineRenderer::positions, Stored)
       .Field("useWorldSpace", &LineRenderer::useWorldSpace, Stored)
       .Field("loop", &LineRenderer::loop, Stored)
       .Field("startWidth", &LineRenderer::startWidth, Stored)
       .Field("endWidth", &LineRenderer::endWidth, Stored)
-      .Field("startColor", &LineRenderer::startColor, Stored)
-      .Field("endColor", &LineRenderer::endColor, Stored)
+      .Property("startColor", &LineRenderer::startColor, &LineRenderer::set_startColor, Stored)
+      .Property("endColor", &LineRenderer::endColor, &LineRenderer::set_endColor, Stored)
+      .Field("colorGradient", &LineRenderer::colorGradient, Stored)
       .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::set_positionCount)
       .Method("GetPosition", &LineRenderer::GetPosition)
       .Method("SetPosition", &LineRenderer::SetPosition);

@@ -65,16 +65,19 @@ bool Renderer::isVisible() const { return m_LastDrawnFrame && Time::frameCount()
 
 void Renderer::CollectDraws(DrawList& list) {
   const int layer = sceneObject().layer();
-  if (!list.SeesLayer(layer)) return;
+  const bool castsOnly = list.isShadowCasters();
+  if (!list.SeesLayer(layer) || (castsOnly && !castShadows)) return;
   const Bounds box = bounds();
   Mesh* mesh = list.Sees(box) ? PrepareMesh(list.view()) : nullptr;
   if (!mesh) return;
-  m_LastDrawnFrame = Time::frameCount();
+  if (castsOnly) list.EncloseCaster(box);
+  if (!castsOnly) m_LastDrawnFrame = Time::frameCount();
 
   Draw draw{.mesh = mesh,
             .skinning = skinning(),
             .toWorld = meshToWorld(),
             .layer = layer,
+            .receivesShadows = receiveShadows,
             .maskInteraction = maskInteraction};
   for (int slot = 0; slot < std::max(Count(m_Materials), mesh->subMeshCount()); ++slot) {
     Material* material = slot < Count(m_Materials) ? m_Materials[slot].Get() : nullptr;
@@ -83,7 +86,7 @@ void Renderer::CollectDraws(DrawList& list) {
     draw.properties = PropertiesOf(slot);
     const SortKey key{sortingLayer, sortingOrder, draw.material->renderQueue(), box.center};
     list.Add(key, draw);
-    if (slot == draw.subMesh) Projector::CastAll(list, key, draw, box);
+    if (slot == draw.subMesh && !castsOnly) Projector::CastAll(list, key, draw, box);
   }
 }
 

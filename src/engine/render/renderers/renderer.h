@@ -34,6 +34,9 @@ class Renderer : public Component, public Drawable {
 
   int sortingLayer = 0;
   int sortingOrder = 0;
+  /// Into the shadow maps of the light that reaches its layer, and from them. Only opaque materials cast.
+  bool castShadows = true;
+  bool receiveShadows = true;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
  protected:

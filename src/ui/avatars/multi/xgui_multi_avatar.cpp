@@ -465,6 +465,7 @@ void XGUIMultiAvatar::TakeShadowLight(SceneObject& scene) {
   if (!lightChild) return;
   Light& light = lightChild->sceneObject().GetOrAddComponent<Light>();
   m_MainLight = &light;
+  light.type = LightType::Directional;
   light.shadows = LightShadows::Hard;
   light.cullingMask = LayerMaskOf(c_ShadowsCastLayer);
   const Vector3 angles = light.transform().eulerAngles();

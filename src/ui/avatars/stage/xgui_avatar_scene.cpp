@@ -120,6 +120,7 @@ void XGUIAvatar::WireLight(Transform& instance) {
     lightNode = &made.transform();
   }
   Light& light = lightNode->sceneObject().GetOrAddComponent<Light>();
+  light.type = LightType::Directional;
   light.shadows = LightShadows::Hard;
   light.cullingMask = Bit(Layers::NameToLayer("ShadowsCast"));
   m_MainLight = &light;
