@@ -200,8 +200,8 @@ double SecondsOf(const Work& work, Clock clock) {
   return now() - start;
 }
 
-void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
-             const Rounds& rounds) {
+Measured Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference,
+                 double bar, const Rounds& rounds) {
   std::vector<double> oursSeconds, referenceSeconds;
   const auto timed = [&](const Work& work) {
     if (rounds.prepare) rounds.prepare();
@@ -213,16 +213,33 @@ void Compare(std::string_view name, int64_t operations, const Work& ours, const 
     referenceSeconds.push_back(timed(reference));
     spent += oursSeconds.back() + referenceSeconds.back();
   }
-  ReportRatio(name, oursSeconds, referenceSeconds, operations, bar);
+  return ReportRatio(name, oursSeconds, referenceSeconds, operations, bar);
 }
 
-void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
-             Clock clock) {
-  Compare(name, operations, ours, reference, bar, Rounds{.clock = clock});
+Measured Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference,
+                 double bar, Clock clock) {
+  return Compare(name, operations, ours, reference, bar, Rounds{.clock = clock});
 }
 
-void ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
-                 int64_t operations, double bar) {
+void CompareAtCounts(std::string_view name, int count, const std::function<AtCount(int count)>& make,
+                     double bar) {
+  const auto run = [&](int items) {
+    const AtCount row = make(items);
+    return Compare(Format("{0}, {1} items", name, items), row.items, row.ours, row.reference, bar,
+                   row.rounds);
+  };
+  const Measured atCount = run(count);
+  const Measured atTenTimes = run(count * 10);
+  const auto [scale, unit] = UnitFor(atCount.each);
+  const double growth = atTenTimes.each / atCount.each;
+  Print(Format("{0,-44}{1,10:f1} {2,-3} at {3,-6}{4,10:f1} {2,-3} ratio{5,6:f2}  {6,-22} bar {7}",
+               Format("{0}: an item at ten times", name), atTenTimes.each * scale, unit, count,
+               atCount.each * scale, growth, "of the medians", c_GrowthBar),
+        growth <= c_GrowthBar);
+}
+
+Measured ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
+                     int64_t operations, double bar) {
   const double each = MedianOf({ours.begin(), ours.end()}) / static_cast<double>(operations);
   const double referenceEach =
       MedianOf({reference.begin(), reference.end()}) / static_cast<double>(operations);
@@ -231,12 +248,14 @@ void ReportRatio(std::string_view name, std::span<const double> ours, std::span<
   const std::string line = Format(
       "{0,-44}{1,10:f1} {2,-3} reference{3,10:f1} {2,-3} ratio{4,6:f2}  rounds {5:f2}-{6:f2} of {7,-4} ",
       name, each * scale, unit, referenceEach * scale, median, low, high, ours.size());
+  const Measured measured{each, referenceEach, median};
   if (bar == c_NoBar) {
     std::printf("%sno bar, for comparison\n", line.c_str());
     std::fflush(stdout);
-    return;
+    return measured;
   }
   Print(line + Format("bar {0}", bar), median <= bar);
+  return measured;
 }
 
 void ReportRatio(std::string_view name, double figure, double reference, std::string_view unit, double bar) {

@@ -43,16 +43,37 @@ struct Rounds {
 /// Times `ours` against `reference` in alternating pairs, and reports the median time of one of the
 /// `operations` that a call does on each side. The bar is on the median of the pairs' ratios, so one
 /// lucky round passes nothing; the middle half of those ratios is printed beside it.
-void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
-             const Rounds& rounds);
-void Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference, double bar,
-             Clock clock = Clock::Wall);
+/// What a timed row measured: the median seconds of one operation on each side, and the median of
+/// the rounds' ratios.
+struct Measured {
+  double each = 0, referenceEach = 0, ratio = 0;
+};
+
+Measured Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference,
+                 double bar, const Rounds& rounds);
+Measured Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference,
+                 double bar, Clock clock = Clock::Wall);
+
+/// One side-by-side row built for a count of items. `items` is how many items a call of either side
+/// handles, so that the row prints the cost of one item.
+struct AtCount {
+  Work ours, reference;
+  int64_t items = 0;
+  Rounds rounds;
+};
+/// How much dearer an item may be at ten times the count than at the count.
+constexpr double c_GrowthBar = 1.3;
+/// Runs the row that `make` builds at `count` items and again at ten times as many, each against its
+/// reference with `bar`, and bars how much ours' cost per item grows from the one to the other with
+/// c_GrowthBar. Each row is built, run and dropped before the next is built.
+void CompareAtCounts(std::string_view name, int count, const std::function<AtCount(int count)>& make,
+                     double bar);
 /// The bar of a row shown beside a barred one for comparison: its ratio is printed and never missed.
 constexpr double c_NoBar = 0;
 
 /// For times that the benchmark took itself, a round each: seconds for `operations` operations.
-void ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
-                 int64_t operations, double bar);
+Measured ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
+                     int64_t operations, double bar);
 /// For a figure that the benchmark measured itself, once.
 void ReportRatio(std::string_view name, double figure, double reference, std::string_view unit, double bar);
 /// For a count or a size with a bar of its own.
