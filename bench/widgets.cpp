@@ -118,7 +118,7 @@ void CompareChangingFrame() {
     raycasts.Run();
   };
   bench::Compare(
-      "widgets: a frame with a tenth of 1,300 changing, and a raycast of all", 1,
+      "widgets: a frame with a tenth of 1,300 changing, ours against our own screen of a tenth the size", 1,
       [&] { frame(large, c_ChangeStep); }, [&] { frame(small, 1); }, 1.3);
   bench::ExpectNoAllocation("widgets: a raycast of all", [&] { raycasts.Run(); });
 }
