@@ -39,6 +39,8 @@ struct Pass {
   /// Where the next row of placed elements begins, for each area.
   std::vector<float> nextRowY{0};
   std::optional<Row> row;
+  /// Where the next piece drawn stands among the canvas's children: pieces stand in the order drawn.
+  int placed = 0;
   int drawn = 0;
   int lastDrawn = 0;
   bool inPass = false;
@@ -72,6 +74,20 @@ void Place(SceneObject& object, Rect position) {
   ++State().drawn;
 }
 
+/// Puts a piece after the ones drawn before it in this pass. A pass that draws as the last one did
+/// moves nothing, so the canvas keeps its order and the tree its stamps.
+void PutNext(Transform& piece) {
+  Pass& pass = State();
+  const Transform& canvas = pass.canvas->transform();
+  const int index = pass.placed++;
+  if (index >= canvas.childCount() || &canvas.GetChild(index) != &piece) piece.SetSiblingIndex(index);
+}
+
+/// Shows `content` unless it shows it already, so that a steady label costs no string.
+void SetText(Text& text, std::string_view content) {
+  if (text.text() != content) text.set_text(std::string(content));
+}
+
 RawImage& TakeImage() {
   RequirePass();
   Pass& pass = State();
@@ -81,19 +97,24 @@ RawImage& TakeImage() {
     pass.images.push_back({&image.sceneObject(), &image, nullptr});
   }
   RawImage& image = *pass.images[pass.usedImages++].image;
-  image.transform().SetAsLastSibling();
+  PutNext(image.transform());
   return image;
 }
 
-Text& TakeText() {
+/// The next text of the pass, not yet placed among the drawn pieces.
+Text& NextText() {
   Pass& pass = State();
   if (pass.usedTexts == pass.texts.size()) {
     Text& text = MakeChild("Text").sceneObject().AddComponent<Text>();
     text.set_raycastTarget(false);
     pass.texts.push_back({&text.sceneObject(), nullptr, &text});
   }
-  Text& text = *pass.texts[pass.usedTexts++].text;
-  text.transform().SetAsLastSibling();
+  return *pass.texts[pass.usedTexts++].text;
+}
+
+Text& TakeText() {
+  Text& text = NextText();
+  PutNext(text.transform());
   return text;
 }
 
@@ -109,7 +130,7 @@ void DrawText(Rect position, std::string_view content, const GuiStyle& style) {
   RequirePass();
   if (content.empty()) return;
   Text& text = TakeText();
-  text.set_text(std::string(content));
+  SetText(text, content);
   text.set_fontSize(static_cast<float>(style.fontSize));
   text.set_alignment(style.alignment);
   text.set_supportRichText(style.richText);
@@ -177,6 +198,7 @@ void RunPass() {
   pass.origins = {{0, 0}};
   pass.nextRowY = {0};
   pass.row.reset();
+  pass.placed = 0;
   pass.drawn = 0;
   Gui::color = Gui::contentColor = Gui::backgroundColor = Color::white;
   pass.inPass = true;
@@ -275,8 +297,8 @@ void Gui::LayoutTexture(Handle<Texture> texture, float width, float height) {
 
 Vector2 Gui::CalcSize(std::string_view text, const GuiStyle& style) {
   EnsureCanvas();
-  Text& measure = TakeText();
-  measure.set_text(std::string(text));
+  Text& measure = NextText();
+  SetText(measure, text);
   measure.set_fontSize(static_cast<float>(style.fontSize));
   measure.set_supportRichText(style.richText);
   measure.set_horizontalOverflow(HorizontalWrapMode::Overflow);

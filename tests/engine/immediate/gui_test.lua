@@ -51,6 +51,37 @@ assert(passes == before + 3 and GUI.drawnCount == 0)
 Test.near(Test.pixel(20, 80), Test.pixel(190, 95))
 GUI.onGUI:Clear()
 
+-- What is drawn later lies above, also when a pass draws its pieces in another order than the last.
+local cover = E.Texture2D(1, 1)
+cover:SetPixel(0, 0, E.Color.red)
+local textFirst = true
+GUI.onGUI:Add(function()
+  local label = E.Rect(10, 60, 190, 40)
+  if textFirst then GUI.Label(label, "<color=#0000ff><size=24>温度 ℃</size></color>") end
+  GUI.DrawTexture(label, cover)
+  if not textFirst then GUI.Label(label, "<color=#0000ff><size=24>温度 ℃</size></color>") end
+end)
+local function bluePixels()
+  local count = 0
+  for x = 10, 100 do
+    for y = 5, 40 do
+      local p = Test.pixel(x, y)
+      if p.b > 0.5 and p.r < 0.3 then count = count + 1 end
+    end
+  end
+  return count
+end
+Test.frames(2)
+assert(bluePixels() == 0, "the label shows through the texture drawn over it")
+textFirst = false
+Test.frames(2)
+assert(bluePixels() > 30, "the label drawn last lies under the texture: " .. bluePixels())
+textFirst = true
+Test.frames(2)
+assert(bluePixels() == 0, "the texture drawn last lies under the label")
+GUI.onGUI:Clear()
+Test.frames(1)
+
 -- Outside a pass the calls are refused.
 local ok, message = pcall(GUI.Label, E.Rect(0, 0, 10, 10), "x")
 assert(not ok and message:find("onGUI"), message)
