@@ -187,14 +187,14 @@ void DrawCirclePath::OnUpdate() {
   const float theta = std::max(c_LeastTheta, m_Theta);
   // Counted in steps, so that a float sum does not drift past the last point.
   const int steps = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> / theta));
-  std::vector<Vector3> points;
-  points.reserve(steps);
+  m_Points.clear();
+  m_Points.reserve(steps);
   for (int i = 0; i < steps; ++i) {
     const float angle = static_cast<float>(i) * theta;
     if (angle >= 2 * std::numbers::pi_v<float>) break;
-    points.emplace_back(m_Radius * std::cos(angle), 0, m_Radius * std::sin(angle));
+    m_Points.emplace_back(m_Radius * std::cos(angle), 0, m_Radius * std::sin(angle));
   }
-  DebugLines::DrawPolyline(points, true, m_Color, 0, m_Transform.Get());
+  DebugLines::DrawPolyline(m_Points, true, m_Color, 0, m_Transform.Get());
 }
 
 }  // namespace waystone

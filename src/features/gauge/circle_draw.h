@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/graphics/image_graphic.h"
 #include "engine/render/cameras/camera.h"
 
@@ -76,6 +78,9 @@ class DrawCirclePath final : public Component {
     if (!m_Transform) m_Transform = &transform();
   }
   void OnUpdate() override;
+
+  /// Kept from frame to frame, so that drawing the path allocates nothing.
+  std::vector<Vector3> m_Points;
 };
 
 }  // namespace waystone

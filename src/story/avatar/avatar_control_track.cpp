@@ -130,8 +130,21 @@ void AvatarControlMixerBehaviour::ProcessFrame(const Playable& playable, const F
                                                Object* /*binding*/) {
   for (int i = 0; i < playable.inputCount(); ++i) {
     const float weight = playable.GetInputWeight(i);
-    if (auto* clip = playable.GetInput(i).GetBehaviour<AvatarControlBehaviour>()) clip->SetActive(weight > 0);
+    if (AvatarControlBehaviour* clip = ClipAt(playable, i)) clip->SetActive(weight > 0);
   }
+}
+
+AvatarControlBehaviour* AvatarControlMixerBehaviour::ClipAt(const Playable& playable, int index) {
+  if (index >= static_cast<int>(m_Inputs.size())) m_Inputs.resize(playable.inputCount());
+  const Playable input = playable.GetInput(index);
+  PlayableBehaviour* source = input.IsNull() ? nullptr : input.behaviour();
+  Input& known = m_Inputs[index];
+  if (known.address != source || (source && known.source.expired())) {
+    known.address = source;
+    known.source = source ? source->weak_from_this() : std::weak_ptr<PlayableBehaviour>();
+    known.clip = dynamic_cast<AvatarControlBehaviour*>(source);
+  }
+  return known.clip;
 }
 
 // Clip: graph build -------------------------------------------------------------------------------

@@ -89,6 +89,18 @@ class AvatarControlMixerBehaviour final : public PlayableBehaviour {
  public:
   void OnBehaviourPlay(const Playable& playable, const FrameInfo& info) override;
   void ProcessFrame(const Playable& playable, const FrameInfo& info, Object* binding) override;
+
+ private:
+  /// What feeds an input, and the clip it is: looked up when the input changes, not every frame.
+  struct Input {
+    const PlayableBehaviour* address = nullptr;
+    /// Expired once that behaviour is gone, when another may take its address.
+    std::weak_ptr<PlayableBehaviour> source;
+    AvatarControlBehaviour* clip = nullptr;
+  };
+  AvatarControlBehaviour* ClipAt(const Playable& playable, int index);
+
+  std::vector<Input> m_Inputs;
 };
 
 /// Dresses one character of a story: per part type, the templates of the part, instantiated under
