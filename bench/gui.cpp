@@ -17,8 +17,8 @@ class Panel {
  public:
   Panel() {
     for (int row = 0; row < c_Rows; ++row) {
-      m_Labels.push_back(Format("Stat {0}: {1}", row, row * 17 % 100));
-      m_Buttons.push_back(Format("Reset {0}", row));
+      m_Labels.push_back(Format("Frames spent on system {0}: {1}", row, row * 17 % 100));
+      m_Buttons.push_back(Format("Reset the counter of {0}", row));
     }
     m_Listener = [this] { Draw(); };
     Gui::onGUI().Add(m_Listener);
