@@ -5,6 +5,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "features/battleground/battleground_item_renderer.h"
 #include "features/fishing/fish_rod.h"
+#include "features/gauge/circle_draw.h"
 #include "tests/support/harness.h"
 #include "ui/framework/lists/xlist_view.h"
 
@@ -231,6 +232,10 @@ BENCHMARK(features) {
   bench::Compare(
       "features: 100 colliding drifters, a frame", 1, frame, [&] { PlainFrame(plainItems); }, 1.5, frames);
   bench::ExpectNoAllocation("features: a drifting frame", frame);
+
+  SceneObject::Create("Gauge").AddComponent<DrawCirclePath>();
+  test::RunFrames(2);
+  bench::ExpectNoAllocation("features: a frame that draws a gauge's circle path", [] { test::RunFrames(1); });
 }
 
 }  // namespace waystone
