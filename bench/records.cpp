@@ -1,3 +1,8 @@
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "bench/bench.h"
@@ -60,19 +65,115 @@ Table ReadByHand(const std::string& text) {
   return table;
 }
 
-std::string WriteByHand(const Table& table) {
-  nlohmann::json entries = nlohmann::json::array();
-  for (const Entry& entry : table.entries) {
-    nlohmann::json stats = nlohmann::json::array();
-    for (const Stat& stat : entry.stats) stats.push_back({{"name", stat.name}, {"value", stat.value}});
-    entries.push_back({{"id", entry.id},
-                       {"name", entry.name},
-                       {"weight", entry.weight},
-                       {"tradable", entry.tradable},
-                       {"tags", entry.tags},
-                       {"stats", std::move(stats)}});
+/// Writes the table as it goes, into one string, as a careful hand-written serialiser would.
+class StreamingWriter {
+ public:
+  std::string Take() { return std::move(m_Out); }
+
+  void Open(char bracket) {
+    Separate();
+    m_Out += bracket;
+    m_First = true;
   }
-  return nlohmann::json{{"version", table.version}, {"entries", std::move(entries)}}.dump();
+  void Close(char bracket) {
+    m_Out += bracket;
+    m_First = false;
+  }
+  void Key(std::string_view key) {
+    Separate();
+    Quote(key);
+    m_Out += ':';
+    m_First = true;
+  }
+  void Value(std::string_view text) {
+    Separate();
+    Quote(text);
+  }
+  void Value(bool value) {
+    Separate();
+    m_Out += value ? "true" : "false";
+  }
+  template <class Number>
+    requires std::is_arithmetic_v<Number>
+  void Value(Number value) {
+    Separate();
+    char digits[32];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    m_Out.append(digits, end);
+    if constexpr (std::is_floating_point_v<Number>) {
+      if (std::string_view(digits, end).find_first_of(".eEn") == std::string_view::npos) m_Out += ".0";
+    }
+  }
+
+ private:
+  void Separate() {
+    if (!m_First) m_Out += ',';
+    m_First = false;
+  }
+  void Quote(std::string_view text) {
+    m_Out += '"';
+    for (const char c : text) {
+      switch (c) {
+        case '"': m_Out += "\\\""; break;
+        case '\\': m_Out += "\\\\"; break;
+        case '\n': m_Out += "\\n"; break;
+        case '\r': m_Out += "\\r"; break;
+        case '\t': m_Out += "\\t"; break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr std::string_view c_Hex = "0123456789abcdef";
+            m_Out += "\\u00";
+            m_Out += c_Hex[static_cast<unsigned char>(c) >> 4];
+            m_Out += c_Hex[c & 0xf];
+          } else {
+            m_Out += c;
+          }
+      }
+    }
+    m_Out += '"';
+  }
+
+  std::string m_Out;
+  bool m_First = true;
+};
+
+std::string WriteByHand(const Table& table) {
+  StreamingWriter out;
+  out.Open('{');
+  out.Key("version");
+  out.Value(std::string_view(table.version));
+  out.Key("entries");
+  out.Open('[');
+  for (const Entry& entry : table.entries) {
+    out.Open('{');
+    out.Key("id");
+    out.Value(entry.id);
+    out.Key("name");
+    out.Value(std::string_view(entry.name));
+    out.Key("weight");
+    out.Value(entry.weight);
+    out.Key("tradable");
+    out.Value(entry.tradable);
+    out.Key("tags");
+    out.Open('[');
+    for (const int tag : entry.tags) out.Value(tag);
+    out.Close(']');
+    out.Key("stats");
+    out.Open('[');
+    for (const Stat& stat : entry.stats) {
+      out.Open('{');
+      out.Key("name");
+      out.Value(std::string_view(stat.name));
+      out.Key("value");
+      out.Value(stat.value);
+      out.Close('}');
+    }
+    out.Close(']');
+    out.Close('}');
+  }
+  out.Close(']');
+  out.Close('}');
+  return out.Take();
 }
 
 }  // namespace
@@ -98,6 +199,8 @@ BENCHMARK(records) {
   if (FromJson<Table>(text).entries.size() != table.entries.size() ||
       ReadByHand(text).entries.size() != table.entries.size())
     throw Error("the table did not come back whole");
+  if (nlohmann::json::parse(WriteByHand(table)) != nlohmann::json::parse(text))
+    throw Error("the hand-written table differs from ours");
   bench::Compare(
       Format("records: read a JSON table of {0} rows", entries), entries,
       [&] { bench::Keep(FromJson<Table>(text)); }, [&] { bench::Keep(ReadByHand(text)); }, 1.5);
