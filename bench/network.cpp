@@ -264,16 +264,23 @@ class Flood {
   std::jthread m_Thread;
 };
 
-/// A recv loop and hand-written C functions that check nothing.
+/// A recv loop and hand-written C functions. `checked` makes them check what scripts rely on, as ours
+/// do: no arguments, every read inside its push, a size that may take four more bytes, and text that
+/// is UTF-8.
 class BareClient {
  public:
-  BareClient() {
+  explicit BareClient(bool checked) : m_Checked(checked) {
     const int bufferSize = 65536;
     setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &bufferSize, sizeof bufferSize);
     if (connect(m_Socket, m_Flood.generic(), sizeof m_Flood.address) != 0) throw Error("cannot connect");
     luaL_loadstring(L, c_Handler);
-    for (const lua_CFunction read : {Read<uint8_t>, Read<int64_t>, Read<int32_t>, ReadString})
-      lua_pushcfunction(L, read);
+    if (checked) {
+      for (const lua_CFunction read : {ReadSizeChecked, ReadChecked<int64_t>, ReadChecked<int32_t>, ReadStringChecked})
+        lua_pushcfunction(L, read);
+    } else {
+      for (const lua_CFunction read : {Read<uint8_t>, Read<int64_t>, Read<int32_t>, ReadString})
+        lua_pushcfunction(L, read);
+    }
     lua_call(L, 4, 1);
   }
   ~BareClient() {
@@ -292,8 +299,10 @@ class BareClient {
            held - at >= 5 && (std::memcpy(&length, buffer + at + 1, 4), held - at - 5 >= size_t(length));
            at += 5 + length) {
         s_Cursor = buffer + at + 7;
+        s_End = buffer + at + 5 + length;
         lua_pushvalue(L, 1);
-        lua_pcall(L, 0, 0, 0);
+        if (lua_pcall(L, 0, 0, 0) != LUA_OK && m_Checked)
+          throw Error("the checked handler failed: {0}", lua_tostring(L, -1));
         ++count;
       }
       std::memmove(buffer, buffer + at, held -= at);
@@ -314,7 +323,56 @@ class BareClient {
     return 1;
   }
 
+  static void Check(lua_State* L, size_t size) {
+    if (lua_gettop(L) != 0) luaL_error(L, "a read takes no arguments");
+    if (size > static_cast<size_t>(s_End - s_Cursor)) luaL_error(L, "a read past the end of the push");
+  }
+  template <class T>
+  static int ReadChecked(lua_State* L) {
+    Check(L, sizeof(T));
+    return Read<T>(L);
+  }
+  static int32_t TakeSize(lua_State* L) {
+    Check(L, 1);
+    const auto first = static_cast<uint8_t>(*s_Cursor++);
+    if (first != 0xFF) return first;
+    Check(L, sizeof(int32_t));
+    int32_t size;
+    std::memcpy(&size, std::exchange(s_Cursor, s_Cursor + sizeof size), sizeof size);
+    if (size < 0) luaL_error(L, "a negative size");
+    return size;
+  }
+  static int ReadSizeChecked(lua_State* L) {
+    lua_pushinteger(L, TakeSize(L));
+    return 1;
+  }
+  static bool IsUtf8(const unsigned char* at, const unsigned char* end) {
+    while (at < end) {
+      if (*at < 0x80) {
+        ++at;
+        continue;
+      }
+      const int more = *at >= 0xF0 ? 3 : *at >= 0xE0 ? 2 : *at >= 0xC2 ? 1 : -1;
+      if (more < 0 || *at > 0xF4 || end - at <= more) return false;
+      for (int i = 1; i <= more; ++i)
+        if ((at[i] & 0xC0) != 0x80) return false;
+      at += 1 + more;
+    }
+    return true;
+  }
+  static int ReadStringChecked(lua_State* L) {
+    const int32_t size = TakeSize(L);
+    Check(L, size);
+    const auto* text = reinterpret_cast<const unsigned char*>(s_Cursor);
+    if (!IsUtf8(text, text + size)) luaL_error(L, "text that is not UTF-8");
+    lua_pushlstring(L, s_Cursor, size);
+    s_Cursor += size;
+    return 1;
+  }
+
   static inline const char* s_Cursor;
+  static inline const char* s_End;
+  const bool m_Checked;
   Flood m_Flood;
   int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
   lua_State* L = luaL_newstate();
@@ -349,8 +407,12 @@ BENCHMARK(network) {
       allocations += bench::Allocations();
     }
   };
-  const BareClient bare;
-  bench::Compare("network: a push read by Lua", c_Pushes, ours, [&] { bare.Run(); }, 1.5);
+  const BareClient checked(true);
+  bench::Compare("network: a push read by Lua, against reads that check as ours do", c_Pushes, ours,
+                 [&] { checked.Run(); }, 1.2);
+  const BareClient bare(false);
+  bench::Compare("network: a push read by Lua, against reads that check nothing", c_Pushes, ours,
+                 [&] { bare.Run(); }, 1.5);
   ours();
   // Lua makes each string of 46 bytes anew, for the bare client as for us.
   const int64_t before = bench::Allocations();
