@@ -1,9 +1,10 @@
+#include "engine/immediate/gui.h"
+
 #include <string>
 #include <vector>
 
 #include "bench/bench.h"
 #include "engine/base/format.h"
-#include "engine/immediate/gui.h"
 #include "engine/objects/sibling_order.h"
 #include "tests/support/harness.h"
 
@@ -53,8 +54,8 @@ BENCHMARK(gui) {
   OnSiblingOrderChanged().Add(counting);
   test::RunFrames(1);
   OnSiblingOrderChanged().Remove(counting);
-  bench::ReportLimit("gui: pieces moved among their siblings in a steady frame of 200 labels and buttons", moves,
-                     "moves", 0);
+  bench::ReportLimit("gui: pieces moved among their siblings in a steady frame of 200 labels and buttons",
+                     moves, "moves", 0);
   bench::ExpectNoAllocation("gui: a steady frame of 200 labels and buttons", [] { test::RunFrames(1); });
 }
 

@@ -115,8 +115,8 @@ BENCHMARK(lists) {
   Grid list(binders.at(0), false);
   const int warm = irregular.instances();
   bench::Compare(
-      "lists: a frame of flinging 10,000 irregular entries, ours against our own list of them", 2 * c_FlingFrames,
-      [&] { irregular.Fling(); }, [&] { list.Fling(); }, 1.2);
+      "lists: a frame of flinging 10,000 irregular entries, ours against our own list of them",
+      2 * c_FlingFrames, [&] { irregular.Fling(); }, [&] { list.Fling(); }, 1.2);
   bench::ReportLimit("lists: irregular grid after warm-up", irregular.instances() - warm, "instances made",
                      0);
 }

@@ -275,7 +275,8 @@ class BareClient {
     if (connect(m_Socket, m_Flood.generic(), sizeof m_Flood.address) != 0) throw Error("cannot connect");
     luaL_loadstring(L, c_Handler);
     if (checked) {
-      for (const lua_CFunction read : {ReadSizeChecked, ReadChecked<int64_t>, ReadChecked<int32_t>, ReadStringChecked})
+      for (const lua_CFunction read :
+           {ReadSizeChecked, ReadChecked<int64_t>, ReadChecked<int32_t>, ReadStringChecked})
         lua_pushcfunction(L, read);
     } else {
       for (const lua_CFunction read : {Read<uint8_t>, Read<int64_t>, Read<int32_t>, ReadString})
@@ -408,11 +409,13 @@ BENCHMARK(network) {
     }
   };
   const BareClient checked(true);
-  bench::Compare("network: a push read by Lua, against reads that check as ours do", c_Pushes, ours,
-                 [&] { checked.Run(); }, 1.2);
+  bench::Compare(
+      "network: a push read by Lua, against reads that check as ours do", c_Pushes, ours,
+      [&] { checked.Run(); }, 1.2);
   const BareClient bare(false);
-  bench::Compare("network: a push read by Lua, against reads that check nothing", c_Pushes, ours,
-                 [&] { bare.Run(); }, 1.5);
+  bench::Compare(
+      "network: a push read by Lua, against reads that check nothing", c_Pushes, ours, [&] { bare.Run(); },
+      1.5);
   ours();
   // Lua makes each string of 46 bytes anew, for the bare client as for us.
   const int64_t before = bench::Allocations();

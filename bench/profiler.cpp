@@ -74,10 +74,11 @@ void LogCapture() {
       (isLarge ? largeStore : smallStore).push_back(bench::SecondsOf(messages));
     }
   }
-  bench::ReportRatio("profiler: a message into a full store, ours at 10,000 records against ours at 1,000", largeStore,
-                     smallStore, int64_t{c_Frames} * c_MessagesPerFrame, 1.25);
-  bench::ReportRatio("profiler: a message at capacity, log page open, ours at 10,000 records against ours at 1,000", large,
-                     small, int64_t{c_Frames} * c_MessagesPerFrame, 1.25);
+  bench::ReportRatio("profiler: a message into a full store, ours at 10,000 records against ours at 1,000",
+                     largeStore, smallStore, int64_t{c_Frames} * c_MessagesPerFrame, 1.25);
+  bench::ReportRatio(
+      "profiler: a message at capacity, log page open, ours at 10,000 records against ours at 1,000", large,
+      small, int64_t{c_Frames} * c_MessagesPerFrame, 1.25);
   open(1'000)();
   bench::ExpectNoAllocation("profiler: 200 messages into a full store", [] {
     for (int i = 0; i < c_MessagesPerFrame; ++i) LogPage::Add(i);

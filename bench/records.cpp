@@ -1,9 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "bench/bench.h"
 #include "engine/base/error.h"
@@ -114,11 +114,21 @@ class StreamingWriter {
     m_Out += '"';
     for (const char c : text) {
       switch (c) {
-        case '"': m_Out += "\\\""; break;
-        case '\\': m_Out += "\\\\"; break;
-        case '\n': m_Out += "\\n"; break;
-        case '\r': m_Out += "\\r"; break;
-        case '\t': m_Out += "\\t"; break;
+        case '"':
+          m_Out += "\\\"";
+          break;
+        case '\\':
+          m_Out += "\\\\";
+          break;
+        case '\n':
+          m_Out += "\\n";
+          break;
+        case '\r':
+          m_Out += "\\r";
+          break;
+        case '\t':
+          m_Out += "\\t";
+          break;
         default:
           if (static_cast<unsigned char>(c) < 0x20) {
             constexpr std::string_view c_Hex = "0123456789abcdef";

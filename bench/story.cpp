@@ -145,7 +145,8 @@ BENCHMARK(story) {
       }
     };
   };
-  bench::Compare("story: a frame of 40 tracks holding 200 clips, ours against our own plain tracks", c_Frames, run(story), run(plain), 1.3);
+  bench::Compare("story: a frame of 40 tracks holding 200 clips, ours against our own plain tracks", c_Frames,
+                 run(story), run(plain), 1.3);
   bench::ExpectNoAllocation("story: a frame", run(story));
   bench::ExpectNoAllocation("story: a frame of plain tracks", run(plain));
 }
