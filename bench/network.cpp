@@ -213,15 +213,15 @@ void MeasureRequests(LuaState& lua) {
       awaitSink(*to, start + sent);
     };
   };
-  // Every request leaves without waiting for a later one: the fair reference sends each as it is
-  // written. Ours sends whatever the ring holds when its worker comes round, a few times a frame; a
-  // sender that held the frame's requests back and sent them once is shown beside it.
+  // Ours gathers a frame's requests in its ring and sends them together: the fair reference is a
+  // sender that gathers them too and sends them once. One that sends each request as it is written
+  // is shown beside it.
   Sink eachSink;
   const BareSender each(eachSink, true);
-  bench::Compare("network: sending a request", c_Requests, ours, reference(eachSink, each), 1.5,
-                 bench::Clock::Processor);
   bench::Compare("network: sending a request, against one send a frame", c_Requests, ours,
-                 reference(bareSink, once), bench::c_NoBar, bench::Clock::Processor);
+                 reference(bareSink, once), 1.5, bench::Clock::Processor);
+  bench::Compare("network: sending a request, against one send a request", c_Requests, ours,
+                 reference(eachSink, each), bench::c_NoBar, bench::Clock::Processor);
   manager.Reset();
 }
 
