@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "bench/bench.h"
 #include "engine/base/format.h"
 #include "engine/canvas/canvas.h"
@@ -71,6 +73,22 @@ BENCHMARK(flex) {
       1.5);
   bench::Keep(total);
   test::RunFrames(2);
+
+  // The reference is fair only while it measures what the view lays out: each line as tall as alone,
+  // each below the one before (the view's y falls downward).
+  flex.ForceRefresh();
+  int apart = 0;
+  float y = 0;
+  for (int k = 0; k < c_Lines; ++k) {
+    alone.set_text(lines[k]);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(alone.rectTransform());
+    const float height = LayoutUtility::GetPreferredSize(alone.rectTransform(), 1);
+    const ItemRect* item = k < std::ssize(flex.ItemRects) ? &flex.ItemRects[k] : nullptr;
+    apart += !item || std::abs(item->size.y - height) > 0.01f || std::abs(item->pos.y + y) > 0.01f;
+    y += height + flex.rowSpace;
+  }
+  bench::ReportLimit("flex: lines the view laid out elsewhere or of another height than measured alone",
+                     apart, "lines", 0);
 }
 
 }  // namespace waystone
