@@ -417,7 +417,8 @@
           "text": "",
           "fontSize": 17,
           "color": "#e8eef2",
-          "alignment": "MiddleLeft"
+          "alignment": "MiddleLeft",
+          "verticalOverflow": "Ellipsis"
          }
         }
        ]

@@ -65,6 +65,40 @@ do -- The log page: 1,200 mixed lines, a filter for errors, red lines, and a tra
   tap(tabOf(menu.m_ListViewMenu, 2))
   Test.wait(function() return menu.m_Viewport:GetViewInfo("LoggerPage") and page("LoggerPage") end, 5)
   logger = page("LoggerPage"):GetComponent(Logger)
+  -- Messages longer than a row keep to one line of it, and the details pane has the rest.
+  tap(page("LoggerPage").transform:Find("Horizontal Layout/Buttons/clear"))
+  local reply = 'XWebAPI reply: {"code":0,"msg":"ok","data":{"servers":[{"id":1,"name":"Meadow","host":"127.0.0.1",'
+    .. '"port":4000}],"notice":"welcome back, the realm is open until the moon sets over the hills"}}'
+  local path = "cannot open " .. ("/a/folder/deep/in/the/save"):rep(8) .. "/settings.json: no such file"
+  for _, case in ipairs { { "INFO", "short one" }, { "INFO", reply }, { "WARNING", "short two" }, { "ERROR", path },
+                          { "WARNING", "first line\nsecond line\nthird line" }, { "INFO", "short three" } } do
+    Host.XLogger[case[1]](case[2])
+  end
+  Test.frames(3)
+  local items = logger.m_LogList.listItems
+  assert(items.Count == 6, items.Count)
+  local wraps = items[1].transform:Find("Text"):GetComponent(E.TextGraphic)
+  wraps.verticalOverflow = E.VerticalWrapMode.Overflow
+  assert(wraps.preferredHeight > 1.5 * items[1].transform.rect.height, "the reply wraps to more lines than a row holds")
+  wraps.verticalOverflow = E.VerticalWrapMode.Ellipsis
+  -- Along the top and bottom edges of every row, and in the gaps between rows, nothing of a text is drawn.
+  local function bright(x, y)
+    local p = Test.pixel(x, y)
+    return math.max(p.r, p.g, p.b) > 0.6
+  end
+  for i = 0, 5 do
+    local row = items[i].transform
+    local low = row:TransformPoint(E.Vector3(row.rect.x, row.rect.y, 0))
+    local high = row:TransformPoint(E.Vector3(row.rect.xMax, row.rect.yMax, 0))
+    for _, y in ipairs { math.ceil(low.y), math.floor(high.y) - 1, math.floor(low.y) - 1 } do
+      for x = math.ceil(low.x), math.floor(high.x) - 1 do
+        assert(not bright(x, y), ("row %d draws at %d, %d, outside its line"):format(i, x, y))
+      end
+    end
+  end
+  tapRight(items[1].transform)
+  assert(logger.m_DetailsText.text:find(reply, 1, true), logger.m_DetailsText.text)
+  shot("LoggerPage_long")
   for i = 1, 1200 do
     if i % 3 == 0 then Host.XLogger.ERROR("broken " .. i)
     elseif i % 3 == 1 then Host.XLogger.WARNING("careful " .. i)
