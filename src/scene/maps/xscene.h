@@ -17,7 +17,9 @@ class XSceneMatQuality;
 
 /// A map: one scene asset, whose content lies under a root object named "XScene". The statics are
 /// the scene manager. Its requests queue up and never overlap; what acts on one scene acts at once.
-/// Callbacks are not guarded. Main thread only.
+/// Callbacks are not guarded. Once a load has been asked for, the game's stop clears the callbacks:
+/// no scene loads or unloads after it, so the scripts' handlers are not kept past their state.
+/// Main thread only.
 class XScene : public std::enable_shared_from_this<XScene> {
  public:
   using Pointer = std::shared_ptr<XScene>;
@@ -99,6 +101,7 @@ class XScene : public std::enable_shared_from_this<XScene> {
   static Routine UnloadScene(Pointer scene, std::string loadAssetName);
   static Routine OnComplete(Pointer scene, Handle<Scene> engineScene);
   static void ResetLoadFlags();
+  static void ClearCallbacksAtStop();
 
   void OnAssetLoadComplete(const Loader& loader);
   void OnEngineSceneLoaded(Handle<Scene> engineScene);

@@ -6,6 +6,7 @@
 #include "core/logging/xlogger.h"
 #include "core/timers/timer_manager.h"
 #include "engine/content/importer.h"
+#include "engine/objects/frame.h"
 #include "engine/render/cameras/camera.h"
 #include "scene/maps/xscene.h"
 
@@ -45,9 +46,11 @@ void ForgetFailure(const std::string& assetName) {
 }  // namespace
 
 void XScene::LoadScene(std::string assetName, LoadSceneMode mode) {
+  ClearCallbacksAtStop();
   TimerManager::AddRoutine(UnloadAllScene(std::move(assetName), mode, false));
 }
 void XScene::PreLoadScene(std::string assetName, LoadSceneMode mode) {
+  ClearCallbacksAtStop();
   TimerManager::AddRoutine(UnloadAllScene(std::move(assetName), mode, true));
 }
 void XScene::UnLoadAllScene() { LoadScene("", LoadSceneMode::Single); }
@@ -147,6 +150,19 @@ Routine XScene::OnComplete(Pointer scene, Handle<Scene> engineScene) {
   co_await NextFrame();
   if (!scene->isPreload) onComplete(s_Active);
   ResetLoadFlags();
+}
+
+// Subscribed during play, so it runs before the Lua host disposes its state at the stop.
+void XScene::ClearCallbacksAtStop() {
+  static bool s_IsSubscribed = false;
+  if (std::exchange(s_IsSubscribed, true)) return;
+  Frame::onStopping().Add([] {
+    onProgress = nullptr;
+    onProgressLoader = nullptr;
+    onComplete = nullptr;
+    onDisable = nullptr;
+    onError = nullptr;
+  });
 }
 
 void XScene::ResetLoadFlags() {
