@@ -4,6 +4,7 @@
 
 #include "engine/audio/filtered_stream.h"
 #include "engine/audio/openal.h"
+#include "engine/audio/sound_card.h"
 #include "engine/base/checked.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/time.h"
@@ -59,7 +60,7 @@ void AudioOutput::Open() {
                                   ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                   ALC_FREQUENCY, c_OfflineRate, 0};
   // clang-format on
-  if (Time::isStepped() || !MakeContext(alcOpenDevice(nullptr), c_Card)) {
+  if (Time::isStepped() || !MakeContext(OpenSoundCard(), c_Card)) {
     if (!MakeContext(alcLoopbackOpenDeviceSOFT(nullptr), c_Offline))
       throw Error("the sound mixer cannot be opened");
     Frame::On(Phase::EndOfFrame).Add(&MixOffline);
