@@ -9,8 +9,8 @@
 namespace waystone {
 namespace {
 
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
-                                  ...);
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
 
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
@@ -21,7 +21,8 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 class QuietAlsa {
  public:
   QuietAlsa() : m_Library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
-    if (m_Library) m_SetHandler = reinterpret_cast<SetAlsaErrorHandler>(dlsym(m_Library, "snd_lib_error_set_handler"));
+    if (m_Library)
+      m_SetHandler = reinterpret_cast<SetAlsaErrorHandler>(dlsym(m_Library, "snd_lib_error_set_handler"));
     if (m_SetHandler) m_SetHandler(&IgnoreAlsaError);
   }
   QuietAlsa(const QuietAlsa&) = delete;
