@@ -101,7 +101,7 @@ BENCHMARK(movement) {
   // The queues are topped up between frames, within their room.
   const auto topUp = [&] {
     for (int i = 0; i < c_Synced + c_Walking; ++i) {
-      GMEntityMove& move = *entities[i]->m_Move;
+      GMEntityMove& move = GMEntityMove::Of(*entities[i]);
       if (!move.m_Move_SyncPosList.empty()) continue;
       for (int corner = 1; corner <= c_Points; ++corner) {
         const Vector3 p = CornerOf(i, corner % c_Points);

@@ -1,6 +1,7 @@
 #include "engine/reflect/describe.h"
 #include "world/areas/gm_entity_n_grid_component.h"
 #include "world/areas/gm_entity_zone_componet.h"
+#include "world/entity/gm_entity.h"
 
 namespace waystone {
 

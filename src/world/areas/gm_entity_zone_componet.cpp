@@ -9,14 +9,31 @@
 #include "engine/objects/time.h"
 #include "engine/render/debug/debug_lines.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
-#include "world/manager/script_calls.h"
+#include "world/entity/gm_entity_services.h"
+#include "world/registry/gm_entity_registry.h"
+#include "world/registry/script_calls.h"
 
 namespace waystone {
 namespace {
 
 /// How far from an entity its navigation area is looked for.
 constexpr float c_NavMeshSearch = 5;
+
+/// The areas that entities are in are the zones of this component.
+class EntityZones final : public GMEntityZones {
+ public:
+  void AddEntity(int id) override { GMEntityZoneComponet::AddEntity(id); }
+  void RemoveEntity(int id) override { GMEntityZoneComponet::RemoveEntity(id); }
+  bool IsTypeContains(int entityId, int type) const override {
+    return GMEntityZoneComponet::IsTypeContains(entityId, type);
+  }
+  bool IsNameContains(int entityId, const std::string& name) const override {
+    return GMEntityZoneComponet::IsNameContains(entityId, name);
+  }
+};
+
+EntityZones s_EntityZones;
+const bool c_EntityZonesInstalled = GMEntityZones::Install(s_EntityZones);
 
 }  // namespace
 
@@ -141,7 +158,7 @@ void GMEntityZoneComponet::OnUpdate() {
     const Record* found = m_EntityMap.Find(id);
     if (!found) continue;
     const Record record = *found;
-    const std::shared_ptr<GMEntity> entity = GMEntityManager::GetEntity(id);
+    const std::shared_ptr<GMEntity> entity = GMEntityRegistry::GetEntity(id);
     if (!entity) {
       XLogger::WARNING_Format("GMEntityZoneComponet.Update id invalid {0}", id);
       continue;
@@ -229,7 +246,7 @@ void GMEntityZoneComponet::CallEvent(const EntityZone& record, const ZoneArea& z
   }
   std::shared_ptr<GMEntity> found;
   if (!entity) {
-    found = GMEntityManager::GetEntity(record.entityId);
+    found = GMEntityRegistry::GetEntity(record.entityId);
     entity = found.get();
   }
   if (entity) entity->Zone_OnZoneArea(enter, zone.areaName, zone.areaType);
@@ -239,7 +256,7 @@ void GMEntityZoneComponet::CallMavMeshEvent(const EntityZone& record, int index,
                                             GMEntity* entity) {
   std::shared_ptr<GMEntity> found;
   if (!entity) {
-    found = GMEntityManager::GetEntity(record.entityId);
+    found = GMEntityRegistry::GetEntity(record.entityId);
     entity = found.get();
   }
   if (entity) entity->Zone_OnZoneArea(enter, "none", index);

@@ -3,7 +3,7 @@
 #include "avatar/parts/xavatar_part.h"
 #include "engine/objects/time.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -18,7 +18,7 @@ constexpr float c_SmoothTime = 0.25F;
 }  // namespace
 
 void EntityFollow::SetFollowTarget(int entityId) {
-  m_Entity = GMEntityManager::GetEntity(entityId);
+  m_Entity = GMEntityRegistry::GetEntity(entityId);
   if (!m_Entity) return;
   const GMEntity::Part body = m_Entity->Utility_GetPartByType(c_BodyPart, true);
   if (!body || !body->transform()) return;

@@ -8,7 +8,7 @@
 #include "engine/render/renderers/renderer.h"
 #include "engine/tween/tweens.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 
@@ -87,12 +87,12 @@ void PEffect::ReStart(bool isSetActive) {
 }
 
 GMEntity* PEffect::EntityOf(int id) {
-  const GMEntityManager::Entity* found = GMEntityManager::entityMap().Find(id);
+  const GMEntityRegistry::Entity* found = GMEntityRegistry::entityMap().Find(id);
   return found ? found->get() : nullptr;
 }
 
 GMEntity* PEffect::Hold(HeldEntity& held, int id) {
-  const uint64_t changes = GMEntityManager::entityMapChanges();
+  const uint64_t changes = GMEntityRegistry::entityMapChanges();
   if (held.id != id || held.mapChanges != changes) {
     held.entity = EntityOf(id);
     held.root = held.entity ? held.entity->transform() : nullptr;
@@ -112,7 +112,7 @@ const std::string& PEffect::BoneName() const {
 
 std::shared_ptr<GMEntity> PEffect::GetGMEntity() const {
   if (entityId == -1) return nullptr;
-  return GMEntityManager::GetEntity(entityId);
+  return GMEntityRegistry::GetEntity(entityId);
 }
 
 // Retirement keeps the root, the instance, the quality records and settings, the bone name and map,

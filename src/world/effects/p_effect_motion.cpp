@@ -10,7 +10,7 @@
 #include "scene/motion/curve_motion.h"
 #include "world/effects/p_effect.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/text.h"
 #include "world/effects/p_effect.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {

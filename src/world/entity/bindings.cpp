@@ -12,9 +12,9 @@
 #include "engine/script/lua_value.h"
 #include "scene/motion/curve_motion.h"
 #include "world/entity/gm_entity.h"
+#include "world/entity/gm_entity_behaviour.h"
 #include "world/entity/gm_entity_define.h"
-#include "world/manager/gm_entity_behaviour.h"
-#include "world/skills/entity_target_draw.h"
+#include "world/entity/gm_entity_hot_radius_componet.h"
 
 namespace waystone {
 
@@ -124,7 +124,6 @@ BINDINGS(Entity) {
       .Property("transform", &E::transform)
       .Property("collider", &E::collider)
       .Property("entityBehaviour", &E::entityBehaviour)
-      .Property("entityTargetDraw", &E::entityTargetDraw)
       .Property("volumeRadius", &E::volumeRadius, &E::set_volumeRadius)
       .Method("Utility_GetMainSkinRadius", &E::Utility_GetMainSkinRadius)
       // Geometry
@@ -325,6 +324,32 @@ BINDINGS(Entity) {
       .Property("moveCharacterController", &E::moveCharacterController)
       .Field("joystickEnabled", &E::joystickEnabled)
       .Field("onJoystickEvent", &E::onJoystickEvent);
+
+  using H = GMEntityHotRadiusComponet;
+  using Group = H::HotRadiusGroup;
+  DescribeDictionaryExt<H::Groups>(registry, "BigWorld.GMEntityHotRadiusComponet.Groups");
+  registry.Enum<H::SceneHotRadiusMode>("BigWorld.GMEntityHotRadiusComponet.SceneHotRadiusMode")
+      .Value("GuajiScene", H::SceneHotRadiusMode::GuajiScene)
+      .Value("CircleScene", H::SceneHotRadiusMode::CircleScene);
+  registry.Class<Group>("BigWorld.GMEntityHotRadiusComponet.HotRadiusGroup")
+      .Field("isChange", &Group::isChange, ReadOnly)
+      .Field("enterIds", &Group::enterIds, ReadOnly)
+      .Field("leaveIds", &Group::leaveIds, ReadOnly);
+  registry.Class<H, Component>("BigWorld.GMEntityHotRadiusComponet")
+      .Field("pauseLock", &H::pauseLock, ReadOnly)
+      .Field("isGroupChange", &H::isGroupChange, ReadOnly)
+      .Field("onHotChange", &H::onHotChange)
+      .Field("circleV3A", &H::circleV3A, ReadOnly)
+      .Field("circleV3B", &H::circleV3B, ReadOnly)
+      .Property("groupMap", &H::groupMap)
+      .Method("UpdateEntity", &H::UpdateEntity)
+      .Method("CheckEntity", &H::CheckEntity);
+
+  using B = GMEntityBehaviour;
+  registry.Class<B, Component>("BigWorld.GMEntityBehaviour")
+      .Field("enityId", &B::enityId)
+      .Field("onControllerColliderHit", &B::onControllerColliderHit)
+      .Field("onControllerColliderTriggerEnter", &B::onControllerColliderTriggerEnter);
 }
 
 }  // namespace waystone

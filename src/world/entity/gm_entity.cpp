@@ -14,9 +14,8 @@
 #include "world/entity/gm_entity_define.h"
 #include "world/entity/gm_entity_guarded.h"
 #include "world/entity/gm_entity_release_hooks.h"
-#include "world/manager/gm_entity_manager.h"
-#include "world/movement/gm_entity_move.h"
-#include "world/queries/big_world_utility.h"
+#include "world/entity/gm_entity_services.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 
@@ -97,7 +96,7 @@ void GMEntity::SetPosition(float x, float y, float z) {
 }
 
 void GMEntity::SetPosition(float x, float y, float z, float flen) {
-  if (flen > 0) BigWorldUtility::GetFloorHeight(x, y, z, flen, y);
+  if (flen > 0) GMEntityGround::current().GetFloorHeight(x, y, z, flen, y);
   SetPosition(x, y, z);
 }
 
@@ -105,8 +104,9 @@ void GMEntity::SetPosition2D(float x, float z, float y) {
   if (!m_transform) return;
   if (y == -1) y = m_transform->localPosition().y;
   Vector3 floorPoint;
-  if (!BigWorldUtility::GetFloorHeight(x, y, z, y)) {
-    if (BigWorldUtility::GetFloorValidPosition(x, 0, z, floorPoint, 2)) {
+  const GMEntityGround& ground = GMEntityGround::current();
+  if (!ground.GetFloorHeight(x, y, z, y)) {
+    if (ground.GetFloorValidPosition(x, 0, z, floorPoint, 2)) {
       x = floorPoint.x, y = floorPoint.y, z = floorPoint.z;
     } else {
       XLogger::WARNING_Format("GMEntity.SetPosition2D 此点位置无有效地面  x:{0} z:{1}   {2}", x, z,
@@ -151,7 +151,7 @@ void GMEntity::GetTargetEulerAngles(float tx, float ty, float tz, float& x, floa
 }
 
 bool GMEntity::IsCameraIn() const {
-  return m_transform && BigWorldUtility::PostionInCamera(m_transform->position());
+  return m_transform && GMEntityGround::current().PostionInCamera(m_transform->position());
 }
 
 // --- Visibility ---
@@ -220,7 +220,7 @@ void GMEntity::SetBaseData(int eid, int etype, Handle<SceneObject> go) {
   if (go != m_sceneObject) {
     m_sceneObject = go;
     m_transform = go ? Handle<Transform>(&go->transform()) : Handle<Transform>();
-    GMEntityManager::InvalidatePass();
+    GMEntityRegistry::InvalidatePass();
   }
   cullingRadius = 1;
   SetVisible(EntityVisibleTag::Culling, false);
@@ -233,7 +233,10 @@ void GMEntity::WaitCreate() {
 }
 
 void GMEntity::Update(float deltaTime) {
-  if (joystickEnabled) GMEntityMove::Of(*this).Joystick_Update(deltaTime);
+  if (joystickEnabled) {
+    if (!m_Move) m_Move = GMEntityMotor::Make(*this);
+    if (m_Move) m_Move->Joystick_Update(deltaTime);
+  }
   if (!isMotioning) Move_Update(deltaTime);
   // Nothing between the culling and the hot-radius steps moves the root: they share one reading.
   if (const Transform* root = m_transform.Get()) {
@@ -283,7 +286,7 @@ void GMEntity::Dispose() {
   Skin_Dispose();
   m_sceneObject = {};
   m_transform = {};
-  GMEntityManager::InvalidatePass();
+  GMEntityRegistry::InvalidatePass();
 }
 
 // --- Diagnostics ---

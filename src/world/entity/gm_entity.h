@@ -28,7 +28,7 @@ class XAvatarHeadLook;
 class XAvatarPart;
 class GMEntityBehaviour;
 class EntityTargetDraw;
-class GMEntityMove;
+class GMEntityMotor;
 
 /// One character or object of the game world: a pooled wrapper round one scene object whose root
 /// hangs under the entity manager's active node. It carries the entity's id and script-chosen type,
@@ -152,7 +152,7 @@ class GMEntity final : public SceneEntity,
   bool joystickEnabled = false;
   bool isLateUpdateEnabled = false;
   /// The rest of the movement state, made on first use.
-  std::shared_ptr<GMEntityMove> m_Move;
+  std::shared_ptr<GMEntityMotor> m_Move;
 
   // --- Identity ---
 

@@ -1,8 +1,8 @@
-#include "world/areas/gm_entity_zone_componet.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_behaviour.h"
-#include "world/manager/gm_entity_hot_radius_componet.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/entity/gm_entity_behaviour.h"
+#include "world/entity/gm_entity_hot_radius_componet.h"
+#include "world/entity/gm_entity_services.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 
@@ -14,18 +14,18 @@ Handle<GMEntityBehaviour> GMEntity::entityBehaviour() {
 
 // Here, beside the step that asks them every frame.
 bool GMEntity::IsLocalCircleHero() const {
-  const auto& hero = GMEntityManager::localCircleEntity();
+  const auto& hero = GMEntityRegistry::localCircleEntity();
   return hero && hero->entityId() == m_entityId;
 }
 
 bool GMEntity::IsLocalHero() const {
-  const auto& hero = GMEntityManager::heroEntity();
+  const auto& hero = GMEntityRegistry::heroEntity();
   return hero && hero->entityId() == m_entityId;
 }
 
 void GMEntity::HotRadius_Test(Vector3 self) {
   if (!HasHotRadius()) return;
-  const GMEntityPass& pass = GMEntityManager::pass();
+  const GMEntityPass& pass = GMEntityRegistry::pass();
   // The heroes are what the others are measured against.
   if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
   // The ordinary mode inline; the component tells the others apart.
@@ -39,26 +39,27 @@ void GMEntity::HotRadius_Release() {
   if (m_transform) m_transform->set_localPosition(Vector3::zero);
   // Measured again at the origin, a released entity could stay inside a radius for good: it leaves
   // every radius instead, wherever the hero stands.
-  if (const auto component = GMEntityManager::entityHotRadiusComponet()) component->LeaveEntity(m_entityId);
+  if (GMEntityHotRadiusComponet* component = GMEntityRegistry::pass().hotRadius)
+    component->LeaveEntity(m_entityId);
   std::fill(hotRadius.begin(), hotRadius.end(), 0.0f);
 }
 
 void GMEntity::Zone_SetAreaActived(bool active) {
   if (active) {
-    GMEntityZoneComponet::AddEntity(m_entityId);
+    GMEntityZones::current().AddEntity(m_entityId);
   } else {
-    GMEntityZoneComponet::RemoveEntity(m_entityId);
+    GMEntityZones::current().RemoveEntity(m_entityId);
   }
 }
 
 bool GMEntity::Zone_IsContainsType(int type) const {
-  return GMEntityZoneComponet::IsTypeContains(m_entityId, type);
+  return GMEntityZones::current().IsTypeContains(m_entityId, type);
 }
 
 bool GMEntity::Zone_IsContainsName(const std::string& name) const {
-  return GMEntityZoneComponet::IsNameContains(m_entityId, name);
+  return GMEntityZones::current().IsNameContains(m_entityId, name);
 }
 
-void GMEntity::Zone_Release() { GMEntityZoneComponet::RemoveEntity(m_entityId); }
+void GMEntity::Zone_Release() { GMEntityZones::current().RemoveEntity(m_entityId); }
 
 }  // namespace waystone

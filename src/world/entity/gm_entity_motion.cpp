@@ -4,9 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "scene/motion/curve_motion.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
-#include "world/movement/gm_entity_move.h"
-#include "world/queries/big_world_utility.h"
+#include "world/entity/gm_entity_services.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 
@@ -106,7 +105,8 @@ void GMEntity::Motion_OnTweenSet(Vector3 pos) {
   if (!m_transform) return;
   if (Motion_isGround) {
     Vector3 normal;
-    if (!BigWorldUtility::GetFloorHeightEx(pos.x, m_transform->localPosition().y, pos.z, pos.y, normal)) {
+    if (!GMEntityGround::current().GetFloorHeightEx(pos.x, m_transform->localPosition().y, pos.z, pos.y,
+                                                    normal)) {
       // Off the floor the motion ends where it is, without its completion.
       StopAllMotion();
       return;
@@ -176,7 +176,7 @@ void GMEntity::Tween_FaceToTargetPoint(float x, float y, float z, float time, bo
 }
 
 void GMEntity::Tween_FaceToEntity(int entityId, float time, bool isAxisY) {
-  const auto other = GMEntityManager::GetEntity(entityId);
+  const auto other = GMEntityRegistry::GetEntity(entityId);
   if (other && other->transform()) Tween_FaceToTarget(other->transform()->localPosition(), time, isAxisY);
 }
 

@@ -11,7 +11,7 @@
 #include "scene/shadows/plane_shadow_caster.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_guarded.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -102,7 +102,7 @@ void GMEntity::Utility_SetAvatarTypeByPartType(int partType, int avatarType, boo
 }
 
 float GMEntity::Utility_Distance(int entityId) const {
-  const auto other = GMEntityManager::GetEntity(entityId);
+  const auto other = GMEntityRegistry::GetEntity(entityId);
   if (!other || !other->transform() || !m_transform) return 0;
   return Distance(m_transform->position(), other->transform()->position());
 }
@@ -214,7 +214,7 @@ void GMEntity::HeadLook_InitController(const Part& part) {
     headLookCompelte->segments = {segment};
   }
   headLookCompelte->set_enabled(true);
-  const auto& local = GMEntityManager::localEntity();
+  const auto& local = GMEntityRegistry::localEntity();
   if (!local || !local->transform()) return;
   const Handle<Transform> talk = local->Utility_GetBoneByPart(XAvatar::bodyType, "talk_ui", true);
   headLookCompelte->lookTarget = talk ? talk : local->transform();

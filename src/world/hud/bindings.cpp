@@ -4,12 +4,11 @@
 #include "engine/render/cameras/camera.h"
 #include "ui/controls/images/ximage.h"
 #include "ui/controls/texts/xrich_text.h"
+#include "world/entity/gm_entity_behaviour.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/hud/entity_hud_object.h"
 #include "world/hud/head_hud_registry.h"
 #include "world/hud/hud_float.h"
-#include "world/manager/gm_entity_behaviour.h"
-#include "world/manager/gm_entity_manager.h"
 
 namespace waystone {
 
@@ -95,33 +94,6 @@ BINDINGS(EntityHUD) {
   registry.Enum<R::EntityHUDType>("BigWorld.GMEntityManager.EntityHUDType")
       .Value("hp", R::EntityHUDType::hp)
       .Value("qipao", R::EntityHUDType::qipao);
-  using F = HUDFloat;
-  registry.Extend<GMEntityManager>()
-      .Static("HUD_CreateHeadHUDObject", &R::HUD_CreateHeadHUDObject)
-      .Static("HUD_RemoveHeadHUDObject", &R::HUD_RemoveHeadHUDObject)
-      .Static("HUD_CacheHeadHUDObject", &R::HUD_CacheHeadHUDObject)
-      .Static("HUD_GetHeadHUDObject", &R::HUD_GetHeadHUDObject)
-      .Static("HUD_OnLoadCompleteHUDObject", &R::HUD_OnLoadCompleteHUDObject)
-      .Static("HUD_SetCamera", &R::HUD_SetCamera)
-      .Static("HUD_DelCamera", &R::HUD_DelCamera)
-      .Extension("HUD_Update", [](GMEntityManager&) { R::HUD_Update(); })
-      .StaticField("headHudContainer", &R::headHudContainer)
-      .StaticField("defaultHUDBoneName", &R::defaultHUDBoneName)
-      .StaticField("onHUDCompleteEvent", &R::onHUDCompleteEvent)
-      .StaticField("sortDir", &R::sortDir)
-      .StaticField("sortAll", &R::sortAll)
-      .StaticField("currFrameHUDAddRemove", &R::currFrameHUDAddRemove)
-      .StaticField("camerasHUD", &R::camerasHUD)
-      .StaticProperty("allHUDObject", &R::allHUDObject)
-      .StaticProperty("entityHUDVisibleComponet", &R::entityHUDVisibleComponet)
-      .Static("HUDFloat_Initialize", &F::HUDFloat_Initialize)
-      .Static("HUDFloat_Create", &F::HUDFloat_Create)
-      .Static("HUDFloat_ChangeLayer", &F::HUDFloat_ChangeLayer)
-      .Extension("HUDFloat_Update", [](GMEntityManager&) { F::HUDFloat_Update(); })
-      .StaticProperty("isInitializeHUDFloat", [] { return F::isInitializeHUDFloat; })
-      .StaticProperty("hudFloatgroups", [] { return F::hudFloatgroups; })
-      .StaticField("defaultHUDFloatBoneName", &F::defaultHUDFloatBoneName)
-      .StaticField("fallbackHUDFloatBoneName", &F::fallbackHUDFloatBoneName);
 
   using V = GMEntityVisibleHUDComponet;
   registry.Class<V, Component>("BigWorld.GMEntityVisibleHUDComponet")

@@ -22,7 +22,7 @@
 #include "ui/framework/extension/ui_extension.h"
 #include "world/entity/gm_entity.h"
 #include "world/hud/head_hud_registry.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -68,7 +68,7 @@ void EntityHUDObject::SetTargetBoneName(const std::optional<std::string>& boneNa
 }
 
 void EntityHUDObject::BindTargetBone() {
-  const GMEntityManager::Entity entity = GMEntityManager::GetEntity(entityId);
+  const GMEntityRegistry::Entity entity = GMEntityRegistry::GetEntity(entityId);
   if (!entity) return;
   const std::string bone = targetBoneName.value_or(std::string());
   if (bone.empty()) {
@@ -141,7 +141,7 @@ void EntityHUDObject::InitSceneObject(Handle<SceneObject> instance) {
   if (progressImg) progressImg->set_fillAmount(1);
   progressTweenImg = ComponentAt<ImageGraphic>(view, "bar/progress_tween_img");
   if (progressTweenImg) progressTweenImg->set_fillAmount(1);
-  const GMEntityManager::Entity entity = GMEntityManager::GetEntity(entityId);
+  const GMEntityRegistry::Entity entity = GMEntityRegistry::GetEntity(entityId);
   if (entity && entity->IsCircleHero() && type == 0) {
     barTrans = ComponentAt<RectTransform>(view, "bar");
     const float s = std::min(m_barMaxScale, radius / m_morenRadius);
@@ -232,9 +232,9 @@ void EntityHUDObject::HoldWhileDelayed() {
 
 void EntityHUDObject::UpdateDistance(bool toCircleHero) {
   if (!distanceTxt || !distanceTxt->sceneObject().activeSelf()) return;
-  const GMEntityManager::Entity entity = GMEntityManager::GetEntity(entityId);
-  const GMEntityManager::Entity& other =
-      toCircleHero ? GMEntityManager::localCircleEntity() : GMEntityManager::localEntity();
+  const GMEntityRegistry::Entity entity = GMEntityRegistry::GetEntity(entityId);
+  const GMEntityRegistry::Entity& other =
+      toCircleHero ? GMEntityRegistry::localCircleEntity() : GMEntityRegistry::localEntity();
   if (!entity || !other || !entity->transform() || !other->transform()) return;
   const float distance = Distance(entity->transform()->position(), other->transform()->position());
   distanceTxt->set_text(Format("{0}", distance));

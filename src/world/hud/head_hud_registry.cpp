@@ -13,7 +13,7 @@
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
 #include "world/hud/hud_float.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -72,7 +72,7 @@ void HeadHUDRegistry::LateUpdate() {
 HeadHUDRegistry::HUD HeadHUDRegistry::HUD_CreateHeadHUDObject(
     int type, int eid, const std::string& assetName, int cacheId,
     const std::optional<std::string>& targetBoneName) {
-  if (!GMEntityManager::GetEntity(eid)) return nullptr;
+  if (!GMEntityRegistry::GetEntity(eid)) return nullptr;
   EntityHUDMap* byEntity = m_EntityHeadHUDMap.Find(type);
   if (!byEntity) {
     m_EntityHeadHUDMap.Add(type, {});
@@ -204,7 +204,7 @@ void HeadHUDRegistry::CheckContainerCamera() {
 // A hidden display declines its load without spending the frame's turn, so a later shown one loads.
 void HeadHUDRegistry::LoadAndUpdateAll() {
   m_Walk.assign(m_AllHUDObject.begin(), m_AllHUDObject.end());
-  bool turnUsed = GMEntityManager::pauseCreate();
+  bool turnUsed = GMEntityRegistry::pauseCreate();
   for (const HUD& hud : m_Walk) {
     if (!turnUsed && hud->isNeedLoad && hud->IsVisible()) {
       hud->LoadAsset();
@@ -219,7 +219,7 @@ void HeadHUDRegistry::LoadAndUpdateAll() {
 void HeadHUDRegistry::HUD_SortHeadAllEntity() {
   std::stable_sort(m_AllHUDObject.begin(), m_AllHUDObject.end(),
                    [](const HUD& a, const HUD& b) { return m_comparer.Compare(*a, *b); });
-  const GMEntityManager::Entity& local = GMEntityManager::localEntity();
+  const GMEntityRegistry::Entity& local = GMEntityRegistry::localEntity();
   for (int i = 0; i < static_cast<int>(m_AllHUDObject.size()); ++i) {
     EntityHUDObject& hud = *m_AllHUDObject[i];
     if (!hud.transform) continue;
@@ -232,7 +232,7 @@ void HeadHUDRegistry::HUD_SortHeadAllEntity() {
 }
 
 void HeadHUDRegistry::HUD_SortTopLocalPlyer() {
-  const GMEntityManager::Entity& local = GMEntityManager::localEntity();
+  const GMEntityRegistry::Entity& local = GMEntityRegistry::localEntity();
   if (!local) return;
   for (int i = 0; i < m_EntityHeadHUDMap.Count(); ++i) {
     const HUD* hud = m_EntityHeadHUDMap.GetValue(i).Find(local->entityId());
@@ -249,8 +249,8 @@ bool HUDObjectComparer::Compare(const EntityHUDObject& a, const EntityHUDObject&
 }
 
 bool HUDVisibleObjectComparer::Compare(const EntityHUDObject& a, const EntityHUDObject& b) const {
-  const GMEntityManager::Entity ea = GMEntityManager::GetEntity(a.entityId);
-  const GMEntityManager::Entity eb = GMEntityManager::GetEntity(b.entityId);
+  const GMEntityRegistry::Entity ea = GMEntityRegistry::GetEntity(a.entityId);
+  const GMEntityRegistry::Entity eb = GMEntityRegistry::GetEntity(b.entityId);
   if (!ea || !eb) return ea && !eb;
   return ea->visibleHUDPriority > eb->visibleHUDPriority;
 }
@@ -277,7 +277,7 @@ void GMEntityVisibleHUDComponet::UpdateEntityHUDVisible() {
   std::stable_sort(all.begin(), all.end(),
                    [this](const auto& a, const auto& b) { return m_Comparer.Compare(*a, *b); });
   for (const HeadHUDRegistry::HUD& hud : all) {
-    const GMEntityManager::Entity entity = GMEntityManager::GetEntity(hud->entityId);
+    const GMEntityRegistry::Entity entity = GMEntityRegistry::GetEntity(hud->entityId);
     if (!entity) continue;
     const int limit = GMEntityDefine::GetEntityHUDTypeVisibleNum(entity->entityType);
     bool granted = limit == -1 || entity->visibleHUDPriority == -1;

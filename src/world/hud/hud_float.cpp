@@ -14,7 +14,7 @@
 #include "ui/framework/extension/ui_extension.h"
 #include "world/entity/gm_entity.h"
 #include "world/hud/head_hud_registry.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -323,7 +323,7 @@ void HUDFloat::HUDFloat_Create(int idx, const std::string& text, int entityId, f
                                int cameraIdx, int count, const std::string& buffIcon,
                                const std::optional<std::string>& boneName) {
   if (!isInitializeHUDFloat || idx < 0 || idx >= static_cast<int>(hudFloatgroups.size())) return;
-  const GMEntityManager::Entity entity = GMEntityManager::GetEntity(entityId);
+  const GMEntityRegistry::Entity entity = GMEntityRegistry::GetEntity(entityId);
   if (!entity) return;
   const std::optional<std::string> fallback =
       boneName && !boneName->empty() ? boneName : std::optional<std::string>();

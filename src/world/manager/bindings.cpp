@@ -1,7 +1,7 @@
 #include "core/collections/dictionary_ext_bindings.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_behaviour.h"
-#include "world/manager/gm_entity_hot_radius_componet.h"
+#include "world/hud/head_hud_registry.h"
+#include "world/hud/hud_float.h"
 #include "world/manager/gm_entity_manager.h"
 #include "world/manager/gm_entity_visible_componet.h"
 
@@ -35,6 +35,36 @@ BINDINGS(EntityManager) {
       .StaticProperty("pauseCreate", &M::pauseCreate, &M::set_pauseCreate)
       .StaticField("onUpdateEvent", &M::onUpdateEvent);
 
+  // The head displays answer to scripts through the manager, which drives their frames.
+  using R = HeadHUDRegistry;
+  using F = HUDFloat;
+  registry.Extend<GMEntityManager>()
+      .Static("HUD_CreateHeadHUDObject", &R::HUD_CreateHeadHUDObject)
+      .Static("HUD_RemoveHeadHUDObject", &R::HUD_RemoveHeadHUDObject)
+      .Static("HUD_CacheHeadHUDObject", &R::HUD_CacheHeadHUDObject)
+      .Static("HUD_GetHeadHUDObject", &R::HUD_GetHeadHUDObject)
+      .Static("HUD_OnLoadCompleteHUDObject", &R::HUD_OnLoadCompleteHUDObject)
+      .Static("HUD_SetCamera", &R::HUD_SetCamera)
+      .Static("HUD_DelCamera", &R::HUD_DelCamera)
+      .Extension("HUD_Update", [](GMEntityManager&) { R::HUD_Update(); })
+      .StaticField("headHudContainer", &R::headHudContainer)
+      .StaticField("defaultHUDBoneName", &R::defaultHUDBoneName)
+      .StaticField("onHUDCompleteEvent", &R::onHUDCompleteEvent)
+      .StaticField("sortDir", &R::sortDir)
+      .StaticField("sortAll", &R::sortAll)
+      .StaticField("currFrameHUDAddRemove", &R::currFrameHUDAddRemove)
+      .StaticField("camerasHUD", &R::camerasHUD)
+      .StaticProperty("allHUDObject", &R::allHUDObject)
+      .StaticProperty("entityHUDVisibleComponet", &R::entityHUDVisibleComponet)
+      .Static("HUDFloat_Initialize", &F::HUDFloat_Initialize)
+      .Static("HUDFloat_Create", &F::HUDFloat_Create)
+      .Static("HUDFloat_ChangeLayer", &F::HUDFloat_ChangeLayer)
+      .Extension("HUDFloat_Update", [](GMEntityManager&) { F::HUDFloat_Update(); })
+      .StaticProperty("isInitializeHUDFloat", [] { return F::isInitializeHUDFloat; })
+      .StaticProperty("hudFloatgroups", [] { return F::hudFloatgroups; })
+      .StaticField("defaultHUDFloatBoneName", &F::defaultHUDFloatBoneName)
+      .StaticField("fallbackHUDFloatBoneName", &F::fallbackHUDFloatBoneName);
+
   using V = GMEntityVisibleComponet;
   registry.Class<V, Component>("BigWorld.GMEntityVisibleComponet")
       .Field("tickTime", &V::tickTime)
@@ -43,32 +73,6 @@ BINDINGS(EntityManager) {
       .Method("RemoveMaxCountEntity", &V::RemoveMaxCountEntity)
       .Method("UpdateVisible", &V::UpdateVisible)
       .Method("UpdateEntityVisible", &V::UpdateEntityVisible);
-
-  using H = GMEntityHotRadiusComponet;
-  using Group = H::HotRadiusGroup;
-  DescribeDictionaryExt<H::Groups>(registry, "BigWorld.GMEntityHotRadiusComponet.Groups");
-  registry.Enum<H::SceneHotRadiusMode>("BigWorld.GMEntityHotRadiusComponet.SceneHotRadiusMode")
-      .Value("GuajiScene", H::SceneHotRadiusMode::GuajiScene)
-      .Value("CircleScene", H::SceneHotRadiusMode::CircleScene);
-  registry.Class<Group>("BigWorld.GMEntityHotRadiusComponet.HotRadiusGroup")
-      .Field("isChange", &Group::isChange, ReadOnly)
-      .Field("enterIds", &Group::enterIds, ReadOnly)
-      .Field("leaveIds", &Group::leaveIds, ReadOnly);
-  registry.Class<H, Component>("BigWorld.GMEntityHotRadiusComponet")
-      .Field("pauseLock", &H::pauseLock, ReadOnly)
-      .Field("isGroupChange", &H::isGroupChange, ReadOnly)
-      .Field("onHotChange", &H::onHotChange)
-      .Field("circleV3A", &H::circleV3A, ReadOnly)
-      .Field("circleV3B", &H::circleV3B, ReadOnly)
-      .Property("groupMap", &H::groupMap)
-      .Method("UpdateEntity", &H::UpdateEntity)
-      .Method("CheckEntity", &H::CheckEntity);
-
-  using B = GMEntityBehaviour;
-  registry.Class<B, Component>("BigWorld.GMEntityBehaviour")
-      .Field("enityId", &B::enityId)
-      .Field("onControllerColliderHit", &B::onControllerColliderHit)
-      .Field("onControllerColliderTriggerEnter", &B::onControllerColliderTriggerEnter);
 }
 
 }  // namespace waystone

@@ -17,12 +17,12 @@
 #include "world/components/entity_logger_component.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
+#include "world/entity/gm_entity_hot_radius_componet.h"
 #include "world/hud/head_hud_registry.h"
-#include "world/manager/gm_entity_hot_radius_componet.h"
 #include "world/manager/gm_entity_visible_componet.h"
 #include "world/manager/gm_entity_world.h"
-#include "world/manager/script_calls.h"
 #include "world/movement/gm_entity_move.h"
+#include "world/registry/script_calls.h"
 
 namespace waystone {
 namespace {
@@ -44,6 +44,8 @@ void GMEntityManager::Initialize() {
   SceneObject& object = SceneObject::CreateService("GMEntityManager");
   s_Transform = object.transform();
   m_Instance = object.AddComponent<GMEntityManager>();
+  s_PauseCreate = true;
+  InstallPassResolver(ResolvePass);
   object.AddComponent<EntityLoggerComponent>();
   object.AddComponent<EntityCallComponent>();
   BuildNodes();
@@ -256,11 +258,6 @@ bool GMEntityManager::DeleteEntity(int id) {
   return true;
 }
 
-GMEntityManager::Entity GMEntityManager::GetEntity(int id) {
-  const Entity* found = m_EntityMap.Find(id);
-  return found ? *found : nullptr;
-}
-
 void GMEntityManager::OnUpdate() { FrameUpdate(Time::deltaTime()); }
 
 void GMEntityManager::FrameUpdate(float deltaTime) {
@@ -284,15 +281,15 @@ void GMEntityManager::UpdateEntities(float deltaTime) {
   }
 }
 
-void GMEntityManager::ResolvePass() {
+GMEntityPass GMEntityManager::ResolvePass(uint64_t changes) {
   const auto rootOf = [](const Entity& entity) { return entity ? entity->transform().Get() : nullptr; };
-  s_Pass = {
+  return {
       .hotRadius = s_EntityHotRadiusComponet.Get(),
       .hero = s_heroEntity.get(),
       .circleHero = s_localCircleEntity.get(),
       .heroRoot = rootOf(s_heroEntity),
       .destroyedCount = Object::destroyedCount(),
-      .changes = s_PassChanges,
+      .changes = changes,
   };
 }
 
@@ -357,11 +354,9 @@ void GMEntityManager::set_heroEntity(Entity entity) {
   InvalidatePass();
 }
 
-bool GMEntityManager::pauseCreate() { return m_Instance && m_Instance->m_PauseCreate; }
-
 void GMEntityManager::set_pauseCreate(bool pause) {
   if (!m_Instance) return;
-  m_Instance->m_PauseCreate = pause;
+  s_PauseCreate = pause;
   if (s_EntityCullingGroup && s_EntityCullingGroup->cullingGroup()) {
     s_EntityCullingGroup->cullingGroup()->enabled = !pause;
   }
@@ -387,6 +382,7 @@ void GMEntityManager::GlobalQualityOnChange(int /*last*/, int /*current*/) {
 }
 
 void GMEntityManager::OnDestroy() {
+  s_PauseCreate = false;
   set_localEntity(nullptr);
   set_heroEntity(nullptr);
   for (int i = 0; i < m_EntityMap.Count(); ++i) m_EntityMap.GetValue(i)->Dispose();

@@ -6,7 +6,7 @@
 #include "core/collections/dictionary_ext.h"
 #include "engine/objects/scene_object.h"
 #include "scene/culling/xculling_group.h"
-#include "world/entity/gm_entity_pass.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 
@@ -16,23 +16,20 @@ class GMEntityHotRadiusComponet;
 class GMEntityZoneComponet;
 class GMEntityNGridComponent;
 
-/// The one registry of the world's entities, and the driver of their frames. Scripts call
+/// The maker of the world's entities, and the driver of their frames. Scripts call
 /// `Initialize` once, then create entities by a type of their own, and name them by the id they get.
 /// Ids count from 1 and are never reused; a cached entity keeps its id.
 ///
 /// The manager owns every entity object, active, waiting for its skin, cached or pooled, and each
 /// entity's scene object for the whole run. It dresses at most one entity a frame, the one that has
-/// waited longest. All state is static; the component on the object "GMEntityManager" gives it its
-/// frames. Main thread only.
+/// waited longest. What it made is found through `GMEntityRegistry`, whose look-ups it answers to
+/// scripts as its own. All state is static; the component on the object "GMEntityManager" gives it
+/// its frames. Main thread only.
 ///
 /// Entities created or revived during the entity loop wait for the next frame; one deleted during it
 /// shifts the later ones down, which may then miss that frame's step.
-class GMEntityManager : public Component {
+class GMEntityManager : public Component, public GMEntityRegistry {
  public:
-  using Entity = std::shared_ptr<GMEntity>;
-  using EntityMap = DictionaryExt<int, Entity>;
-  using TypeMap = DictionaryExt<int, std::vector<Entity>>;
-
   GMEntityManager();
 
   static void Initialize();
@@ -43,16 +40,9 @@ class GMEntityManager : public Component {
   static Entity CreateCacheEntity(int etype, int id);
   static bool CacheEntity(int id);
   static bool DeleteEntity(int id);
-  /// Active entities only.
-  static Entity GetEntity(int id);
   static bool IsWaitCreate(int id) { return m_WaitCreateMap.ContainsKey(id); }
   static int GetGUID() { return ++s_GUID; }
 
-  static const EntityMap& entityMap() { return m_EntityMap; }
-  /// Counts every entity that joined or left `entityMap`: an entity found there by id stays there
-  /// while it is unchanged. One read of a counter.
-  static uint64_t entityMapChanges() { return s_EntityMapChanges; }
-  static const TypeMap& eTypeEntityMap() { return m_eTypeEntityMap; }
   static Handle<XCullingGroup> entityCullingGroup() { return s_EntityCullingGroup; }
   static Handle<GMEntityVisibleComponet> entityVisibleComponet() { return s_EntityVisibleComponet; }
   static Handle<GMEntityHotRadiusComponet> entityHotRadiusComponet() { return s_EntityHotRadiusComponet; }
@@ -60,28 +50,10 @@ class GMEntityManager : public Component {
   static Handle<GMEntityNGridComponent> entityNGridComponet() { return s_EntityNGridComponet; }
   static int currFrameCreateCount() { return s_CurrFrameCreateCount; }
 
-  static const Entity& heroEntity() { return s_heroEntity; }
   static void set_heroEntity(Entity entity);
-  static const Entity& localEntity() { return s_LocalEntity; }
-  static void set_localEntity(Entity entity) { s_LocalEntity = std::move(entity); }
-  static const Entity& localCircleEntity() { return s_localCircleEntity; }
-  static void set_localCircleEntity(Entity entity) {
-    s_localCircleEntity = std::move(entity);
-    InvalidatePass();
-  }
-  static bool pauseCreate();
   static void set_pauseCreate(bool pause);
 
   static inline Callback<void()> onUpdateEvent;
-
-  /// What every entity step of the running pass shares; resolved again only once an object was
-  /// destroyed or something it holds was changed since. Cheap enough to ask for each entity.
-  static const GMEntityPass& pass() {
-    if (!s_Pass.IsCurrent(s_PassChanges)) ResolvePass();
-    return s_Pass;
-  }
-  /// A hero, a service or a hero's root changed: the pass resolves it again.
-  static void InvalidatePass() { ++s_PassChanges; }
 
   /// The manager's own frame, as the engine runs it: the update callback, every entity's steps and
   /// at most one skin; then every entity's late step.
@@ -115,7 +87,7 @@ class GMEntityManager : public Component {
   static void AddToTypeList(const Entity& entity);
   static void RemoveFromTypeList(const Entity& entity);
   static Entity Revive(int etype, int id, const Entity& entity);
-  static void ResolvePass();
+  static GMEntityPass ResolvePass(uint64_t changes);
   static void UpdateEntities(float deltaTime);
   static void TrackWaiting(GMEntity& entity);
   static void CreateOneSkin();
@@ -130,8 +102,6 @@ class GMEntityManager : public Component {
   static inline Handle<Transform> s_Cache;
   static inline Handle<Transform> s_Pool;
   static inline Handle<Transform> s_Pool_HUD;
-  static inline EntityMap m_EntityMap;
-  static inline uint64_t s_EntityMapChanges = 0;
   /// The entities of m_EntityMap by position, which the frame walks without a lookup.
   /// Null where an entity has been removed since the last sweep.
   static inline std::vector<GMEntity*> m_EntityOrder;
@@ -139,21 +109,12 @@ class GMEntityManager : public Component {
   static inline int s_Walking = 0;
   static inline EntityMap m_WaitCreateMap;
   static inline EntityMap m_CacheMap;
-  static inline TypeMap m_eTypeEntityMap;
   static inline Handle<XCullingGroup> s_EntityCullingGroup;
   static inline Handle<GMEntityVisibleComponet> s_EntityVisibleComponet;
   static inline Handle<GMEntityHotRadiusComponet> s_EntityHotRadiusComponet;
   static inline Handle<GMEntityZoneComponet> s_EntityZoneComponet;
   static inline Handle<GMEntityNGridComponent> s_EntityNGridComponet;
   static inline int s_CurrFrameCreateCount = 0;
-  static inline Entity s_LocalEntity;
-  static inline Entity s_heroEntity;
-  static inline Entity s_localCircleEntity;
-  static inline GMEntityPass s_Pass;
-  /// Starts ahead of the pass, which is thus resolved on first use.
-  static inline uint64_t s_PassChanges = 1;
-
-  bool m_PauseCreate = true;
 };
 
 }  // namespace waystone

@@ -40,6 +40,11 @@ bool Guarded(const F& call) {
   }
 }
 
+const bool c_MakerInstalled =
+    GMEntityMotor::InstallMaker([](GMEntity& entity) -> std::shared_ptr<GMEntityMotor> {
+      return std::make_shared<GMEntityMove>(entity);
+    });
+
 }  // namespace
 
 GMEntityMove::GMEntityMove(GMEntity& entity) : m_Entity(entity) {}
@@ -47,7 +52,11 @@ GMEntityMove::~GMEntityMove() = default;
 
 GMEntityMove& GMEntityMove::Of(GMEntity& entity) {
   if (!entity.m_Move) entity.m_Move = std::make_shared<GMEntityMove>(entity);
-  return *entity.m_Move;
+  return static_cast<GMEntityMove&>(*entity.m_Move);
+}
+
+GMEntityMove* GMEntityMove::Find(const GMEntity& entity) {
+  return static_cast<GMEntityMove*>(entity.m_Move.get());
 }
 
 std::vector<Vector3>& GMEntityMove::tempList() {

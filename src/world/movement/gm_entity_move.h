@@ -8,6 +8,7 @@
 #include "engine/base/vector.h"
 #include "engine/script/lua_value.h"
 #include "world/entity/gm_entity.h"
+#include "world/entity/gm_entity_services.h"
 
 namespace waystone {
 
@@ -20,7 +21,7 @@ class Transform;
 /// the messages that tell the server where the entity goes. An entity gets one on first use; the
 /// mode, the moving flag, the pending turn and the character controller stay on the entity, where
 /// the motions also use them. Main thread only.
-class GMEntityMove {
+class GMEntityMove final : public GMEntityMotor {
  public:
   using MoveMode = GMEntity::MoveMode;
   enum class MoveState { NONE = 1, FOLLOW = 2, IDLE = 3 };
@@ -31,8 +32,11 @@ class GMEntityMove {
   GMEntityMove(const GMEntityMove&) = delete;
   GMEntityMove& operator=(const GMEntityMove&) = delete;
 
-  /// The entity's state, made the first time it is asked for.
+  /// The entity's state, made the first time it is asked for. Every entity's motor is one: this
+  /// room installs the only maker.
   static GMEntityMove& Of(GMEntity& entity);
+  /// Null while the entity has none.
+  static GMEntityMove* Find(const GMEntity& entity);
 
   // --- Statics ---
 
@@ -49,9 +53,9 @@ class GMEntityMove {
 
   // --- Modes and the move step ---
 
-  void Joystick_Update(float deltaTime);
-  void Move_Update(float deltaTime);
-  void Move_LateUpdate(float deltaTime);
+  void Joystick_Update(float deltaTime) override;
+  void Move_Update(float deltaTime) override;
+  void Move_LateUpdate(float deltaTime) override;
   void Move_UpdateFuncs(float deltaTime);
   void Move_HV(float h, float v);
   Vector3 ConverstDirection(float h, float v) const;
@@ -61,7 +65,7 @@ class GMEntityMove {
   void Move_faceDirMove(Vector3 dir, float time);
   void Move_UpdateFaceDir(float deltaTime);
   void Move_UpdateVH(float deltaTime);
-  void Move_RotationGroundNormal();
+  void Move_RotationGroundNormal() override;
   bool useGroundNormal() const { return m_Move_UseGroundNormal; }
   void set_useGroundNormal(bool value);
   Vector3 Joystick_GetDirction();
@@ -71,8 +75,8 @@ class GMEntityMove {
   void Move_OnUpdate();
   void Move_OnEnd(bool isFinish);
   void Move_CallEvent(int type) const;
-  void Move_Release();
-  void Move_OnDrawGizmos() const;
+  void Move_Release() override;
+  void Move_OnDrawGizmos() const override;
 
   // --- Routes ---
 

@@ -7,9 +7,9 @@
 #include "engine/objects/time.h"
 #include "engine/physics/physics.h"
 #include "world/entity/gm_entity_define.h"
-#include "world/manager/gm_entity_manager.h"
 #include "world/movement/gm_entity_move.h"
 #include "world/queries/big_world_utility.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -38,7 +38,7 @@ void GMEntityMove::MoveFollow_Stop() { EndIfMoving(); }
 void GMEntityMove::MoveFollow_RestStartTime() { m_followMoveStartTime = Time::time(); }
 
 void GMEntityMove::MoveFollow_Reset() {
-  const auto leader = GMEntityManager::GetEntity(m_FollowEntityId);
+  const auto leader = GMEntityRegistry::GetEntity(m_FollowEntityId);
   Transform* root = Root();
   if (!leader || !leader->transform() || !root) return;
   Transform& lead = *leader->transform();
@@ -115,7 +115,7 @@ void GMEntityMove::MoveFollow_Update(float deltaTime) {
     m_followMoveStartTime = now;
     return;
   }
-  const auto leader = GMEntityManager::GetEntity(m_FollowEntityId);
+  const auto leader = GMEntityRegistry::GetEntity(m_FollowEntityId);
   if (!leader || !leader->transform()) return;
   Transform& lead = *leader->transform();
   // A follower without the circle-hero goal keeps to the leader's offset point as well.
@@ -207,7 +207,7 @@ Vector2 GMEntityMove::SetInnerPos(Vector2 curPos, Vector2 centerPos) {
 void GMEntityMove::Move_updateFollowTarget2D(float deltaTime) {
   Transform* root = Root();
   if (m_moveState == MoveState::NONE || !root) return;
-  const auto leader = GMEntityManager::GetEntity(m_taget2DMoveEntityId);
+  const auto leader = GMEntityRegistry::GetEntity(m_taget2DMoveEntityId);
   if (!leader || leader.get() == &m_Entity || !leader->transform()) return;
   const Vector3 leaderPos = leader->transform()->localPosition();
   const float now = Time::time();
@@ -220,7 +220,8 @@ void GMEntityMove::Move_updateFollowTarget2D(float deltaTime) {
     m_Move_StartTime = now;
   };
   if (m_moveState == MoveState::FOLLOW) {
-    const Vector3 behind = leader->m_Move ? leader->m_Move->move_2d_dir : Vector3::zero;
+    const GMEntityMove* led = Find(*leader);
+    const Vector3 behind = led ? led->move_2d_dir : Vector3::zero;
     walk(leaderPos + behind * followOffset);
     return;
   }
@@ -242,17 +243,18 @@ void GMEntityMove::Move_updateFollowTarget2D(float deltaTime) {
 void GMEntityMove::Move_updateFollowTarget2D_LateUpdate(float /*deltaTime*/) {
   Transform* root = Root();
   if (!root) return;
-  const auto& map = GMEntityManager::eTypeEntityMap();
+  const auto& map = GMEntityRegistry::eTypeEntityMap();
   const auto* list = map.Find(m_Entity.entityType);
   if (!list) return;
   for (const auto& other : *list) {
     if (!other || other.get() == &m_Entity || other->transform() == m_Entity.transform() ||
         !other->transform())
       continue;
-    if (!isCollision_2DMove || !other->m_Move || !other->m_Move->isCollision_2DMove) continue;
+    const GMEntityMove* moved = Find(*other);
+    if (!isCollision_2DMove || !moved || !moved->isCollision_2DMove) continue;
     const Vector2 mine = InPlane(root->localPosition());
     const float dist = Distance(mine, InPlane(other->transform()->localPosition()));
-    const float reach = MoveCollisionRadius_2DMove / 2 + other->m_Move->MoveCollisionRadius_2DMove / 2;
+    const float reach = MoveCollisionRadius_2DMove / 2 + moved->MoveCollisionRadius_2DMove / 2;
     if (dist > reach) continue;
     if (m_dir == Vector2::zero) m_dir = RandomDir();
     root->set_localPosition(OutOfPlane(mine - m_dir * (reach - dist) / m_dir.magnitude()));

@@ -5,7 +5,7 @@
 
 #include "engine/base/quaternion.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -24,7 +24,7 @@ Vector3 BigWorldAreaUtility::Begin(Vector3 origin, float heading) {
 
 template <class Shape>
 int BigWorldAreaUtility::Collect(Vector3 origin, const Shape& inside) {
-  for (const auto& [id, entity] : GMEntityManager::entityMap()) {
+  for (const auto& [id, entity] : GMEntityRegistry::entityMap()) {
     if (!entity) continue;
     const Handle<Transform> transform = entity->transform();
     if (!transform) continue;

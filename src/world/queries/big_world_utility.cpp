@@ -5,12 +5,34 @@
 #include "engine/physics/physics.h"
 #include "engine/render/cameras/camera.h"
 #include "world/entity/gm_entity_define.h"
+#include "world/entity/gm_entity_services.h"
 
 namespace waystone {
 namespace {
 
 constexpr float c_RayLength = 1000;
 constexpr float c_LowStart = 1000;
+
+/// The entities stand on the ground that these queries find.
+class EntityGround final : public GMEntityGround {
+ public:
+  bool GetFloorHeight(float x, float y, float z, float& result) const override {
+    return BigWorldUtility::GetFloorHeight(x, y, z, result);
+  }
+  bool GetFloorHeight(float x, float y, float z, float len, float& result) const override {
+    return BigWorldUtility::GetFloorHeight(x, y, z, len, result);
+  }
+  bool GetFloorHeightEx(float x, float y, float z, float& result, Vector3& normal) const override {
+    return BigWorldUtility::GetFloorHeightEx(x, y, z, result, normal);
+  }
+  bool GetFloorValidPosition(float x, float y, float z, Vector3& result, float size) const override {
+    return BigWorldUtility::GetFloorValidPosition(x, y, z, result, size);
+  }
+  bool PostionInCamera(Vector3 pos) const override { return BigWorldUtility::PostionInCamera(pos); }
+};
+
+const EntityGround c_EntityGround;
+const bool c_EntityGroundInstalled = GMEntityGround::Install(c_EntityGround);
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 #include "engine/render/debug/debug_lines.h"
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_define.h"
-#include "world/manager/gm_entity_manager.h"
 #include "world/queries/big_world_utility.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -79,7 +79,7 @@ int BigWorldUtility::GetClickEntityIds(float x, float y, float z) {
   const Ray ray = main->ScreenPointToRay(main->ViewportToScreenPoint(viewport).xy());
   const int hits =
       Physics::RaycastNonAlloc(ray, tempHits, c_Infinity, MaskOf(GMEntityDefine::values().entityLayer));
-  const GMEntityManager::EntityMap& map = GMEntityManager::entityMap();
+  const GMEntityRegistry::EntityMap& map = GMEntityRegistry::entityMap();
   if (hits <= 0 || map.Count() == 0) return hits;
   for (int i = 0; i < hits; ++i) {
     for (const auto& [id, entity] : map) {

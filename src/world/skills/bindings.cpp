@@ -2,6 +2,7 @@
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/shading/material.h"
+#include "world/entity/gm_entity.h"
 #include "world/skills/entity_target_draw.h"
 
 namespace waystone {
@@ -32,6 +33,9 @@ BINDINGS(EntitySkills) {
       .Method("TestDraw", &D::TestDraw)
       .Static("GetMaterial", [] { return Handle<Material>(&D::GetMaterial()); })
       .Static("GetCircleMesh", [] { return Handle<Mesh>(&D::GetCircleMesh()); });
+
+  // An entity's drawing of its skill areas, made on first use.
+  registry.Extend<GMEntity>().Property("entityTargetDraw", &GMEntity::entityTargetDraw);
 }
 
 }  // namespace waystone

@@ -11,8 +11,8 @@
 #include "engine/render/shading/material.h"
 #include "engine/render/shading/shader.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
 #include "world/queries/big_world_area_utility.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 namespace {
@@ -184,7 +184,7 @@ void EntityTargetDraw::Draw() {
   ShowColor();
   m_DrawEntityPos.clear();
   for (const int id : Area::entityIds) {
-    const GMEntityManager::Entity entity = GMEntityManager::GetEntity(id);
+    const GMEntityRegistry::Entity entity = GMEntityRegistry::GetEntity(id);
     if (!entity || !entity->transform()) continue;
     m_DrawEntityPos.push_back(entity->transform()->position());
   }
@@ -228,7 +228,7 @@ void EntityTargetDraw::OnUpdate() {
     QueryOwnArea();
     DrawOutline(areaType);
     for (const int id : Area::entityIds) {
-      const GMEntityManager::Entity entity = GMEntityManager::GetEntity(id);
+      const GMEntityRegistry::Entity entity = GMEntityRegistry::GetEntity(id);
       if (!entity || !entity->transform()) continue;
       DrawDisc(entity->transform()->position(), entity->transform()->rotation());
     }

@@ -1,4 +1,4 @@
-#include "world/manager/gm_entity_behaviour.h"
+#include "world/entity/gm_entity_behaviour.h"
 
 namespace waystone {
 

@@ -1,15 +1,15 @@
-#include "world/manager/gm_entity_hot_radius_componet.h"
+#include "world/entity/gm_entity_hot_radius_componet.h"
 
 #include "engine/objects/time.h"
 #include "world/entity/gm_entity.h"
-#include "world/manager/gm_entity_manager.h"
-#include "world/manager/script_calls.h"
+#include "world/registry/gm_entity_registry.h"
+#include "world/registry/script_calls.h"
 
 namespace waystone {
 
 void GMEntityHotRadiusComponet::UpdateEntity(GMEntity& entity) {
   // A bare entity is nowhere, and a bare hero is no hero: neither is tested.
-  const auto& hero = GMEntityManager::heroEntity();
+  const auto& hero = GMEntityRegistry::heroEntity();
   const Transform* heroRoot = hero ? hero->transform().Get() : nullptr;
   if (const Transform* root = entity.transform().Get()) TestEntity(entity, heroRoot, root->position());
 }

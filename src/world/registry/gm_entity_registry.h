@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/collections/dictionary_ext.h"
+#include "world/registry/gm_entity_pass.h"
+
+namespace waystone {
+
+class GMEntity;
+
+/// Where every room of the world finds its entities: the active ones by id, by type, the heroes, and
+/// what the entities of one pass share. It only holds and answers; `GMEntityManager`, which creates,
+/// pools and steps the entities, fills it and answers for it to scripts. Look-ups are one search of
+/// the map, or one read. All state is static. Main thread only.
+class GMEntityRegistry {
+ public:
+  using Entity = std::shared_ptr<GMEntity>;
+  using EntityMap = DictionaryExt<int, Entity>;
+  using TypeMap = DictionaryExt<int, std::vector<Entity>>;
+  /// Fills the pass from the services that whoever made them knows; `changes` is the count it is for.
+  using PassResolver = GMEntityPass (*)(uint64_t changes);
+
+  /// Active entities only.
+  static Entity GetEntity(int id) {
+    const Entity* found = m_EntityMap.Find(id);
+    return found ? *found : nullptr;
+  }
+  static const EntityMap& entityMap() { return m_EntityMap; }
+  /// Counts every entity that joined or left `entityMap`: an entity found there by id stays there
+  /// while it is unchanged. One read of a counter.
+  static uint64_t entityMapChanges() { return s_EntityMapChanges; }
+  /// Each entity under the type it was created with, cached ones included.
+  static const TypeMap& eTypeEntityMap() { return m_eTypeEntityMap; }
+
+  static const Entity& heroEntity() { return s_heroEntity; }
+  static const Entity& localEntity() { return s_LocalEntity; }
+  static void set_localEntity(Entity entity) { s_LocalEntity = std::move(entity); }
+  static const Entity& localCircleEntity() { return s_localCircleEntity; }
+  static void set_localCircleEntity(Entity entity) {
+    s_localCircleEntity = std::move(entity);
+    InvalidatePass();
+  }
+  /// While true, no entity is dressed and no head display loads; false when there is no manager.
+  static bool pauseCreate() { return s_PauseCreate; }
+
+  /// What every entity step of the running pass shares; resolved again only once an object was
+  /// destroyed or something it holds was changed since. Cheap enough to ask for each entity.
+  static const GMEntityPass& pass() {
+    if (!s_Pass.IsCurrent(s_PassChanges)) ResolvePass();
+    return s_Pass;
+  }
+  /// A hero, a service or a hero's root changed: the pass resolves it again.
+  static void InvalidatePass() { ++s_PassChanges; }
+
+ protected:
+  /// Until one is installed, a pass holds the heroes and no services.
+  static void InstallPassResolver(PassResolver resolver) {
+    s_PassResolver = resolver;
+    InvalidatePass();
+  }
+
+  static inline EntityMap m_EntityMap;
+  static inline uint64_t s_EntityMapChanges = 0;
+  static inline TypeMap m_eTypeEntityMap;
+  static inline Entity s_LocalEntity;
+  static inline Entity s_heroEntity;
+  static inline Entity s_localCircleEntity;
+  static inline bool s_PauseCreate = false;
+
+ private:
+  static void ResolvePass();
+
+  static inline PassResolver s_PassResolver = nullptr;
+  static inline GMEntityPass s_Pass;
+  /// Starts ahead of the pass, which is thus resolved on first use.
+  static inline uint64_t s_PassChanges = 1;
+};
+
+}  // namespace waystone
