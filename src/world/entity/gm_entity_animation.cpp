@@ -1,8 +1,8 @@
+#include "avatar/animation/xgui_avatar_animation_queue.h"
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "world/entity/gm_entity.h"
 
 namespace waystone {

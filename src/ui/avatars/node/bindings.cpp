@@ -1,7 +1,7 @@
+#include "avatar/animation/xgui_avatar_animation_queue.h"
 #include "engine/canvas/canvas.h"
 #include "engine/reflect/describe.h"
 #include "ui/avatars/node/xgui_node_avatar.h"
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "ui/avatars/queue/xgui_avatar_material.h"
 #include "ui/controls/touch/xtouch_rot_target.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/templates/template_loader.h"
+#include "avatar/animation/xgui_avatar_animation_queue.h"
 #include "avatar/parts/xavatar_part.h"
 #include "core/camera/xcamera.h"
 #include "core/extensions/engine_extension.h"
@@ -13,7 +14,6 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/screen.h"
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "ui/avatars/queue/xgui_avatar_material.h"
 #include "ui/controls/touch/xtouch_rot_target.h"
 

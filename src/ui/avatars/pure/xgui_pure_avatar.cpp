@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/templates/gop_manager.h"
+#include "avatar/animation/xgui_avatar_animation_queue.h"
 #include "avatar/bones/entity_avatar_part_static.h"
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_body_part.h"
@@ -15,7 +16,6 @@
 #include "engine/objects/layers.h"
 #include "scene/shadows/xproj_shadow.h"
 #include "ui/avatars/multi/xgui_multi_avatar.h"
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "ui/avatars/queue/xgui_avatar_material.h"
 #include "ui/controls/touch/xtouch_rot_target.h"
 

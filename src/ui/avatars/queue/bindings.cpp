@@ -1,19 +1,11 @@
 #include "engine/reflect/describe.h"
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "ui/avatars/queue/xgui_avatar_material.h"
 #include "ui/avatars/queue/xgui_model_stencil.h"
 
 namespace waystone {
 
 BINDINGS(AvatarQueues) {
-  // The queue and the stencil serve the avatars' own code; scripts see only the material switch.
-  registry.Class<XGUIAvatarAnimationQueue, Component>("XGUIAvatarAnimationQueue")
-      .Field("needCrossFade", &XGUIAvatarAnimationQueue::needCrossFade, Private)
-      .Field("partName", &XGUIAvatarAnimationQueue::partName, Private)
-      .Method("PlayAnimation", &XGUIAvatarAnimationQueue::PlayAnimation, Private)
-      .Method("GetAnimClipLength", &XGUIAvatarAnimationQueue::GetAnimClipLength, Private)
-      .Method("StopAnimation", &XGUIAvatarAnimationQueue::StopAnimation, Private);
-
+  // The stencil serves the avatars' own code; scripts see only the material switch.
   registry.Class<XGUIAvatarMaterial, Component>("XGUI.XGUIAvatarMaterial")
       .Field("renderer", &XGUIAvatarMaterial::renderer, Private)
       .Field("materialArr", &XGUIAvatarMaterial::materialArr, Stored)

@@ -1,6 +1,6 @@
+#include "avatar/animation/xgui_avatar_animation_queue.h"
 #include "avatar/parts/xavatar_part.h"
 #include "engine/base/text.h"
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "ui/avatars/stage/xgui_avatar.h"
 
 namespace waystone {

@@ -1,4 +1,5 @@
 #include "assets/templates/template_loader.h"
+#include "avatar/animation/xgui_avatar_animation_queue.h"
 #include "avatar/bones/entity_avatar_part_static.h"
 #include "avatar/parts/xavatar_body_part.h"
 #include "avatar/parts/xavatar_part.h"
@@ -9,7 +10,6 @@
 #include "engine/render/screen.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 #include "ui/avatars/stage/path_moves.h"
 #include "ui/avatars/stage/xgui_avatar.h"
 #include "ui/controls/touch/touch_forwarders.h"

@@ -1,8 +1,8 @@
 #include "ui/controls/images/dissolve_look.h"
 
-#include "avatar/effects/ui_effect_helper.h"
 #include "engine/objects/time.h"
 #include "scene/shaders/xshader.h"
+#include "ui/controls/effects/ui_effect_helper.h"
 
 namespace waystone {
 

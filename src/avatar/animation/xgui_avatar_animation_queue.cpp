@@ -1,4 +1,4 @@
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
+#include "avatar/animation/xgui_avatar_animation_queue.h"
 
 #include <vector>
 

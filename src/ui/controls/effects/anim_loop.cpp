@@ -1,4 +1,4 @@
-#include "avatar/effects/anim_loop.h"
+#include "ui/controls/effects/anim_loop.h"
 
 #include "engine/tween/graphic_tweens.h"
 #include "engine/tween/transform_tweens.h"

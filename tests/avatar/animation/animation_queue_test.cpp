@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "avatar/animation/xgui_avatar_animation_queue.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "tests/support/harness.h"
-#include "ui/avatars/queue/xgui_avatar_animation_queue.h"
 
 namespace waystone {
 namespace {

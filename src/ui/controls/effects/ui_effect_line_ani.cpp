@@ -1,4 +1,4 @@
-#include "avatar/effects/ui_effect_line_ani.h"
+#include "ui/controls/effects/ui_effect_line_ani.h"
 
 namespace waystone {
 namespace {
