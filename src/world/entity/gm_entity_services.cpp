@@ -3,28 +3,26 @@
 namespace waystone {
 namespace {
 
-// Set while the program loads, before anything reads them; plain pointers, so nothing here waits
+// What answers until a room installs its own; made before any file's statics run.
+constexpr GMEntityGround c_NoGround;
+GMEntityZones s_NoZones;
+
+// Set while the program loads, before anything reads them: plain pointers, so nothing here waits
 // for another file's statics.
-const GMEntityGround* s_Ground = nullptr;
-GMEntityZones* s_Zones = nullptr;
+const GMEntityGround* s_Ground = &c_NoGround;
+GMEntityZones* s_Zones = &s_NoZones;
 GMEntityMotor::Maker s_MotorMaker = nullptr;
 
 }  // namespace
 
-const GMEntityGround& GMEntityGround::current() {
-  static const GMEntityGround s_None;
-  return s_Ground ? *s_Ground : s_None;
-}
+const GMEntityGround& GMEntityGround::current() { return *s_Ground; }
 
 bool GMEntityGround::Install(const GMEntityGround& ground) {
   s_Ground = &ground;
   return true;
 }
 
-GMEntityZones& GMEntityZones::current() {
-  static GMEntityZones s_None;
-  return s_Zones ? *s_Zones : s_None;
-}
+GMEntityZones& GMEntityZones::current() { return *s_Zones; }
 
 bool GMEntityZones::Install(GMEntityZones& zones) {
   s_Zones = &zones;
