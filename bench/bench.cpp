@@ -203,14 +203,15 @@ double SecondsOf(const Work& work, Clock clock) {
 Measured Compare(std::string_view name, int64_t operations, const Work& ours, const Work& reference,
                  double bar, const Rounds& rounds) {
   std::vector<double> oursSeconds, referenceSeconds;
-  const auto timed = [&](const Work& work) {
+  const auto timed = [&](const Work& work, const Work& side) {
     if (rounds.prepare) rounds.prepare();
+    if (side) side();
     return SecondsOf(work, rounds.clock);
   };
   for (double spent = 0; s_Brief ? oursSeconds.empty()
                                  : std::ssize(oursSeconds) < rounds.minimum || spent < c_SecondsForRounds;) {
-    oursSeconds.push_back(timed(ours));
-    referenceSeconds.push_back(timed(reference));
+    oursSeconds.push_back(timed(ours, rounds.prepareOurs));
+    referenceSeconds.push_back(timed(reference, rounds.prepareReference));
     spent += oursSeconds.back() + referenceSeconds.back();
   }
   return ReportRatio(name, oursSeconds, referenceSeconds, operations, bar);

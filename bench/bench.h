@@ -38,6 +38,9 @@ struct Rounds {
   Work prepare;
   /// At least so many rounds, and more until both sides have taken 1.5 seconds together.
   int minimum = 3;
+  /// Run, untimed, after `prepare` and before each timed call of that side only: for rows whose
+  /// two sides share a global pass that must see only the side being timed.
+  Work prepareOurs, prepareReference;
 };
 
 /// Times `ours` against `reference` in alternating pairs, and reports the median time of one of the
