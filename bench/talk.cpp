@@ -1,6 +1,11 @@
+#include <array>
+#include <optional>
+#include <unordered_map>
+
 #include "bench/bench.h"
 #include "engine/animation/parent_constraint.h"
 #include "engine/base/format.h"
+#include "engine/objects/layers.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
@@ -12,8 +17,12 @@
 
 // A dialogue step: the talk director switches talk group and the director builds its graph again,
 // with two characters of 8 parts each, a body of 120 bones and 20 talk groups. The instances are
-// all recorded by the first build, so a step loads and instantiates nothing. The reference builds
-// the same timeline with the same talk groups and no avatar control track.
+// all recorded by the first build, so a step loads and instantiates nothing.
+//
+// The reference builds the same timeline with the same talk groups and no avatar control track, and
+// dresses the same two characters by hand, on instances it made once, as every build of the avatar
+// track must: each part hung under its part parent with its pose reset, the layer set over every
+// part's tree, each prop pinned to its bone, and the skins checked against their templates.
 namespace waystone {
 namespace {
 
@@ -23,9 +32,41 @@ constexpr int c_TalkGroups = 20;
 constexpr int c_TracksPerGroup = 6;
 constexpr int c_Steps = 40;
 constexpr double c_Length = 4;
+constexpr const char* c_Slots[] = {"Mount", "RWeapon", "LWeapon", "Wing", "jianjiaM", "Tail", "HeadWear"};
 
 using Part = AvatarControlBehaviour::AvatarPartInfo;
 using Type = AvatarControlBehaviour::AvatarPartType;
+
+constexpr Type c_Props[] = {Type::Mount,    Type::RWeapon, Type::LWeapon, Type::Wing,
+                            Type::jianjiaM, Type::Tail,    Type::HeadWear};
+static_assert(std::size(c_Props) + 1 == c_Parts && std::size(c_Slots) == std::size(c_Props));
+
+/// The bone a prop hangs on: the track's own for most types, the author's "b60" for the others.
+std::string AttachBone(Type type) {
+  switch (type) {
+    case Type::RWeapon:
+      return "wuqidian1";
+    case Type::Wing:
+      return "cb";
+    case Type::jianjiaM:
+      return "jianjia_m";
+    case Type::Tail:
+      return "weiba1";
+    case Type::HeadWear:
+      return "ts1";
+    default:
+      return "b60";
+  }
+}
+
+/// The skeleton's bone names: "b" and the index, with the props' own bones among them.
+std::string BoneName(int bone) {
+  constexpr int c_PropBones = 100;
+  constexpr Type c_Named[] = {Type::RWeapon, Type::Wing, Type::jianjiaM, Type::Tail, Type::HeadWear};
+  const int named = bone - c_PropBones;
+  if (named >= 0 && named < static_cast<int>(std::size(c_Named))) return AttachBone(c_Named[named]);
+  return Format("b{0}", bone);
+}
 
 SceneObject& Template(const std::string& name) {
   SceneObject& object = SceneObject::Create(name);
@@ -36,9 +77,9 @@ SceneObject& Template(const std::string& name) {
 /// A skeleton of 120 bones in a chain of branches, with the three skin children.
 SceneObject& Skeleton(const std::string& name) {
   SceneObject& root = Template(name);
-  std::vector<Transform*> bones{&SceneObject::Create("b0", &root.transform()).transform()};
+  std::vector<Transform*> bones{&SceneObject::Create(BoneName(0), &root.transform()).transform()};
   for (int bone = 1; bone < c_Bones; ++bone)
-    bones.push_back(&SceneObject::Create(Format("b{0}", bone), bones[(bone - 1) / 2]).transform());
+    bones.push_back(&SceneObject::Create(BoneName(bone), bones[(bone - 1) / 2]).transform());
   for (const char* skin : {"skin_body", "skin_hair", "skin_face"})
     SceneObject::Create(skin, &root.transform());
   return root;
@@ -53,7 +94,7 @@ SceneObject& Skin(const std::string& name) {
       std::vector<Matrix4x4>(c_Bones, Matrix4x4::TRS(Vector3::zero, Quaternion::identity, Vector3::one)));
   renderer.sharedMesh = mesh;
   Transform& names = SceneObject::Create("bones", &root.transform()).transform();
-  for (int bone = 0; bone < c_Bones; ++bone) SceneObject::Create(Format("b{0}", bone), &names);
+  for (int bone = 0; bone < c_Bones; ++bone) SceneObject::Create(BoneName(bone), &names);
   return root;
 }
 
@@ -64,11 +105,8 @@ SceneObject& Prop(const std::string& name) {
   return root;
 }
 
-/// A character's root with the slots its parts hang under, and its clip's part list.
-std::vector<Part> Dress(const std::string& who, SceneObject& root) {
-  constexpr Type c_Props[] = {Type::Mount,    Type::RWeapon, Type::LWeapon, Type::Wing,
-                              Type::jianjiaM, Type::Tail,    Type::HeadWear};
-  static_assert(std::size(c_Props) + 1 == c_Parts);
+/// A character's templates, made once and worn by both sides: the clip's part list.
+std::vector<Part> Wardrobe(const std::string& who) {
   std::vector<Part> parts;
   Part body;
   body.ptype = Type::Body;
@@ -85,10 +123,136 @@ std::vector<Part> Dress(const std::string& who, SceneObject& root) {
     prop.sklTemplate = &Prop(Format("{0}_prop{1}.glb", who, static_cast<int>(type)));
     parts.push_back(prop);
   }
-  for (const char* slot : {"Mount", "RWeapon", "LWeapon", "Wing", "jianjiaM", "Tail", "HeadWear"})
-    SceneObject::Create(slot, &root.transform());
   return parts;
 }
+
+/// A character's root below the stage, with the slots its props hang under.
+SceneObject& Root(const std::string& who, SceneObject& stage) {
+  SceneObject& root = SceneObject::Create(who, &stage.transform());
+  for (const char* slot : c_Slots) SceneObject::Create(slot, &root.transform());
+  return root;
+}
+
+struct Cast {
+  std::vector<Part> player = Wardrobe("player");
+  std::vector<Part> playerNew = Wardrobe("playerNew");
+};
+
+/// A character dressed by hand on instances made once, as every graph build dresses ours.
+class HandDressed {
+ public:
+  HandDressed(SceneObject& root, const std::vector<Part>& wardrobe) : m_Root(&root) {
+    for (const Part& part : wardrobe) {
+      const Handle<Transform> under = part.ptype == Type::Body ? &root.transform() : Slot(part.ptype);
+      SceneObject& instance = SceneObject::Instantiate(*part.sklTemplate, under);
+      instance.set_name(part.sklTemplate->name() + " [Timeline]");
+      m_Pieces.push_back({&instance, under, nullptr, nullptr});
+    }
+    Body& body = m_Body.emplace();
+    SceneObject& skeleton = *m_Pieces.front().instance;
+    for (Transform* node : Below(skeleton.transform())) body.bones.try_emplace(node->name(), node);
+    // The props hang on bones of the body; the body hangs on the mount, the author's default,
+    // without a bone: pinned to nothing, so that it stays where it is put.
+    for (size_t piece = 0; piece < m_Pieces.size(); ++piece) {
+      Piece& part = m_Pieces[piece];
+      part.bone = piece == 0 ? nullptr : body.Bone(AttachBone(wardrobe[piece].ptype));
+      part.pin = &part.instance->AddComponent<ParentConstraint>();
+      part.pin->AddSource({part.bone, 1});
+    }
+    const Handle<SceneObject> skins[] = {wardrobe.front().bodyTemplate, wardrobe.front().hairTemplate,
+                                         wardrobe.front().faceTemplate};
+    const char* worn[] = {"skin_body", "skin_hair", "skin_face"};
+    for (int skin = 0; skin < 3; ++skin) {
+      Worn& wear = body.skins[skin];
+      wear.raw = skins[skin]->GetComponentInChildren<SkinnedMeshRenderer>(true);
+      wear.names = skins[skin]->transform().Find("bones");
+      wear.renderer =
+          &skeleton.transform().Find(worn[skin])->sceneObject().AddComponent<SkinnedMeshRenderer>();
+      body.Wear(wear);
+    }
+  }
+
+  /// What a graph build does to the character.
+  void Dress() {
+    m_Root->set_layer(Layers::c_UI);
+    for (const Piece& piece : m_Pieces) {
+      Transform& transform = piece.instance->transform();
+      transform.SetParent(piece.under, false);
+      transform.set_localPosition(Vector3::zero);
+      transform.set_localRotation(Quaternion::identity);
+      transform.set_localScale(Vector3::one);
+      piece.instance->SetActive(true);
+      piece.pin->constraintActive = static_cast<bool>(piece.bone);
+      piece.pin->SetSource(0, {piece.bone, piece.pin->GetSource(0).weight});
+      SetLayer(transform, Layers::c_UI);
+    }
+    for (Worn& skin : m_Body->skins) {
+      if (!m_Body->Wears(skin)) m_Body->Wear(skin);
+    }
+  }
+
+  Handle<SceneObject> Instance(size_t index) const { return m_Pieces[index].instance; }
+  Handle<SkinnedMeshRenderer> SkinRenderer(int skin) const { return m_Body->skins[skin].renderer; }
+
+ private:
+  struct Worn {
+    Handle<SkinnedMeshRenderer> renderer, raw;
+    Handle<Transform> names;
+    std::vector<Handle<Transform>> bones;
+  };
+  struct Body {
+    std::unordered_map<std::string, Handle<Transform>> bones;
+    std::array<Worn, 3> skins;
+
+    Handle<Transform> Bone(const std::string& name) const {
+      const auto found = bones.find(name);
+      return found == bones.end() ? nullptr : found->second;
+    }
+    bool Wears(const Worn& skin) const {
+      const SkinnedMeshRenderer& renderer = *skin.renderer;
+      return renderer.sharedMesh == skin.raw->sharedMesh &&
+             renderer.sharedMaterials() == skin.raw->sharedMaterials() &&
+             renderer.localBounds() == skin.raw->localBounds() && renderer.bones == skin.bones;
+    }
+    void Wear(Worn& skin) const {
+      SkinnedMeshRenderer& renderer = *skin.renderer;
+      renderer.sharedMesh = skin.raw->sharedMesh;
+      renderer.set_sharedMaterials(skin.raw->sharedMaterials());
+      renderer.set_localBounds(skin.raw->localBounds());
+      skin.bones.clear();
+      for (const Transform* name : skin.names->children()) skin.bones.push_back(Bone(name->name()));
+      renderer.bones = skin.bones;
+      SetLayer(renderer.transform(), Layers::c_UI);
+    }
+  };
+  struct Piece {
+    Handle<SceneObject> instance;
+    Handle<Transform> under;
+    Handle<ParentConstraint> pin;
+    Handle<Transform> bone;
+  };
+
+  static void SetLayer(Transform& node, int layer) {
+    SceneObject& object = node.sceneObject();
+    if (object.layer() != layer) object.set_layer(layer);
+    for (Transform* child : node.children()) SetLayer(*child, layer);
+  }
+  static std::vector<Transform*> Below(Transform& node) {
+    std::vector<Transform*> all{&node};
+    for (size_t at = 0; at < all.size(); ++at) {
+      for (Transform* child : all[at]->children()) all.push_back(child);
+    }
+    return all;
+  }
+  Handle<Transform> Slot(Type type) const {
+    const auto at = std::ranges::find(c_Props, type) - std::begin(c_Props);
+    return m_Root->transform().Find(c_Slots[at]);
+  }
+
+  Handle<SceneObject> m_Root;
+  std::vector<Piece> m_Pieces;
+  std::optional<Body> m_Body;
+};
 
 /// A talk group of activation tracks, each switching a mark of its own.
 Ref<GroupTrack> TalkGroup(int index, Director& director) {
@@ -105,21 +269,28 @@ Ref<GroupTrack> TalkGroup(int index, Director& director) {
   return group;
 }
 
+constexpr const char* c_Players[] = {"player", "playerNew"};
+
 struct Story {
   SceneObject& stage;
   Director& director;
   XStoryAvatarSimpleControl* talk = nullptr;
+  /// Ours: the clips that dress the two characters.
+  std::vector<Ref<AvatarControlClip>> clips;
+  /// The reference: the two characters, dressed by hand.
+  std::vector<HandDressed> dressed;
   int step = 1;
   /// The talk group that plays, from 1, in a story without a talk director.
   int playing = 1;
 
-  explicit Story(bool avatars)
+  Story(bool avatars, const Cast& cast)
       : stage(SceneObject::Create(avatars ? "talk" : "plain")), director(stage.AddComponent<Director>()) {
     stage.SetActive(false);
     const Ref<TimelineAsset> timeline = MakeAsset<TimelineAsset>();
     director.timeline = timeline;
     director.timeUpdateMode = DirectorUpdateMode::Manual;
-    if (avatars) AddPlayers(*timeline);
+    const std::vector<Part>* wardrobes[] = {&cast.player, &cast.playerNew};
+    if (avatars) AddPlayers(*timeline, wardrobes);
     for (int group = 1; group <= c_TalkGroups; ++group) timeline->AddTrack(TalkGroup(group, director));
     if (avatars) talk = &stage.AddComponent<XStoryAvatarSimpleControl>();
     stage.SetActive(true);
@@ -127,20 +298,21 @@ struct Story {
     if (!avatars) {
       for (const Ref<TrackAsset>& group : timeline->rootTracks())
         for (const Ref<TrackAsset>& track : group->children()) track->muted = true;
+      for (int who = 0; who < 2; ++who) dressed.emplace_back(Root(c_Players[who], stage), *wardrobes[who]);
     }
     Step();
   }
 
-  void AddPlayers(TimelineAsset& timeline) {
+  void AddPlayers(TimelineAsset& timeline, const std::vector<Part>* const (&wardrobes)[2]) {
     Ref<AvatarControlTrack> track = MakeAsset<AvatarControlTrack>();
     track->set_name("player");
-    for (const char* who : {"player", "playerNew"}) {
-      SceneObject& root = SceneObject::Create(who, &stage.transform());
-      director.SetReferenceValue(who, &root);
+    for (int who = 0; who < 2; ++who) {
+      director.SetReferenceValue(c_Players[who], &Root(c_Players[who], stage));
       Ref<AvatarControlClip> clip = MakeAsset<AvatarControlClip>();
-      clip->parent = ExposedReference{who};
-      clip->parts = Dress(who, root);
-      track->AddClip(clip, 0, c_Length).displayName = who;
+      clip->parent = ExposedReference{c_Players[who]};
+      clip->parts = *wardrobes[who];
+      track->AddClip(clip, 0, c_Length).displayName = c_Players[who];
+      clips.push_back(clip);
     }
     timeline.AddTrack(track);
   }
@@ -149,6 +321,7 @@ struct Story {
   void Step() {
     step = step % c_TalkGroups + 1;
     Switch();
+    for (HandDressed& character : dressed) character.Dress();
     ParentConstraint::SolveAll();
   }
 
@@ -162,23 +335,79 @@ struct Story {
     director.Stop();
     director.Play();
   }
+
+  /// Only this story's props follow their bones in the constraint phase, so that a timed step
+  /// solves its own constraints and not the other story's.
+  void Pin(bool on) const {
+    for (const Handle<ParentConstraint>& pin : stage.GetComponentsInChildren<ParentConstraint>(true))
+      pin->set_enabled(on);
+  }
 };
 
-int Descendants(const Transform& node) {
-  int count = 1;
-  for (const Transform* child : node.children()) count += Descendants(*child);
-  return count;
+/// How many of the nodes at or below each tree differ in name, place, layer or activity.
+int TreeDifferences(const Transform& ours, const Transform& reference) {
+  const auto close = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-4f; };
+  int differences = ours.name() != reference.name() || ours.childCount() != reference.childCount() ||
+                    ours.sceneObject().layer() != reference.sceneObject().layer() ||
+                    ours.sceneObject().activeInHierarchy() != reference.sceneObject().activeInHierarchy() ||
+                    !close(ours.position(), reference.position());
+  for (int child = 0; child < std::min(ours.childCount(), reference.childCount()); ++child)
+    differences += TreeDifferences(ours.GetChild(child), reference.GetChild(child));
+  return differences;
+}
+
+/// What differs between a character that ours dressed and the same one dressed by hand: the parts'
+/// trees and parents, the props' pins and the skins' meshes and bones.
+int Differences(const XStoryAvatarNew& ours, const HandDressed& reference) {
+  int differences = 0;
+  const auto name = [](const Handle<Transform>& node) { return node ? node->name() : std::string("none"); };
+  for (int index = 0; index < c_Parts; ++index) {
+    const int type = index == 0 ? 0 : static_cast<int>(c_Props[index - 1]);
+    const auto part = ours.GetPart(type);
+    const Handle<SceneObject> hand = reference.Instance(index);
+    if (!part || !part->transform) {
+      ++differences;
+      continue;
+    }
+    const Transform& mine = *part->transform;
+    differences += TreeDifferences(mine, hand->transform());
+    differences += name(mine.parent()) != name(hand->transform().parent());
+    const Handle<ParentConstraint> pin = mine.sceneObject().GetComponent<ParentConstraint>();
+    const Handle<ParentConstraint> handPin = hand->GetComponent<ParentConstraint>();
+    if (static_cast<bool>(pin) != static_cast<bool>(handPin)) {
+      ++differences;
+    } else if (pin) {
+      differences += pin->constraintActive != handPin->constraintActive ||
+                     name(pin->GetSource(0).sourceTransform) != name(handPin->GetSource(0).sourceTransform);
+    }
+  }
+  const auto body = std::dynamic_pointer_cast<XStoryAvatarBodyPart>(ours.GetPart(0));
+  const Handle<SkinnedMeshRenderer> skins[] = {body ? body->bodySkinnedMeshRenderer : nullptr,
+                                               body ? body->hairSkinnedMeshRenderer : nullptr,
+                                               body ? body->faceSkinnedMeshRenderer : nullptr};
+  for (int skin = 0; skin < 3; ++skin) {
+    const Handle<SkinnedMeshRenderer> hand = reference.SkinRenderer(skin);
+    if (!skins[skin] || skins[skin]->sharedMesh != hand->sharedMesh ||
+        skins[skin]->bones.size() != hand->bones.size()) {
+      ++differences;
+      continue;
+    }
+    for (size_t bone = 0; bone < hand->bones.size(); ++bone)
+      differences += name(skins[skin]->bones[bone]) != name(hand->bones[bone]);
+  }
+  return differences;
 }
 
 }  // namespace
 
 BENCHMARK(talk) {
   test::Harness harness;
-  Story talk(true);
-  Story plain(false);
+  const Cast cast;
+  Story talk(true, cast);
+  Story plain(false, cast);
   // Warm: every part instance is recorded by the first builds.
-  for (int step = 0; step < c_TalkGroups; ++step) talk.Step();
-  const int objects = Descendants(talk.stage.transform());
+  for (int step = 0; step < c_TalkGroups; ++step) talk.Step(), plain.Step();
+  const auto objects = std::ssize(Object::All());
   const auto steps = [](Story& story) {
     return [&story] {
       for (int step = 0; step < c_Steps; ++step) story.Step();
@@ -194,10 +423,18 @@ BENCHMARK(talk) {
   };
   const auto before = dressed();
   bench::Compare("talk: a step (graph rebuild) with 2 characters of 8 parts", c_Steps, steps(talk),
-                 steps(plain), 1.5);
+                 steps(plain), 1.5,
+                 {.prepareOurs = [&] { talk.Pin(true), plain.Pin(false); },
+                  .prepareReference = [&] { talk.Pin(false), plain.Pin(true); }});
   if (dressed() == before) throw Error("the steps built no new avatar");
-  bench::ReportLimit("talk: objects made by warm steps", Descendants(talk.stage.transform()) - objects,
-                     "objects", 0);
+  bench::ReportLimit("talk: objects made by warm steps, of all live objects",
+                     static_cast<double>(std::ssize(Object::All()) - objects), "objects", 0);
+  talk.Pin(true), plain.Pin(true);
+  ParentConstraint::SolveAll();
+  int differences = 0;
+  for (int who = 0; who < 2; ++who)
+    differences += Differences(*talk.clips[who]->m_control->Avatar(), plain.dressed[who]);
+  bench::ReportLimit("talk: parts the reference dressed otherwise than ours", differences, "nodes", 0);
 }
 
 }  // namespace waystone
