@@ -15,13 +15,33 @@ float Unpack(Vector3 v, float& y, float& z) {
   return v.x;
 }
 
+/// Whether every object at or below `t` is on `layer`. It only reads, so it may walk the children
+/// in place.
+bool AllOnLayer(const Transform& t, int layer) {
+  if (t.sceneObject().layer() != layer) return false;
+  for (const Transform* child : t.children()) {
+    if (!AllOnLayer(*child, layer)) return false;
+  }
+  return true;
+}
+
+/// Sets (checked) what differs. A change of layer calls the object's components, which may change
+/// the tree below: the children are taken by index, afresh each time.
+void SetLayerBelow(Transform& t, int layer) {
+  SceneObject& object = t.sceneObject();
+  if (object.layer() != layer) object.set_layer(layer);
+  for (int i = 0; i < t.childCount(); ++i) SetLayerBelow(t.GetChild(i), layer);
+}
+
 }  // namespace
 
 void EngineExtension::SetLayer(Transform& t, int layer, bool allChild) {
-  // Most objects of a tree have the layer already: read first, and set (checked) only what differs.
-  SceneObject& object = t.sceneObject();
-  if (object.layer() != layer) object.set_layer(layer);
-  for (int i = 0; allChild && i < t.childCount(); ++i) SetLayer(t.GetChild(i), layer, true);
+  // Most trees have the layer already, where a walk that only reads is all it takes.
+  if (!allChild) {
+    if (SceneObject& object = t.sceneObject(); object.layer() != layer) object.set_layer(layer);
+  } else if (!AllOnLayer(t, layer)) {
+    SetLayerBelow(t, layer);
+  }
 }
 
 void EngineExtension::SetLayer(Transform& t, std::string_view layerName, bool allChild) {

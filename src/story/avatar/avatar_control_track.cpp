@@ -91,8 +91,9 @@ void AvatarControlBehaviour::HandOverAnimator(const AvatarPartInfo& entry, XStor
     if (slot != clip->partParent.end() && slot->second)
       driving = slot->second->sceneObject().GetComponent<Animator>();
   }
+  if (!driving) return;
   const Handle<Animator> own = part.transform->sceneObject().GetComponent<Animator>();
-  if (!driving || !own || driving == own) return;
+  if (!own || driving == own) return;
   // The rig is the hierarchy here: the driving animator binds the model's bones by name below it.
   own->set_enabled(false);
   driving->Rebind();

@@ -147,6 +147,7 @@ void XStoryAvatarPartNew::ForgetModel() {
   allBone.clear();
   m_BoneShape.Forget();
   bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
+  m_Constraint = nullptr;
 }
 
 void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
@@ -157,6 +158,7 @@ void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
   bodySkinnedMeshRenderer = previous.bodySkinnedMeshRenderer;
   hairSkinnedMeshRenderer = previous.hairSkinnedMeshRenderer;
   faceSkinnedMeshRenderer = previous.faceSkinnedMeshRenderer;
+  m_Constraint = previous.m_Constraint;
 }
 
 bool XStoryAvatarPartNew::ShapeUnchanged() const {
@@ -196,7 +198,7 @@ void XStoryAvatarPartNew::UpdateParentConstraint() {
   if (!parent) return;
   // The parent part is not read past here: what follows calls out.
   const Handle<Transform> target = m_ParentBoneName.empty() ? nullptr : parent->GetBone(m_ParentBoneName);
-  ParentConstraint& constraint = transform->sceneObject().GetOrAddComponent<ParentConstraint>();
+  ParentConstraint& constraint = TakeConstraint();
   parentConstraint = &constraint;
   constraint.constraintActive = static_cast<bool>(target);
   if (constraint.sourceCount() == 0) {
@@ -211,6 +213,16 @@ void XStoryAvatarPartNew::UpdateParentConstraint() {
     transform->set_localRotation(Quaternion::identity);
   }
   UpdateScale();
+}
+
+ParentConstraint& XStoryAvatarPartNew::TakeConstraint() {
+  // What GetOrAddComponent would find, without a search: constraints added since come after it.
+  ParentConstraint* held = m_Constraint.Get();
+  if (!held || &held->sceneObject() != &transform->sceneObject() || held->isAwaitingDestruction()) {
+    held = &transform->sceneObject().GetOrAddComponent<ParentConstraint>();
+    m_Constraint = held;
+  }
+  return *held;
 }
 
 void XStoryAvatarPartNew::UpdateScale() {
@@ -492,13 +504,13 @@ XStoryAvatarNew::XStoryAvatarNew() = default;
 XStoryAvatarNew::~XStoryAvatarNew() = default;
 
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
-  if (auto found = GetPart(type)) return found;
+  const auto at = m_AvatarParts.lower_bound(type);
+  if (at != m_AvatarParts.end() && at->first == type) return at->second;
   std::shared_ptr<XStoryAvatarPartNew> part =
       type == 0 ? std::make_shared<XStoryAvatarBodyPart>(shared_from_this(), type)
                 : std::make_shared<XStoryAvatarPartNew>(shared_from_this(), type);
   if (m_WarmFrom) part->m_Previous = m_WarmFrom->GetPart(type);
-  m_AvatarParts.emplace(type, part);
-  return part;
+  return m_AvatarParts.emplace_hint(at, type, std::move(part))->second;
 }
 
 void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {

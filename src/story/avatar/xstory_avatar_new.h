@@ -159,6 +159,11 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   std::string m_ParentBoneName;
   /// The model the bone map and renderers were taken from.
   Handle<SceneObject> m_MappedModel;
+  /// The constraint UpdateParentConstraint took on the model: while it lives and is not being
+  /// destroyed, no other constraint can come before it on its object.
+  Handle<ParentConstraint> m_Constraint;
+  /// The parent constraint on the model, added when it has none.
+  ParentConstraint& TakeConstraint();
   /// Drops the bone map and renderers of the model it mapped last.
   virtual void ForgetModel();
   /// Takes over the bone map and renderers of `previous`, which mapped the same model as it is now.
@@ -259,10 +264,10 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   void set_avatarParts(PartMap parts) { m_AvatarParts = std::move(parts); }
 
   static inline const PropertyId _RepColor_ID{"_RepColor"};
-  const PropertyId _MultiColorR_ID{"_MultiColorR"};
-  const PropertyId _MultiColorG_ID{"_MultiColorG"};
-  const PropertyId _MultiColorB_ID{"_MultiColorB"};
-  const PropertyId _MultiColorEnabled_ID{"_MultiColorEnabled"};
+  static inline const PropertyId _MultiColorR_ID{"_MultiColorR"};
+  static inline const PropertyId _MultiColorG_ID{"_MultiColorG"};
+  static inline const PropertyId _MultiColorB_ID{"_MultiColorB"};
+  static inline const PropertyId _MultiColorEnabled_ID{"_MultiColorEnabled"};
 
   Callback<void(std::shared_ptr<XStoryAvatarPartNew>)> onPartComplete;
   Handle<Transform> mTransform;

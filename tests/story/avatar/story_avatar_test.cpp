@@ -301,6 +301,46 @@ TEST_F(ControlClip, TheDefaultBoneOverridesTheAuthorsAndTheWeaponHangsUnderItsSl
   EXPECT_EQ(hero.layer(), Layers::c_UI);
 }
 
+TEST_F(ControlClip, ARebuildPinsTheWeaponWithTheConstraintItsModelHasFirst) {
+  // Between two builds the weapon's constraint may go, or a script may add another: the rebuild
+  // pins with the first live one on the model, or adds one, as a search of the model would.
+  const std::vector<std::pair<std::string, std::function<void(SceneObject&)>>> rows{
+      {"nothing", [](SceneObject&) {}},
+      {"destroyed in the same frame",
+       [](SceneObject& model) { Destroy(model.GetComponent<ParentConstraint>()); }},
+      {"destroyed at once",
+       [](SceneObject& model) { model.GetComponent<ParentConstraint>()->DestroyImmediate(); }},
+      {"another added after it", [](SceneObject& model) { model.AddComponent<ParentConstraint>(); }},
+  };
+  for (const auto& [row, edit] : rows) {
+    SCOPED_TRACE(row);
+    clip->ClearPart();
+    AvatarControlClip::AvatarPartInfo body, weapon;
+    body.ptype = AvatarControlClip::AvatarPartType::Body;
+    body.sklTemplate = &Template("body " + row + ".tpl", {"wuqidian1"});
+    weapon.ptype = AvatarControlClip::AvatarPartType::RWeapon;
+    weapon.attType = AvatarControlClip::AvatarPartType::Body;
+    weapon.sklTemplate = &Template("sword " + row + ".tpl", {});
+    clip->parts = {body, weapon};
+    director.Stop();
+    director.Play();
+    SceneObject& model = clip->m_control->Avatar()->GetPart(4)->transform->sceneObject();
+    edit(model);
+    director.Stop();
+    director.Play();
+    const auto sword = clip->m_control->Avatar()->GetPart(4);
+    Handle<ParentConstraint> first;
+    for (const Handle<ParentConstraint>& each : model.GetComponents<ParentConstraint>()) {
+      if (!first && !each->isAwaitingDestruction()) first = each;
+    }
+    ASSERT_TRUE(first);
+    EXPECT_EQ(sword->parentConstraint, first);
+    EXPECT_TRUE(first->constraintActive);
+    EXPECT_EQ(first->GetSource(0).sourceTransform->name(), "wuqidian1");
+    test::RunFrames();
+  }
+}
+
 TEST_F(ControlClip, ASecondPartChangeGivesBackOnlyWhatItTook) {
   AvatarControlClip::AvatarPartInfo body;
   body.ptype = AvatarControlClip::AvatarPartType::Body;
