@@ -7,6 +7,7 @@
 #include "engine/objects/layers.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "story/avatar/story_part_bones.h"
+#include "story/avatar/story_part_instances.h"
 #include "story/avatar/xavatar_skinned.h"
 #include "story/bridge/xs_interface.h"
 
@@ -30,12 +31,6 @@ void GiveBack(const Handle<Object>& asset) {
 }
 
 }  // namespace
-
-void CollectStoryBones(Transform& root, StoryBoneMap& bones) {
-  if (!bones.try_emplace(root.name(), &root).second)
-    XLogger::WARNING_Format("XStoryAvatarPart::get_allBones repeat name {0}", root.name());
-  for (Transform* child : root.children()) CollectStoryBones(*child, bones);
-}
 
 void BindStoryMesh(SkinnedMeshRenderer& renderer, const XAvatarBoneData& data, const StoryBoneMap& bones) {
   // A bone that is not there keeps its index, unbound, so that the mesh's indices still name the
@@ -61,23 +56,6 @@ void XStoryAvatarPart::SetPartData(int partType, int attachPartType, const std::
   m_PartType = partType;
   m_AttachPartType = attachPartType;
   m_AttachBoneName = attachBoneName;
-}
-
-Handle<SkinnedMeshRenderer> XStoryAvatarPart::skinnedMeshRenderer() {
-  if (!m_SkinnedMeshRenderer && m_MeshSceneObject)
-    m_SkinnedMeshRenderer = m_MeshSceneObject->GetComponentInChildren<SkinnedMeshRenderer>(true);
-  return m_SkinnedMeshRenderer;
-}
-
-Handle<Transform> XStoryAvatarPart::transformSkeleton() {
-  if (!m_TransformSkeleton && m_SkeletonSceneObject)
-    m_TransformSkeleton = &m_SkeletonSceneObject->transform();
-  return m_TransformSkeleton;
-}
-
-Handle<Transform> XStoryAvatarPart::transformMesh() {
-  if (!m_TransformMesh && m_MeshSceneObject) m_TransformMesh = &m_MeshSceneObject->transform();
-  return m_TransformMesh;
 }
 
 Handle<XStoryAvatarPart> XStoryAvatarPart::attachTargetPart() const {
@@ -138,7 +116,7 @@ void XStoryAvatarPart::OnLoaded(Half half, const std::string& name, Handle<Objec
   // Filed under its own name; only the latest request becomes current.
   const std::string& latest = half == Half::Skeleton ? m_CurSkeletonAsset : m_CurMeshAsset;
   if (name != latest) {
-    if (instance != (half == Half::Skeleton ? m_SkeletonSceneObject : m_MeshSceneObject))
+    if (instance != (half == Half::Skeleton ? m_Instances.skeleton : m_Instances.mesh))
       instance->SetActive(false);
     return;
   }
@@ -173,62 +151,47 @@ void XStoryAvatarPart::TakeLayer(SceneObject& instance) const {
 void XStoryAvatarPart::InitSkeleton(Handle<SceneObject> instance) {
   if (!instance) return;
   // The bone map follows the instance: a new skeleton is walked again.
-  if (instance != m_SkeletonSceneObject) m_AllBones.clear();
-  m_SkeletonSceneObject = instance;
-  m_TransformSkeleton = &instance->transform();
+  if (instance != m_Instances.skeleton) m_Instances.bones.clear();
+  m_Instances.skeleton = instance;
+  m_Instances.skeletonTransform = &instance->transform();
   instance->SetActive(true);
   TakeLayer(*instance);
-  m_TransformSkeleton->SetParent(&transform(), false);
+  m_Instances.skeletonTransform->SetParent(&transform(), false);
   InitSkeletonComplete();
 }
 
 void XStoryAvatarPart::InitSkeletonComplete() {
   // An attach type of 0 is the mount's, which hangs on no other part.
-  if (m_MeshSceneObject || m_AttachPartType > 0) UpdateBones();
+  if (m_Instances.mesh || m_AttachPartType > 0) UpdateBones();
   if (const Handle<Transform> skeleton = transformSkeleton()) ResetLocalPose(*skeleton);
   if (m_XStoryAvatar) m_XStoryAvatar->OnSkeletionChange(this);
-  InitDynamicBone(m_SkeletonSceneObject);
+  InitDynamicBone(m_Instances.skeleton);
   if (m_XStoryAvatar && m_XStoryAvatar->isCastShadow()) UpdateShadow(false);
 }
 
 void XStoryAvatarPart::InitMesh(Handle<SceneObject> instance) {
   if (!instance) return;
-  if (m_MeshSceneObject && m_MeshSceneObject != instance) m_MeshSceneObject->SetActive(false);
-  if (instance != m_MeshSceneObject) m_SkinnedMeshRenderer = nullptr;
-  m_MeshSceneObject = instance;
-  m_TransformMesh = &instance->transform();
+  if (m_Instances.mesh && m_Instances.mesh != instance) m_Instances.mesh->SetActive(false);
+  if (instance != m_Instances.mesh) m_Instances.renderer = nullptr;
+  m_Instances.mesh = instance;
+  m_Instances.meshTransform = &instance->transform();
   instance->SetActive(true);
   TakeLayer(*instance);
   m_XAvatarSkinned = instance->GetComponent<XAvatarSkinned>();
-  m_TransformMesh->SetParent(&transform(), false);
+  m_Instances.meshTransform->SetParent(&transform(), false);
   InitMeshComplete();
 }
 
 void XStoryAvatarPart::InitMeshComplete() {
   // Hidden until bound or hung.
-  if (m_MeshSceneObject) m_MeshSceneObject->SetActive(false);
-  if (m_SkeletonSceneObject || m_AttachPartType > 0) UpdateBones();
+  if (m_Instances.mesh) m_Instances.mesh->SetActive(false);
+  if (m_Instances.skeleton || m_AttachPartType > 0) UpdateBones();
   if (const Handle<Transform> mesh = transformMesh()) ResetLocalPose(*mesh);
   if (m_XStoryAvatar) m_XStoryAvatar->OnMeshChange(this);
   if (m_XStoryAvatar && m_XStoryAvatar->isCastShadow()) UpdateShadow(false);
 }
 
 // Bones -------------------------------------------------------------------------------------------
-
-StoryBoneMap* XStoryAvatarPart::allBones() {
-  if (!m_AllBones.empty()) return &m_AllBones;
-  if (!m_SkeletonSceneObject) return nullptr;
-  CollectStoryBones(m_SkeletonSceneObject->transform(), m_AllBones);
-  return &m_AllBones;
-}
-
-Handle<Transform> XStoryAvatarPart::GetBone(const std::string& name) {
-  if (name.empty()) return nullptr;
-  const StoryBoneMap* bones = allBones();
-  if (!bones) return nullptr;
-  const auto found = bones->find(name);
-  return found == bones->end() ? nullptr : found->second;
-}
 
 void XStoryAvatarPart::UpdateBones() { UpdateStoryPartBones(*this); }
 
@@ -309,13 +272,13 @@ void XStoryAvatarPart::ClearMesh() {
   for (const auto& [name, instance] : m_MeshSceneObjectDic) {
     if (instance) Destroy(instance);
   }
-  m_MeshSceneObject = nullptr;
-  m_TransformMesh = nullptr;
+  m_Instances.mesh = nullptr;
+  m_Instances.meshTransform = nullptr;
   UpdateShadow(true);
   // Emptied, not dropped: a later clear, completion or load finds an empty cache.
   m_MeshSceneObjectDic.clear();
   m_XAvatarSkinned = nullptr;
-  m_SkinnedMeshRenderer = nullptr;
+  m_Instances.renderer = nullptr;
 }
 
 void XStoryAvatarPart::ClearSkeleton() {
@@ -325,9 +288,9 @@ void XStoryAvatarPart::ClearSkeleton() {
   for (const auto& [name, instance] : m_SkeletonSceneObjectDic) {
     if (instance) Destroy(instance);
   }
-  m_SkeletonSceneObject = nullptr;
-  m_TransformSkeleton = nullptr;
-  m_AllBones.clear();
+  m_Instances.skeleton = nullptr;
+  m_Instances.skeletonTransform = nullptr;
+  m_Instances.bones.clear();
 }
 
 void XStoryAvatarPart::Clear() {

@@ -9,6 +9,7 @@
 
 #include "engine/objects/scene_object.h"
 #include "engine/reflect/callback.h"
+#include "story/avatar/story_part_instances.h"
 
 namespace waystone {
 
@@ -17,18 +18,6 @@ class XAvatarBoneData;
 class XAvatarSkinned;
 class XStoryAvatar;
 
-/// Hashes names and the views of them alike, so that a lookup by view makes no string.
-struct BoneNameHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-};
-
-/// Bones of a skeleton instance by name; the first of a name in depth-first order.
-using StoryBoneMap = std::unordered_map<std::string, Handle<Transform>, BoneNameHash, std::equal_to<>>;
-
-/// Adds every transform at or below `root`, depth first; a repeated name keeps its first bone and
-/// is logged.
-void CollectStoryBones(Transform& root, StoryBoneMap& bones);
 /// Gives the renderer the bones that `data` names, in its order; one that `bones` lacks keeps its
 /// index, unbound, and is logged.
 void BindStoryMesh(SkinnedMeshRenderer& renderer, const XAvatarBoneData& data, const StoryBoneMap& bones);
@@ -48,15 +37,15 @@ class XStoryAvatarPart final : public Component {
   int partType() const { return m_PartType; }
   int attachPartType() const { return m_AttachPartType; }
   const std::string& attachBoneName() const { return m_AttachBoneName; }
-  Handle<SceneObject> skeletonSceneObject() const { return m_SkeletonSceneObject; }
-  Handle<SceneObject> meshSceneObject() const { return m_MeshSceneObject; }
+  Handle<SceneObject> skeletonSceneObject() const { return m_Instances.skeleton; }
+  Handle<SceneObject> meshSceneObject() const { return m_Instances.mesh; }
   Handle<XAvatarSkinned> xAvatarSkinned() const { return m_XAvatarSkinned; }
   Handle<XStoryAvatar> xStoryAvatar() const { return m_XStoryAvatar; }
   void set_xStoryAvatar(Handle<XStoryAvatar> value) { m_XStoryAvatar = value; }
   /// Found at or below the mesh instance, hidden ones too, on first need.
-  Handle<SkinnedMeshRenderer> skinnedMeshRenderer();
-  Handle<Transform> transformSkeleton();
-  Handle<Transform> transformMesh();
+  Handle<SkinnedMeshRenderer> skinnedMeshRenderer() { return m_Instances.Renderer(); }
+  Handle<Transform> transformSkeleton() { return m_Instances.SkeletonTransform(); }
+  Handle<Transform> transformMesh() { return m_Instances.MeshTransform(); }
   /// The owner's part of the attach type; none when it has none.
   Handle<XStoryAvatarPart> attachTargetPart() const;
 
@@ -78,8 +67,8 @@ class XStoryAvatarPart final : public Component {
   /// Hangs the part on its attach bone and binds the mesh to the bones it names.
   void UpdateBones();
   /// Built from the current skeleton on first need; null while there is none.
-  StoryBoneMap* allBones();
-  Handle<Transform> GetBone(const std::string& name);
+  StoryBoneMap* allBones() { return m_Instances.Bones(); }
+  Handle<Transform> GetBone(const std::string& name) { return m_Instances.Bone(name); }
 
   /// Moves `transform` (the skeleton's, else the mesh's) under `parent`, keeping its local pose.
   void SetParent(Handle<Transform> parent, Handle<Transform> transform = nullptr);
@@ -129,14 +118,9 @@ class XStoryAvatarPart final : public Component {
   int m_PartType = 0;
   int m_AttachPartType = 0;
   std::string m_AttachBoneName;
-  Handle<SceneObject> m_SkeletonSceneObject;
-  Handle<SceneObject> m_MeshSceneObject;
-  StoryBoneMap m_AllBones;
+  StoryPartInstances m_Instances;
   Handle<XAvatarSkinned> m_XAvatarSkinned;
   Handle<XStoryAvatar> m_XStoryAvatar;
-  Handle<SkinnedMeshRenderer> m_SkinnedMeshRenderer;
-  Handle<Transform> m_TransformSkeleton;
-  Handle<Transform> m_TransformMesh;
   Cache m_SkeletonSceneObjectDic;
   Cache m_MeshSceneObjectDic;
   std::string m_SkeletonAsset;

@@ -10,6 +10,7 @@
 #include "engine/objects/layers.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/shading/material.h"
+#include "story/avatar/story_part_instances.h"
 
 namespace waystone {
 namespace {
@@ -265,9 +266,8 @@ void XStoryAvatarPartNew::UpdateEffectConstraint() {
 }
 
 Handle<SkinnedMeshRenderer> XStoryAvatarPartNew::skinnedMeshRenderer() {
-  if (!bodySkinnedMeshRenderer && transform)
-    bodySkinnedMeshRenderer = transform->sceneObject().GetComponentInChildren<SkinnedMeshRenderer>(true);
-  return bodySkinnedMeshRenderer;
+  return StoryPartInstances::FindRenderer(bodySkinnedMeshRenderer,
+                                          transform ? &transform->sceneObject() : nullptr);
 }
 
 bool XStoryAvatarPartNew::IsLoadComplete() const {
@@ -307,8 +307,7 @@ void XStoryAvatarPartNew::Clear() {
 }
 
 Handle<Transform> XStoryAvatarPartNew::GetBone(const std::string& boneName) const {
-  const auto found = allBone.find(boneName);
-  return found == allBone.end() ? nullptr : found->second;
+  return StoryPartInstances::FindBone(allBone, boneName);
 }
 
 // Materials ---------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/objects/layers.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "story/avatar/story_part_bones.h"
+#include "story/avatar/story_part_instances.h"
 #include "story/avatar/xavatar_skinned.h"
 #include "story/bridge/xs_interface.h"
 
@@ -25,23 +26,6 @@ void XStoryAvatarPartPlayable::SetPartData(int partType, int attachPartType,
   m_AttachBoneName = attachBoneName;
 }
 
-Handle<SkinnedMeshRenderer> XStoryAvatarPartPlayable::skinnedMeshRenderer() {
-  if (!m_SkinnedMeshRenderer && m_MeshSceneObject)
-    m_SkinnedMeshRenderer = m_MeshSceneObject->GetComponentInChildren<SkinnedMeshRenderer>(true);
-  return m_SkinnedMeshRenderer;
-}
-
-Handle<Transform> XStoryAvatarPartPlayable::transformSkeleton() {
-  if (!m_TransformSkeleton && m_SkeletonSceneObject)
-    m_TransformSkeleton = &m_SkeletonSceneObject->transform();
-  return m_TransformSkeleton;
-}
-
-Handle<Transform> XStoryAvatarPartPlayable::transformMesh() {
-  if (!m_TransformMesh && m_MeshSceneObject) m_TransformMesh = &m_MeshSceneObject->transform();
-  return m_TransformMesh;
-}
-
 std::shared_ptr<XStoryAvatarPartPlayable> XStoryAvatarPartPlayable::attachTargetPart() const {
   const auto owner = xStoryAvatar();
   return owner ? owner->GetPart(m_AttachPartType) : nullptr;
@@ -57,16 +41,16 @@ void XStoryAvatarPartPlayable::TakeLayer(SceneObject& instance) const {
 
 void XStoryAvatarPartPlayable::InitSkeleton(Handle<SceneObject> instance) {
   if (!instance) return;
-  if (instance != m_SkeletonSceneObject) m_AllBones.clear();
-  m_SkeletonSceneObject = instance;
-  m_TransformSkeleton = &instance->transform();
+  if (instance != m_Instances.skeleton) m_Instances.bones.clear();
+  m_Instances.skeleton = instance;
+  m_Instances.skeletonTransform = &instance->transform();
   instance->SetActive(true);
   TakeLayer(*instance);
   InitSkeletonComplete();
 }
 
 void XStoryAvatarPartPlayable::InitSkeletonComplete() {
-  if (m_MeshSceneObject || m_AttachPartType > 0) UpdateBones();
+  if (m_Instances.mesh || m_AttachPartType > 0) UpdateBones();
   if (const Handle<Transform> skeleton = transformSkeleton()) {
     skeleton->set_localPosition(Vector3::zero);
     skeleton->set_localRotation(Quaternion::identity);
@@ -74,16 +58,16 @@ void XStoryAvatarPartPlayable::InitSkeletonComplete() {
   }
   const auto owner = xStoryAvatar();
   if (owner) owner->OnSkeletionChange(shared_from_this());
-  InitDynamicBone(m_SkeletonSceneObject);
+  InitDynamicBone(m_Instances.skeleton);
   if (owner && owner->isCastShadow()) UpdateShadow(false);
 }
 
 void XStoryAvatarPartPlayable::InitMesh(Handle<SceneObject> instance) {
   if (!instance) return;
-  if (m_MeshSceneObject && m_MeshSceneObject != instance) m_MeshSceneObject->SetActive(false);
-  m_MeshSceneObject = instance;
-  m_TransformMesh = &instance->transform();
-  m_SkinnedMeshRenderer = nullptr;
+  if (m_Instances.mesh && m_Instances.mesh != instance) m_Instances.mesh->SetActive(false);
+  m_Instances.mesh = instance;
+  m_Instances.meshTransform = &instance->transform();
+  m_Instances.renderer = nullptr;
   instance->SetActive(true);
   TakeLayer(*instance);
   m_XAvatarSkinned = instance->GetComponent<XAvatarSkinned>();
@@ -91,8 +75,8 @@ void XStoryAvatarPartPlayable::InitMesh(Handle<SceneObject> instance) {
 }
 
 void XStoryAvatarPartPlayable::InitMeshComplete() {
-  if (m_MeshSceneObject) m_MeshSceneObject->SetActive(false);
-  if (m_SkeletonSceneObject || m_AttachPartType > 0) UpdateBones();
+  if (m_Instances.mesh) m_Instances.mesh->SetActive(false);
+  if (m_Instances.skeleton || m_AttachPartType > 0) UpdateBones();
   if (const Handle<Transform> mesh = transformMesh()) {
     mesh->set_localPosition(Vector3::zero);
     mesh->set_localRotation(Quaternion::identity);
@@ -104,20 +88,6 @@ void XStoryAvatarPartPlayable::InitMeshComplete() {
 }
 
 // Bones -------------------------------------------------------------------------------------------
-
-StoryBoneMap* XStoryAvatarPartPlayable::allBones() {
-  if (!m_AllBones.empty()) return &m_AllBones;
-  if (!m_SkeletonSceneObject) return nullptr;
-  CollectStoryBones(m_SkeletonSceneObject->transform(), m_AllBones);
-  return &m_AllBones;
-}
-
-Handle<Transform> XStoryAvatarPartPlayable::GetBone(const std::string& name) {
-  const StoryBoneMap* bones = name.empty() ? nullptr : allBones();
-  if (!bones) return nullptr;
-  const auto found = bones->find(name);
-  return found == bones->end() ? nullptr : found->second;
-}
 
 void XStoryAvatarPartPlayable::UpdateBones() { UpdateStoryPartBones(*this); }
 
@@ -151,8 +121,8 @@ void XStoryAvatarPartPlayable::UpdateShadow(bool isRemove) {
 }
 
 void XStoryAvatarPartPlayable::ShowPart(bool b) {
-  if (m_SkeletonSceneObject) m_SkeletonSceneObject->SetActive(b);
-  if (m_MeshSceneObject) m_MeshSceneObject->SetActive(b);
+  if (m_Instances.skeleton) m_Instances.skeleton->SetActive(b);
+  if (m_Instances.mesh) m_Instances.mesh->SetActive(b);
   for (const Handle<Transform>& child : m_BoneEffChilds) {
     if (child) child->sceneObject().SetActive(b);
   }

@@ -29,8 +29,8 @@ class XStoryAvatarPartPlayable final : public std::enable_shared_from_this<XStor
   void InitMesh(Handle<SceneObject> instance);
   void InitMeshComplete();
   void UpdateBones();
-  StoryBoneMap* allBones();
-  Handle<Transform> GetBone(const std::string& name);
+  StoryBoneMap* allBones() { return m_Instances.Bones(); }
+  Handle<Transform> GetBone(const std::string& name) { return m_Instances.Bone(name); }
   /// Follows `parent` through the constraint on the skeleton's (else the mesh's) transform.
   void SetParent(Handle<Transform> parent, Handle<Transform> transform = nullptr);
   /// A first source only: a transform already following something keeps it.
@@ -51,13 +51,13 @@ class XStoryAvatarPartPlayable final : public std::enable_shared_from_this<XStor
   int partType() const { return m_PartType; }
   int attachPartType() const { return m_AttachPartType; }
   const std::string& attachBoneName() const { return m_AttachBoneName; }
-  Handle<SceneObject> skeletonSceneObject() const { return m_SkeletonSceneObject; }
-  Handle<SceneObject> meshSceneObject() const { return m_MeshSceneObject; }
+  Handle<SceneObject> skeletonSceneObject() const { return m_Instances.skeleton; }
+  Handle<SceneObject> meshSceneObject() const { return m_Instances.mesh; }
   Handle<XAvatarSkinned> xAvatarSkinned() const { return m_XAvatarSkinned; }
   std::shared_ptr<XStoryAvatarPlayable> xStoryAvatar() const { return m_XStoryAvatar.lock(); }
-  Handle<SkinnedMeshRenderer> skinnedMeshRenderer();
-  Handle<Transform> transformSkeleton();
-  Handle<Transform> transformMesh();
+  Handle<SkinnedMeshRenderer> skinnedMeshRenderer() { return m_Instances.Renderer(); }
+  Handle<Transform> transformSkeleton() { return m_Instances.SkeletonTransform(); }
+  Handle<Transform> transformMesh() { return m_Instances.MeshTransform(); }
   std::shared_ptr<XStoryAvatarPartPlayable> attachTargetPart() const;
 
   bool optimeizeSceneObjects = false;
@@ -70,14 +70,9 @@ class XStoryAvatarPartPlayable final : public std::enable_shared_from_this<XStor
   int m_PartType = 0;
   int m_AttachPartType = 0;
   std::string m_AttachBoneName;
-  Handle<SceneObject> m_SkeletonSceneObject;
-  Handle<SceneObject> m_MeshSceneObject;
-  StoryBoneMap m_AllBones;
+  StoryPartInstances m_Instances;
   Handle<XAvatarSkinned> m_XAvatarSkinned;
   std::weak_ptr<XStoryAvatarPlayable> m_XStoryAvatar;
-  Handle<SkinnedMeshRenderer> m_SkinnedMeshRenderer;
-  Handle<Transform> m_TransformSkeleton;
-  Handle<Transform> m_TransformMesh;
   Handle<Transform> m_BoneEffRoot;
   std::vector<Handle<Transform>> m_BoneEffChilds;
   std::string m_BoneEffAssetName;
