@@ -2,8 +2,7 @@
 
 #include "core/collections/object_pool.h"
 #include "core/extensions/engine_extension.h"
-#include "engine/base/format.h"
-#include "engine/base/log.h"
+#include "core/logging/xlogger.h"
 #include "engine/base/text.h"
 #include "engine/objects/layers.h"
 
@@ -54,7 +53,7 @@ void XAvatarBoneEffect::AttachBone(const BoneMap& bones, int layer) {
       piece->sceneObject().SetActive(false);
     } else if ((*bone)->IsChildOf(*piece)) {
       // A bone map built over the placed effect can name a piece for itself or for one of its own.
-      Log::Error(Format("XAvatarBoneEffect.AttachBone: \"{0}\" cannot ride on itself", piece->name()));
+      XLogger::ERROR_Format("XAvatarBoneEffect.AttachBone: \"{0}\" cannot ride on itself", piece->name());
       piece->sceneObject().SetActive(false);
     } else {
       if (!piece->sceneObject().activeSelf()) piece->sceneObject().SetActive(true);

@@ -1,9 +1,7 @@
 #include "avatar/parts/xavatar.h"
 
-#include <exception>
-
 #include "avatar/parts/xavatar_body_part.h"
-#include "core/logging/xlogger.h"
+#include "core/logging/call_logged.h"
 #include "scene/shadows/xproj_shadow.h"
 
 namespace waystone {
@@ -124,27 +122,19 @@ void XAvatar::SetPartEffectVisible(int partType, bool visible) {
 
 // --- What parts report ---
 
-void XAvatar::InvokeGuarded(const char* what, auto&& call) {
-  try {
-    call();
-  } catch (const std::exception& failure) {
-    XLogger::ERROR_Format("XAvatar.{0} {1}", what, failure.what());
-  }
-}
-
 void XAvatar::OnPartComplete(const Part& part) {
   Quality_OnMaterialQualityChange(part);
   Quality_OnShadowQualityChange(part, false);
-  if (onPartComplete) InvokeGuarded("onPartComplete", [&] { onPartComplete(part); });
+  if (onPartComplete) CallLogged("XAvatar.onPartComplete {0}", [&] { onPartComplete(part); });
 }
 
 void XAvatar::OnPartUninstall(const Part& part) {
   Quality_OnShadowQualityChange(part, true);
-  if (onPartUninstall) InvokeGuarded("onPartUninstall", [&] { onPartUninstall(part); });
+  if (onPartUninstall) CallLogged("XAvatar.onPartUninstall {0}", [&] { onPartUninstall(part); });
 }
 
 void XAvatar::OnPartParticle(const Part& part, bool value) {
-  if (onPartParticle) InvokeGuarded("onPartParticle", [&] { onPartParticle(part, value); });
+  if (onPartParticle) CallLogged("XAvatar.onPartParticle {0}", [&] { onPartParticle(part, value); });
 }
 
 // --- Engine moments ---

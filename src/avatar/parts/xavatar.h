@@ -199,7 +199,6 @@ class XAvatar : public Component {
   void StopLoading();
   /// The body part, when there is one.
   Part BodyPart() const;
-  void InvokeGuarded(const char* what, auto&& call);
   /// The timed window of the material states into `s_temp_v4`.
   static void SetTimedWindow(float value, float time, float delay);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/config/asset_define.h"
+#include "core/logging/xlogger.h"
 #include "core/lua/lua_environment.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/checked.h"
@@ -232,13 +233,13 @@ void XSVideoPlayer::Play() {
     // The name comes from content: it may only reach files inside the package's video folder.
     const std::string relative = Format("Video/{0}.mp4", assetName);
     if (!StaysInsideFolder(relative)) {
-      Log::Warning(Format("XSVideoPlayer::Play {0} lies outside the video folder", assetName));
+      XLogger::WARNING_Format("XSVideoPlayer::Play {0} lies outside the video folder", assetName);
       return;
     }
     const std::filesystem::path file = std::filesystem::path(AssetDefine::streamingAssetsPath()) / relative;
     std::optional<std::string> bytes = TryReadFile(file);
     if (!bytes) {
-      Log::Warning(Format("XSVideoPlayer::Play {0} cannot be read", file.string()));
+      XLogger::WARNING_Format("XSVideoPlayer::Play {0} cannot be read", file.string());
       return;
     }
     m_VideoPlayer->set_clip(MakeAsset<VideoClip>(MakeAsset<TextAsset>(std::move(*bytes))));

@@ -6,6 +6,7 @@
 #include "assets/asset_utility.h"
 #include "assets/cache/asset_cache.h"
 #include "core/camera/xcamera.h"
+#include "core/logging/call_logged.h"
 #include "core/logging/xlogger.h"
 #include "core/lua/lua_environment.h"
 #include "engine/base/error.h"
@@ -122,16 +123,16 @@ void XSInterfaceImpl::CallEntityFunction(const std::string& func, std::optional<
     XLogger::WARNING_Format("XSInterfaceImpl::CallEntityFunction {0}:{1} is null", path, func);
     return;
   }
-  try {
+  const auto call = [&] {
     if (!args) throw Error("no argument list");
     std::vector<TypedValue> arguments;
     arguments.reserve(args->size() + 1);
     arguments.push_back(detail::Typed(table));
     for (const LuaValue& argument : *args) arguments.push_back(detail::Typed(argument));
     function.CallWith(arguments, TypedValue{});
-  } catch (const std::exception& exception) {
-    XLogger::WARNING_Format("XSInterfaceImpl::CallEntityFunction {0}:{1}  {2}", path, func, exception.what());
-  }
+  };
+  CallLogged(XLogger::DebugLevel::WARNING, "XSInterfaceImpl::CallEntityFunction {0}:{1}  {2}", call, path,
+             func);
 }
 
 Handle<Object> XSInterfaceImpl::FindXSceneObject(const ClassInfo* type, const std::string& relative) {
@@ -163,12 +164,8 @@ void XSInterfaceImpl::DoLuaAction(double actionCode, const std::string& type) {
   }
   data.Set("isCSCall", true);
   data.Set("actionCode", actionCode);
-  try {
-    function.Call<void>(code, data, nullptr);
-  } catch (const std::exception& exception) {
-    XLogger::ERROR_Format("XSInterfaceImpl::DoLuaAction {0}:dispatchEvent  {1}", "ActionModule",
-                          exception.what());
-  }
+  const auto dispatch = [&] { function.Call<void>(code, data, nullptr); };
+  CallLogged("XSInterfaceImpl::DoLuaAction {0}:dispatchEvent  {1}", dispatch, "ActionModule");
 }
 
 void XSInterfaceImpl::ChangeTextToRichText(const std::string& content, Handle<SceneObject> go) {

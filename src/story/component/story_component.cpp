@@ -4,6 +4,7 @@
 
 #include "assets/asset_utility.h"
 #include "assets/cache/asset_cache.h"
+#include "core/logging/xlogger.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/objects/destruction.h"
@@ -31,7 +32,7 @@ double ParseActionCode(const std::string& text) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, code);
   if (error != std::errc() || at != end) {
-    Log::Warning("story action code \"" + text + "\" is no number; taken as -1");
+    XLogger::WARNING_Format("story action code \"{0}\" is no number; taken as -1", text);
     return -1;
   }
   return code;

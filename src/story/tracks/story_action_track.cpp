@@ -1,6 +1,6 @@
 #include "story/tracks/story_action_track.h"
 
-#include "engine/base/log.h"
+#include "core/logging/xlogger.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/scene_object.h"
 #include "story/component/story_bridge.h"
@@ -130,7 +130,7 @@ void XStoryActionMixerBehaviour::Jump(XStoryActionBehaviour& clip) {
   } else if (const auto found = markerClips.find(clip.markerToJumpTo); found != markerClips.end()) {
     if (director) director->set_time(found->second);
   } else if (m_UnknownLogged.try_emplace(clip.markerToJumpTo, true).second) {
-    Log::Warning("story jump to unknown marker \"" + clip.markerToJumpTo + "\"");
+    XLogger::WARNING_Format("story jump to unknown marker \"{0}\"", clip.markerToJumpTo);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/logging/call_logged.h"
 #include "core/logging/xlogger.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/objects/time.h"
@@ -11,7 +12,6 @@
 #include "world/entity/gm_entity.h"
 #include "world/entity/gm_entity_services.h"
 #include "world/registry/gm_entity_registry.h"
-#include "world/registry/script_calls.h"
 
 namespace waystone {
 namespace {

@@ -1,6 +1,7 @@
 #include "world/effects/p_effect_manager.h"
 
 #include "core/extensions/engine_extension.h"
+#include "core/logging/call_logged.h"
 #include "core/logging/xlogger.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -13,8 +14,6 @@ namespace {
 
 /// Entities with ids up to this one always show their effects.
 constexpr int c_LastExemptEntity = 1;
-
-void LogCallbackFailure(const std::exception& failure) { XLogger::ERROR(failure.what()); }
 
 }  // namespace
 
@@ -146,11 +145,7 @@ void PEffectManager::ClearCache() {
 }
 
 void PEffectManager::CallCreateEvent(int effectId) {
-  try {
-    onEffectCreate(effectId);
-  } catch (const std::exception& failure) {
-    LogCallbackFailure(failure);
-  }
+  CallLogged([&] { onEffectCreate(effectId); });
 }
 
 void PEffectManager::OnLateUpdate() { LateUpdate(); }
@@ -229,11 +224,7 @@ bool PEffectManager::IsTallied(int entityId) {
 void PEffectManager::RetireEnded() {
   for (const int id : m_ListTemp) {
     DeleteEffect(id);
-    try {
-      onEffectFinish(id);
-    } catch (const std::exception& failure) {
-      LogCallbackFailure(failure);
-    }
+    CallLogged([&] { onEffectFinish(id); });
   }
   m_ListTemp.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
+#include "core/logging/call_logged.h"
 #include "core/logging/xlogger.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
@@ -12,7 +13,6 @@
 #include "engine/render/debug/debug_lines.h"
 #include "engine/tween/tweens.h"
 #include "world/entity/gm_entity_define.h"
-#include "world/entity/gm_entity_guarded.h"
 #include "world/entity/gm_entity_release_hooks.h"
 #include "world/entity/gm_entity_services.h"
 #include "world/registry/gm_entity_registry.h"
@@ -175,7 +175,8 @@ bool GMEntity::IsVisible(int tag) const {
 
 void GMEntity::OnVisible(bool visible, int chageTag) {
   Skin_SetVisible(visible);
-  if (onVisibleEvent) CallGuarded("onVisibleEvent", [&] { onVisibleEvent(m_entityId, chageTag, visible); });
+  if (onVisibleEvent)
+    CallLogged("GMEntity.onVisibleEvent {0}", [&] { onVisibleEvent(m_entityId, chageTag, visible); });
 }
 
 // --- Culling ---

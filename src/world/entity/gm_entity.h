@@ -557,8 +557,6 @@ class GMEntity final : public SceneEntity,
   /// The hot-radius step with the root's position read.
   void HotRadius_Test(Vector3 self);
   bool Is(const GMEntity* hero) const { return hero && hero->m_entityId == m_entityId; }
-  /// Runs a script callback, logging what it throws.
-  static void CallGuarded(const char* what, const auto& call);
 
   EntityId2Server m_EntityId2Server;
   Handle<Component> m_EntityBehaviour;

@@ -1,9 +1,9 @@
 #include "world/entity/gm_entity_hot_radius_componet.h"
 
+#include "core/logging/call_logged.h"
 #include "engine/objects/time.h"
 #include "world/entity/gm_entity.h"
 #include "world/registry/gm_entity_registry.h"
-#include "world/registry/script_calls.h"
 
 namespace waystone {
 

@@ -2,7 +2,7 @@
 #include "avatar/parts/xavatar_body_part.h"
 #include "avatar/parts/xavatar_part.h"
 #include "core/extensions/engine_extension.h"
-#include "core/logging/xlogger.h"
+#include "core/logging/call_logged.h"
 #include "core/utility/xutility.h"
 #include "engine/animation/animator.h"
 #include "engine/objects/time.h"
@@ -10,7 +10,6 @@
 #include "engine/physics/collider.h"
 #include "scene/quality/quality_manager.h"
 #include "world/entity/gm_entity.h"
-#include "world/entity/gm_entity_guarded.h"
 
 namespace waystone {
 namespace {
@@ -49,7 +48,7 @@ void GMEntity::Skin_CreateAvatar(bool isMain) {
   }
   Skin_SetVisible(visibleTag == 0);
   if (root.layer() != GMEntityLayer()) EngineExtension::SetLayer(*m_transform, GMEntityLayer(), true);
-  if (onCreateEvent) CallGuarded("onCreateEvent", [&] { onCreateEvent(m_entityId); });
+  if (onCreateEvent) CallLogged("GMEntity.onCreateEvent {0}", [&] { onCreateEvent(m_entityId); });
 }
 
 void GMEntity::Skin_TakeCollider(SceneObject& root) {
@@ -326,7 +325,8 @@ void GMEntity::Skin_OnMainAvatarPartUninstall(const Part& part) {
 
 void GMEntity::Skin_CallPartChangeEvent(bool isAttach, int type, bool isMainAvatar) {
   if (onPartChangeEvent) {
-    CallGuarded("onPartChangeEvent", [&] { onPartChangeEvent(m_entityId, type, isAttach, isMainAvatar); });
+    CallLogged("GMEntity.onPartChangeEvent {0}",
+               [&] { onPartChangeEvent(m_entityId, type, isAttach, isMainAvatar); });
   }
 }
 

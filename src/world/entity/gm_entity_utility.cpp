@@ -1,6 +1,7 @@
 #include "avatar/head_look/xavatar_head_look.h"
 #include "avatar/parts/xavatar.h"
 #include "avatar/parts/xavatar_part.h"
+#include "core/logging/call_logged.h"
 #include "core/logging/xlogger.h"
 #include "engine/objects/destruction.h"
 #include "engine/objects/layers.h"
@@ -10,7 +11,6 @@
 #include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "scene/shadows/plane_shadow_caster.h"
 #include "world/entity/gm_entity.h"
-#include "world/entity/gm_entity_guarded.h"
 #include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
@@ -258,7 +258,7 @@ void GMEntity::HotRadius_Dispose() {
 
 void GMEntity::Zone_OnZoneArea(bool enter, const std::string& name, int type) {
   if (onZoneAreaEvent)
-    CallGuarded("onZoneAreaEvent", [&] { onZoneAreaEvent(m_entityId, enter, name, type); });
+    CallLogged("GMEntity.onZoneAreaEvent {0}", [&] { onZoneAreaEvent(m_entityId, enter, name, type); });
 }
 
 }  // namespace waystone

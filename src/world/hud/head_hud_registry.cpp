@@ -4,6 +4,7 @@
 
 #include "core/camera/xcamera.h"
 #include "core/extensions/engine_extension.h"
+#include "core/logging/call_logged.h"
 #include "core/logging/xlogger.h"
 #include "engine/base/error.h"
 #include "engine/canvas/canvas.h"
@@ -144,12 +145,7 @@ HeadHUDRegistry::HUD HeadHUDRegistry::HUD_GetHeadHUDObject(int type, int eid) {
 
 void HeadHUDRegistry::HUD_OnLoadCompleteHUDObject(EntityHUDObject& hud) {
   sortDir = true;
-  if (!onHUDCompleteEvent) return;
-  try {
-    onHUDCompleteEvent(hud.guid);
-  } catch (const std::exception& failure) {
-    XLogger::ERROR(failure.what());
-  }
+  if (onHUDCompleteEvent) CallLogged([&] { onHUDCompleteEvent(hud.guid); });
 }
 
 void HeadHUDRegistry::HUD_SetCamera(Handle<Camera> camera, int idx) {

@@ -3,6 +3,7 @@
 #include "core/camera/xcamera.h"
 #include "core/collections/object_pool.h"
 #include "core/extensions/engine_extension.h"
+#include "core/logging/call_logged.h"
 #include "core/logging/xlogger.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/layers.h"
@@ -22,7 +23,7 @@
 #include "world/manager/gm_entity_visible_componet.h"
 #include "world/manager/gm_entity_world.h"
 #include "world/movement/gm_entity_move.h"
-#include "world/registry/script_calls.h"
+#include "core/logging/call_logged.h"
 
 namespace waystone {
 namespace {

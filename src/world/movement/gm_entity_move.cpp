@@ -1,10 +1,9 @@
 #include "world/movement/gm_entity_move.h"
 
 #include <cmath>
-#include <exception>
 
 #include "core/camera/xcamera.h"
-#include "core/logging/xlogger.h"
+#include "core/logging/call_logged.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/input/input.h"
@@ -27,18 +26,6 @@ int FloorAndWall() {
 }
 
 float SignOf(float value) { return value > 0 ? 1.0f : (value < 0 ? -1.0f : 0.0f); }
-
-/// Runs a script callback and logs what it throws; answers whether it returned.
-template <class F>
-bool Guarded(const F& call) {
-  try {
-    call();
-    return true;
-  } catch (const std::exception& failure) {
-    XLogger::ERROR(failure.what());
-    return false;
-  }
-}
 
 const bool c_MakerInstalled =
     GMEntityMotor::InstallMaker([](GMEntity& entity) -> std::shared_ptr<GMEntityMotor> {
@@ -134,7 +121,7 @@ void GMEntityMove::Joystick_Update(float /*deltaTime*/) {
   }
   if (const auto gate = m_Entity.onJoystickEvent) {
     bool allowed = true;
-    Guarded([&] { allowed = gate(h, v); });
+    CallLogged([&] { allowed = gate(h, v); });
     allowed ? Move_HV(h, v) : Move_HV(0, 0);
   } else {
     Move_HV(h, v);
@@ -334,7 +321,7 @@ void GMEntityMove::Move_OnEnd(bool /*isFinish*/) {
 void GMEntityMove::Move_CallEvent(int type) const {
   const auto event = GMEntity::onMoveEvent;
   if (!event || movecallLevel == 0) return;
-  Guarded([&] { event(m_Entity.entityId(), type); });
+  CallLogged([&] { event(m_Entity.entityId(), type); });
 }
 
 // --- Stop, pause and dash ---

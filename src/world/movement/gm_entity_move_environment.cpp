@@ -24,6 +24,7 @@ void GMEntityMove::State_OnChange(StateType state, StateType lastState) {
     try {
       event(m_Entity.entityId(), static_cast<int>(state), static_cast<int>(lastState));
     } catch (const std::exception& failure) {
+      // Unlike the other script calls, this one's failure goes to the engine's plain log.
       Log::Error(failure.what());
     }
   }

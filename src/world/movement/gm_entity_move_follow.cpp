@@ -2,7 +2,7 @@
 #include <cmath>
 #include <random>
 
-#include "core/logging/xlogger.h"
+#include "core/logging/call_logged.h"
 #include "engine/base/math.h"
 #include "engine/objects/time.h"
 #include "engine/physics/physics.h"
@@ -55,13 +55,7 @@ void GMEntityMove::MoveFollow_Release() {
 }
 
 void GMEntityMove::MoveFollow_RayHitWallEvent() {
-  if (const auto event = m_FollowRayHitWall) {
-    try {
-      event(true);
-    } catch (const std::exception& failure) {
-      XLogger::ERROR(failure.what());
-    }
-  }
+  if (const auto event = m_FollowRayHitWall) CallLogged([&] { event(true); });
 }
 
 Vector3 GMEntityMove::MoveFollow_CrashWall(Vector3 start, Vector3 dir, float maxDistance) const {
