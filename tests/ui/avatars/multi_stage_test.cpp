@@ -266,6 +266,20 @@ TEST_F(StageScenes, ATextureFollowsTheImagesSizeTimesTheScale) {
   }
 }
 
+TEST_F(StageScenes, AReleasedStageLeavesItsImageTransparentAndEmpty) {
+  Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
+  RawImage& image = SceneObject::Create("image").AddComponent<RawImage>();
+  image.rectTransform().set_sizeDelta({64, 32});
+  stage->set_rawImage(&image);
+  stage->set_sceneAssetName("a.tpl");
+  ASSERT_TRUE(test::RunUntil([&] { return stage->isSceneLoadComplete; }));
+  ASSERT_TRUE(image.texture());
+  EXPECT_EQ(image.color().a, 1) << "the picture shows once the scene is in place";
+  XGUIMultiAvatar::Release(stage);
+  EXPECT_FALSE(image.texture());
+  EXPECT_EQ(image.color().a, 0) << "an image without its picture draws no blank box";
+}
+
 TEST_F(StageScenes, ASecondCameraCurveStartsFromThePoseBeforeTheFirst) {
   Handle<XGUIMultiAvatar> stage = XGUIMultiAvatar::Get();
   stage->set_sceneAssetName("b.tpl");

@@ -364,6 +364,7 @@ case("the texture is the picture's size in whole pixels times the scale, and non
     { size = Vector2(300.7, 400.2), scale = 1, width = 300, height = 400 },
     { size = Vector2(0, 400), scale = 1 },
     { size = Vector2(300, 400), scale = -1 },
+    { size = Vector2(-300, 400), scale = -1 },
     { size = Vector2(300, 400), scale = 1, real = true },
   } do
     raw.rectTransform.sizeDelta = row.size

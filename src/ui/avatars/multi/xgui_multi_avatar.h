@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "engine/base/matrix.h"
-#include "engine/canvas/graphics/raw_image.h"
 #include "engine/physics/physics.h"
 #include "engine/render/cameras/camera.h"
-#include "engine/render/textures/render_texture_descriptor.h"
 #include "engine/render/textures/sprite.h"
+#include "ui/avatars/stage/render_texture_stage.h"
 #include "ui/avatars/stage/xgui_avatar.h"
 
 namespace waystone {
 
 class BoundsObject;
 class Director;
-class Light;
 class PostProcessLayer;
 class PostProcessProfile;
 class PostProcessVolume;
@@ -26,13 +24,13 @@ class TimelineAsset;
 class XAvatarPart;
 class XGUIPureAvatar;
 class XImage;
-class XTouchRotTarget;
 
 /// A render-texture stage that shows several models at once. Like the single-model stage it lives on a
 /// root parked far outside the world (x = -5000, stacked upward), loads a stage scene template that
 /// brings its camera and lights, draws that camera into a temporary texture and shows it in a raw
-/// image of a screen. It owns no model itself: it keeps model slots under integer indexes, makes a
-/// slot the first time an operation names its index, and forwards per-model operations to it.
+/// image of a screen (see RenderTextureStage). It owns no model itself: it keeps model slots under integer
+/// indexes, makes a slot the first time an operation names its index, and forwards per-model operations to
+/// it.
 ///
 /// Stages are handed out by `Get` and given back by `Release`; a given-back stage keeps its raw image,
 /// callbacks, `textureScaleBar` and `texDescriptor` for its next use. Script callbacks are called
@@ -43,7 +41,7 @@ class XTouchRotTarget;
 ///   stage->set_rawImage(image);
 ///   stage->set_sceneAssetName("stage_scene.tpl");   // onSceneLoadFinish follows
 ///   stage->SetPureAvatarInfo(bodyInfo, 1);           // slot 1, made on demand
-class XGUIMultiAvatar final : public Component {
+class XGUIMultiAvatar final : public RenderTextureStage {
  public:
   using ClickCallback = Callback<void(std::string)>;
 
@@ -70,32 +68,16 @@ class XGUIMultiAvatar final : public Component {
   // --- Properties ---
   bool NeedShandows() const { return needShandows; }
   void set_NeedShandows(bool value) { needShandows = value; }
-  Handle<Camera> uiCamera() const { return m_Camera; }
   bool activeBloomQuality() const { return m_ActiveBloomQuality; }
   void set_activeBloomQuality(bool value);
   const XGUIAvatar::BloomParameter& bloomParameter() const { return m_BloomParameter; }
   void set_bloomParameter(XGUIAvatar::BloomParameter value) { m_BloomParameter = value; }
-  Handle<XTouchRotTarget> xTouchRotTarget() const { return m_XTouchRotTarget; }
-  Handle<RawImage> rawImage() const { return m_RawImage; }
-  void set_rawImage(Handle<RawImage> value);
-  RenderTextureDescriptor texDescriptor() const { return m_TexDescriptor; }
-  void set_texDescriptor(RenderTextureDescriptor value) { m_TexDescriptor = value; }
-  Handle<RenderTexture> renderTexture() const { return m_RenderTexture; }
   Ref<Sprite> backgroundSprite() const { return m_BackgroundSprite; }
   void set_backgroundSprite(Ref<Sprite> value);
   Handle<XImage> backgroundXImage() const { return m_BackgroundXImage; }
   void set_backgroundXImage(Handle<XImage> value);
-  bool cameraActive() const { return m_CameraActive; }
-  void set_cameraActive(bool value);
-  bool cameraActiveEx() const { return m_CameraActiveEx; }
-  void set_cameraActiveEx(bool value);
   Vector3 lightDirAngles() const { return m_LightDirAngles; }
   void set_lightDirAngles(Vector3 value);
-  bool isShadows() const { return m_IsShadows; }
-  void set_isShadows(bool value);
-  int DelayRotateSecond() const { return m_DelayRotateSecond; }
-  void set_DelayRotateSecond(int value) { m_DelayRotateSecond = value; }
-  Handle<SceneObject> SceneSceneObject() const { return m_SceneSceneObject; }
   Handle<SceneObject> SceneCameraObj() const { return m_SceneCameraObj; }
   Handle<Camera> SceneCamera() const { return m_SceneCamera; }
   const std::string& sceneAssetName() const { return m_SceneAssetName; }
@@ -122,8 +104,6 @@ class XGUIMultiAvatar final : public Component {
   bool useWater = true;
   bool useMirror = false;
   bool useHdr = true;
-  bool isRealScene = false;
-  int textureScaleBar = 1;
   bool isSceneLoadComplete = false;
   std::string effectObjNameStr = "EffectObj";
   int effectDepth = 3;
@@ -141,7 +121,6 @@ class XGUIMultiAvatar final : public Component {
   void PureAvatarLoadDone(int index, int partType);
   void UpdateUIBloomQuality() {}
   void UpdateTimeLine() {}
-  void UpdateRenderTexture();
 
   // --- Effects and time line ---
   void StopTimeLine();
@@ -199,11 +178,6 @@ class XGUIMultiAvatar final : public Component {
   void mAwake();
   void Clear();
   void ClearScene(bool all);
-  void ClearCamera();
-  void FreeTexture();
-  Handle<RenderTexture> GetRenderTexture(int width, int height);
-  /// Gives the image its pointer hits back after the delay; the image it was started for.
-  Routine DelayRotate(Handle<RawImage> image, int seconds);
   void ForgetCameraPose();
   void RememberCameraPose();
 
@@ -239,30 +213,19 @@ class XGUIMultiAvatar final : public Component {
   Handle<Transform> m_Transform;
   Handle<Transform> m_SceneRoot;
   Handle<BoundsObject> m_Bounds;
-  Handle<Camera> m_Camera;
   Handle<PostProcessLayer> m_PostProcessLayer;
   Handle<PostProcessVolume> m_PostProcessVolume;
   Routine m_PostProcessRoutine;
   std::string m_PostProcessProfileName = "ui_rwjm_beijing.asset";
   bool m_ActiveBloomQuality = true;
   XGUIAvatar::BloomParameter m_BloomParameter;
-  Handle<XTouchRotTarget> m_XTouchRotTarget;
-  Handle<RawImage> m_RawImage;
-  RenderTextureDescriptor m_TexDescriptor;
-  Ref<RenderTexture> m_RenderTexture;
   Ref<Sprite> m_BackgroundSprite;
   Handle<XImage> m_BackgroundXImage;
-  bool m_CameraActive = false;
-  bool m_CameraActiveEx = false;
-  Handle<Light> m_MainLight;
   Vector3 m_LightDirAngles;
-  bool m_IsShadows = false;
   Handle<SpriteRenderer> m_BackgroundSpriteRenderer;
-  int m_DelayRotateSecond = -1;
   bool mbAwake = false;
   Handle<XGUIPureAvatar> m_tempPureAvatar;
   std::map<int, Handle<XGUIPureAvatar>> m_avatarDic;
-  Handle<SceneObject> m_SceneSceneObject;
   std::string m_SceneAssetName;
   std::optional<std::string> m_CurSceneAssetName;
   /// Counts the scene names asked for: only the newest load installs and calls back.

@@ -152,6 +152,16 @@ void XGUIAvatar::OnDestroy() {
   std::erase(s_XGUIAvatars, Handle<XGUIAvatar>(this));
 }
 
+void XGUIAvatar::OnCameraSwitched(bool active) {
+  const Handle<XProjShadow> shadow = XProjShadow::gui();
+  if (!shadow) return;
+  if (active) {
+    shadow->centerTransform = m_AvatarTs;
+  } else if (shadow->centerTransform == m_AvatarTs) {
+    shadow->centerTransform = nullptr;
+  }
+}
+
 // --- Placement ---
 
 void XGUIAvatar::set_artAvatarTs(Handle<Transform> marker) {

@@ -11,27 +11,23 @@
 #include "engine/base/vector.h"
 #include "engine/objects/scene_object.h"
 #include "engine/physics/physics.h"
-#include "engine/render/textures/render_texture_descriptor.h"
 #include "engine/script/lua_value.h"
 #include "engine/tween/tween.h"
+#include "ui/avatars/stage/render_texture_stage.h"
 
 namespace waystone {
 
 class BoundsObject;
-class Camera;
 class Graphic;
-class Light;
-class RawImage;
 class Sprite;
 class SpriteRenderer;
 class TemplateLoader;
 class XImage;
-class XTouchRotTarget;
 class PointerEventData;
 
 /// A 3D character shown inside a script screen. Each stage is a small hidden set far from the world
 /// (the stage scene: a camera, lights and a backdrop, loaded from a template) whose camera draws the
-/// character into a render texture that a raw image of the screen shows.
+/// character into a render texture that a raw image of the screen shows (see RenderTextureStage).
 ///
 ///     local stage = Host.XGUI.XGUIAvatar.Get()
 ///     stage.rawImage = screen.portrait
@@ -44,7 +40,7 @@ class PointerEventData;
 /// placement until the scripts set them again. Live stages are stacked 5000 units out, one above the
 /// other, so that no stage camera sees another stage. Script callbacks are called unguarded: what they
 /// throw reaches the caller. Main thread only.
-class XGUIAvatar : public Component {
+class XGUIAvatar : public RenderTextureStage {
  public:
   /// What the scripts fill to describe one part of the character.
   struct AvatarPartInfo {
@@ -113,24 +109,10 @@ class XGUIAvatar : public Component {
   static int ReCalcAvatarNum();
 
   // --- The stage ---
-  Handle<RawImage> rawImage() const { return m_RawImage; }
-  void set_rawImage(Handle<RawImage> image);
-  Handle<RenderTexture> renderTexture() const { return m_RenderTexture; }
-  Handle<Camera> uiCamera() const { return m_Camera; }
   Handle<Transform> CacheTransform() const { return m_Transform; }
   Handle<Transform> sceneRoot() const { return m_SceneRoot; }
   Handle<Transform> avatarTs() const { return m_AvatarTs; }
   Handle<XAvatar> xAvatar() const { return m_XAvatar; }
-  Handle<XTouchRotTarget> xTouchRotTarget() const { return m_XTouchRotTarget; }
-  Handle<SceneObject> SceneSceneObject() const { return m_SceneSceneObject; }
-  RenderTextureDescriptor texDescriptor() const { return m_TexDescriptor; }
-  void set_texDescriptor(RenderTextureDescriptor descriptor) { m_TexDescriptor = descriptor; }
-  bool cameraActive() const { return m_CameraActive; }
-  void set_cameraActive(bool active);
-  bool cameraActiveEx() const { return m_CameraActiveEx; }
-  void set_cameraActiveEx(bool active);
-  bool isShadows() const { return m_IsShadows; }
-  void set_isShadows(bool shadows);
   const std::string& sceneAssetName() const { return m_SceneAssetName; }
   void set_sceneAssetName(const std::string& name);
   void SetSceneState(bool active);
@@ -150,15 +132,9 @@ class XGUIAvatar : public Component {
   void set_backgroundSprite(Handle<Sprite> sprite);
   Handle<XImage> backgroundXImage() const { return m_BackgroundXImage; }
   void set_backgroundXImage(Handle<XImage> image);
-  int DelayRotateSecond() const { return m_DelayRotateSecond; }
-  void set_DelayRotateSecond(int seconds) { m_DelayRotateSecond = seconds; }
 
   // Steps that the parts of the stage share with the engine's calls.
   void mAwake();
-  void UpdateRenderTexture();
-  /// The stage texture for that raw image size, made, kept or freed; none at size 0 or for a real scene.
-  Handle<RenderTexture> GetRenderTexture(int width, int height);
-  void ClearCamera();
   Routine LoadSceneRoutine(std::string assetName);
   void InitAvatarScene(Handle<SceneObject> instance);
   void OnSceneLoadComplete();
@@ -225,25 +201,15 @@ class XGUIAvatar : public Component {
   Handle<Transform> m_SceneRoot;
   Handle<Transform> m_AvatarTs;
   Handle<XAvatar> m_XAvatar;
-  Ref<RenderTexture> m_RenderTexture;
-  Handle<Camera> m_Camera;
-  Handle<RawImage> m_RawImage;
-  Handle<XTouchRotTarget> m_XTouchRotTarget;
   Handle<Transform> m_ArtAvatarTs;
-  bool m_CameraActive = false;
-  bool m_CameraActiveEx = false;
-  bool m_IsShadows = false;
   Handle<Transform> m_PivotTs;
-  RenderTextureDescriptor m_TexDescriptor;
   std::string m_EffectTemplate;
   Handle<TemplateLoader> m_TemplateLoader;
-  int m_DelayRotateSecond = -1;
   std::string uiBoneName;
   Vector3 avatarLightDir{1, 1, 1};
   std::string m_UISpeciallyBoneName;
   bool useWater = true;
   bool useMirror = false;
-  Handle<Light> m_MainLight;
   std::string uiCfgName;
   Handle<SpriteRenderer> m_BackgroundSpriteRenderer;
   Ref<Sprite> m_BackgroundSprite;
@@ -265,9 +231,6 @@ class XGUIAvatar : public Component {
   Color color1{0, 0, 0, 0};
   Color color2{0, 0, 0, 0};
   Color color3{0, 0, 0, 0};
-  bool isRealScene = false;
-  int textureScaleBar = 1;
-  Handle<SceneObject> m_SceneSceneObject;
   std::string m_SceneAssetName;
   std::string m_CurSceneAssetName;
   bool isSceneLoadComplete = false;
@@ -281,6 +244,8 @@ class XGUIAvatar : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  /// The interface's projected shadow centres on this stage's model while a camera switch is on.
+  void OnCameraSwitched(bool active) override;
 
   void OnPartComplete(Part part);
   void OnPartUninstall(Part part);
@@ -290,11 +255,8 @@ class XGUIAvatar : public Component {
   template <class F>
   void ForAddressed(int tag, F&& act) const;
   void RefreshRunSpeed();
-  Routine DelayRaycast(Handle<Graphic> image, int seconds);
-  void FreeTexture();
   void WireLight(Transform& instance);
   void WireCamera(Transform& instance);
-  void SetShadowCentre(bool active);
   void WireMarker(Transform& instance);
   void WireBackdrop(Transform& instance);
   /// The backdrop follows the background image's later pictures.

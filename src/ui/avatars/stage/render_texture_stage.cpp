@@ -1,11 +1,10 @@
-#include "core/extensions/engine_extension.h"
+#include "ui/avatars/stage/render_texture_stage.h"
+
 #include "engine/base/checked.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphics/raw_image.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/lighting/light.h"
-#include "scene/shadows/xproj_shadow.h"
-#include "ui/avatars/stage/xgui_avatar.h"
 #include "ui/controls/touch/xtouch_rot_target.h"
 #include "ui/controls/tweens/start_end_tweens.h"
 
@@ -15,20 +14,13 @@ namespace {
 constexpr float c_RealSceneDepth = 1;
 constexpr float c_TextureDepth = 2;
 
-void SetAlpha(Graphic& graphic, float alpha) {
-  Color color = graphic.color();
-  color.a = alpha;
-  graphic.set_color(color);
-}
+void SetAlpha(Graphic& graphic, float alpha) { graphic.set_color(graphic.color().WithAlpha(alpha)); }
 
 }  // namespace
 
-void XGUIAvatar::set_rawImage(Handle<RawImage> image) {
+void RenderTextureStage::set_rawImage(Handle<RawImage> image) {
   if (image == m_RawImage) {
-    if (image && m_DelayRotateSecond >= 1) {
-      image->set_raycastTarget(false);
-      StartRoutine(DelayRaycast(image, m_DelayRotateSecond));
-    }
+    if (image) StartTouchDelay();
     return;
   }
   if (m_RawImage) {
@@ -39,23 +31,19 @@ void XGUIAvatar::set_rawImage(Handle<RawImage> image) {
   if (image) {
     SetAlpha(*image, 0);
     SceneObject& object = image->sceneObject();
-    Handle<XTouchRotTarget> rotate = object.GetComponent<XTouchRotTarget>();
     if (const Found<XAlphaFade> fade = object.GetComponent<XAlphaFade>()) fade->set_enabled(false);
     if (const Found<CanvasGroup> group = object.GetComponent<CanvasGroup>()) group->set_alpha(1);
-    if (!rotate) rotate = &object.AddComponent<XTouchRotTarget>();
-    rotate->target = nullptr;
-    m_XTouchRotTarget = rotate;
+    m_XTouchRotTarget = &object.GetOrAddComponent<XTouchRotTarget>();
+    m_XTouchRotTarget->target = nullptr;
   }
   UpdateRenderTexture();
 }
 
-void XGUIAvatar::UpdateRenderTexture() {
+void RenderTextureStage::UpdateRenderTexture() {
   if (!m_RawImage) return;
   const Rect rect = m_RawImage->rectTransform().rect();
-  const int width = Truncate<int>(rect.width);
-  const int height = Truncate<int>(rect.height);
   ClearCamera();
-  GetRenderTexture(width, height);
+  GetRenderTexture(Truncate<int>(rect.width), Truncate<int>(rect.height));
   if (m_Camera) {
     m_Camera->targetTexture = isRealScene ? nullptr : m_RenderTexture;
     m_Camera->depth = isRealScene ? c_RealSceneDepth : c_TextureDepth;
@@ -64,19 +52,20 @@ void XGUIAvatar::UpdateRenderTexture() {
   if (m_MainLight) m_MainLight->set_enabled(m_CameraActive);
   m_RawImage->set_texture(isRealScene ? nullptr : m_RenderTexture);
   if (m_SceneSceneObject && m_RawImage->color().a == 0) SetAlpha(*m_RawImage, 1);
-  if (m_DelayRotateSecond >= 1) {
-    m_RawImage->set_raycastTarget(false);
-    StartRoutine(DelayRaycast(m_RawImage, m_DelayRotateSecond));
-  }
+  StartTouchDelay();
 }
 
-Handle<RenderTexture> XGUIAvatar::GetRenderTexture(int width, int height) {
-  if (width == 0 || height == 0) {
+Handle<RenderTexture> RenderTextureStage::GetRenderTexture(int width, int height) {
+  // A side too large for a texture is refused by it.
+  const auto scaled = [this](int side) {
+    return side > 0 && textureScaleBar > 0 ? Saturate(int64_t{side} * textureScaleBar) : 0;
+  };
+  const int scaledWidth = scaled(width);
+  const int scaledHeight = scaled(height);
+  if (scaledWidth == 0 || scaledHeight == 0) {
     FreeTexture();
     return nullptr;
   }
-  const int scaledWidth = Truncate<int>(static_cast<double>(width) * textureScaleBar);
-  const int scaledHeight = Truncate<int>(static_cast<double>(height) * textureScaleBar);
   if (m_RenderTexture &&
       (m_RenderTexture->width() != scaledWidth || m_RenderTexture->height() != scaledHeight)) {
     FreeTexture();
@@ -86,12 +75,11 @@ Handle<RenderTexture> XGUIAvatar::GetRenderTexture(int width, int height) {
   RenderTextureDescriptor descriptor = m_TexDescriptor;
   descriptor.width = scaledWidth;
   descriptor.height = scaledHeight;
-  // A negative size or scale makes no texture.
   m_RenderTexture = descriptor.GetTemporary();
   return m_RenderTexture;
 }
 
-void XGUIAvatar::FreeTexture() {
+void RenderTextureStage::FreeTexture() {
   if (!m_RenderTexture) return;
   if (m_Camera) m_Camera->targetTexture = nullptr;
   // The raw image lets go first: it must not draw a texture that is gone. With nothing to show it turns
@@ -100,22 +88,28 @@ void XGUIAvatar::FreeTexture() {
     m_RawImage->set_texture(nullptr);
     SetAlpha(*m_RawImage, 0);
   }
-  RenderTexture::ReleaseTemporary(m_RenderTexture);
-  m_RenderTexture = nullptr;
+  // Back to the pool of temporaries, which frees it when no stage asks for that size again.
+  RenderTexture::ReleaseTemporary(std::exchange(m_RenderTexture, nullptr));
 }
 
-void XGUIAvatar::ClearCamera() {
+void RenderTextureStage::ClearCamera() {
   if (!m_Camera) return;
   m_Camera->targetTexture = nullptr;
   m_Camera->sceneObject().SetActive(false);
 }
 
-Routine XGUIAvatar::DelayRaycast(Handle<Graphic> image, int seconds) {
+void RenderTextureStage::StartTouchDelay() {
+  if (m_DelayRotateSecond < 1) return;
+  m_RawImage->set_raycastTarget(false);
+  StartRoutine(DelayRaycast(m_RawImage, m_DelayRotateSecond));
+}
+
+Routine RenderTextureStage::DelayRaycast(Handle<Graphic> image, int seconds) {
   co_await Seconds(static_cast<float>(seconds));
   if (image) image->set_raycastTarget(true);
 }
 
-void XGUIAvatar::set_cameraActive(bool active) {
+void RenderTextureStage::set_cameraActive(bool active) {
   if (active == m_CameraActive) return;
   m_CameraActive = active;
   if (m_Camera) {
@@ -124,32 +118,21 @@ void XGUIAvatar::set_cameraActive(bool active) {
   }
   if (m_MainLight) m_MainLight->set_enabled(active);
   if (m_RawImage && m_RenderTexture) {
-    m_RawImage->set_texture(active ? m_RenderTexture : nullptr);
-    SetAlpha(*m_RawImage, 0);
-    if (active && m_SceneSceneObject) SetAlpha(*m_RawImage, 1);
+    m_RawImage->set_texture(active ? Handle<RenderTexture>(m_RenderTexture) : nullptr);
+    SetAlpha(*m_RawImage, active && m_SceneSceneObject ? 1 : 0);
   }
-  SetShadowCentre(active);
+  OnCameraSwitched(active);
 }
 
-void XGUIAvatar::set_cameraActiveEx(bool active) {
+void RenderTextureStage::set_cameraActiveEx(bool active) {
   if (active == m_CameraActiveEx) return;
   m_CameraActiveEx = active;
   if (m_Camera) m_Camera->sceneObject().SetActive(active);
   if (m_MainLight) m_MainLight->set_enabled(active);
-  SetShadowCentre(active);
+  OnCameraSwitched(active);
 }
 
-void XGUIAvatar::SetShadowCentre(bool active) {
-  const Handle<XProjShadow> shadow = XProjShadow::gui();
-  if (!shadow) return;
-  if (active) {
-    shadow->centerTransform = m_AvatarTs;
-  } else if (shadow->centerTransform == m_AvatarTs) {
-    shadow->centerTransform = nullptr;
-  }
-}
-
-void XGUIAvatar::set_isShadows(bool shadows) {
+void RenderTextureStage::set_isShadows(bool shadows) {
   if (shadows == m_IsShadows) return;
   m_IsShadows = shadows;
   if (m_MainLight) m_MainLight->shadows = shadows ? LightShadows::Soft : LightShadows::None;
