@@ -83,7 +83,7 @@ void MeasureLargeFile() {
   const std::string md5 = Md5::OfFile(site / "large");
   test::WebServer server;
   server.Serve(site);
-  AssetLoaderOptions::s_Current = std::make_shared<GameLoaderOptions>();
+  AssetLoaderOptions::s_Instance = std::make_shared<GameLoaderOptions>();
   test::UseForDownloads(server);
 
   const auto download = [](const std::string& name, const std::string& expected) {

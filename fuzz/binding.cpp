@@ -56,7 +56,7 @@ struct Target {
 class Fuzzer {
  public:
   Fuzzer() : m_Driver(m_Lua.DoString(c_Driver).front()) {
-    for (const auto& [path, type] : Registry::Get().classes()) {
+    for (const auto& [path, type] : Registry::Instance().classes()) {
       m_Classes.push_back(type);
       if (!type->constructor.overloads.empty()) Aim(*type, type->constructor);
       for (const auto& [name, member] : type->members) {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 ReferencePages PagesOfTheRegistry() {
   std::vector<const ClassInfo*> classes;
-  for (const auto& [path, info] : Registry::Get().classes()) classes.push_back(info);
+  for (const auto& [path, info] : Registry::Instance().classes()) classes.push_back(info);
   return WriteScriptReference(classes);
 }
 

@@ -36,7 +36,7 @@ AssetManager& AssetManager::Instance() {
 }
 
 void AssetManager::Initialize(std::shared_ptr<AssetLoaderOptions> options) {
-  AssetLoaderOptions::s_Current = std::move(options);
+  AssetLoaderOptions::s_Instance = std::move(options);
   AssetBundleManager::onLoadComplete.Add({this, &AssetManager::OnAssetBundleLoadComplete});
   AssetBundleManager::onUnLoadComplete.Add({this, &AssetManager::OnAssetBundleUnLoadComplete});
   ReadFileMd5Dict();

@@ -36,9 +36,9 @@ class AssetManager final : public Component {
   void Initialize(std::shared_ptr<AssetLoaderOptions> options);
   /// Null before Initialize.
   const std::shared_ptr<AssetLoaderOptions>& assetLoaderOptions() const {
-    return AssetLoaderOptions::s_Current;
+    return AssetLoaderOptions::s_Instance;
   }
-  AssetLoaderOptions& policy() const { return AssetLoaderOptions::Current(); }
+  AssetLoaderOptions& policy() const { return AssetLoaderOptions::Instance(); }
 
   LoadHandle LoadBundleAsset(const std::string& assetName, const ClassInfo* type);
   Handle<Object> GetCacheObject(const std::string& assetsName) const;

@@ -97,7 +97,7 @@ void Launcher::InitTempCamera() { SceneObject::Create("TempCamera").AddComponent
 
 void Launcher::StartCheckUpdate() {
   AssetManager::Instance().Initialize(std::make_shared<GameLoaderOptions>());
-  UpdateScreen::s_Current = std::make_shared<BootUpdateScreen>();
+  UpdateScreen::s_Instance = std::make_shared<BootUpdateScreen>();
   LaunchUpdate& update = sceneObject().AddComponent<LaunchUpdate>();
   update.p_IsCheckUpdate = checkUpdate;
   update.onUpdateComplete = {this, &Launcher::OnUpdateComplete};

@@ -9,7 +9,7 @@ std::shared_ptr<Entities> s_World;
 
 }  // namespace
 
-Entities& Entities::current() {
+Entities& Entities::Instance() {
   static Entities empty;
   return s_World ? *s_World : empty;
 }

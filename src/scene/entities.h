@@ -28,7 +28,7 @@ class Entities {
  public:
   virtual ~Entities() = default;
 
-  static Entities& current();
+  static Entities& Instance();
   /// Null returns to the empty world, as the end of the program does.
   static void Install(std::shared_ptr<Entities> world);
 

@@ -70,7 +70,7 @@ using testing::Not;
 
 ReferencePages WorkshopPages() {
   std::vector<const ClassInfo*> classes;
-  for (const auto& [path, info] : Registry::Get().classes()) {
+  for (const auto& [path, info] : Registry::Instance().classes()) {
     if (path.starts_with("Workshop")) classes.push_back(info);
   }
   return WriteScriptReference(classes);
@@ -138,7 +138,7 @@ std::string TextOf(const T& value) {
 }
 
 TEST(ScriptReference, WritesDefaultsAsScriptsWouldWriteThem) {
-  Registry::Get();  // which fills the class slots that the types name
+  Registry::Instance();  // which fills the class slots that the types name
   for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
            {TextOf(0.1f), "0.1"},
            {TextOf(-2.5), "-2.5"},
@@ -160,7 +160,7 @@ TEST(ScriptReference, WritesDefaultsAsScriptsWouldWriteThem) {
 
 TEST(ScriptReference, DescribesEveryClassOfTheProgram) {
   std::vector<const ClassInfo*> classes;
-  for (const auto& [path, info] : Registry::Get().classes()) classes.push_back(info);
+  for (const auto& [path, info] : Registry::Instance().classes()) classes.push_back(info);
   const ReferencePages pages = WriteScriptReference(classes);
   EXPECT_THAT(SectionOf(pages.at("Engine.md"), "Host.Engine.Vector3"),
               HasSubstr("- `.Dot`(Vector3, Vector3) → number"));

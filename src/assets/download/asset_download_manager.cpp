@@ -34,7 +34,7 @@ AssetDownloadManager& AssetDownloadManager::Instance() {
 }
 
 int AssetDownloadManager::MaxDownLoaderCount() const {
-  return AssetLoaderOptions::Current().GetDownLoaderMaxNum();
+  return AssetLoaderOptions::Instance().GetDownLoaderMaxNum();
 }
 
 std::shared_ptr<AssetDownloader> AssetDownloadManager::Find(const std::string& key) const {
@@ -44,7 +44,7 @@ std::shared_ptr<AssetDownloader> AssetDownloadManager::Find(const std::string& k
 
 void AssetDownloadManager::Enqueue(const std::string& key, const std::shared_ptr<AssetDownloader>& downloader,
                                    int priority) {
-  AssetLoaderOptions::Current();  // without a policy nothing may be queued
+  AssetLoaderOptions::Instance();  // without a policy nothing may be queued
   if (m_Downloading.emplace(key, downloader).second) m_DownloadingKeys.push_back(key);
   m_Aborting.erase(key);
   m_AllError.erase(key);

@@ -28,7 +28,7 @@ void AssetFileThreadDownloader::Configure(const std::string& assetPath, std::str
     StopTransfer();
     m_State = State::ReStart;
   }
-  const AssetLoaderOptions& policy = AssetLoaderOptions::Current();
+  const AssetLoaderOptions& policy = AssetLoaderOptions::Instance();
   m_WebUrl = policy.GetAssetDownloadUrl(assetPath, AssetLoaderOptions::c_MainAddress);
   m_WebUrl2 = policy.GetAssetDownloadUrl(assetPath, 0);
   m_Md5 = std::move(md5);
@@ -85,7 +85,7 @@ std::shared_ptr<AssetBundleDownloader> AssetBundleDownloader::GetAssetBundle(con
 }
 
 int AssetBundleDownloader::totalByteSize() const {
-  return AssetLoaderOptions::Current().GetAssetBundleByteSize(m_AssetBundleName);
+  return AssetLoaderOptions::Instance().GetAssetBundleByteSize(m_AssetBundleName);
 }
 
 }  // namespace waystone

@@ -21,10 +21,10 @@ class AssetLoaderOptions {
   static constexpr int c_MainAddress = -1;
 
   /// The policy that the asset manager was given; null before.
-  static inline std::shared_ptr<AssetLoaderOptions> s_Current;
-  static AssetLoaderOptions& Current() {
-    if (!s_Current) throw Error("the asset manager has no loading policy yet");
-    return *s_Current;
+  static inline std::shared_ptr<AssetLoaderOptions> s_Instance;
+  static AssetLoaderOptions& Instance() {
+    if (!s_Instance) throw Error("the asset manager has no loading policy yet");
+    return *s_Instance;
   }
 
   virtual ~AssetLoaderOptions() = default;

@@ -79,7 +79,7 @@ void TemplateLoader::ApplyMask(SceneObject& instance) const {
 
 void TemplateLoader::ApplySorting() {
   ISortingOrder* xOrder = GetComponent<ISortingOrder>();
-  if (const ClassInfo* type = xOrder ? nullptr : Registry::Get().Find(ISortingOrder::c_ClassName)) {
+  if (const ClassInfo* type = xOrder ? nullptr : Registry::Instance().Find(ISortingOrder::c_ClassName)) {
     xOrder = &dynamic_cast<ISortingOrder&>(sceneObject().AddComponent(*type));
     xOrder->set_isUI(isUI);
     xOrder->set_sortingOrder(sortingOrder);

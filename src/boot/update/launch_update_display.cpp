@@ -14,19 +14,19 @@ constexpr const char* c_LogTag = "Launch ";
 }  // namespace
 
 void LaunchUpdate::SetProgress(ProgressType t, float v, const std::string& desc) {
-  UpdateScreen::Current().SetProgress(v, c_BarSeconds);
-  if (t == ProgressType::Downloading) UpdateScreen::Current().SetDescription(desc);
+  UpdateScreen::Instance().SetProgress(v, c_BarSeconds);
+  if (t == ProgressType::Downloading) UpdateScreen::Instance().SetDescription(desc);
 }
 
 Routine LaunchUpdate::Ask(std::string content, UpdateText::Id button) {
-  UpdateScreen::Current().OpenAlert(Text(UpdateText::AlertTitle), content, Text(button));
-  while (!UpdateScreen::Current().isAlertAnswered()) co_await NextFrame();
+  UpdateScreen::Instance().OpenAlert(Text(UpdateText::AlertTitle), content, Text(button));
+  while (!UpdateScreen::Instance().isAlertAnswered()) co_await NextFrame();
 }
 
 Routine LaunchUpdate::WaitForNetwork() {
-  UpdateScreen::Current().OpenAlert(Text(UpdateText::AlertTitle), Text(UpdateText::NoNetwork), std::nullopt);
+  UpdateScreen::Instance().OpenAlert(Text(UpdateText::AlertTitle), Text(UpdateText::NoNetwork), std::nullopt);
   while (!XUtility::IsNetworkValid()) co_await NextFrame();
-  UpdateScreen::Current().CloseAlert();
+  UpdateScreen::Instance().CloseAlert();
 }
 
 std::string LaunchUpdate::s_LogFilePath() { return AssetDefine::ExternalSDCardsPath() + "launch.log"; }

@@ -135,7 +135,7 @@ void LaunchUpdate::OnDownloadFailed(const AssetFileDownloadQueue& queue) {
   const std::string path = queue.currentFS() ? queue.currentFS()->path : "";
   m_ErrorCode = HotUpdateErrorCode::DownloaderHotUpdateError;
   m_ErrorStr = Text(UpdateText::DownloadFailed, path + " \n" + queue.error());
-  UpdateScreen::Current().OpenAlert(Text(UpdateText::AlertTitle), m_ErrorStr, Text(UpdateText::TryAgain));
+  UpdateScreen::Instance().OpenAlert(Text(UpdateText::AlertTitle), m_ErrorStr, Text(UpdateText::TryAgain));
   XLogger::ReportException("更新下载异常", path, queue.error());
 }
 

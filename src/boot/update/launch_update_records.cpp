@@ -88,7 +88,7 @@ std::optional<std::string> ListedBundle(const std::string& bundle) {
   if (std::optional<std::string> saved = TryReadFile(SavedPath(bundle));
       saved && Md5::Of(*saved) == listed->md5)
     return saved;
-  const AssetLoaderOptions& policy = *AssetLoaderOptions::s_Current;
+  const AssetLoaderOptions& policy = *AssetLoaderOptions::s_Instance;
   if (!policy.GetAssetBundleIsBuildin(bundle)) return std::nullopt;
   return TryReadFile(policy.GetBuildinAssetPath(AssetManager::Instance().BuildinFileOf(bundle)));
 }
@@ -329,7 +329,7 @@ Routine LaunchUpdate::AwaitIndexFile(std::shared_ptr<AssetDownloader> downloader
 
 Routine LaunchUpdate::CheckRemoteAssetFilesRoutine() {
   const std::string path =
-      AssetLoaderOptions::Current().GetAssetDownloadSavePath(c_FileListFileName + ".dtemp");
+      AssetLoaderOptions::Instance().GetAssetDownloadSavePath(c_FileListFileName + ".dtemp");
   const std::string md5 = m_RemoteVersion->p_files_md5;
   const auto downloader = AssetFileThreadDownloader::Get(c_FileListFileName, path, md5, md5, 0, 0);
   co_await AwaitIndexFile(downloader, c_FileListBar);

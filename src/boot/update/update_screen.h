@@ -13,10 +13,10 @@ namespace waystone {
 class UpdateScreen {
  public:
   /// Set it before the update starts.
-  static inline std::shared_ptr<UpdateScreen> s_Current;
-  static UpdateScreen& Current() {
-    if (!s_Current) throw Error("the hot update has no screen");
-    return *s_Current;
+  static inline std::shared_ptr<UpdateScreen> s_Instance;
+  static UpdateScreen& Instance() {
+    if (!s_Instance) throw Error("the hot update has no screen");
+    return *s_Instance;
   }
 
   virtual ~UpdateScreen() = default;

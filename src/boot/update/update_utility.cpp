@@ -20,7 +20,7 @@ std::string Revisions(const XVersionFile* local, const XVersionFile* server,
 
 }  // namespace
 
-void ShowTextTip(const std::string& str) { UpdateScreen::Current().ShowTip(str); }
+void ShowTextTip(const std::string& str) { UpdateScreen::Instance().ShowTip(str); }
 
 std::string GetVersionStrInfo(const XVersionFile& version) {
   return Format("Dev:{0}|{1} Art:{2}|{3} files:{4} manifest:{5}", version.p_DevVersion.svnVer,
@@ -29,7 +29,7 @@ std::string GetVersionStrInfo(const XVersionFile& version) {
 }
 
 void SetUIVersionInfo(const XVersionFile* local, const XVersionFile* server) {
-  UpdateScreen::Current().SetVersionText(
+  UpdateScreen::Instance().SetVersionText(
       Format("Art     {0}{1}\nDev   {0}{2}\nVer    {3}", Device::applicationVersion,
              Revisions(local, server, &XVersionFile::p_ArtVersion),
              Revisions(local, server, &XVersionFile::p_DevVersion), c_FrameworkVersion));

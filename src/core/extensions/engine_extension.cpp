@@ -58,7 +58,7 @@ Handle<Object> EngineExtension::FindComponent(Transform& t, const ClassInfo* typ
 
 Handle<Object> EngineExtension::FindComponent(Transform& t, std::string_view typeName,
                                               std::string_view relative) {
-  const ClassInfo* type = Registry::Get().Find(typeName);
+  const ClassInfo* type = Registry::Instance().Find(typeName);
   return type || typeName.empty() ? FindComponent(t, type, relative) : nullptr;
 }
 
@@ -136,7 +136,7 @@ Handle<Component> EngineExtension::TryGetComponent(Handle<Object> target, const 
 
 Handle<Component> EngineExtension::TryGetComponent(Handle<Object> target, std::string_view typeName) {
   if (!target) return nullptr;
-  const ClassInfo* type = Registry::Get().Find(typeName);
+  const ClassInfo* type = Registry::Instance().Find(typeName);
   if (!type) throw Error("no class is named \"{0}\"", typeName);
   return TryGetComponent(target, *type);
 }

@@ -167,7 +167,7 @@ void XProfilerDownloadDetails::Refresh() {
   const AssetDownloadManager& service = AssetDownloadManager::Instance();
   // Before the loading policy is set there is no limit yet.
   const int limit =
-      AssetLoaderOptions::s_Current ? service.MaxDownLoaderCount() : AssetLoaderOptions::c_NoLimit;
+      AssetLoaderOptions::s_Instance ? service.MaxDownLoaderCount() : AssetLoaderOptions::c_NoLimit;
   SetText(btnLabel,
           Format("{0}/{1}  {2}/s", Count(service.DownloadingKeys()), limit, ByteText(service.secondByte())));
   SetText(btnLabel2, Format("{0}/{1}", service.downloadTotalCount(), ByteText(service.totalByteSize())));

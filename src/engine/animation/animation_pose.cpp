@@ -11,7 +11,7 @@ std::array<float, 4> Numbers(Vector3 v) { return {v.x, v.y, v.z, 0}; }
 std::array<float, 4> Numbers(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 
 const ClassInfo* ComponentClass(const std::string& name) {
-  const ClassInfo* type = Registry::Get().Find(name);
+  const ClassInfo* type = Registry::Instance().Find(name);
   return type && type->IsA(ClassOf<Component>()) ? type : nullptr;
 }
 

@@ -37,7 +37,7 @@ FinishImport FillNewAsset(Json fields, const ClassInfo& type) {
 FinishImport DecodeAssetRecord(ContentFile file) {
   Json json = ParseJson(file.bytes);
   if (!json.is_object() || json.size() != 1) throw Error("expected one class name with its fields");
-  const ClassInfo* type = Registry::Get().Find(json.begin().key());
+  const ClassInfo* type = Registry::Instance().Find(json.begin().key());
   if (!type) throw Error("there is no class \"{0}\"", json.begin().key());
   return FillNewAsset(std::move(json.front()), *type);
 }

@@ -46,7 +46,7 @@ void SetLayerOfTree(SceneObject& object, int layer) {
 int DepthOf(const Transform& transform) { return transform.parent() ? DepthOf(*transform.parent()) + 1 : 0; }
 
 const ClassInfo& ComponentClass(const std::string& name) {
-  const ClassInfo* type = Registry::Get().Find(name);
+  const ClassInfo* type = Registry::Instance().Find(name);
   if (!type || !type->IsA(ClassOf<Component>())) throw Error("there is no component \"{0}\"", name);
   return *type;
 }
@@ -203,7 +203,7 @@ Handle<Object> TreeReader::FindInTree(Transform& origin, std::string_view refere
   if (wanted.IsA(ClassOf<Asset>()) || reference.empty()) return nullptr;
   const std::string_view path = reference.substr(0, reference.find('#'));
   const ClassInfo* type =
-      path == reference ? &wanted : Registry::Get().Find(reference.substr(path.size() + 1));
+      path == reference ? &wanted : Registry::Instance().Find(reference.substr(path.size() + 1));
   if (!type) return nullptr;
   const bool anchored = path.starts_with('/') || path.starts_with('.') || path.empty();
   for (Handle<Transform> from = path.starts_with('/') ? m_Top : origin; from; from = from->parent()) {

@@ -18,7 +18,7 @@ void DescribeSearches(ClassBuilder<T> builder) {
   builder.Method("GetComponent", [](T& self, Type type) { return ObjectOf(self).GetComponent(type); })
       .Method("GetComponent",
               [](T& self, std::string_view typeName) {
-                const ClassInfo* type = Registry::Get().Find(typeName);
+                const ClassInfo* type = Registry::Instance().Find(typeName);
                 return type ? ObjectOf(self).GetComponent(*type) : nullptr;
               })
       .Method("GetComponents", [](T& self, Type type) { return ObjectOf(self).GetComponents(type); })

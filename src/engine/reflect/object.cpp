@@ -66,7 +66,7 @@ void Object::FreeDestroyed() {
   destroyed.clear();
 }
 
-const ClassInfo& Object::FindType() const { return *(m_Type = &Registry::Get().ClassOfInstance(*this)); }
+const ClassInfo& Object::FindType() const { return *(m_Type = &Registry::Instance().ClassOfInstance(*this)); }
 
 void HandleBase::ThrowAbsent(std::string_view type) const {
   if (m_Id.instance == 0) throw Error("null reference: the {0} is not set", type);

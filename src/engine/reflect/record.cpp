@@ -14,7 +14,7 @@ using detail::Cast;
 /// Reads JSON into values, keeping track of where it is for the sake of errors.
 class Reader {
  public:
-  explicit Reader(const RecordOptions& options) : m_Options(options) { Registry::Get(); }
+  explicit Reader(const RecordOptions& options) : m_Options(options) { Registry::Instance(); }
 
   void Locating(auto read) {
     try {
@@ -276,7 +276,7 @@ void ReadRecord(const Json& json, Object& object, const RecordOptions& options) 
 void ReadRecordText(std::string_view text, TypedValue value) { ReadRecord(ParseJson(text), value); }
 
 Json WriteRecord(TypedValue value) {
-  Registry::Get();
+  Registry::Instance();
   return Write(*value.type, value.address);
 }
 

@@ -25,7 +25,7 @@ void detail::CountArguments(Overload& overload) {
 }
 
 const ClassInfo& DescribedClass(ClassInfo* const& slot, std::string_view cppName) {
-  Registry::Get();
+  Registry::Instance();
   if (!slot) throw Error("{0} has no description", cppName);
   return *slot;
 }
@@ -36,7 +36,7 @@ bool Registry::Enlist(void (*describe)(Registry&)) {
 }
 
 // Never destroyed: objects and Lua values refer to it until the process ends.
-const Registry& Registry::Get() {
+const Registry& Registry::Instance() {
   static const auto* registry = new Registry;
   return *registry;
 }

@@ -29,7 +29,7 @@ void CountArguments(Overload& overload);
 /// in whatever order, and does not change afterwards; then any thread may read it.
 class Registry {
  public:
-  static const Registry& Get();
+  static const Registry& Instance();
 
   /// By path ("XGUI.XImage") or by bare name ("XImage"); of several classes with one bare name the
   /// game's go before the engine's. Null when there is none.

@@ -119,7 +119,7 @@ void PushShared(lua_State* L, const ClassInfo& declared, SharedInstance shared) 
   if (!shared.pointer) return lua_pushnil(L);
   if (declared.isValue) return PushInline(L, declared, shared.pointer.get());
   const ClassInfo* exact =
-      *shared.dynamicType == *declared.cppType ? &declared : Registry::Get().Find(*shared.dynamicType);
+      *shared.dynamicType == *declared.cppType ? &declared : Registry::Instance().Find(*shared.dynamicType);
   const ClassInfo& info = exact ? *exact : declared;
   lua_pushlightuserdata(L, shared.mostDerived);
   PushCached(

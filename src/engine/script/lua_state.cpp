@@ -112,7 +112,7 @@ int ReadSetting(lua_State* L, int setting) {
 }  // namespace
 
 LuaState::LuaState() : m_Runtime(std::make_shared<lua::Runtime>()) {
-  Registry::Get();
+  Registry::Instance();
   lua_State* L = m_Runtime->main = luaL_newstate();
   if (!L) throw Error("no memory for a Lua state");
   *static_cast<lua::Runtime**>(lua_getextraspace(L)) = m_Runtime.get();

@@ -28,7 +28,7 @@ void PushMember(lua_State* L, const Member& member) {
 
 void AddNestedTypes(lua_State* L, const ClassInfo& outer) {
   const std::string prefix = outer.path + ".";
-  const auto& classes = Registry::Get().classes();
+  const auto& classes = Registry::Instance().classes();
   for (auto at = classes.lower_bound(prefix); at != classes.end() && at->first.starts_with(prefix); ++at) {
     if (at->first != prefix + at->second->name) continue;
     PushClass(L, at->second);
@@ -162,7 +162,7 @@ int PrintClass(lua_State* L) {
 
 /// A box needs a finalizer when it counts an asset or holds a shared_ptr.
 bool NeedsFinalizer(const ClassInfo& info) {
-  return !info.isObject || info.IsA(*Registry::Get().Find("Engine.Asset"));
+  return !info.isObject || info.IsA(*Registry::Instance().Find("Engine.Asset"));
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ void PushClassMetatable(lua_State* L) {
 void PushHostTable(lua_State* L) {
   lua_newtable(L);
   // In the order of their paths an outer class comes before what is nested in it.
-  for (const auto& [path, info] : Registry::Get().classes()) {
+  for (const auto& [path, info] : Registry::Instance().classes()) {
     const StackGuard guard(L);
     std::vector<std::string> outer = Split(path, '.');
     outer.pop_back();

@@ -96,7 +96,7 @@ class TimelineReader {
     const ClassInfo* type = fallback;
     if (const auto named = json.find("type"); named != json.end()) {
       if (!named->is_string()) throw Error("{0}.type: expected the name of a class", place);
-      type = Registry::Get().Find(named->get<std::string>());
+      type = Registry::Instance().Find(named->get<std::string>());
       if (!type) throw Error("{0}.type: there is no class \"{1}\"", place, named->get<std::string>());
     }
     if (!type) throw Error("{0}: \"type\" must name a {1}", place, ClassOf<Base>());

@@ -11,7 +11,7 @@ std::shared_ptr<AndroidLayer> s_Current;
 
 }  // namespace
 
-AndroidLayer& AndroidLayer::current() {
+AndroidLayer& AndroidLayer::Instance() {
   if (!s_Current) s_Current = std::make_shared<DesktopHost>();
   return *s_Current;
 }

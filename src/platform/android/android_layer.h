@@ -41,7 +41,7 @@ class AndroidLayer {
   virtual ~AndroidLayer() = default;
 
   /// The desktop host, unless another was installed.
-  static AndroidLayer& current();
+  static AndroidLayer& Instance();
   static void Install(std::shared_ptr<AndroidLayer> layer);
 
   /// From any thread: has a receiver on the scene object of that name called in the next frame.

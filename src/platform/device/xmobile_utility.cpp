@@ -15,7 +15,7 @@ namespace {
 constexpr int c_PositiveButton = -1;
 
 AndroidValue CallUtility(std::string method, std::vector<AndroidValue> arguments = {}) {
-  return AndroidLayer::current().CallStatic(
+  return AndroidLayer::Instance().CallStatic(
       {XMobileUtility::c_ClassName, std::move(method), std::move(arguments)});
 }
 

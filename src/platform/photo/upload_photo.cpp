@@ -32,7 +32,7 @@ void UploadPhoto::OpenWith(const char* method, const char* logLine, bool askPerm
       if (XMobileUtility::RequestPermission(XMobileUtility::c_StoragePermission) != XMobileUtility::c_Granted)
         return;
     }
-    AndroidLayer::current().CallInstance({className, method, {AndroidObject::Activity}});
+    AndroidLayer::Instance().CallInstance({className, method, {AndroidObject::Activity}});
     XLogger::INFO(logLine);
   } catch (const Error& error) {
     XLogger::ERROR(error.what());
@@ -80,10 +80,10 @@ void UploadPhoto::Upload(const std::string& reply) const {
   if (!answer.is_object() || !answer.contains("code") || answer.at("code") != 0) return;
   if (!answer.contains("data") || !answer.at("data").is_object()) return;
   const Json& data = answer.at("data");
-  AndroidLayer::current().CallStatic({className,
-                                      "ossUpdateLoad",
-                                      {AndroidObject::Activity, Text(data, "a_id"), Text(data, "secret"),
-                                       Text(data, "s_token"), imagePathPhoto, Text(data, "url")}});
+  AndroidLayer::Instance().CallStatic({className,
+                                       "ossUpdateLoad",
+                                       {AndroidObject::Activity, Text(data, "a_id"), Text(data, "secret"),
+                                        Text(data, "s_token"), imagePathPhoto, Text(data, "url")}});
   XLogger::INFO("————调用了安卓上传截图方法————");
   if (onCompleteCallBack)
     onCompleteCallBack(Text(data, "cdn_url") + "/" + Text(data, "url") + "/" + imagePathPhoto);

@@ -17,7 +17,7 @@ namespace waystone {
 namespace {
 
 AndroidValue CallBridge(std::string method, std::vector<AndroidValue> arguments = {}) {
-  return AndroidLayer::current().CallInstance(
+  return AndroidLayer::Instance().CallInstance(
       {"com.engagelab.push.MTPushBridge", std::move(method), std::move(arguments)});
 }
 

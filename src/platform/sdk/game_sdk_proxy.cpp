@@ -28,7 +28,7 @@ void GameSdkProxy::Initialize() {
   if (!object) object = SceneObject::CreateService(c_ObjectName);
   object->MakePersistent();
   m_instance = object->GetOrAddComponent<GameSdkProxy>();
-  AndroidLayer::current().OnBridgeReady();
+  AndroidLayer::Instance().OnBridgeReady();
 }
 
 std::map<std::string, std::string> GameSdkProxy::ToHashTable(std::string_view parameter) {

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* c_NewHotUpdateSdkSince = "1.24.0";
 
 AndroidValue CallClass(std::string className, std::string method, std::vector<AndroidValue> arguments = {}) {
-  return AndroidLayer::current().CallStatic({std::move(className), std::move(method), std::move(arguments)});
+  return AndroidLayer::Instance().CallStatic({std::move(className), std::move(method), std::move(arguments)});
 }
 
 AndroidValue CallMain(std::string method, std::vector<AndroidValue> arguments = {}) {
@@ -24,7 +24,7 @@ AndroidValue CallMain(std::string method, std::vector<AndroidValue> arguments = 
 }
 
 AndroidValue CallActivity(std::string method) {
-  return CallClass(AndroidLayer::current().activityClass(), std::move(method));
+  return CallClass(AndroidLayer::Instance().activityClass(), std::move(method));
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void GameSdkProxy::UploadBehaviorLog(Text topBehavior, Text subBehavior, Text ex
 }
 
 void GameSdkProxy::setPrivacyChecked() const {
-  if (!AndroidLayer::current().hasApplication()) return;
+  if (!AndroidLayer::Instance().hasApplication()) return;
   const bool isOld = XUtility::IsCompareVersion(Device::applicationVersion, c_NewHotUpdateSdkSince);
   CallClass(isOld ? "com.excelliance.lbsdk.LebianSdk" : "com.lbplay.sdk.LebianSdk", "setPrivacyChecked",
             {AndroidObject::Application});
@@ -135,7 +135,7 @@ Routine GameSdkProxy::ScreenShot(int shareChannel, bool useSdkScreenShot) {
 int GameSdkProxy::GetNotchScreenHeight() const {
   const auto pixels = static_cast<float>(AndroidResult<int32_t>(CallActivity("GetNotchScreenHeight")));
   // A screen that reports no density is taken as one pixel a point.
-  const float reported = AndroidLayer::current().displayDensity();
+  const float reported = AndroidLayer::Instance().displayDensity();
   const float density = std::isfinite(reported) && reported > 0 ? reported : 1;
   return Saturate(2 * int64_t{Truncate(pixels / density + 0.5f)});
 }

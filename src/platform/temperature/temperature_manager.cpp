@@ -70,7 +70,7 @@ void TemperatureManager::OnDestroy() {
 void TemperatureManager::CallSensor(const char* method, const char* logLine,
                                     const Callback<void()>& exception) {
   try {
-    AndroidLayer::current().CallInstance({className, method, {AndroidObject::Activity}});
+    AndroidLayer::Instance().CallInstance({className, method, {AndroidObject::Activity}});
     XLogger::INFO(logLine);
   } catch (const Error& error) {
     XLogger::ERROR(error.what());

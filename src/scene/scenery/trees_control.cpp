@@ -32,7 +32,7 @@ void TreesControl::OnEnable() {
 
 void TreesControl::OnUpdate() {
   if (Time::frameCount() % c_FramesPerCheck != 0) return;
-  const auto entity = Entities::current().heroEntity();
+  const auto entity = Entities::Instance().heroEntity();
   const Handle<Transform> hero = entity ? entity->transform() : nullptr;
   if (!hero) return;
   if (++Count >= c_ChecksUntilStanding) StandUp();

@@ -138,7 +138,7 @@ void GMEntity::Utility_SyncHotRadiusByPart(int partType, int hotIdx, bool isMain
 
 void GMEntity::Utility_DestoryPartComponent(int partType, const std::string& component, bool isMainAvatar) {
   SceneObject* object = ObjectOf(PartOf(partType, isMainAvatar));
-  const ClassInfo* type = Registry::Get().Find(component);
+  const ClassInfo* type = Registry::Instance().Find(component);
   if (!object || !type) return;
   if (const Handle<Component> found = object->GetComponent(*type)) Destroy(found);
 }

@@ -23,7 +23,7 @@ using State = AssetDownloader::State;
 class Download : public Test {
  protected:
   Download() {
-    AssetLoaderOptions::s_Current = std::make_shared<GameLoaderOptions>();
+    AssetLoaderOptions::s_Instance = std::make_shared<GameLoaderOptions>();
     test::UseForDownloads(server);
     AssetDefine::RemoteSpareUrls = {server.url() + "/spare"};
   }

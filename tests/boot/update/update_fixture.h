@@ -55,9 +55,9 @@ class UpdateFixture : public testing::Test {
     PackContent(ContentOf(1));
     ReplaceFile(Device::packageFolder + "/default.xcfg", R"({"m_IsDllUpdate": true})");
     XConfig::ReadConfigAtFile();
-    AssetLoaderOptions::s_Current = std::make_shared<GameLoaderOptions>();
+    AssetLoaderOptions::s_Instance = std::make_shared<GameLoaderOptions>();
     UseForDownloads(server);
-    UpdateScreen::s_Current = screen;
+    UpdateScreen::s_Instance = screen;
     Publish(2);
   }
 

@@ -349,7 +349,7 @@ void ExpectDescribed(const TypeInfo* type, const Member& member) {
 }
 
 TEST(Registry, EveryTypeThatAMemberUsesIsDescribed) {
-  for (const auto& [path, type] : Registry::Get().classes()) {
+  for (const auto& [path, type] : Registry::Instance().classes()) {
     for (const auto& [name, member] : type->members) {
       if (member->owner != type) continue;
       std::vector<Overload> functions = member->overloads;

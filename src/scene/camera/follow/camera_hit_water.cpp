@@ -22,7 +22,7 @@ void CameraHitWater::OnStart() {
 }
 
 void CameraHitWater::OnLateUpdate() {
-  const std::optional<float> height = Entities::current().CalculateWaterSurface(transform().position());
+  const std::optional<float> height = Entities::Instance().CalculateWaterSurface(transform().position());
   if (!height) return SetUnderWater(false);
 
   if (*height < CameraWaterCenter + CameraWaterDis) {

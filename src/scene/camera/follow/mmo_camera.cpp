@@ -161,7 +161,7 @@ void MMOCamera::UpdateFunc(float deltaTime, float /*time*/) {
 }
 
 void MMOCamera::UpdatePlayerFade() {
-  const std::shared_ptr<SceneEntity> player = Entities::current().localEntity();
+  const std::shared_ptr<SceneEntity> player = Entities::Instance().localEntity();
   if (!player || !player->skinInitialized() || m_CurrentDist == c_PlayerHidingDistance) return;
   const bool hides = m_CurrentDist < c_PlayerHidingDistance;
   if (std::exchange(m_PlayerHideState, hides) != hides) {

@@ -13,7 +13,7 @@ void CardCamera::OnWake() {
 }
 
 std::shared_ptr<SceneEntity> CardCamera::GetGMEntity() const {
-  return entityId == c_NoEntity ? nullptr : Entities::current().GetEntity(entityId);
+  return entityId == c_NoEntity ? nullptr : Entities::Instance().GetEntity(entityId);
 }
 
 void CardCamera::Complete() {

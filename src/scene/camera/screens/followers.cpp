@@ -13,7 +13,7 @@ void CircleCamera::OnStart() {
 }
 
 void CircleCamera::OnUpdate() {
-  const std::shared_ptr<SceneEntity> player = Entities::current().localCircleEntity();
+  const std::shared_ptr<SceneEntity> player = Entities::Instance().localCircleEntity();
   if (!player) return;
   const Vector3 position = player->transform()->position() + offset;
   transform().set_position(position);
