@@ -23,7 +23,6 @@
 #include "world/manager/gm_entity_visible_componet.h"
 #include "world/manager/gm_entity_world.h"
 #include "world/movement/gm_entity_move.h"
-#include "core/logging/call_logged.h"
 
 namespace waystone {
 namespace {
