@@ -226,8 +226,10 @@ void CompareAtCounts(std::string_view name, int count, const std::function<AtCou
                      double bar) {
   const auto run = [&](int items) {
     const AtCount row = make(items);
-    return Compare(Format("{0}, {1} items", name, items), row.items, row.ours, row.reference, bar,
-                   row.rounds);
+    const Measured measured =
+        Compare(Format("{0}, {1} items", name, items), row.items, row.ours, row.reference, bar, row.rounds);
+    if (row.check) row.check();
+    return measured;
   };
   const Measured atCount = run(count);
   const Measured atTenTimes = run(count * 10);

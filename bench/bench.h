@@ -58,11 +58,13 @@ Measured Compare(std::string_view name, int64_t operations, const Work& ours, co
                  double bar, Clock clock = Clock::Wall);
 
 /// One side-by-side row built for a count of items. `items` is how many items a call of either side
-/// handles, so that the row prints the cost of one item.
+/// handles, so that the row prints the cost of one item. `check`, when set, runs after the row is
+/// timed and before it is dropped: to compare what the two sides made.
 struct AtCount {
   Work ours, reference;
   int64_t items = 0;
   Rounds rounds;
+  Work check;
 };
 /// How much dearer an item may be at ten times the count than at the count.
 constexpr double c_GrowthBar = 1.3;
