@@ -1,11 +1,14 @@
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "avatar/parts/xavatar.h"
 #include "bench/bench.h"
+#include "engine/base/format.h"
 #include "engine/base/math.h"
 #include "engine/base/matrix.h"
 #include "engine/base/quaternion.h"
+#include "engine/objects/destruction.h"
 #include "engine/objects/time.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "tests/support/assets.h"
@@ -14,8 +17,8 @@
 #include "world/entity/gm_entity.h"
 #include "world/manager/gm_entity_manager.h"
 
-// 100 dressed entities walking in circles, each with five effects: one on its head bone and one on
-// its root that follow with constraints, a template whose pieces ride the head and the root, a ring
+// Dressed entities walking in circles, 100 and then 1,000, each with five effects: one on its head bone and
+// one on its root that follow with constraints, a template whose pieces ride the head and the root, a ring
 // effect circling it, and a line to its neighbour's head. 50 of the effects a second are retired and
 // replayed from the cache. Ours is the effect manager's late update; the reference is a plain loop
 // that places the same transforms from the same targets, and moves the same replayed roots in and
@@ -23,6 +26,7 @@
 namespace waystone {
 namespace {
 
+/// The entities of a row at its count; the row runs again at ten times as many.
 constexpr int c_Entities = 100;
 constexpr int c_PerEntity = 5;
 constexpr int c_Frames = 60;
@@ -61,33 +65,6 @@ struct Played {
   PEffectPtr effect;
 };
 
-PEffectPtr Play(int kind, const std::vector<GMEntityManager::Entity>& entities, int index) {
-  const int id = entities[index]->entityId();
-  if (kind == Line) {
-    const int next = entities[(index + 1) % c_Entities]->entityId();
-    return PEffectManager::PlayLineEffect(AssetOf(kind), id, next, "Hand", "Bip001 Head", 3, true, id);
-  }
-  PEffectPtr effect = PEffectManager::PlayEffect(AssetOf(kind), id);
-  switch (kind) {
-    case OnHead:
-      effect->SetBoneName("Bip001 Head");
-      effect->Location_SetRTS(0, 0.5f, 0, 0, 0, 0, 1, 1, 1);
-      effect->Location_SetConstraint(true, false, false);
-      break;
-    case OnRoot:
-      effect->Location_SetRTS(0, 1, 0.5f, 0, 30, 0, 1, 1, 1);
-      effect->Location_SetConstraint(true, true, false);
-      break;
-    case Pieces:
-      effect->SetIsBoneEffectSign(true);
-      break;
-    case Ring:
-      effect->SetRotationalInfo(c_RingRadius, c_RingSpeed, id);
-      break;
-  }
-  return effect;
-}
-
 /// A ring effect leaves its ring first, as a script does: a retired one stays on it otherwise.
 void Retire(const Played& each) {
   if (each.kind == Ring) each.effect->SetIsRotationalEffect(false, true);
@@ -106,127 +83,223 @@ struct PlainItem {
   Vector3 dir;
 };
 
-}  // namespace
-
-BENCHMARK(effects) {
-  test::InstallContent(c_Content);
-  GMEntityManager::Initialize();
-  GMEntityManager::set_pauseCreate(false);
-  PEffectManager::Initialize();
-
-  std::vector<GMEntityManager::Entity> entities;
-  for (int i = 0; i < c_Entities; ++i) {
-    const GMEntityManager::Entity entity = GMEntityManager::CreateEntity(3);
-    const Vector3 place(static_cast<float>(i % 10) * 4 - 20, 0, static_cast<float>(i / 10) * 4);
-    entity->SetPosition(place.x, place.y, place.z);
-    entity->SetVisible(GMEntity::EntityVisibleTag::Culling, true);
-    entity->SetVisible(GMEntity::EntityVisibleTag::MaxCount, true);
-    entity->WaitCreate();
-    entity->Skin_SetAvatarPart(static_cast<uint8_t>(XAvatar::bodyType), "body.tpl", {}, {}, {}, 255, {},
-                               true);
-    entities.push_back(entity);
+/// One row: `count` entities with their effects, and the reference beside them. Both are dropped
+/// with the row, so that the next count starts from an empty world.
+class Row {
+ public:
+  explicit Row(int count) : m_Count(count) {
+    Dress();
+    PlayAll();
+    WarmUp();
+    BuildReference();
   }
-  const auto dressed = [&entities] {
-    for (const auto& entity : entities) {
-      if (!entity->Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true)) return false;
+  ~Row() {
+    PEffectManager::onEffectCreate = nullptr;
+    for (const Played& each : m_Played) Retire(each);
+    PEffectManager::ClearCache();
+    for (const auto& entity : m_Entities) GMEntityManager::DeleteEntity(entity->entityId());
+    Destroy(m_Actives->sceneObject());
+    Destroy(m_Cache->sceneObject());
+    test::RunFrames(1);
+  }
+  Row(const Row&) = delete;
+  Row& operator=(const Row&) = delete;
+
+  /// Ours: the late update alone, with the replays that fall in those frames.
+  void Ours() {
+    for (int i = 0; i < c_Frames; ++i) {
+      Replay();
+      PEffectManager::LateUpdate();
     }
-    return true;
-  };
-  if (!test::RunUntil(dressed)) throw Error("effects: the entities were not dressed");
-  for (int i = 0; i < c_Entities; ++i) {
-    const Vector3 at = entities[i]->transform()->position();
-    entities[i]->Motion_RotateAround(at + Vector3(1, 0, 0), Vector3::up, 40);
   }
 
-  std::vector<Played> played;
-  for (int i = 0; i < c_Entities; ++i) {
-    for (int kind = 0; kind < c_PerEntity; ++kind) played.push_back({kind, i, Play(kind, entities, i)});
-  }
-  const auto loaded = [&played] {
-    for (const Played& each : played) {
-      if (!each.effect->Loader_IsComplete()) return false;
+  void Reference() {
+    for (int i = 0; i < c_Frames; ++i) {
+      const int count = (m_PlainFrame++ % 3 == 2) ? 1 : 2;
+      for (int r = 0; r < count; ++r) {
+        PlainItem& item = m_Plain[m_PlainNext];
+        m_PlainNext = (m_PlainNext + 1) % m_Plain.size();
+        item.root->SetParent(m_Cache.Get(), true);
+        item.root->sceneObject().SetActive(false);
+        item.root->SetParent(m_Actives.Get(), false);
+        item.root->sceneObject().SetActive(true);
+        Place(item);
+      }
+      for (PlainItem& item : m_Plain) Place(item);
     }
-    return true;
-  };
-  if (!test::RunUntil(loaded)) throw Error("effects: the templates did not load");
-  test::RunFrames(5);
+  }
+
+  // The entities stood still through both sides' last frames, so each side's last placement of a
+  // transform is the same, once each side has placed every transform since its last replay: a line
+  // replayed in the last timed frame only finds its pieces in that frame and stretches in the next, so
+  // both sides take one more frame without replays. A ring only turns at the same speed: its copy
+  // started at another angle.
+  void Check() {
+    PEffectManager::LateUpdate();
+    for (PlainItem& item : m_Plain) Place(item);
+    constexpr float c_Near = 1e-4f;
+    const auto apart = [](const Transform& a, const Transform& b, bool turned) {
+      return Distance(a.position(), b.position()) > c_Near ||
+             (turned && Angle(a.rotation(), b.rotation()) > 0.01f);
+    };
+    int differing = 0;
+    for (size_t i = 0; i < m_Plain.size(); ++i) {
+      const PlainItem& item = m_Plain[i];
+      const PEffect& effect = *m_Played[i].effect;
+      const Transform& instance = effect.transform->GetChild(0);
+      if (item.kind == OnHead || item.kind == OnRoot)
+        differing += apart(*item.root, *effect.transform, item.kind == OnRoot);
+      if (item.kind == Pieces || item.kind == Line) {
+        differing += apart(*item.pieceA, instance.GetChild(0), item.kind == Pieces);
+        differing += apart(*item.pieceB, instance.GetChild(1), item.kind == Pieces);
+      }
+    }
+    bench::ReportLimit(Format("effects: transforms the reference placed elsewhere, {0} entities", m_Count),
+                       differing, "transforms", 0);
+  }
+
+ private:
+  void Dress() {
+    for (int i = 0; i < m_Count; ++i) {
+      const GMEntityManager::Entity entity = GMEntityManager::CreateEntity(3);
+      const Vector3 place(static_cast<float>(i % 10) * 4 - 20, 0, static_cast<float>(i / 10) * 4);
+      entity->SetPosition(place.x, place.y, place.z);
+      entity->SetVisible(GMEntity::EntityVisibleTag::Culling, true);
+      entity->SetVisible(GMEntity::EntityVisibleTag::MaxCount, true);
+      entity->WaitCreate();
+      entity->Skin_SetAvatarPart(static_cast<uint8_t>(XAvatar::bodyType), "body.tpl", {}, {}, {}, 255, {},
+                                 true);
+      m_Entities.push_back(entity);
+    }
+    const auto dressed = [this] {
+      for (const auto& entity : m_Entities) {
+        if (!entity->Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true)) return false;
+      }
+      return true;
+    };
+    if (!test::RunUntil(dressed, 120)) throw Error("effects: the entities were not dressed");
+    for (const auto& entity : m_Entities) {
+      const Vector3 at = entity->transform()->position();
+      entity->Motion_RotateAround(at + Vector3(1, 0, 0), Vector3::up, 40);
+    }
+  }
+
+  void PlayAll() {
+    for (int i = 0; i < m_Count; ++i) {
+      for (int kind = 0; kind < c_PerEntity; ++kind) m_Played.push_back({kind, i, Play(kind, i)});
+    }
+    const auto loaded = [this] {
+      for (const Played& each : m_Played) {
+        if (!each.effect->Loader_IsComplete()) return false;
+      }
+      return true;
+    };
+    if (!test::RunUntil(loaded, 120)) throw Error("effects: the templates did not load");
+    test::RunFrames(5);
+  }
+
+  PEffectPtr Play(int kind, int index) const {
+    const int id = m_Entities[index]->entityId();
+    if (kind == Line) {
+      const int next = m_Entities[(index + 1) % m_Count]->entityId();
+      return PEffectManager::PlayLineEffect(AssetOf(kind), id, next, "Hand", "Bip001 Head", 3, true, id);
+    }
+    PEffectPtr effect = PEffectManager::PlayEffect(AssetOf(kind), id);
+    switch (kind) {
+      case OnHead:
+        effect->SetBoneName("Bip001 Head");
+        effect->Location_SetRTS(0, 0.5f, 0, 0, 0, 0, 1, 1, 1);
+        effect->Location_SetConstraint(true, false, false);
+        break;
+      case OnRoot:
+        effect->Location_SetRTS(0, 1, 0.5f, 0, 30, 0, 1, 1, 1);
+        effect->Location_SetConstraint(true, true, false);
+        break;
+      case Pieces:
+        effect->SetIsBoneEffectSign(true);
+        break;
+      case Ring:
+        effect->SetRotationalInfo(c_RingRadius, c_RingSpeed, id);
+        break;
+    }
+    return effect;
+  }
 
   // 50 a second at 30 frames: two in two frames of three, one in the third. Each takes the effect
   // played longest ago, which a retired one of the same asset replaces without a load.
-  int frameCount = 0;
-  size_t next = 0;
-  const auto replay = [&] {
-    const int count = (frameCount++ % 3 == 2) ? 1 : 2;
+  void Replay() {
+    const int count = (m_FrameCount++ % 3 == 2) ? 1 : 2;
     for (int i = 0; i < count; ++i) {
-      Played& each = played[next];
-      next = (next + 1) % played.size();
+      Played& each = m_Played[m_Next];
+      m_Next = (m_Next + 1) % m_Played.size();
       Retire(each);
-      each.effect = Play(each.kind, entities, each.entity);
+      each.effect = Play(each.kind, each.entity);
     }
-  };
-  static_assert(c_ReplaysPerSecond * 3 == c_FramesPerSecond * 5);
-  // A replay that needed a new instance would tell the scripts it was created.
-  int created = 0;
-  PEffectManager::onEffectCreate = [&created](int) { ++created; };
-  for (int i = 0; i < c_FramesPerSecond; ++i) {
-    replay();
-    test::RunFrames(1);
   }
-  bench::ReportLimit("effects: instances made during a second of replays", created, "instances", 0);
-  // A replayed line leaves the engine's list of drawables and joins it again at its end. The list
-  // closes its gaps once they are half of it, so it never holds more than twice the drawables shown:
-  // it reaches that size within as many line replays as there are lines (ten seconds here; four were
-  // enough when measured). Thirty seconds leave room to spare.
-  for (int i = 0; i < c_WarmUpSeconds * c_FramesPerSecond; ++i) {
-    replay();
-    test::RunFrames(1);
-  }
-  bench::ExpectNoAllocation("effects: a second of late updates, with their 50 replays", [&] {
-    for (int i = 0; i < c_FramesPerSecond; ++i) {
-      replay();
-      PEffectManager::LateUpdate();
-    }
-  });
 
-  // Ours: the late update alone, with the replays that fall in those frames.
-  const auto ours = [&] {
-    for (int i = 0; i < c_Frames; ++i) {
-      replay();
-      PEffectManager::LateUpdate();
+  void WarmUp() {
+    static_assert(c_ReplaysPerSecond * 3 == c_FramesPerSecond * 5);
+    // A replay that needed a new instance would tell the scripts it was created.
+    int created = 0;
+    PEffectManager::onEffectCreate = [&created](int) { ++created; };
+    for (int i = 0; i < c_FramesPerSecond; ++i) {
+      Replay();
+      test::RunFrames(1);
     }
-  };
+    PEffectManager::onEffectCreate = nullptr;
+    bench::ReportLimit(Format("effects: instances made during a second of replays, {0} entities", m_Count),
+                       created, "instances", 0);
+    // A replayed line leaves the engine's list of drawables and joins it again at its end. The list
+    // closes its gaps once they are half of it, so it never holds more than twice the drawables shown:
+    // it reaches that size within as many line replays as there are lines (ten seconds for 100 lines;
+    // four were enough when measured). Thirty seconds a hundred lines leave room to spare.
+    const int warmUpFrames = c_WarmUpSeconds * c_FramesPerSecond * m_Count / c_Entities;
+    for (int i = 0; i < warmUpFrames; ++i) {
+      Replay();
+      test::RunFrames(1);
+    }
+    bench::ExpectNoAllocation(
+        Format("effects: a second of late updates, with their 50 replays, {0} entities", m_Count), [this] {
+          for (int i = 0; i < c_FramesPerSecond; ++i) {
+            Replay();
+            PEffectManager::LateUpdate();
+          }
+        });
+  }
 
   // The reference: copies of the effects' own roots, with their template instances, placed on the
   // same bones and entities.
-  Transform& actives = SceneObject::Create("plain actives").transform();
-  Transform& cache = SceneObject::Create("plain cache").transform();
-  std::vector<PlainItem> plain;
-  for (int i = 0; i < c_Entities; ++i) {
-    GMEntity& entity = *entities[i];
-    Transform* headBone = entity.Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true).Get();
-    Transform* hand = entity.Utility_GetBoneByPart(XAvatar::bodyType, "Hand", true).Get();
-    Transform* nextHead =
-        entities[(i + 1) % c_Entities]->Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true).Get();
-    for (int kind = 0; kind < c_PerEntity; ++kind) {
-      const PEffect& effect = *played[static_cast<size_t>(i * c_PerEntity + kind)].effect;
-      Transform& root = SceneObject::Instantiate(*effect.sceneObject, &actives).transform();
-      Transform& instance = root.GetChild(0);
-      PlainItem item{kind, kind == OnHead ? headBone : entity.transform().Get(), headBone, &root};
-      if (kind == Pieces || kind == Line) {
-        item.pieceA = &instance.GetChild(0);
-        item.pieceB = &instance.GetChild(1);
+  void BuildReference() {
+    m_Actives = SceneObject::Create("plain actives").transform();
+    m_Cache = SceneObject::Create("plain cache").transform();
+    for (int i = 0; i < m_Count; ++i) {
+      GMEntity& entity = *m_Entities[i];
+      Transform* headBone = entity.Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true).Get();
+      Transform* hand = entity.Utility_GetBoneByPart(XAvatar::bodyType, "Hand", true).Get();
+      Transform* nextHead =
+          m_Entities[(i + 1) % m_Count]->Utility_GetBoneByPart(XAvatar::bodyType, "Bip001 Head", true).Get();
+      for (int kind = 0; kind < c_PerEntity; ++kind) {
+        const PEffect& effect = *m_Played[static_cast<size_t>(i * c_PerEntity + kind)].effect;
+        Transform& root = SceneObject::Instantiate(*effect.sceneObject, m_Actives.Get()).transform();
+        Transform& instance = root.GetChild(0);
+        PlainItem item{kind, kind == OnHead ? headBone : entity.transform().Get(), headBone, &root};
+        if (kind == Pieces || kind == Line) {
+          item.pieceA = &instance.GetChild(0);
+          item.pieceB = &instance.GetChild(1);
+        }
+        if (kind == Line) {
+          item.target = hand;
+          item.other = nextHead;
+          item.line = instance.Find("line_eff/ray")->sceneObject().GetComponent<LineRenderer>().Get();
+        }
+        item.dir = Vector3(c_RingRadius, 0, 0);
+        m_Plain.push_back(item);
       }
-      if (kind == Line) {
-        item.target = hand;
-        item.other = nextHead;
-        item.line = instance.Find("line_eff/ray")->sceneObject().GetComponent<LineRenderer>().Get();
-      }
-      item.dir = Vector3(c_RingRadius, 0, 0);
-      plain.push_back(item);
     }
   }
-  const float dt = 1.0f / c_FramesPerSecond;
-  const auto place = [dt](PlainItem& item) {
+
+  static void Place(PlainItem& item) {
+    constexpr float c_FrameSeconds = 1.0f / c_FramesPerSecond;
     Transform& root = *item.root;
     const Transform& target = *item.target;
     switch (item.kind) {
@@ -251,7 +324,7 @@ BENCHMARK(effects) {
       case Ring: {
         const Vector3 centre = target.position();
         root.set_position(centre + item.dir.normalized() * c_RingRadius);
-        root.RotateAround(centre, Vector3::up, c_RingSpeed * dt);
+        root.RotateAround(centre, Vector3::up, c_RingSpeed * c_FrameSeconds);
         item.dir = root.position() - centre;
         break;
       }
@@ -267,53 +340,37 @@ BENCHMARK(effects) {
         break;
       }
     }
-  };
-  int plainFrame = 0;
-  size_t plainNext = 0;
-  const auto reference = [&] {
-    for (int i = 0; i < c_Frames; ++i) {
-      const int count = (plainFrame++ % 3 == 2) ? 1 : 2;
-      for (int r = 0; r < count; ++r) {
-        PlainItem& item = plain[plainNext];
-        plainNext = (plainNext + 1) % plain.size();
-        item.root->SetParent(&cache, true);
-        item.root->sceneObject().SetActive(false);
-        item.root->SetParent(&actives, false);
-        item.root->sceneObject().SetActive(true);
-        place(item);
-      }
-      for (PlainItem& item : plain) place(item);
-    }
-  };
-  bench::Compare("effects: the late update of 500 effects over 100 entities, 50 replays a second",
-                 static_cast<int64_t>(c_Frames) * c_Entities * c_PerEntity, ours, reference, 1.5);
-
-  // The entities stood still through both sides' last frames, so each side's last placement of a
-  // transform is the same, once each side has placed every transform since its last replay: a line
-  // replayed in the last timed frame only finds its pieces in that frame and stretches in the next, so
-  // both sides take one more frame without replays. A ring only turns at the same speed: its copy
-  // started at another angle.
-  PEffectManager::LateUpdate();
-  for (PlainItem& item : plain) place(item);
-  constexpr float c_Near = 1e-4f;
-  const auto apart = [](const Transform& a, const Transform& b, bool turned) {
-    return Distance(a.position(), b.position()) > c_Near ||
-           (turned && Angle(a.rotation(), b.rotation()) > 0.01f);
-  };
-  int differing = 0;
-  for (size_t i = 0; i < plain.size(); ++i) {
-    const PlainItem& item = plain[i];
-    const PEffect& effect = *played[i].effect;
-    const Transform& instance = effect.transform->GetChild(0);
-    if (item.kind == OnHead || item.kind == OnRoot)
-      differing += apart(*item.root, *effect.transform, item.kind == OnRoot);
-    if (item.kind == Pieces || item.kind == Line) {
-      differing += apart(*item.pieceA, instance.GetChild(0), item.kind == Pieces);
-      differing += apart(*item.pieceB, instance.GetChild(1), item.kind == Pieces);
-    }
   }
-  bench::ReportLimit("effects: transforms the reference placed elsewhere than ours", differing, "transforms",
-                     0);
+
+  int m_Count;
+  std::vector<GMEntityManager::Entity> m_Entities;
+  std::vector<Played> m_Played;
+  int m_FrameCount = 0;
+  size_t m_Next = 0;
+  Handle<Transform> m_Actives, m_Cache;
+  std::vector<PlainItem> m_Plain;
+  int m_PlainFrame = 0;
+  size_t m_PlainNext = 0;
+};
+
+}  // namespace
+
+BENCHMARK(effects) {
+  test::InstallContent(c_Content);
+  GMEntityManager::Initialize();
+  GMEntityManager::set_pauseCreate(false);
+  PEffectManager::Initialize();
+  bench::CompareAtCounts(
+      "effects: the late update of 5 effects an entity, 50 replays a second", c_Entities,
+      [](int count) {
+        const auto row = std::make_shared<Row>(count);
+        return bench::AtCount{[row] { row->Ours(); },
+                              [row] { row->Reference(); },
+                              static_cast<int64_t>(c_Frames) * count * c_PerEntity,
+                              {},
+                              [row] { row->Check(); }};
+      },
+      1.5);
 }
 
 }  // namespace waystone
