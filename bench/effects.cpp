@@ -360,8 +360,10 @@ BENCHMARK(effects) {
   GMEntityManager::Initialize();
   GMEntityManager::set_pauseCreate(false);
   PEffectManager::Initialize();
+  // A brief run shows that the row works: at a tenth of the count, and at the count.
   bench::CompareAtCounts(
-      "effects: the late update of 5 effects an entity, 50 replays a second", c_Entities,
+      "effects: the late update of 5 effects an entity, 50 replays a second",
+      bench::IsBrief() ? c_Entities / 10 : c_Entities,
       [](int count) {
         const auto row = std::make_shared<Row>(count);
         return bench::AtCount{[row] { row->Ours(); },

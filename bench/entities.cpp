@@ -182,8 +182,9 @@ BENCHMARK(entities) {
   GMEntityNGridComponent& grid = *GMEntityManager::entityNGridComponet();
   for (int x = 0; x < 100; x += 5) grid.AddElement(static_cast<float>(x), 10);
 
+  // A brief run shows that the row works: at a tenth of the count, and at the count.
   bench::CompareAtCounts(
-      "entities: frames of dressed entities, a fifth moving", c_Entities,
+      "entities: frames of dressed entities, a fifth moving", bench::IsBrief() ? c_Entities / 10 : c_Entities,
       [&](int count) {
         const auto row = std::make_shared<Row>(count, camera, hero);
         return bench::AtCount{

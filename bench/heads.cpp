@@ -361,8 +361,9 @@ BENCHMARK(heads) {
     throw Error("heads: the floating texts did not load");
 
   const Stage stage{main, gui, area};
+  // A brief run shows that the row works: at a tenth of the count, and at the count.
   bench::CompareAtCounts(
-      "heads: the late pass of displays and texts", c_Items,
+      "heads: the late pass of displays and texts", bench::IsBrief() ? c_Items / 10 : c_Items,
       [&stage](int count) {
         const auto row = std::make_shared<Row>(count, stage);
         return bench::AtCount{[row] { row->Ours(c_Frames); },
