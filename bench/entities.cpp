@@ -31,6 +31,8 @@ constexpr float c_FrameSeconds = 1.0F / 30;
 constexpr float c_Speed = 40;
 /// How far apart the entities that share a place of the field stand, when there are more of them.
 constexpr float c_LayerStep = 0.15F;
+/// Where the hero stands for the steady frames: farther from the field than any radius reaches.
+constexpr float c_AwayFromTheField = -100;
 
 Vector3 PlaceOf(int index) {
   const int place = index % c_Entities;
@@ -53,13 +55,13 @@ struct Plain {
 class Row {
  public:
   Row(int count, Camera& camera, const GMEntityManager::Entity& hero)
-      : m_Count(count), m_Moving(count / c_MovingShare), m_Camera(camera), m_Hero(hero) {
+      : m_Count(count), m_Camera(camera), m_Hero(hero) {
     for (int i = 0; i < count; ++i) {
       const GMEntityManager::Entity entity = GMEntityManager::CreateEntity(2);
       const Vector3 place = PlaceOf(i);
       entity->SetPosition(place.x, place.y, place.z);
       entity->HotRadius_SetRadius(0, c_HotRadius);
-      if (i < m_Moving) entity->Motion_RotateAround(CentreOf(i), Vector3::up, c_Speed);
+      if (IsMoving(i)) entity->Motion_RotateAround(CentreOf(i), Vector3::up, c_Speed);
       m_Entities.push_back(entity);
     }
     // Every skin at once: those out of view would otherwise never get theirs.
@@ -103,7 +105,7 @@ class Row {
       for (int i = 0; i < m_Count; ++i) {
         Plain& entity = m_Plain[i];
         Vector3 position = m_Roots[i]->position();
-        if (i < m_Moving) {
+        if (IsMoving(i)) {
           const Vector3 centre = CentreOf(i);
           position = entity.position = centre + turn * (entity.position - centre);
           m_Roots[i]->set_position(position);
@@ -140,8 +142,10 @@ class Row {
                        differing, "entities", 0);
   }
 
-  /// Steady: the hero stands, so no radius is crossed; a crossing adds an id to a set.
-  static void Standing() {
+  /// Steady: the hero stands away from the field, so no radius is crossed once it has left them
+  /// all; a crossing adds an id to a set.
+  void Standing() {
+    m_Hero->SetPosition(0, 0, c_AwayFromTheField);
     for (int frame = 0; frame < c_Frames; ++frame) {
       GMEntityManager::FrameUpdate(c_FrameSeconds);
       GMEntityManager::FrameLateUpdate(c_FrameSeconds);
@@ -152,7 +156,10 @@ class Row {
   int count() const { return m_Count; }
 
  private:
-  int m_Count, m_Moving;
+  /// The same places circle at every count: the first fifth of the field, in each of its layers.
+  static bool IsMoving(int index) { return index % c_Entities < c_Entities / c_MovingShare; }
+
+  int m_Count;
   Camera& m_Camera;
   GMEntityManager::Entity m_Hero;
   std::vector<GMEntityManager::Entity> m_Entities;
@@ -196,7 +203,7 @@ BENCHMARK(entities) {
               row->Check();
               bench::ExpectNoAllocation(
                   Format("entities: steady frames of the manager, {0} entities", row->count()),
-                  &Row::Standing);
+                  [row] { row->Standing(); });
             }};
       },
       2);
