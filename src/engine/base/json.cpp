@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include "engine/base/error.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 
 namespace waystone {
 namespace {
@@ -56,6 +60,150 @@ Json ParseJson(std::string_view text) {
 
 std::string PrintJson(const Json& json, bool indented) {
   return json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// The library's own printer, for what it prints in its own way: a whole value, and text that is
+/// not valid UTF-8. It writes straight into the writer's text.
+class JsonWriter::Library {
+ public:
+  explicit Library(std::string& text)
+      : m_Printer(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                  Json::error_handler_t::replace) {}
+
+  void Print(const Json& json, bool indented, int indent) {
+    m_Printer.dump(json, indented, false, c_IndentStep, static_cast<unsigned>(indent));
+  }
+
+  static constexpr int c_IndentStep = 2;
+
+ private:
+  nlohmann::detail::serializer<Json> m_Printer;
+};
+
+JsonWriter::JsonWriter(bool indented) : m_Indented(indented) {}
+
+JsonWriter::~JsonWriter() = default;
+
+JsonWriter::Library& JsonWriter::library() {
+  if (!m_Library) m_Library = std::make_unique<Library>(m_Text);
+  return *m_Library;
+}
+
+void JsonWriter::Open(char bracket) {
+  Separate();
+  m_Text += bracket;
+  ++m_Depth;
+  m_Empty = true;
+}
+
+void JsonWriter::Close(char bracket) {
+  if (m_Depth == 0) throw Error("JSON closed with nothing open");
+  --m_Depth;
+  if (m_Indented && !m_Empty) NewLine();
+  m_Text += bracket;
+  m_Empty = false;
+}
+
+void JsonWriter::NewLine() {
+  m_Text += '\n';
+  m_Text.append(static_cast<size_t>(m_Depth) * Library::c_IndentStep, ' ');
+}
+
+void JsonWriter::Key(std::string_view name) {
+  Separate();
+  Quote(name);
+  m_Text += m_Indented ? ": " : ":";
+  m_AfterKey = true;
+}
+
+void JsonWriter::Integer(int64_t value) {
+  Separate();
+  std::array<char, 24> digits;
+  m_Text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+}
+
+void JsonWriter::Unsigned(uint64_t value) {
+  Separate();
+  std::array<char, 24> digits;
+  m_Text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+}
+
+// The library's shortest digits that read back as the same number, "1.0" for a whole one.
+void JsonWriter::Real(double value) {
+  if (!std::isfinite(value)) return Null();
+  Separate();
+  std::array<char, 64> digits;
+  m_Text.append(digits.data(),
+                nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value));
+}
+
+void JsonWriter::Text(std::string_view text) {
+  Separate();
+  Quote(text);
+}
+
+void JsonWriter::Value(const Json& json) {
+  Separate();
+  library().Print(json, m_Indented, m_Depth * Library::c_IndentStep);
+}
+
+// Valid text goes as it is but for quotes, backslashes and control characters; the library
+// replaces malformed bytes. Most text is plain ASCII, and takes one pass.
+void JsonWriter::Quote(std::string_view text) {
+  const auto plain = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+  };
+  const size_t end = static_cast<size_t>(std::ranges::find_if_not(text, plain) - text.begin());
+  if (end == text.size()) {
+    m_Text += '"';
+    m_Text += text;
+    m_Text += '"';
+    return;
+  }
+  if (!IsValidUtf8(text.substr(end))) return library().Print(Json(std::string(text)), false, 0);
+  m_Text += '"';
+  m_Text += text.substr(0, end);
+  Escape(text.substr(end));
+  m_Text += '"';
+}
+
+void JsonWriter::Escape(std::string_view text) {
+  static constexpr std::string_view c_Hex = "0123456789abcdef";
+  size_t plain = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    m_Text += text.substr(plain, i - plain);
+    plain = i + 1;
+    m_Text += '\\';
+    switch (c) {
+      case '"':
+      case '\\':
+        m_Text += static_cast<char>(c);
+        break;
+      case '\b':
+        m_Text += 'b';
+        break;
+      case '\t':
+        m_Text += 't';
+        break;
+      case '\n':
+        m_Text += 'n';
+        break;
+      case '\f':
+        m_Text += 'f';
+        break;
+      case '\r':
+        m_Text += 'r';
+        break;
+      default:
+        m_Text += "u00";
+        m_Text += c_Hex[c >> 4];
+        m_Text += c_Hex[c & 0xF];
+    }
+  }
+  m_Text += text.substr(plain);
 }
 
 void ForEachIn(const Json& json, std::string_view name, const std::function<void(const Json& item)>& each) {

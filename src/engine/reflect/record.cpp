@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 
 #include "engine/base/error.h"
@@ -187,13 +188,22 @@ class Reader {
 
 Json Write(const TypeInfo& type, void* value);
 
-/// With the digits that the number's own type needs: 0.1f is 0.1, not 0.10000000149.
+/// With the digits that the number's own type needs: 0.1f is 0.1, not 0.10000000149. A double's
+/// shortest digits read back as itself.
+double Widened(std::floating_point auto number) {
+  if constexpr (std::is_same_v<decltype(number), double>) {
+    return number;
+  } else {
+    std::array<char, 32> digits{};
+    double widened = 0;
+    std::from_chars(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr, widened);
+    return widened;
+  }
+}
+
 Json WriteReal(std::floating_point auto number) {
   if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-  std::array<char, 32> digits{};
-  double widened = 0;
-  std::from_chars(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr, widened);
-  return widened;
+  return Widened(number);
 }
 
 Json WriteMembers(Instance instance) {
@@ -261,6 +271,111 @@ Json Write(const TypeInfo& type, void* value) {
   }
 }
 
+/// Writes the text as it walks the values: what printing the tree that Write builds gives, byte for
+/// byte, with no tree in between.
+class TextWriter {
+ public:
+  explicit TextWriter(bool indented) : m_Out(indented) {}
+
+  std::string Take() { return m_Out.Take(); }
+
+  void Write(const TypeInfo& type, void* value) {
+    switch (type.kind) {
+      case Kind::Bool:
+        return m_Out.Bool(Cast<bool>(value));
+      case Kind::Signed:
+      case Kind::Enum:
+        return m_Out.Integer(type.LoadInteger(value));
+      case Kind::Unsigned:
+        return m_Out.Unsigned(static_cast<uint64_t>(type.LoadInteger(value)));
+      case Kind::Float:
+        return WriteNumber(Cast<float>(value));
+      case Kind::Double:
+        return WriteNumber(Cast<double>(value));
+      case Kind::Text:
+        return m_Out.Text(Cast<std::string>(value));
+      case Kind::Json:
+        return m_Out.Value(Cast<Json>(value));
+      case Kind::Optional:
+        return type.list->size(value) > 0 ? Write(*type.element, type.list->at(value, 0)) : m_Out.Null();
+      case Kind::List:
+        return WriteList(type, value);
+      case Kind::Map:
+        return WriteMap(type, value);
+      case Kind::Record:
+        return WriteMembers({&type.classInfo(), value});
+      case Kind::Shared: {
+        const std::shared_ptr<void> record = type.shared->get(value).pointer;
+        return record ? WriteMembers({&type.classInfo(), record.get()}) : m_Out.Null();
+      }
+      case Kind::Handle:
+      case Kind::Ref:
+        return m_Out.Null();
+      default:
+        throw Error("a {0} cannot be stored", type.cppName);
+    }
+  }
+
+ private:
+  void WriteNumber(std::floating_point auto number) {
+    if (std::isinf(number)) return m_Out.Text(number > 0 ? "Infinity" : "-Infinity");
+    m_Out.Real(Widened(number));
+  }
+
+  void WriteMembers(Instance instance) {
+    m_Out.BeginObject();
+    for (const Member* member : instance.type->stored) {
+      if (member->isField) {
+        WriteMember(*member, member->AddressIn(instance));
+      } else {
+        member->Read(instance, [&](const void* value) { WriteMember(*member, const_cast<void*>(value)); });
+      }
+    }
+    m_Out.EndObject();
+  }
+
+  void WriteMember(const Member& member, void* value) {
+    const TypeInfo& type = member.type();
+    if (type.kind == Kind::Optional && type.list->size(value) == 0) return;
+    m_Out.Key(member.name);
+    Write(type, value);
+  }
+
+  void WriteList(const TypeInfo& type, void* list) {
+    m_Out.BeginList();
+    for (size_t i = 0; i < type.list->size(list); ++i) Write(*type.element, type.list->at(list, i));
+    m_Out.EndList();
+  }
+
+  // Keys other than texts, whole numbers and truth values are rare, and could name two entries
+  // alike: they take the tree, which keeps one of each name.
+  void WriteMap(const TypeInfo& type, void* map) {
+    const Kind key = type.key->kind;
+    if (key != Kind::Text && key != Kind::Signed && key != Kind::Unsigned && key != Kind::Enum &&
+        key != Kind::Bool)
+      return m_Out.Value(waystone::WriteMap(type, map));
+    m_Out.BeginObject();
+    type.map->forEach(map, [&](const void* name, void* value) {
+      WriteKey(*type.key, name);
+      Write(*type.element, value);
+    });
+    m_Out.EndObject();
+  }
+
+  void WriteKey(const TypeInfo& type, const void* name) {
+    if (type.kind == Kind::Text) return m_Out.Key(Cast<std::string>(name));
+    if (type.kind == Kind::Bool) return m_Out.Key(Cast<bool>(name) ? "true" : "false");
+    const int64_t number = type.LoadInteger(name);
+    std::array<char, 24> digits{};
+    const char* end = type.kind == Kind::Unsigned
+                          ? std::to_chars(digits.begin(), digits.end(), static_cast<uint64_t>(number)).ptr
+                          : std::to_chars(digits.begin(), digits.end(), number).ptr;
+    m_Out.Key({digits.data(), end});
+  }
+
+  JsonWriter m_Out;
+};
+
 }  // namespace
 
 void ReadRecord(const Json& json, TypedValue value, const RecordOptions& options) {
@@ -281,7 +396,10 @@ Json WriteRecord(TypedValue value) {
 }
 
 std::string WriteRecordText(TypedValue value, bool indented) {
-  return PrintJson(WriteRecord(value), indented);
+  Registry::Instance();
+  TextWriter writer(indented);
+  writer.Write(*value.type, value.address);
+  return writer.Take();
 }
 
 }  // namespace waystone

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/error.h"
 
 namespace waystone {
@@ -29,6 +32,67 @@ TEST(ParseJson, RefusesTextAfterTheValueAndNamesItsPlace) {
   for (const auto& [text, message] : cases)
     EXPECT_THAT(ErrorOf([&] { ParseJson(text); }), testing::HasSubstr(message));
   EXPECT_EQ(ParseJson(" {\"nodes\": []}\n\t "), Json::parse(R"({"nodes": []})"));
+}
+
+/// Gives the writer the value piece by piece, as a caller that walks its own data would.
+void WriteByPieces(JsonWriter& out, const Json& json) {
+  switch (json.type()) {
+    case Json::value_t::object:
+      out.BeginObject();
+      for (const auto& [key, value] : json.items()) {
+        out.Key(key);
+        WriteByPieces(out, value);
+      }
+      return out.EndObject();
+    case Json::value_t::array:
+      out.BeginList();
+      for (const Json& item : json) WriteByPieces(out, item);
+      return out.EndList();
+    case Json::value_t::string:
+      return out.Text(json.get_ref<const std::string&>());
+    case Json::value_t::boolean:
+      return out.Bool(json.get<bool>());
+    case Json::value_t::number_integer:
+      return out.Integer(json.get<int64_t>());
+    case Json::value_t::number_unsigned:
+      return out.Unsigned(json.get<uint64_t>());
+    case Json::value_t::number_float:
+      return out.Real(json.get<double>());
+    default:
+      return out.Null();
+  }
+}
+
+TEST(JsonWriter, WritesWhatPrintJsonPrintsForTheSameValue) {
+  using namespace std::string_literals;
+  const double c_Infinity = std::numeric_limits<double>::infinity();
+  const Json cases[] = {
+      Json::object(),
+      Json::array(),
+      nullptr,
+      "",
+      Json::parse(R"({"a": {}, "b": [], "c": [[], {}, [{}]], "d": {"e": {"f": [1, [2, [3]]]}}})"),
+      {1, -1, 0, std::numeric_limits<int64_t>::min(), std::numeric_limits<uint64_t>::max()},
+      {0.0, -0.0, 1.0, 0.1, 1e15, 1e16, 1e-4, 1e-5, 123456.789, -2.5e-300, 1.7976931348623157e308, c_Infinity,
+       -c_Infinity, std::nan("")},
+      {"quote \" back \\ slash /", "\b\f\n\r\t\x01\x1f\x7f", "ünïcödé 文字 😀", "bad \xff\xfe end",
+       "cut \xe6\x96", "over\xc0\xaflong", "surrogate \xed\xa0\x80", "nul \0 inside"s},
+      Json::parse(R"({"ke\"y": true, "": false, "文": null, "list": [{"x": 1, "y": [true, "t"]}]})"),
+      {{"bad key \xff", 1}},
+  };
+  for (const Json& json : cases) {
+    for (const bool indented : {false, true}) {
+      JsonWriter pieces(indented), whole(indented);
+      WriteByPieces(pieces, json);
+      EXPECT_EQ(pieces.text(), PrintJson(json, indented)) << PrintJson(json);
+      // A whole value inside an open list takes that list's indent.
+      whole.BeginList();
+      whole.Value(json);
+      whole.Integer(2);
+      whole.EndList();
+      EXPECT_EQ(whole.text(), PrintJson(Json::array({json, 2}), indented)) << PrintJson(json);
+    }
+  }
 }
 
 TEST(ForEachIn, ReadsEveryItemAndNamesTheOneThatFails) {
