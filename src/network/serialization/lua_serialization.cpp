@@ -5,6 +5,7 @@
 #include <ctime>
 #include <limits>
 #include <random>
+#include <span>
 
 #include "core/logging/xlogger.h"
 #include "engine/objects/time.h"
@@ -34,6 +35,20 @@ uint8_t DrawMask() {
 }
 
 void Append(ByteStream& to, const ByteStream& from) { to.WriteBytes(from, 0, from.writepos()); }
+
+/// XORs what follows the masks with them in turn, a whole turn a step.
+void Mask(std::span<uint8_t> masked) {
+  static_assert(c_MaskCount == 3);
+  const uint8_t first = masked[0], second = masked[1], third = masked[2];
+  size_t i = c_MaskCount;
+  for (; i + c_MaskCount <= masked.size(); i += c_MaskCount) {
+    masked[i] ^= first;
+    masked[i + 1] ^= second;
+    masked[i + 2] ^= third;
+  }
+  if (i < masked.size()) masked[i++] ^= first;
+  if (i < masked.size()) masked[i] ^= second;
+}
 
 }  // namespace
 
@@ -89,10 +104,7 @@ void LuaSerialization::Send(std::string_view interface, std::string_view operati
   const std::span<uint8_t> bytes = frame.storage();
   const int32_t maskedLength = frameLength - masksAt;
   std::memcpy(bytes.data() + lengthAt, &maskedLength, sizeof maskedLength);
-  const uint8_t* masks = bytes.data() + masksAt;
-  for (int i = masksAt + c_MaskCount, mask = 0; i < frameLength;
-       ++i, mask = mask == c_MaskCount - 1 ? 0 : mask + 1)
-    bytes[i] ^= masks[mask];
+  Mask(bytes.subspan(masksAt, frameLength - masksAt));
 
   const int sendId = s_MessageSendId;
   Send(frame);
