@@ -122,10 +122,17 @@ void ByteStream::WriteSize(int size) {
   if (size >= c_LongSizeMarker) WriteInt32(size);
 }
 
+// A short text and its size take one step.
 void ByteStream::WriteString(std::string_view text) {
   const int size = Saturate(text.size());
-  WriteSize(size);
-  std::ranges::copy(text, Produce(size));
+  if (size >= c_LongSizeMarker) {
+    WriteSize(size);
+    std::ranges::copy(text, Produce(size));
+    return;
+  }
+  uint8_t* at = Produce(1 + size);
+  *at = static_cast<uint8_t>(size);
+  std::ranges::copy(text, at + 1);
 }
 
 void ByteStream::WriteBytes(const Bytes& bytes, int offset, int size) {

@@ -95,6 +95,10 @@ class ByteStream {
   void WriteSize(int size);
   void WriteString(std::string_view text);
   void WriteBytes(const Bytes& bytes, int offset, int size);
+  /// Bytes that lie outside this stream.
+  void WriteBytes(std::span<const uint8_t> bytes) {
+    if (!bytes.empty()) std::memcpy(Produce(Saturate(bytes.size())), bytes.data(), bytes.size());
+  }
   /// From the other stream's storage; its positions play no part.
   void WriteBytes(const ByteStream& stream, int offset, int size) {
     WriteBytes(stream.buffer(), offset, size);

@@ -1,6 +1,7 @@
 #include "network/serialization/lua_serialization.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -63,14 +64,15 @@ void LuaSerialization::MakeMessageBodyHead(std::string_view interface, std::stri
   WriteHead(s_MakeBodyHeadStream, interface, operation);
 }
 
+// The fixed fields go in two pieces: a tag, the send id and a tag; then 32 bits and a tag, all 0.
 void LuaSerialization::WriteHead(ByteStream& to, std::string_view interface, std::string_view operation) {
-  to.WriteUint8(0);
-  to.WriteInt32(messageSendId());
-  to.WriteUint8(1);
+  std::array<uint8_t, 6> opening{0, 0, 0, 0, 0, 1};
+  const int32_t sendId = messageSendId();
+  std::memcpy(opening.data() + 1, &sendId, sizeof sendId);
+  to.WriteBytes(opening);
   to.WriteString(interface);
   to.WriteString(operation);
-  to.WriteInt32(0);
-  to.WriteUint8(0);
+  to.WriteBytes(std::array<uint8_t, 5>{});
 }
 
 // The frame is written in one place: its tag and length, the masks, then the body, which is a head
@@ -94,7 +96,9 @@ void LuaSerialization::Send(std::string_view interface, std::string_view operati
   const int lengthAt = frame.writepos();
   frame.WriteInt32(0);
   const int masksAt = frame.writepos();
-  for (int i = 0; i < c_MaskCount; ++i) frame.WriteUint8(DrawMask());
+  std::array<uint8_t, c_MaskCount> masks;
+  for (uint8_t& mask : masks) mask = DrawMask();
+  frame.WriteBytes(masks);
   frame.WriteSize(bodySize);
   Append(frame, s_MakeBodyHeadStream);
   WriteHead(frame, interface, operation);
