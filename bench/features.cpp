@@ -20,6 +20,8 @@ constexpr int c_Bends = 100;
 constexpr int c_Drifters = 100;
 constexpr int c_DriftFrames = 50;  // rounds at least
 constexpr float c_ItemSize = 24;
+/// Further apart than float rounding of the same sums in another order puts them.
+constexpr float c_SamePlace = 1e-3f;
 
 // The rod: rings of vertices up a rod of seven units, and a joint each unit.
 FishRod& MakeRod() {
@@ -77,6 +79,8 @@ class PlainRod {
       m_Out[i].position = vertical ? m_Rest[i] : BendPoint(m_Rest[i]);
     bench::Keep(m_Out);
   }
+
+  const std::vector<Vertex>& bent() const { return m_Out; }
 
  private:
   void BendJoints() {
@@ -182,6 +186,12 @@ void PlainFrame(std::vector<PlainDrifter>& items) {
     } else if (item.position.x <= -1000) {
       item.direction.x = -item.direction.x;
       item.position.x = -1000;
+    } else if (item.position.y >= 1000) {
+      item.direction.y = -item.direction.y;
+      item.position.y = 1000;
+    } else if (item.position.y <= -1000) {
+      item.direction.y = -item.direction.y;
+      item.position.y = -1000;
     }
   }
   for (size_t i = 0; i < items.size(); ++i) {
@@ -214,6 +224,14 @@ BENCHMARK(features) {
         for (int i = 0; i < c_Bends; ++i) plain.Bend();
       },
       1.5);
+  const std::vector<Vector3> bent = rod.m_Mesh->vertices();
+  if (bent.size() != plain.bent().size())
+    throw Error("the rod has {0} vertices, the reference {1}", bent.size(), plain.bent().size());
+  int misplaced = 0;
+  for (size_t i = 0; i < bent.size(); ++i)
+    misplaced += !(Distance(bent[i], plain.bent()[i].position) <= c_SamePlace);
+  bench::ReportLimit("features: rod vertices the reference bent elsewhere than ours", misplaced, "vertices",
+                     0);
   bench::ExpectNoAllocation("features: a rod bend", [&] { rod.Bend(); });
 
   const std::vector<BattlegroundItemRenderer*> drifters = MakeDrifters();
@@ -231,6 +249,13 @@ BENCHMARK(features) {
   frames.minimum = c_DriftFrames;
   bench::Compare(
       "features: 100 colliding drifters, a frame", 1, frame, [&] { PlainFrame(plainItems); }, 1.5, frames);
+  // Both sides have run as many frames.
+  int strayed = 0;
+  for (size_t i = 0; i < drifters.size(); ++i) {
+    const Vector2 position = drifters[i]->transform().localPosition().xy();
+    strayed += !(Distance(position, plainItems[i].position) <= c_SamePlace * c_ItemSize);
+  }
+  bench::ReportLimit("features: drifters the reference moved elsewhere than ours", strayed, "drifters", 0);
   bench::ExpectNoAllocation("features: a drifting frame", frame);
 
   SceneObject::Create("Gauge").AddComponent<DrawCirclePath>();
