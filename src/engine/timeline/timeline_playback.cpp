@@ -49,7 +49,8 @@ void TimelinePlayback::BuildTrack(const Ref<TrackAsset>& track, SceneObject& own
   TrackSlot slot{track, track->bindingType(), {}, mixer, mixer.m_Node->behaviour.get(), m_Clips.size()};
   // A clip that made no playable has nothing to do in a frame, and its input keeps the weight 0.
   for (int i = 0; i < count; ++i) {
-    if (ClipSlot clip = BuildClip(track, mixer, i, owner); clip.node) m_Clips.push_back(std::move(clip));
+    if (ClipSlot clip = BuildClip(track, mixer, i, owner); clip.playable.m_Node)
+      m_Clips.push_back(std::move(clip));
   }
   slot.clipCount = m_Clips.size() - slot.firstClip;
   m_Tracks.push_back(std::move(slot));
@@ -65,8 +66,6 @@ TimelinePlayback::ClipSlot TimelinePlayback::BuildClip(const Ref<TrackAsset>& tr
   if (playable.IsNull()) return slot;
   m_Graph->Connect(playable, mixer, input, 0);
   playable.m_Node->duration = clip.duration;
-  slot.node = playable.m_Node;
-  slot.behaviour = playable.m_Node->behaviour.get();
   slot.playable = playable;
   return slot;
 }
@@ -108,7 +107,7 @@ void TimelinePlayback::Resume() {
   const ClipSlot* const clips = m_Clips.data() + track.firstClip;
   const ClipSlot* const end = clips + track.clipCount;
   for (const ClipSlot* slot = clips; slot != end; ++slot) {
-    PlayableNode* const node = slot->node;
+    PlayableNode* const node = slot->playable.m_Node;
     const ClipTiming& clip = slot->timing;
     const double local = time - clip.start;
     const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
@@ -119,7 +118,7 @@ void TimelinePlayback::Resume() {
     node->time = std::min(std::max(local, 0.0), clip.duration);  // a script may make the duration negative
     if (node->state != info.effectivePlayState)
       m_Graph->SetState(slot->playable.m_Index, info.effectivePlayState, info);
-    if (within) Guarded([&] { slot->behaviour->ProcessFrame(slot->playable, info, binding); });
+    if (within) Guarded([&] { node->behaviour->ProcessFrame(slot->playable, info, binding); });
   }
 }
 

@@ -45,9 +45,8 @@ class TimelinePlayback {
     /// A clip that does not blend has no eases here, which weighs it 1 all through.
     ClipTiming timing;
     float* weight = nullptr;
-    /// Its node keeps the behaviour, which is never swapped.
-    PlayableNode* node = nullptr;
-    PlayableBehaviour* behaviour = nullptr;
+    /// Its node keeps the behaviour, which is never swapped; the frame reads both through it rather
+    /// than from copies here, which keeps a slot small.
     Playable playable;
   };
   struct TrackSlot {
