@@ -27,11 +27,16 @@ bool IsRegionalIndicator(char32_t code) {
   return code >= c_FirstRegionalIndicator && code <= c_LastRegionalIndicator;
 }
 
+/// Only the sprite's stand-in can hold one, so the code is read first: a handle's test finds its object.
+bool IsSprite(const StyledCharacter& character) {
+  return character.code == StyledCharacter::c_Sprite && character.sprite;
+}
+
 /// What the line-break library is given for a character. Its tables have no pairs for regional
 /// indicators, and it stops on them; one breaks as an ideograph, and the two halves of a flag are
 /// glued after the library has run.
 utf32_t BreakingCode(const StyledCharacter& character) {
-  if (character.sprite || IsRegionalIndicator(character.code)) return c_Ideograph;
+  if (IsRegionalIndicator(character.code) || IsSprite(character)) return c_Ideograph;
   if (character.code == c_LibraryEnd) return c_Noncharacter;
   return character.code;
 }
@@ -67,7 +72,7 @@ Glyph ShapeSprite(const Sprite& sprite, float height) {
 
 // The heights are always the main font's, so that a character from another does not move its line.
 Glyph Shape(const StyledCharacter& character, const TextLayout::Fonts& fonts) {
-  if (character.sprite) return ShapeSprite(*character.sprite, character.size);
+  if (IsSprite(character)) return ShapeSprite(*character.sprite, character.size);
   Glyph glyph{.ascent = fonts.main.ascent() * character.size,
               .descent = fonts.main.descent() * character.size};
   if (HasNoWidth(character.code)) return glyph;
@@ -106,10 +111,10 @@ void TextLayout::GlueFlags(std::span<char> breaks) const {
   bool opensPair = false;
   for (size_t i = 0; i < breaks.size(); ++i) {
     const StyledCharacter& character = m_Text.characters[i];
-    const bool isIndicator = !character.sprite && IsRegionalIndicator(character.code);
-    opensPair = isIndicator && !opensPair;
+    // A sprite's stand-in is no indicator.
+    opensPair = IsRegionalIndicator(character.code) && !opensPair;
     if (opensPair && i + 1 < breaks.size() && breaks[i] == LINEBREAK_ALLOWBREAK &&
-        !m_Text.characters[i + 1].sprite && IsRegionalIndicator(m_Text.characters[i + 1].code)) {
+        IsRegionalIndicator(m_Text.characters[i + 1].code)) {
       breaks[i] = LINEBREAK_NOBREAK;
     }
   }
