@@ -210,6 +210,7 @@ Measured Compare(std::string_view name, int64_t operations, const Work& ours, co
   };
   for (double spent = 0; s_Brief ? oursSeconds.empty()
                                  : std::ssize(oursSeconds) < rounds.minimum || spent < c_SecondsForRounds;) {
+    if (rounds.beforeRound) rounds.beforeRound();
     oursSeconds.push_back(timed(ours, rounds.prepareOurs));
     referenceSeconds.push_back(timed(reference, rounds.prepareReference));
     spent += oursSeconds.back() + referenceSeconds.back();
