@@ -8,12 +8,15 @@
 #include "engine/render/textures/render_texture.h"
 #include "tests/support/harness.h"
 
-// 100 characters of four skinned parts on one skeleton of 60 bones, each cross-fading between two
-// clips. The reference samples the same keys and composes the same matrices into flat arrays.
+// 100 characters, and 1,000, of four skinned parts on one skeleton of 60 bones, each cross-fading
+// between two clips. The reference samples the same keys, blends them with the same weights and
+// composes the same matrices into flat arrays; after the timing, the bones' matrices of both must agree.
 namespace waystone {
 namespace {
 
 constexpr int c_Characters = 100;
+/// A fade that the characters begin half way through: both clips are in every pose of the run.
+constexpr float c_FadeSeconds = 120;
 constexpr int c_Bones = 60;
 constexpr int c_Parts = 4;
 constexpr int c_Keys = 31;
@@ -81,16 +84,20 @@ Ref<Mesh> MakePart() {
   return mesh;
 }
 
+float RunOffsetOf(int index) { return static_cast<float>(index % 7) / 10; }
+
 struct Character {
+  SceneObject* root;
   Animator* animator;
   std::vector<Transform*> bones;
   std::vector<SkinnedMeshRenderer*> parts;
 };
 
-Character MakeCharacter(int index, const Ref<AnimatorController>& controller, const Ref<Mesh>& mesh) {
+Character MakeCharacter(int index, int count, const Ref<AnimatorController>& controller,
+                        const Ref<Mesh>& mesh) {
   SceneObject& root = SceneObject::Create(Format("character{0}", index));
   root.transform().set_position({static_cast<float>(index % 10), 0, static_cast<float>(index / 10)});
-  Character character;
+  Character character{.root = &root};
   for (int bone = 0; bone < c_Bones; ++bone) {
     Transform& node = SceneObject::Create(Format("b{0}", bone)).transform();
     node.SetParent(ParentOf(bone) < 0 ? &root.transform() : character.bones[ParentOf(bone)], false);
@@ -110,22 +117,26 @@ Character MakeCharacter(int index, const Ref<AnimatorController>& controller, co
   }
   character.animator = &root.AddComponent<Animator>();
   character.animator->set_runtimeAnimatorController(controller);
-  // A fade that lasts the whole run keeps both clips in every pose.
-  character.animator->Play("walk", 0, static_cast<float>(index) / c_Characters);
-  character.animator->CrossFadeInFixedTime(AnimatorHash("run"), 1e6f, 0, static_cast<float>(index % 7) / 10);
+  character.animator->Play("walk", 0, static_cast<float>(index) / static_cast<float>(count));
+  character.animator->CrossFadeInFixedTime(AnimatorHash("run"), c_FadeSeconds, 0, RunOffsetOf(index));
+  character.animator->Update(c_FadeSeconds / 2);
   return character;
 }
 
-/// The same work by hand: keys found by binary search, blended, composed and multiplied into arrays.
+/// The same work by hand: keys found by binary search, blended by the fade's weight as it grows,
+/// composed and multiplied into arrays.
 class FlatLoop {
  public:
   FlatLoop(const AnimationClip& walk, const AnimationClip& run, const std::vector<Character>& characters,
            const Mesh& mesh)
       : m_Walk(walk), m_Run(run), m_Bindposes(mesh.bindposes()) {
-    for (const Character& character : characters) {
+    for (size_t index = 0; index < characters.size(); ++index) {
+      const Character& character = characters[index];
       const AnimatorStateInfo now = character.animator->GetCurrentAnimatorStateInfo(0),
                               next = character.animator->GetNextAnimatorStateInfo(0);
       m_Times.push_back({now.normalizedTime * c_ClipLength, next.normalizedTime * c_ClipLength});
+      // Both clips advance as the fade does, from the same start.
+      m_Faded.push_back(next.normalizedTime * c_ClipLength - RunOffsetOf(static_cast<int>(index)));
       m_ToObject.push_back(character.parts[0]->transform().worldToLocalMatrix());
       m_RootWorld.push_back(character.bones[0]->parent()->localToWorldMatrix());
     }
@@ -139,9 +150,16 @@ class FlatLoop {
       auto& [walkTime, runTime] = m_Times[character];
       walkTime += c_Step;
       runTime += c_Step;
-      Pose(character, Wrap(walkTime), Wrap(runTime), 0.5f);
+      m_Faded[character] += c_Step;
+      const float share = std::clamp(m_Faded[character] / c_FadeSeconds, 0.0f, 1.0f);
+      Pose(character, Wrap(walkTime), Wrap(runTime), share);
       Compose(character);
     }
+  }
+
+  /// Bone `bone` of part `part` of character `character` as the device gets it.
+  const Matrix4x4& Skin(size_t character, size_t part, size_t bone) const {
+    return m_Skin[(character * c_Parts + part) * c_Bones + bone];
   }
 
  private:
@@ -203,11 +221,66 @@ class FlatLoop {
   const AnimationClip& m_Run;
   std::vector<Matrix4x4> m_Bindposes;
   std::vector<std::pair<float, float>> m_Times;
+  /// Seconds into the fade.
+  std::vector<float> m_Faded;
   std::vector<Matrix4x4> m_ToObject;
   std::vector<Matrix4x4> m_RootWorld;
   std::vector<Bone> m_Local;
   std::vector<Matrix4x4> m_World;
   std::vector<Matrix4x4> m_Skin;
+};
+
+/// The characters of one count, the reference over them, and the bones that the two placed apart.
+struct Crowd {
+  std::vector<Character> characters;
+  std::unique_ptr<FlatLoop> flat;
+
+  Crowd(int count, const Ref<AnimatorController>& controller, const Ref<Mesh>& mesh,
+        const AnimationClip& walk, const AnimationClip& run) {
+    for (int index = 0; index < count; ++index)
+      characters.push_back(MakeCharacter(index, count, controller, mesh));
+    test::RunFrames(2);
+    if (Graphics::drawCalls() != count * c_Parts) throw Error("{0} parts were drawn", Graphics::drawCalls());
+    for (const Character& character : characters) {
+      if (!character.animator->IsInTransition(0)) throw Error("a character does not blend");
+    }
+    flat = std::make_unique<FlatLoop>(walk, run, characters, *mesh);
+  }
+  Crowd(const Crowd&) = delete;
+  ~Crowd() {
+    for (const Character& character : characters) character.root->DestroyImmediate();
+  }
+
+  /// The animation phase, and the bones' matrices that the device gets.
+  void Phase() const {
+    Animator::UpdateAll();
+    for (const Character& character : characters) {
+      for (SkinnedMeshRenderer* part : character.parts) part->UpdateBoneMatrices();
+    }
+  }
+
+  /// Bones of parts whose matrices the reference made otherwise than ours, after as many steps.
+  int Differing() const {
+    int differing = 0;
+    for (size_t character = 0; character < characters.size(); ++character) {
+      for (size_t part = 0; part < c_Parts; ++part) {
+        const std::vector<Matrix4x4> ours = characters[character].parts[part]->boneMatrices();
+        for (size_t bone = 0; bone < c_Bones; ++bone) {
+          const Matrix4x4& theirs = flat->Skin(character, part, bone);
+          float most = 0;
+          for (size_t column = 0; column < 4; ++column) {
+            const Vector4 apart = ours[bone].columns[column] - theirs.columns[column];
+            most =
+                std::max({most, std::abs(apart.x), std::abs(apart.y), std::abs(apart.z), std::abs(apart.w)});
+          }
+          differing += most > c_Tolerance ? 1 : 0;
+        }
+      }
+    }
+    return differing;
+  }
+
+  static constexpr float c_Tolerance = 1e-3f;
 };
 
 }  // namespace
@@ -218,31 +291,32 @@ BENCHMARK(animation) {
   controller->states = {{.name = "walk", .nameHash = AnimatorHash("walk"), .motion = walk},
                         {.name = "run", .nameHash = AnimatorHash("run"), .motion = run}};
   const Ref<Mesh> mesh = MakePart();
-  std::vector<Character> characters;
-  for (int index = 0; index < c_Characters; ++index)
-    characters.push_back(MakeCharacter(index, controller, mesh));
-
   auto& camera = SceneObject::Create("camera").AddComponent<Camera>();
   camera.transform().set_position({4.5f, 2, -12});
   camera.targetTexture = MakeAsset<RenderTexture>(64, 64, 24);
-  test::RunFrames(2);
-  if (Graphics::drawCalls() != c_Characters * c_Parts)
-    throw Error("{0} parts were drawn", Graphics::drawCalls());
-  for (const Character& character : characters) {
-    if (!character.animator->IsInTransition(0)) throw Error("a character does not blend");
-  }
 
-  // The animation phase, and the bones' matrices that the device gets.
-  const auto phase = [&] {
-    Animator::UpdateAll();
-    for (const Character& character : characters) {
-      for (SkinnedMeshRenderer* part : character.parts) part->UpdateBoneMatrices();
-    }
-  };
-  FlatLoop flat(*walk, *run, characters, *mesh);
-  bench::Compare(
-      "animation: 100 characters, 4 parts on 60 bones, blending", c_Characters, phase, [&] { flat.Run(); },
+  // The poses are compared at each count once its timing is done.
+  std::vector<std::pair<int, int>> differing;
+  std::shared_ptr<Crowd> last;
+  bench::CompareAtCounts(
+      "animation: characters of 4 parts on 60 bones, blending", c_Characters,
+      [&](int count) {
+        if (last) differing.emplace_back(static_cast<int>(last->characters.size()), last->Differing());
+        last.reset();
+        auto crowd = std::make_shared<Crowd>(count, controller, mesh, *walk, *run);
+        last = crowd;
+        return bench::AtCount{.ours = [crowd] { crowd->Phase(); },
+                              .reference = [crowd] { crowd->flat->Run(); },
+                              .items = count};
+      },
       1.3);
+  differing.emplace_back(static_cast<int>(last->characters.size()), last->Differing());
+  for (const auto& [count, bones] : differing)
+    bench::ReportLimit(Format("animation: bones the reference placed elsewhere, {0} characters", count),
+                       bones, "bones", 0);
+  last.reset();
+
+  const Crowd crowd(c_Characters, controller, mesh, *walk, *run);
   bench::ExpectNoAllocation("animation: steady frame, skinned on the device", [] { test::RunFrames(); });
 }
 
