@@ -166,6 +166,12 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
 }
 
 void AnimationPose::Apply() {
+  // The transforms lie apart on the heap, and the first write walks those below it: ask for all
+  // of them before, so that their loads overlap.
+  for (const Target& target : m_Targets) {
+    if (!target.isTouched || target.kind > TrackTarget::LocalEulerAngles) continue;
+    if (const Object* object = target.object.Get()) static_cast<const Transform*>(object)->Prefetch();
+  }
   for (Target& target : m_Targets) {
     if (!std::exchange(target.isTouched, false)) continue;
     if (Object* object = target.object.Get()) Write(target, *object);

@@ -138,6 +138,7 @@ void SceneObject::Install(Component& component) {
 void SceneObject::Attach(Component& component) {
   component.m_Owner = this;
   m_Components.push_back(&component);
+  if (m_Transform) m_Transform->m_MayBeWatched = true;
 }
 
 void SceneObject::SetActive(bool active) {

@@ -120,10 +120,13 @@ Quaternion Transform::ComputeRotation() const {
 void Transform::MarkStale() {
   const uint8_t was = std::exchange(m_Stale, c_StaleAll);
   if (was == c_StaleAll) return;
-  if ((was & c_StalePose) != c_StalePose) {
+  if ((was & c_StalePose) != c_StalePose && m_MayBeWatched) {
+    bool watched = false;
     for (Component* component : sceneObject().components()) {
       if (component->m_WatchesTransform && component->m_Awake) component->OnTransformChanged();
+      watched |= component->m_WatchesTransform;
     }
+    m_MayBeWatched = watched;
   }
   for (Transform* child : m_Children) child->MarkStale();
 }

@@ -19,6 +19,13 @@ enum class Space { World, Self };
 /// A position, rotation or scale that is not finite is an error.
 class Transform : public Component {
  public:
+  /// Starts loading the transform from memory without waiting for it: a walk over many that lie
+  /// apart asks for the next ones first, and their loads then overlap instead of queueing.
+  void Prefetch() const {
+    const char* const at = reinterpret_cast<const char*>(this);
+    constexpr size_t c_Line = 64;
+    for (size_t offset = 0; offset < sizeof(Transform); offset += c_Line) __builtin_prefetch(at + offset);
+  }
   Vector3 localPosition() const { return m_LocalPosition; }
   void set_localPosition(Vector3 position);
   Quaternion localRotation() const { return m_LocalRotation; }
@@ -153,6 +160,9 @@ class Transform : public Component {
   mutable uint8_t m_Stale = c_StaleAll;
   bool m_IsRect = false;
   bool m_ChildrenInAnyOrder = false;
+  /// Whether a component of its object may still want OnTransformChanged: a move then asks them.
+  /// Once none does, a move touches nothing of the object but the transform.
+  bool m_MayBeWatched = true;
   // In the room the marks leave before the children: a transform is no bigger for it.
   uint32_t m_SubtreeVersion = NextSubtreeVersion();
   /// Where it was put among its siblings: a guess that is checked before it is used.

@@ -54,6 +54,27 @@ TEST(Transform, AWatcherHearsOfAMoveOnceForEachTimeItsPoseWasRead) {
   EXPECT_EQ(watcher.changes, 3);
 }
 
+// Moves of an object that nothing watches skip its components; one added later hears of them again,
+// on the object itself and below it.
+TEST(Transform, AWatcherAddedAfterUnwatchedMovesHearsTheNext) {
+  Transform& parent = SceneObject::Create("parent").transform();
+  Transform& child = SceneObject::Create("child", &parent).transform();
+  for (int move = 1; move <= 3; ++move) {
+    (void)child.localToWorldMatrix();
+    parent.set_localPosition({static_cast<float>(move), 0, 0});
+  }
+  Watcher& own = parent.sceneObject().AddComponent<Watcher>();
+  Watcher& below = child.sceneObject().AddComponent<Watcher>();
+  (void)child.localToWorldMatrix();
+  parent.set_localPosition({5, 0, 0});
+  EXPECT_EQ(own.changes, 1);
+  EXPECT_EQ(below.changes, 1);
+  (void)child.localToWorldMatrix();
+  parent.set_localPosition({6, 0, 0});
+  EXPECT_EQ(own.changes, 2);
+  EXPECT_EQ(below.changes, 2);
+}
+
 // A write to a child reads only the parent's world-to-local matrix: the parent's pose stays unread,
 // and the next move of the parent is no news to its watchers, though the child still follows it.
 TEST(Transform, AWriteToAChildIsNoNewsToTheWatchersOfItsParent) {

@@ -140,6 +140,10 @@ void SkinnedMeshRenderer::UpdateBoneMatrices() {
     m_WorldToObject = toWorld.inverse();
   }
   const size_t bound = std::min(bindposes.size(), bones.size());
+  // The bones lie apart on the heap: their loads overlap when all are asked for first.
+  for (size_t i = 0; i < bound; ++i) {
+    if (const Transform* bone = bones[i].Get()) bone->Prefetch();
+  }
   for (size_t i = 0; i < bound; ++i) {
     if (const Transform* bone = bones[i].Get()) {
       palette.SetProduct(i, m_WorldToObject, bone->localToWorldMatrix(), bindposes[i]);
