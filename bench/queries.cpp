@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "bench/bench.h"
@@ -12,9 +13,9 @@
 #include "world/queries/big_world_area_utility.h"
 
 // 1,000 skill-area queries, rectangles, circles and fans in turn, from casters walking over a field of
-// 500 entities. Ours is the area utility over the manager's active entities; the reference is a plain
-// loop over a vector of the same positions and radii that makes the same shape, height and distance
-// tests into a reserved vector.
+// 500 entities, and of 5,000 on the same ground. Ours is the area utility over the manager's active
+// entities; the reference is a plain loop over a vector of the same positions and radii that makes the
+// same shape, height and distance tests into a reserved vector. An item is one entity of one query.
 namespace waystone {
 namespace {
 
@@ -28,9 +29,12 @@ struct Plain {
   int id = 0;
 };
 
-Vector3 PlaceOf(int index) {
-  return {static_cast<float>(index % 25) * 2 - 24, static_cast<float>(index % 7) - 3,
-          std::floor(static_cast<float>(index) / 25) * 2};
+/// Rows of 25 two metres apart for 500; more of them, closer, on the same ground for more.
+Vector3 PlaceOf(int index, int count) {
+  const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count) * 1.25f)));
+  const float spacing = 48.0f / static_cast<float>(columns - 1);
+  return {static_cast<float>(index % columns) * spacing - 24, static_cast<float>(index % 7) - 3,
+          static_cast<float>(index / columns) * spacing};
 }
 
 Vector3 CasterOf(int query) {
@@ -42,25 +46,25 @@ bool Band(Vector3 origin, Vector3 position, float radius) {
   return distance < 0 || distance >= BigWorldAreaUtility::minDistance;
 }
 
-}  // namespace
-
-BENCHMARK(queries) {
-  GMEntityManager::Initialize();
-  GMEntityManager::set_pauseCreate(false);
-  std::vector<Plain> plain;
-  std::vector<GMEntityManager::Entity> entities;
-  for (int i = 0; i < c_Entities; ++i) {
-    const GMEntityManager::Entity entity = GMEntityManager::CreateEntity(2);
-    const Vector3 place = PlaceOf(i);
-    entity->SetPosition(place.x, place.y, place.z);
-    entity->set_volumeRadius(static_cast<float>(i % 3) * 0.5F);
-    entities.push_back(entity);
-    plain.push_back({place, entity->volumeRadius(), entity->entityId()});
+/// The entities of one count, in the manager and in the reference's vector.
+struct Field {
+  explicit Field(int count) {
+    for (int i = 0; i < count; ++i) {
+      const GMEntityManager::Entity entity = GMEntityManager::CreateEntity(2);
+      const Vector3 place = PlaceOf(i, count);
+      entity->SetPosition(place.x, place.y, place.z);
+      entity->set_volumeRadius(static_cast<float>(i % 3) * 0.5F);
+      plain.push_back({place, entity->volumeRadius(), entity->entityId()});
+    }
+    ids.reserve(static_cast<size_t>(count));
+    test::RunFrames(2);
   }
-  test::RunFrames(2);
+  Field(const Field&) = delete;
+  ~Field() {
+    for (const Plain& entity : plain) GMEntityManager::DeleteEntity(entity.id);
+  }
 
-  int found = 0;
-  const auto ours = [&] {
+  void Ours() {
     for (int q = 0; q < c_Queries; ++q) {
       const Vector3 at = CasterOf(q);
       const auto angle = static_cast<float>(q * 7 % 360);
@@ -77,12 +81,9 @@ BENCHMARK(queries) {
       }
     }
     bench::Keep(found);
-  };
+  }
 
-  std::vector<int> ids;
-  ids.reserve(c_Entities);
-  int foundByReference = 0;
-  const auto reference = [&] {
+  void Reference() {
     for (int q = 0; q < c_Queries; ++q) {
       const Vector3 at = CasterOf(q);
       const auto angle = static_cast<float>(q * 7 % 360);
@@ -116,16 +117,49 @@ BENCHMARK(queries) {
       foundByReference += static_cast<int>(ids.size());
     }
     bench::Keep(foundByReference);
-  };
+  }
 
-  bench::Compare("queries: 1,000 area queries over 500 entities", c_Queries, ours, reference, 1.5);
-  bench::ExpectNoAllocation("queries: 1,000 area queries over 500 entities", ours);
-  // Both sides ran the same queries as often: their finds must agree.
-  found = foundByReference = 0;
-  ours();
-  reference();
-  bench::ReportLimit("queries: finds that differ from the plain loop", std::abs(found - foundByReference),
-                     "ids", 0);
+  /// Both sides run the same queries once more: their finds must agree.
+  int Differing() {
+    found = foundByReference = 0;
+    Ours();
+    Reference();
+    return std::abs(found - foundByReference);
+  }
+
+  std::vector<Plain> plain;
+  std::vector<int> ids;
+  int found = 0, foundByReference = 0;
+};
+
+}  // namespace
+
+BENCHMARK(queries) {
+  GMEntityManager::Initialize();
+  GMEntityManager::set_pauseCreate(false);
+  std::vector<std::pair<int, int>> differing;
+  std::shared_ptr<Field> last;
+  const auto compare = [&] {
+    if (last) differing.emplace_back(static_cast<int>(last->plain.size()), last->Differing());
+    last.reset();
+  };
+  bench::CompareAtCounts(
+      "queries: 1,000 area queries over entities", c_Entities,
+      [&](int count) {
+        compare();
+        auto field = std::make_shared<Field>(count);
+        last = field;
+        return bench::AtCount{.ours = [field] { field->Ours(); },
+                              .reference = [field] { field->Reference(); },
+                              .items = int64_t{c_Queries} * count};
+      },
+      1.5);
+  compare();
+  for (const auto& [count, ids] : differing)
+    bench::ReportLimit(Format("queries: finds that differ from the plain loop, {0} entities", count), ids,
+                       "ids", 0);
+  Field field(c_Entities);
+  bench::ExpectNoAllocation("queries: 1,000 area queries over 500 entities", [&] { field.Ours(); });
 }
 
 }  // namespace waystone
