@@ -1,6 +1,7 @@
 #include "bench/bench.h"
 
 #include <link.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -375,13 +376,22 @@ void* pvalloc(size_t size) {
 
 namespace {
 
-/// Streams through memory on the machine's other cores while the rows run, so that a bar is seen to
+/// The cores this process may run on: fewer than the machine's when it is pinned to some of them, and
+/// then a load on every core of the machine would crowd the rows' own core instead of sitting beside it.
+unsigned UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
+
+/// Streams through memory on the process's other cores while the rows run, so that a bar is seen to
 /// hold on a busy machine: the caches and the memory bus are shared, as on a phone that is doing
 /// other things. The threads belong to the parent process, so no row counts their time or memory.
 class Load {
  public:
   Load() {
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned cores = std::max(2u, UsableCores());
     for (unsigned core = 1; core < cores; ++core) m_Threads.emplace_back(&Load::Stream, this);
   }
   ~Load() {
@@ -410,8 +420,8 @@ class Load {
 void PrintMachine() {
   std::array<double, 3> load{};
   if (getloadavg(load.data(), 3) == 3)
-    std::printf("load average %.2f %.2f %.2f on %u cores\n", load[0], load[1], load[2],
-                std::thread::hardware_concurrency());
+    std::printf("load average %.2f %.2f %.2f on %u cores, %u of them for the benchmarks\n", load[0], load[1],
+                load[2], std::thread::hardware_concurrency(), UsableCores());
   // Before any row forks, or each child would print it again.
   std::fflush(stdout);
 }
