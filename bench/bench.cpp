@@ -212,8 +212,15 @@ Measured Compare(std::string_view name, int64_t operations, const Work& ours, co
   for (double spent = 0; s_Brief ? oursSeconds.empty()
                                  : std::ssize(oursSeconds) < rounds.minimum || spent < c_SecondsForRounds;) {
     if (rounds.beforeRound) rounds.beforeRound();
-    oursSeconds.push_back(timed(ours, rounds.prepareOurs));
-    referenceSeconds.push_back(timed(reference, rounds.prepareReference));
+    // The side that goes first changes every round, so neither always finds the caches as the other
+    // left them, nor always meets the start of a burst of load.
+    if (oursSeconds.size() % 2 == 0) {
+      oursSeconds.push_back(timed(ours, rounds.prepareOurs));
+      referenceSeconds.push_back(timed(reference, rounds.prepareReference));
+    } else {
+      referenceSeconds.push_back(timed(reference, rounds.prepareReference));
+      oursSeconds.push_back(timed(ours, rounds.prepareOurs));
+    }
     spent += oursSeconds.back() + referenceSeconds.back();
   }
   return ReportRatio(name, oursSeconds, referenceSeconds, operations, bar);

@@ -36,11 +36,12 @@ struct Rounds {
   Clock clock = Clock::Wall;
   /// Runs, untimed, before each timed call of either side: to drop what the last call made.
   Work prepare;
-  /// Runs, untimed, before each round: a call of ours and then one of the reference, which so meet
+  /// Runs, untimed, before each round: a call of each side (which goes first alternates), which so meet
   /// the same state of the world, as a frame that both sides then step.
   Work beforeRound;
-  /// At least so many rounds, and more until both sides have taken 1.5 seconds together.
-  int minimum = 3;
+  /// At least so many rounds, and more until both sides have taken 1.5 seconds together: enough that
+  /// the median and the middle half mean something when a busy machine slows a round or two.
+  int minimum = 9;
   /// Run, untimed, after `prepare` and before each timed call of that side only: for rows whose
   /// two sides share a global pass that must see only the side being timed.
   Work prepareOurs, prepareReference;
