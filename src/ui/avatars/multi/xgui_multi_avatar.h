@@ -80,7 +80,7 @@ class XGUIMultiAvatar final : public RenderTextureStage {
   void set_lightDirAngles(Vector3 value);
   Handle<SceneObject> SceneCameraObj() const { return m_SceneCameraObj; }
   Handle<Camera> SceneCamera() const { return m_SceneCamera; }
-  const std::string& sceneAssetName() const { return m_SceneAssetName; }
+  const std::string& sceneAssetName() const override { return m_SceneAssetName; }
   void set_sceneAssetName(const std::optional<std::string>& value);
   const std::optional<std::string>& avatarTimeLineName() const { return m_AvatarTimeLineName; }
   void set_avatarTimeLineName(const std::optional<std::string>& value);
@@ -177,14 +177,12 @@ class XGUIMultiAvatar final : public RenderTextureStage {
   static const Matrix4x4& s_ArtLightEnv();
   void mAwake();
   void Clear();
-  void ClearScene(bool all);
+  void ClearScene(bool all) override;
   void ForgetCameraPose();
   void RememberCameraPose();
 
   // Scene.
-  Routine LoadSceneRoutine(std::string assetName, int generation);
-  bool IsCurrentLoad(const std::string& assetName, int generation) const;
-  void InitAvatarScene(Handle<SceneObject> instance);
+  void InitAvatarScene(Handle<SceneObject> instance) override;
   void OnSceneLoadComplete();
   void TakeBounds(SceneObject& scene);
   void TakeCamera();
@@ -211,7 +209,6 @@ class XGUIMultiAvatar final : public RenderTextureStage {
   std::optional<std::string> m_AvatarTimeLineName;
   Routine m_timeLineRoutine;
   Handle<Transform> m_Transform;
-  Handle<Transform> m_SceneRoot;
   Handle<BoundsObject> m_Bounds;
   Handle<PostProcessLayer> m_PostProcessLayer;
   Handle<PostProcessVolume> m_PostProcessVolume;
@@ -228,8 +225,6 @@ class XGUIMultiAvatar final : public RenderTextureStage {
   std::map<int, Handle<XGUIPureAvatar>> m_avatarDic;
   std::string m_SceneAssetName;
   std::optional<std::string> m_CurSceneAssetName;
-  /// Counts the scene names asked for: only the newest load installs and calls back.
-  int m_SceneLoadGeneration = 0;
   std::map<std::string, Handle<SceneObject>> m_effectObj;
   ClickCallback m_OnClickAvatar;
   std::optional<RaycastHit> tempRaycastHit;

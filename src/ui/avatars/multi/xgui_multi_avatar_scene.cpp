@@ -45,40 +45,10 @@ void XGUIMultiAvatar::set_sceneAssetName(const std::optional<std::string>& value
   if (*value != m_SceneAssetName) {
     isSceneLoadComplete = false;
     m_SceneAssetName = *value;
-    StartRoutine(LoadSceneRoutine(*value, ++m_SceneLoadGeneration));
+    LoadScene(*value);
     return;
   }
   if (isSceneLoadComplete) onSceneLoadFinish();
-}
-
-bool XGUIMultiAvatar::IsCurrentLoad(const std::string& assetName, int generation) const {
-  return assetName == m_SceneAssetName && generation == m_SceneLoadGeneration;
-}
-
-Routine XGUIMultiAvatar::LoadSceneRoutine(std::string assetName, int generation) {
-  if (!IsCurrentLoad(assetName, generation)) co_return;
-  const Handle<SceneObjectPool> pool = ScenePool();
-  if (const Handle<SceneObject> pooled = pool ? pool->Get(assetName, false) : nullptr) {
-    ClearScene(false);
-    pooled->transform().SetParent(m_SceneRoot, true);
-    pooled->SetActive(true);
-    InitAvatarScene(pooled);
-    onSceneLoadFinish();
-    co_return;
-  }
-  const LoadHandle handle = AssetUtility::LoadAsset<SceneObject>(assetName);
-  if (!handle) co_return;
-  co_await handle;
-  if (!IsCurrentLoad(assetName, generation)) co_return;
-  if (!handle->Error().empty()) {
-    XLogger::WARNING_Format("XGUIAvatarExScene::LoadSceneRoutine {0}", handle->Error());
-    co_return;
-  }
-  ClearScene(false);
-  const Handle<SceneObject> instance = handle->Instantiate<SceneObject>(m_SceneRoot);
-  if (!instance) co_return;
-  InitAvatarScene(instance);
-  onSceneLoadFinish();
 }
 
 void XGUIMultiAvatar::InitAvatarScene(Handle<SceneObject> instance) {
@@ -94,6 +64,7 @@ void XGUIMultiAvatar::InitAvatarScene(Handle<SceneObject> instance) {
   }
   instance->transform().set_localPosition(Vector3::zero);
   OnSceneLoadComplete();
+  onSceneLoadFinish();
 }
 
 void XGUIMultiAvatar::OnSceneLoadComplete() {

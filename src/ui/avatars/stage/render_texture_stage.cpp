@@ -1,5 +1,8 @@
 #include "ui/avatars/stage/render_texture_stage.h"
 
+#include "assets/asset_utility.h"
+#include "assets/templates/gop_manager.h"
+#include "core/logging/xlogger.h"
 #include "engine/base/checked.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphics/raw_image.h"
@@ -136,6 +139,36 @@ void RenderTextureStage::set_isShadows(bool shadows) {
   if (shadows == m_IsShadows) return;
   m_IsShadows = shadows;
   if (m_MainLight) m_MainLight->shadows = shadows ? LightShadows::Soft : LightShadows::None;
+}
+
+// --- The stage scene ---
+
+void RenderTextureStage::LoadScene(std::string assetName) {
+  m_SceneLoad.Stop();
+  m_SceneLoad = StartRoutine(LoadSceneRoutine(std::move(assetName)));
+}
+
+Routine RenderTextureStage::LoadSceneRoutine(std::string assetName) {
+  if (assetName != sceneAssetName() || assetName.empty()) co_return;
+  const Handle<SceneObjectPool> pool = GopManager::TryGet(GopManager::GUIAvatarScene);
+  if (const Handle<SceneObject> pooled = pool ? pool->Get(assetName, false) : nullptr) {
+    ClearScene(false);
+    pooled->transform().SetParent(m_SceneRoot, true);
+    pooled->SetActive(true);
+    InitAvatarScene(pooled);
+    co_return;
+  }
+  const LoadHandle handle = AssetUtility::LoadAsset<SceneObject>(assetName);
+  if (!handle) co_return;
+  co_await handle;
+  if (assetName != sceneAssetName()) co_return;
+  if (!handle->Error().empty()) {
+    XLogger::WARNING_Format("XGUIAvatarExScene::LoadSceneRoutine {0}", handle->Error());
+    co_return;
+  }
+  ClearScene(false);
+  const Handle<SceneObject> instance = handle->Instantiate<SceneObject>(m_SceneRoot);
+  if (instance) InitAvatarScene(instance);
 }
 
 }  // namespace waystone

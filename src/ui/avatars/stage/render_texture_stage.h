@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/objects/routine.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/textures/render_texture_descriptor.h"
@@ -21,7 +23,10 @@ class XTouchRotTarget;
 /// `textureScaleBar` stay; it is rebuilt by `UpdateRenderTexture`, which a new raw image, a new scene
 /// and switching the camera on ask for. After each rebuild the image ignores touches for
 /// `DelayRotateSecond` seconds, in a routine of the stage. The image stays transparent until it shows a
-/// stage scene. Main thread only.
+/// stage scene.
+///
+/// The stage scene comes from `LoadScene`: the one the scene pool keeps under the name, at once, or a
+/// new instance under `m_SceneRoot` when its load ends. Main thread only.
 class RenderTextureStage : public Component {
  public:
   Handle<RawImage> rawImage() const { return m_RawImage; }
@@ -52,6 +57,8 @@ class RenderTextureStage : public Component {
   Handle<RenderTexture> GetRenderTexture(int width, int height);
   /// The camera draws into nothing and is off.
   void ClearCamera();
+  /// The stage scene asked for last; empty for none.
+  virtual const std::string& sceneAssetName() const = 0;
 
   /// The camera draws straight to the screen instead of into a texture.
   bool isRealScene = false;
@@ -64,6 +71,16 @@ class RenderTextureStage : public Component {
   /// After either camera switch changed, with its new value.
   virtual void OnCameraSwitched(bool /*active*/) {}
 
+  /// Shows the stage scene `assetName` in place of the current one, which stays until the new one is
+  /// there. Only the newest call installs: it stops the load of the one before. The load gives up, with
+  /// the current scene kept, when `sceneAssetName()` is another name by the time the load ends, and
+  /// with a warning when the load fails.
+  void LoadScene(std::string assetName);
+  /// Lets the current scene go, to the scene pool; with `all`, the name asked for and the backdrop too.
+  virtual void ClearScene(bool all) = 0;
+  /// Takes up a scene just put under `m_SceneRoot`, and calls back that the scene is ready.
+  virtual void InitAvatarScene(Handle<SceneObject> instance) = 0;
+
   Handle<RawImage> m_RawImage;
   Handle<XTouchRotTarget> m_XTouchRotTarget;
   RenderTextureDescriptor m_TexDescriptor;
@@ -71,6 +88,8 @@ class RenderTextureStage : public Component {
   Handle<Camera> m_Camera;
   Handle<Light> m_MainLight;
   Handle<SceneObject> m_SceneSceneObject;
+  /// What the stage scene is put under.
+  Handle<Transform> m_SceneRoot;
   bool m_CameraActive = false;
   bool m_CameraActiveEx = false;
   bool m_IsShadows = false;
@@ -80,6 +99,9 @@ class RenderTextureStage : public Component {
   void StartTouchDelay();
   /// Gives the image its touches back; the image it was started for, even if the stage has another.
   Routine DelayRaycast(Handle<Graphic> image, int seconds);
+  Routine LoadSceneRoutine(std::string assetName);
+
+  Routine m_SceneLoad;
 };
 
 }  // namespace waystone

@@ -113,7 +113,7 @@ class XGUIAvatar : public RenderTextureStage {
   Handle<Transform> sceneRoot() const { return m_SceneRoot; }
   Handle<Transform> avatarTs() const { return m_AvatarTs; }
   Handle<XAvatar> xAvatar() const { return m_XAvatar; }
-  const std::string& sceneAssetName() const { return m_SceneAssetName; }
+  const std::string& sceneAssetName() const override { return m_SceneAssetName; }
   void set_sceneAssetName(const std::string& name);
   void SetSceneState(bool active);
   Handle<Transform> artAvatarTs() const { return m_ArtAvatarTs; }
@@ -135,10 +135,9 @@ class XGUIAvatar : public RenderTextureStage {
 
   // Steps that the parts of the stage share with the engine's calls.
   void mAwake();
-  Routine LoadSceneRoutine(std::string assetName);
-  void InitAvatarScene(Handle<SceneObject> instance);
+  void InitAvatarScene(Handle<SceneObject> instance) override;
   void OnSceneLoadComplete();
-  void ClearScene(bool all);
+  void ClearScene(bool all) override;
   void Clear();
   void UpdateBackgroundSprite();
   void UpdateShadowPlanePos() {}
@@ -198,7 +197,6 @@ class XGUIAvatar : public RenderTextureStage {
   Callback<void()> onPosChange;
   Handle<BoundsObject> m_Bounds;
   Handle<Transform> m_Transform;
-  Handle<Transform> m_SceneRoot;
   Handle<Transform> m_AvatarTs;
   Handle<XAvatar> m_XAvatar;
   Handle<Transform> m_ArtAvatarTs;
@@ -262,8 +260,6 @@ class XGUIAvatar : public RenderTextureStage {
   /// The backdrop follows the background image's later pictures.
   void CopyBackgroundImageSprite();
 
-  /// The newest stage scene load; an earlier one stops when the name changes.
-  Routine m_SceneLoad;
   /// The path move that runs, and what it calls at its end.
   TweenPtr m_PathMove;
   Callback<void()> m_PathDone;

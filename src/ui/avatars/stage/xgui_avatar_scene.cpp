@@ -26,9 +26,7 @@ void XGUIAvatar::set_sceneAssetName(const std::string& name) {
   if (name != m_SceneAssetName) {
     isSceneLoadComplete = false;
     m_SceneAssetName = name;
-    // Only the load of the newest name may install: an earlier one for the same name would too.
-    m_SceneLoad.Stop();
-    m_SceneLoad = StartRoutine(LoadSceneRoutine(name));
+    LoadScene(name);
   } else if (isSceneLoadComplete && onSceneLoadFinish) {
     onSceneLoadFinish();
   }
@@ -38,33 +36,6 @@ void XGUIAvatar::SetSceneState(bool active) {
   if (m_SceneSceneObject) m_SceneSceneObject->SetActive(active);
 }
 
-Routine XGUIAvatar::LoadSceneRoutine(std::string assetName) {
-  if (assetName != m_SceneAssetName || assetName.empty()) co_return;
-  if (const Handle<SceneObjectPool> pool = GopManager::TryGet(c_ScenePool)) {
-    if (const Handle<SceneObject> pooled = pool->Get(assetName, false)) {
-      ClearScene(false);
-      pooled->transform().SetParent(m_SceneRoot, true);
-      pooled->SetActive(true);
-      InitAvatarScene(pooled);
-      if (onSceneLoadFinish) onSceneLoadFinish();
-      co_return;
-    }
-  }
-  const LoadHandle handle = AssetUtility::LoadAsset<SceneObject>(assetName);
-  if (!handle) co_return;
-  co_await handle;
-  if (assetName != m_SceneAssetName) co_return;
-  if (!handle->Error().empty()) {
-    XLogger::WARNING_Format("XGUIAvatarExScene::LoadSceneRoutine {0}", handle->Error());
-    co_return;
-  }
-  ClearScene(false);
-  const Handle<SceneObject> instance = handle->Instantiate<SceneObject>(m_SceneRoot);
-  if (!instance) co_return;
-  InitAvatarScene(instance);
-  if (onSceneLoadFinish) onSceneLoadFinish();
-}
-
 void XGUIAvatar::InitAvatarScene(Handle<SceneObject> instance) {
   isSceneLoadComplete = true;
   m_SceneSceneObject = instance;
@@ -72,6 +43,7 @@ void XGUIAvatar::InitAvatarScene(Handle<SceneObject> instance) {
   instance->SetActive(true);
   instance->transform().set_localPosition(Vector3::zero);
   OnSceneLoadComplete();
+  onSceneLoadFinish();
 }
 
 void XGUIAvatar::OnSceneLoadComplete() {
