@@ -72,9 +72,14 @@ double TimeScale() {
 bool RunUntil(const std::function<bool()>& done, double realSeconds) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
+  const double gameStart = Time::preciseRealTime();
   const double limit = realSeconds * TimeScale();
   while (!done()) {
-    if (std::chrono::duration<double>(Clock::now() - start).count() > limit) return false;
+    // A stepped clock runs as fast as the frames do, which a busy machine slows: a wait that the
+    // game's own time decides then gives up only once the game too has had the whole limit.
+    const bool machineOut = std::chrono::duration<double>(Clock::now() - start).count() > limit;
+    const bool gameOut = !Time::isStepped() || Time::preciseRealTime() - gameStart > limit;
+    if (machineOut && gameOut) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Frame::Step();
   }

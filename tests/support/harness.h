@@ -33,7 +33,8 @@ void RunSeconds(float seconds);
 /// build says the machine is slow (WAYSTONE_TEST_TIME_SCALE), as under emulation.
 double TimeScale();
 /// Runs frames until `done`, giving other threads time between them. False after `realSeconds` of
-/// the machine's clock, times TimeScale().
+/// the machine's clock, times TimeScale(); where the game's clock is stepped, only once as many
+/// seconds have passed on that clock too.
 bool RunUntil(const std::function<bool()>& done, double realSeconds = 30);
 
 struct LogLine {
