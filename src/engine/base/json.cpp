@@ -59,11 +59,13 @@ Json ParseJson(std::string_view text) {
 }
 
 std::string PrintJson(const Json& json, bool indented) {
-  return json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+  JsonWriter out(indented);
+  out.Value(json);
+  return out.Take();
 }
 
-/// The library's own printer, for what it prints in its own way: a whole value, and text that is
-/// not valid UTF-8. It writes straight into the writer's text.
+/// The library's own printer, for what it prints in its own way: text that is not valid UTF-8, and
+/// the kinds that no JSON text holds. It writes straight into the writer's text.
 class JsonWriter::Library {
  public:
   explicit Library(std::string& text)
@@ -143,8 +145,37 @@ void JsonWriter::Text(std::string_view text) {
 }
 
 void JsonWriter::Value(const Json& json) {
-  Separate();
-  library().Print(json, m_Indented, m_Depth * Library::c_IndentStep);
+  switch (json.type()) {
+    case Json::value_t::object:
+      BeginObject();
+      for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
+        Key(key);
+        Value(value);
+      }
+      return EndObject();
+    case Json::value_t::array:
+      BeginList();
+      for (const Json& item : json.get_ref<const Json::array_t&>()) Value(item);
+      return EndList();
+    case Json::value_t::string:
+      return Text(json.get_ref<const std::string&>());
+    case Json::value_t::boolean:
+      return Bool(json.get<bool>());
+    case Json::value_t::number_integer:
+      return Integer(json.get<int64_t>());
+    case Json::value_t::number_unsigned:
+      return Unsigned(json.get<uint64_t>());
+    case Json::value_t::number_float:
+      return Real(json.get<double>());
+    case Json::value_t::null:
+      return Null();
+    case Json::value_t::binary:
+    case Json::value_t::discarded:
+      // Bytes, and what a parse callback threw away: never read from text, and printed as the
+      // library has them.
+      Separate();
+      return library().Print(json, m_Indented, m_Depth * Library::c_IndentStep);
+  }
 }
 
 // Valid text goes as it is but for quotes, backslashes and control characters; the library

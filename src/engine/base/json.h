@@ -18,12 +18,12 @@ using Json = nlohmann::ordered_json;
 /// Throws an Error that names line and column, also for anything but white space after the value, a
 /// NUL byte too. Refuses nesting deep enough to exhaust the stack.
 Json ParseJson(std::string_view text);
-/// Compact, or indented for people. Malformed UTF-8 is written as U+FFFD.
+/// Compact, or indented for people, through a JsonWriter. Malformed UTF-8 is written as U+FFFD.
 std::string PrintJson(const Json& json, bool indented = false);
 
 /// Writes JSON text as it goes, with no tree behind it: the very text that PrintJson prints for the same
-/// value, compact or indented. Open and close lists and objects in order, and give each member of an
-/// object its Key before its value. One thread at a time.
+/// value, compact or indented, and that the JSON library prints. Open and close lists and objects in
+/// order, and give each member of an object its Key before its value. One thread at a time.
 ///
 ///     JsonWriter out(false);
 ///     out.BeginObject();
@@ -48,7 +48,7 @@ class JsonWriter {
   /// Null when it is not finite, as PrintJson has it.
   void Real(double value);
   void Text(std::string_view text);
-  /// A whole value, where it stands.
+  /// A whole value, where it stands, walked member by member.
   void Value(const Json& json);
 
   const std::string& text() const { return m_Text; }

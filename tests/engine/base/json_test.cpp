@@ -63,7 +63,12 @@ void WriteByPieces(JsonWriter& out, const Json& json) {
   }
 }
 
-TEST(JsonWriter, WritesWhatPrintJsonPrintsForTheSameValue) {
+/// The library's own printer, whose bytes ours prints for the same value.
+std::string LibraryText(const Json& json, bool indented) {
+  return json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+TEST(PrintJson, PrintsWhatTheLibraryPrintsWholeOrByPieces) {
   using namespace std::string_literals;
   const double c_Infinity = std::numeric_limits<double>::infinity();
   const Json cases[] = {
@@ -82,17 +87,22 @@ TEST(JsonWriter, WritesWhatPrintJsonPrintsForTheSameValue) {
   };
   for (const Json& json : cases) {
     for (const bool indented : {false, true}) {
+      EXPECT_EQ(PrintJson(json, indented), LibraryText(json, indented)) << LibraryText(json, false);
       JsonWriter pieces(indented), whole(indented);
       WriteByPieces(pieces, json);
-      EXPECT_EQ(pieces.text(), PrintJson(json, indented)) << PrintJson(json);
+      EXPECT_EQ(pieces.text(), LibraryText(json, indented)) << LibraryText(json, false);
       // A whole value inside an open list takes that list's indent.
       whole.BeginList();
       whole.Value(json);
       whole.Integer(2);
       whole.EndList();
-      EXPECT_EQ(whole.text(), PrintJson(Json::array({json, 2}), indented)) << PrintJson(json);
+      EXPECT_EQ(whole.text(), LibraryText(Json::array({json, 2}), indented)) << LibraryText(json, false);
     }
   }
+  // Bytes have no text of their own: they are printed as the library has them, where they stand.
+  const Json bytes = {{"data", Json::binary({1, 2, 255}, 7)}, {"list", {Json::binary({})}}};
+  for (const bool indented : {false, true})
+    EXPECT_EQ(PrintJson(bytes, indented), LibraryText(bytes, indented));
 }
 
 TEST(ForEachIn, ReadsEveryItemAndNamesTheOneThatFails) {
