@@ -74,6 +74,11 @@ Handle<Collider> GMEntity::collider() const {
   return m_Move_CharacterController;
 }
 
+void GMEntity::set_volumeRadius(float value) {
+  m_VolumeRadius = value;
+  WriteRecord();
+}
+
 float GMEntity::volumeRadius() const {
   return m_VolumeRadius > 0 ? m_VolumeRadius : Utility_GetMainSkinRadius();
 }
@@ -223,6 +228,7 @@ void GMEntity::SetBaseData(int eid, int etype, Handle<SceneObject> go) {
     m_transform = go ? Handle<Transform>(&go->transform()) : Handle<Transform>();
     GMEntityRegistry::InvalidatePass();
   }
+  WriteRecord();
   cullingRadius = 1;
   SetVisible(EntityVisibleTag::Culling, false);
   SetVisible(EntityVisibleTag::MaxCount, false);
@@ -269,6 +275,7 @@ void GMEntity::Release() {
   m_entityId = -1;
   entityType = -1;
   m_VolumeRadius = 0;
+  WriteRecord();
   visibleHUDPriority = 0;
   visibleTag = 0;
   visiblePriority = 0;
@@ -287,7 +294,17 @@ void GMEntity::Dispose() {
   Skin_Dispose();
   m_sceneObject = {};
   m_transform = {};
+  WriteRecord();
   GMEntityRegistry::InvalidatePass();
+}
+
+void GMEntity::WriteRecord() const {
+  GMEntityRecord* record = GMEntityRegistry::RecordAt(m_ManagerPlaces.order, *this);
+  if (!record) return;
+  record->id = m_entityId;
+  record->volumeRadius = m_VolumeRadius;
+  record->rootHandle = m_transform;
+  record->root = m_transform.Get();
 }
 
 // --- Diagnostics ---

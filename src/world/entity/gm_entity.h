@@ -181,7 +181,7 @@ class GMEntity final : public SceneEntity,
   Handle<Collider> collider() const;
   /// The script's radius when positive, else the main skin radius.
   float volumeRadius() const;
-  void set_volumeRadius(float value) { m_VolumeRadius = value; }
+  void set_volumeRadius(float value);
   /// The character controller's radius, else the skin capsule's, else 0.
   float Utility_GetMainSkinRadius() const;
 
@@ -519,14 +519,16 @@ class GMEntity final : public SceneEntity,
   friend struct Bindings;
   friend class GMEntityManager;
 
-  /// Where the manager keeps the entity, so that taking it out is no search: its place in the
-  /// frame's walk, and the list of types it was put in and its place there; -1 when out.
+  /// Where the manager keeps the entity, so that taking it out is no search: its place among the
+  /// registry's records, and the list of types it was put in and its place there; -1 when out.
   struct ManagerPlaces {
     int order = -1;
     int type = 0;
     int typeList = -1;
   };
   ManagerPlaces m_ManagerPlaces;
+  /// Copies what the registry's record of an active entity mirrors: its id, root and radius.
+  void WriteRecord() const;
 
   /// The avatar that `isMain` selects; empty without one.
   XAvatar* AvatarOf(bool isMain) const;

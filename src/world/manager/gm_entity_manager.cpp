@@ -135,8 +135,9 @@ void GMEntityManager::PlaceUnder(GMEntity& entity, const Handle<Transform>& node
 
 void GMEntityManager::AddActive(int id, const Entity& entity) {
   m_EntityMap.Add(id, entity);
-  entity->m_ManagerPlaces.order = Count(m_EntityOrder);
-  m_EntityOrder.push_back(entity.get());
+  entity->m_ManagerPlaces.order = Count(s_Records);
+  s_Records.push_back({.entity = entity.get()});
+  entity->WriteRecord();
   ++s_EntityMapChanges;
 }
 
@@ -145,25 +146,25 @@ void GMEntityManager::RemoveActive(int id) {
   if (!found) return;
   // A hole, so that a removal is no search and a walk under way keeps its places.
   int& order = (*found)->m_ManagerPlaces.order;
-  if (order >= 0 && order < Count(m_EntityOrder) && m_EntityOrder[order] == found->get()) {
-    m_EntityOrder[order] = nullptr;
+  if (GMEntityRecord* record = RecordAt(order, **found)) {
+    *record = {};
     ++s_OrderHoles;
   }
   order = -1;
   m_EntityMap.Remove(id);
   ++s_EntityMapChanges;
-  if (s_OrderHoles * 2 > Count(m_EntityOrder)) SweepOrder();
+  if (s_OrderHoles * 2 > Count(s_Records)) SweepOrder();
 }
 
 void GMEntityManager::SweepOrder() {
   if (s_OrderHoles == 0 || s_Walking > 0) return;
-  std::erase(m_EntityOrder, nullptr);
-  for (int i = 0; i < Count(m_EntityOrder); ++i) m_EntityOrder[i]->m_ManagerPlaces.order = i;
+  std::erase_if(s_Records, [](const GMEntityRecord& record) { return !record.entity; });
+  for (int i = 0; i < Count(s_Records); ++i) s_Records[i].entity->m_ManagerPlaces.order = i;
   s_OrderHoles = 0;
 }
 
 void GMEntityManager::ClearOrder() {
-  m_EntityOrder.clear();
+  s_Records.clear();
   s_OrderHoles = 0;
 }
 
@@ -271,10 +272,10 @@ void GMEntityManager::FrameUpdate(float deltaTime) {
 void GMEntityManager::UpdateEntities(float deltaTime) {
   SweepOrder();
   const Walk walk;
-  const int count = Count(m_EntityOrder);
-  for (int i = 0; i < count && i < Count(m_EntityOrder); ++i) {
-    if (!m_EntityOrder[i]) continue;
-    GMEntity& entity = *m_EntityOrder[i];
+  const int count = Count(s_Records);
+  for (int i = 0; i < count && i < Count(s_Records); ++i) {
+    if (!s_Records[i].entity) continue;
+    GMEntity& entity = *s_Records[i].entity;
     entity.Update(deltaTime);
     // Most entities are dressed already.
     if (!entity.skinInitialized()) TrackWaiting(entity);
@@ -322,10 +323,10 @@ void GMEntityManager::OnLateUpdate() { FrameLateUpdate(Time::deltaTime()); }
 void GMEntityManager::FrameLateUpdate(float deltaTime) {
   SweepOrder();
   const Walk walk;
-  const int count = Count(m_EntityOrder);
-  for (int i = 0; i < count && i < Count(m_EntityOrder); ++i) {
-    if (!m_EntityOrder[i]) continue;
-    GMEntity& entity = *m_EntityOrder[i];
+  const int count = Count(s_Records);
+  for (int i = 0; i < count && i < Count(s_Records); ++i) {
+    if (!s_Records[i].entity) continue;
+    GMEntity& entity = *s_Records[i].entity;
     if (entity.isLateUpdateEnabled) entity.LateUpdate(deltaTime);
   }
   HeadHUDRegistry::LateUpdate();
@@ -334,8 +335,8 @@ void GMEntityManager::FrameLateUpdate(float deltaTime) {
 void GMEntityManager::OnDrawGizmos() {
   SweepOrder();
   const Walk walk;
-  for (size_t i = 0; i < m_EntityOrder.size(); ++i) {
-    if (m_EntityOrder[i]) m_EntityOrder[i]->OnDrawGizmos();
+  for (size_t i = 0; i < s_Records.size(); ++i) {
+    if (s_Records[i].entity) s_Records[i].entity->OnDrawGizmos();
   }
 }
 

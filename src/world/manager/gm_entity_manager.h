@@ -74,7 +74,7 @@ class GMEntityManager : public Component, public GMEntityRegistry {
   static void RegisterEntity(const Entity& entity);
   static void AddActive(int id, const Entity& entity);
   static void RemoveActive(int id);
-  /// Closes the holes that removals left in the frame's walk.
+  /// Closes the holes that removals left among the records, which the frame walks.
   static void SweepOrder();
   static void ClearOrder();
   /// While one lives, the frame's walk keeps its places: no sweep.
@@ -102,9 +102,7 @@ class GMEntityManager : public Component, public GMEntityRegistry {
   static inline Handle<Transform> s_Cache;
   static inline Handle<Transform> s_Pool;
   static inline Handle<Transform> s_Pool_HUD;
-  /// The entities of m_EntityMap by position, which the frame walks without a lookup.
-  /// Null where an entity has been removed since the last sweep.
-  static inline std::vector<GMEntity*> m_EntityOrder;
+  /// Holes among the records since the last sweep.
   static inline int s_OrderHoles = 0;
   static inline int s_Walking = 0;
   static inline EntityMap m_WaitCreateMap;

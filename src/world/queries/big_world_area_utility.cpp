@@ -22,17 +22,19 @@ Vector3 BigWorldAreaUtility::Begin(Vector3 origin, float heading) {
   return turn * Vector3::forward;
 }
 
+// The walk reads the registry's records in order, and of each entity only its root's position; the
+// entity itself only for a radius that its skin gives.
 template <class Shape>
 int BigWorldAreaUtility::Collect(Vector3 origin, const Shape& inside) {
-  for (const auto& [id, entity] : GMEntityRegistry::entityMap()) {
-    if (!entity) continue;
-    const Handle<Transform> transform = entity->transform();
-    if (!transform) continue;
-    const Vector3 position = transform->localPosition();
-    const float radius = entity->volumeRadius();
+  for (const GMEntityRecord& record : GMEntityRegistry::records()) {
+    const Transform* root = record.root;
+    if (!root) continue;
+    const Vector3 position = root->localPosition();
+    const float radius =
+        record.volumeRadius > 0 ? record.volumeRadius : record.entity->Utility_GetMainSkinRadius();
     if (inside(position, radius) && std::abs(origin.y - position.y) < correctionErrorY &&
         DistanceValidate(origin, position, radius)) {
-      entityIds.push_back(entity->entityId());
+      entityIds.push_back(record.id);
     }
   }
   return static_cast<int>(entityIds.size());

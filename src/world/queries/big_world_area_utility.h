@@ -11,11 +11,11 @@ namespace waystone {
 
 /// Which active entities a skill area covers: a rectangle ahead of the caster, a circle at an
 /// offset, or a fan. Angles are degrees about the world up axis, 0 facing +z, growing clockwise seen
-/// from above. Every query empties `entityIds` and fills it in the entity map's order, and records
-/// its shape so that the area can be drawn afterwards; a query sets only its own shape's record.
-/// An entity counts when its height differs from the caster's by less than `correctionErrorY` and
-/// its surface lies in the distance band; the caster itself is not left out. Main thread only; the
-/// list and the record are shared by every query and allocate nothing once grown.
+/// from above. Every query empties `entityIds` and fills it in the entity map's insertion order
+/// (the order its positions walk), and records its shape so that the area can be drawn afterwards; a query
+/// sets only its own shape's record. An entity counts when its height differs from the caster's by less than
+/// `correctionErrorY` and its surface lies in the distance band; the caster itself is not left out. Main
+/// thread only; the list and the record are shared by every query and allocate nothing once grown.
 class BigWorldAreaUtility {
  public:
   enum class AreaType : int32_t { Rect = 0, Circle = 1, Fan = 2 };
@@ -51,8 +51,8 @@ class BigWorldAreaUtility {
 
  private:
   static bool DistanceValidate(Vector3 oriPos, Vector3 entityPos, float volumeRadius);
-  /// Appends, in map order, the ids of the active entities for which `inside(position, radius)` holds
-  /// and which pass the height and distance tests; answers their count.
+  /// Appends, in the map's insertion order, the ids of the active entities for which `inside(position,
+  /// radius)` holds and which pass the height and distance tests; answers their count.
   template <class Shape>
   static int Collect(Vector3 origin, const Shape& inside);
   /// Starts a query from `origin` turned by `heading`: empties the list and sets the area transform.

@@ -15,4 +15,9 @@ void GMEntityRegistry::ResolvePass() {
   };
 }
 
+void GMEntityRegistry::RetakeRoots() {
+  for (GMEntityRecord& record : s_Records) record.root = record.entity ? record.rootHandle.Get() : nullptr;
+  s_RootsTaken = Object::destroyedCount();
+}
+
 }  // namespace waystone

@@ -2,14 +2,32 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/collections/dictionary_ext.h"
+#include "engine/objects/transform.h"
 #include "world/registry/gm_entity_pass.h"
 
 namespace waystone {
 
 class GMEntity;
+
+/// What the walks over every active entity read of one, kept side by side with the others in the
+/// order in which they became active: a walk over thousands then reads one array in order, not each
+/// entity, its root's handle and its root spread over the heap. The entity writes its own record when
+/// its id, root or script radius changes.
+struct GMEntityRecord {
+  /// Null where an entity left since the records were last closed up: a hole, to be skipped.
+  GMEntity* entity = nullptr;
+  /// The entity's root as a plain pointer, taken again once any object was destroyed; null for a
+  /// hole, and for an entity without a root.
+  Transform* root = nullptr;
+  Handle<Transform> rootHandle;
+  int id = 0;
+  /// The radius the scripts set; 0 or less when the entity's skin gives it.
+  float volumeRadius = 0;
+};
 
 /// Where every room of the world finds its entities: the active ones by id, by type, the heroes, and
 /// what the entities of one pass share. It only holds and answers; `GMEntityManager`, which creates,
@@ -32,6 +50,12 @@ class GMEntityRegistry {
   /// Counts every entity that joined or left `entityMap`: an entity found there by id stays there
   /// while it is unchanged. One read of a counter.
   static uint64_t entityMapChanges() { return s_EntityMapChanges; }
+  /// The active entities in the order they became active, with holes where some left: the order of
+  /// `entityMap`'s positions. Good until the next entity joins; cheap enough to ask for each walk.
+  static std::span<const GMEntityRecord> records() {
+    if (s_RootsTaken != Object::destroyedCount()) RetakeRoots();
+    return s_Records;
+  }
   /// Each entity under the type it was created with, cached ones included.
   static const TypeMap& eTypeEntityMap() { return m_eTypeEntityMap; }
 
@@ -56,6 +80,15 @@ class GMEntityRegistry {
   static void InvalidatePass() { ++s_PassChanges; }
 
  protected:
+  friend class GMEntity;
+
+  /// The record at `place` when it is that entity's, else null.
+  static GMEntityRecord* RecordAt(int place, const GMEntity& entity) {
+    if (place < 0 || place >= static_cast<int>(s_Records.size())) return nullptr;
+    GMEntityRecord& record = s_Records[static_cast<size_t>(place)];
+    return record.entity == &entity ? &record : nullptr;
+  }
+
   /// Until one is installed, a pass holds the heroes and no services.
   static void InstallPassResolver(PassResolver resolver) {
     s_PassResolver = resolver;
@@ -69,9 +102,14 @@ class GMEntityRegistry {
   static inline Entity s_heroEntity;
   static inline Entity s_localCircleEntity;
   static inline bool s_PauseCreate = false;
+  static inline std::vector<GMEntityRecord> s_Records;
 
  private:
   static void ResolvePass();
+  static void RetakeRoots();
+
+  /// The destroyed count at which the records' roots were last taken.
+  static inline uint64_t s_RootsTaken = 0;
 
   static inline PassResolver s_PassResolver = nullptr;
   static inline GMEntityPass s_Pass;

@@ -108,3 +108,36 @@ local list = ids()
 assert(list[1] == probe.entityId and list[2] == other.entityId, "map order")
 Manager.DeleteEntity(other.entityId)
 assert(Area.GetAreaCircleEntitys(0, 0, 0, 0, 5, 0, 0) == 1)
+
+-- Ids follow the order in which the entities became active, also when a place freed by a deleted
+-- entity is taken by a new one.
+local function around(x)
+  local entity = Manager.CreateEntity(2)
+  entity:SetPosition(x, 0, 0)
+  return entity
+end
+local first, second, third = around(20), around(21), around(22)
+Manager.DeleteEntity(second.entityId)
+local fourth = around(23)
+assert(Area.GetAreaCircleEntitys(21.5, 0, 0, 0, 3, 0, 0) == 3)
+list = ids()
+assert(list[1] == first.entityId and list[2] == third.entityId and list[3] == fourth.entityId,
+  "the order of becoming active")
+
+-- An entity whose object was destroyed, or that left for the cache, is no longer found; one that
+-- came back from the cache is, with its radius as the scripts set it then.
+third.sceneObject:Destroy()
+Test.frames(2)
+assert(Area.GetAreaCircleEntitys(21.5, 0, 0, 0, 3, 0, 0) == 2)
+list = ids()
+assert(list[1] == first.entityId and list[2] == fourth.entityId, "a destroyed object is skipped")
+local cachedId = first.entityId
+assert(Manager.CacheEntity(cachedId))
+assert(Area.GetAreaCircleEntitys(21.5, 0, 0, 0, 3, 0, 0) == 1 and ids()[1] == fourth.entityId)
+local revived = Manager.CreateCacheEntity(2, cachedId)
+revived:SetPosition(17, 0, 0)
+assert(Area.GetAreaCircleEntitys(21.5, 0, 0, 0, 3, 0, 0) == 1, "out of reach without a radius")
+revived.volumeRadius = 2
+assert(Area.GetAreaCircleEntitys(21.5, 0, 0, 0, 3, 0, 0) == 2)
+list = ids()
+assert(list[1] == fourth.entityId and list[2] == cachedId, "the revived entity comes last")
