@@ -79,6 +79,29 @@ TEST(DictionaryExt, RemovalsInAnyOrderKeepTheOrderOfWhatStays) {
               ::testing::ElementsAreArray(expected));
 }
 
+// A manager retires its oldest entry and adds a new one every frame: once the list has grown to
+// its largest, with the holes it keeps between sweeps, it stays in the same memory.
+TEST(DictionaryExt, ChurnAtASteadySizeKeepsTheListsRoom) {
+  DictionaryExt<int, int> dictionary;
+  int next = 0;
+  for (; next < 3000; ++next) dictionary.Add(next, next);
+  const auto churn = [&dictionary, &next](int rounds) {
+    for (int i = 0; i < rounds; ++i, ++next) {
+      EXPECT_TRUE(dictionary.Remove(next - 3000));
+      dictionary.Add(next, next);
+    }
+  };
+  churn(10000);
+  const int* room = dictionary.Keys().data();
+  const size_t capacity = dictionary.Keys().capacity();
+  churn(20000);
+  EXPECT_EQ(dictionary.Count(), 3000);
+  EXPECT_EQ(dictionary.GetKey(0), next - 3000);
+  EXPECT_EQ(dictionary.GetKey(2999), next - 1);
+  EXPECT_EQ(dictionary.Keys().data(), room);
+  EXPECT_EQ(dictionary.Keys().capacity(), capacity);
+}
+
 TEST(ObjectPool, NeverGivesOneElementToTwoUsers) {
   ObjectPool<int> pool;
   const auto a = pool.Get(), b = pool.Get(), foreign = std::make_shared<int>();

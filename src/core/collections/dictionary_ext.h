@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -16,6 +15,8 @@ namespace waystone {
 ///
 /// Removing by key costs a constant on average, whatever the size: the position is left as a hole
 /// and the holes are swept out when a position is next read, or once they are most of the list.
+/// The list keeps the room it grew to, so that adding and removing at a steady size allocates
+/// nothing in the list once it has reached its largest.
 template <class K, class V, class Hash = std::hash<K>, class Equal = std::equal_to<K>>
 class DictionaryExt {
  public:
@@ -39,7 +40,7 @@ class DictionaryExt {
   }
 
   /// The keys in the order of their positions.
-  const std::deque<K>& Keys() const {
+  const std::vector<K>& Keys() const {
     Sweep();
     return mList;
   }
@@ -151,7 +152,7 @@ class DictionaryExt {
   SlotMap<K, V, Hash, Equal> m_Entries;
   // The list is swept from reads too: a sweep changes where keys are, never which keys or their order.
   mutable SlotMap<K, size_t, Hash, Equal> m_Positions;
-  mutable std::deque<K> mList;
+  mutable std::vector<K> mList;
   /// Parallel to mList: a position whose key has been removed.
   mutable std::vector<bool> m_Removed;
   mutable size_t m_Holes = 0;
