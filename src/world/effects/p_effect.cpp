@@ -43,7 +43,34 @@ void PEffect::Init() {
   Tween_Init();
 }
 
+namespace {
+
+void PrefetchBytes(const void* at, size_t bytes) {
+  constexpr size_t c_Line = 64;
+  const char* const first = static_cast<const char*>(at);
+  for (size_t offset = 0; offset < bytes; offset += c_Line) __builtin_prefetch(first + offset);
+}
+
+}  // namespace
+
+// The fields a step reads come first in the class, up to the asset name.
+void PEffect::PrefetchFields() const {
+  const char* const begin = reinterpret_cast<const char*>(this);
+  PrefetchBytes(begin, static_cast<size_t>(reinterpret_cast<const char*>(&assetName) - begin));
+}
+
+void PEffect::PrefetchTouched() const {
+  if (m_TouchedAt != Object::destroyedCount()) return;
+  for (size_t i = 0; i < m_TouchedCount; ++i) PrefetchBytes(m_Touched[i].at, m_Touched[i].bytes);
+}
+
+void PEffect::BeginTouched() {
+  m_TouchedCount = 0;
+  m_TouchedAt = Object::destroyedCount();
+}
+
 void PEffect::Update(float deltaTime) {
+  BeginTouched();
   if (UpdateLiftTime()) return;
   Place(deltaTime);
   if (isLineEffect) Line_Update(deltaTime);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,13 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   /// Starts the clock; a shown effect is activated, placed once and loaded.
   void Init();
   void Update(float deltaTime);
+  /// Start loading what the next `Update` reads, without waiting for it. `PrefetchFields` asks for
+  /// the effect's own per-frame fields; `PrefetchTouched` reads them, and asks for the transforms
+  /// and renderers that the last step read and wrote. A walk over effects that lie apart on the heap
+  /// calls the first some effects ahead of the one it steps and the second fewer ahead, so that
+  /// their loads overlap instead of queueing. Neither changes anything.
+  void PrefetchFields() const;
+  void PrefetchTouched() const;
   /// Above -1: lives `time` seconds from now; 0 lives until deleted.
   void DelayDestroy(float time);
   /// Restarts the clock; with `isSetActive` the root is switched off and on, restarting its particles.
@@ -189,6 +197,25 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   Handle<Transform> m_Loader_assetObject;
 
  private:
+  /// Memory that the last step read or wrote, kept only to ask for it ahead of the next step: it
+  /// is never read through, and is asked for only while no object was destroyed since.
+  struct Touched {
+    const void* at = nullptr;
+    size_t bytes = 0;
+  };
+  static constexpr size_t c_TouchedMost = 8;
+  std::array<Touched, c_TouchedMost> m_Touched{};
+  size_t m_TouchedCount = 0;
+  uint64_t m_TouchedAt = UINT64_MAX;
+  void BeginTouched();
+  void Touch(const void* at, size_t bytes) {
+    if (at && m_TouchedCount < c_TouchedMost) m_Touched[m_TouchedCount++] = {at, bytes};
+  }
+  template <class T>
+  void Touch(const T* object) {
+    Touch(object, sizeof(T));
+  }
+
   /// An entity found by id, and its root, for as long as no entity joined or left the map. An
   /// entity takes another root only as it joins the map.
   struct HeldEntity {

@@ -1,5 +1,7 @@
 #include "world/effects/p_effect_manager.h"
 
+#include <algorithm>
+
 #include "core/extensions/engine_extension.h"
 #include "core/logging/call_logged.h"
 #include "core/logging/xlogger.h"
@@ -160,10 +162,23 @@ void PEffectManager::LateUpdate() {
 
 // Walks the effects it began with: one that was deleted meanwhile is skipped, and one that was
 // started meanwhile is first stepped in the next frame.
+//
+// The effects lie apart on the heap, each with the transforms it places: while the map stands
+// still, the walk asks for the fields of the effects a few ahead, and then for what their last
+// steps touched, so that those loads overlap with this step's work.
 void PEffectManager::StepPlaying(float deltaTime) {
+  constexpr size_t c_FieldsAhead = 8;
+  constexpr size_t c_TouchedAhead = 4;
   s_Playing.assign(s_Order.begin(), s_Order.end());
   const int64_t version = s_MapChanges;
-  for (const auto& [id, snapshot] : s_Playing) {
+  const size_t count = s_Playing.size();
+  for (size_t i = 0; i < std::min(count, c_FieldsAhead); ++i) s_Playing[i].second->PrefetchFields();
+  for (size_t i = 0; i < count; ++i) {
+    const auto [id, snapshot] = s_Playing[i];
+    if (s_MapChanges == version) {
+      if (i + c_FieldsAhead < count) s_Playing[i + c_FieldsAhead].second->PrefetchFields();
+      if (i + c_TouchedAhead < count) s_Playing[i + c_TouchedAhead].second->PrefetchTouched();
+    }
     PEffect* effect = snapshot;
     if (s_MapChanges != version) {
       const PEffectPtr* found = m_EffectMap.Find(id);

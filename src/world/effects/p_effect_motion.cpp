@@ -168,10 +168,18 @@ bool PEffect::Line_FindChildren() {
 }
 
 void PEffect::Line_Stretch() {
-  const Vector3 from = m_HeldStartTarget.Get(startTargetTransform)->position();
-  const Vector3 to = m_HeldEndTarget.Get(endTargetTransform)->position();
-  m_HeldStartEff.Get(startEff)->set_position(from);
-  m_HeldTargetEff.Get(targetEff)->set_position(to);
+  const Transform* const start = m_HeldStartTarget.Get(startTargetTransform);
+  const Transform* const end = m_HeldEndTarget.Get(endTargetTransform);
+  Transform* const startPiece = m_HeldStartEff.Get(startEff);
+  Transform* const endPiece = m_HeldTargetEff.Get(targetEff);
+  for (const Transform* each :
+       {start, end, static_cast<const Transform*>(startPiece), static_cast<const Transform*>(endPiece)})
+    Touch(each);
+  Touch(m_HeldLines.data(), m_HeldLines.size() * sizeof(m_HeldLines[0]));
+  const Vector3 from = start->position();
+  const Vector3 to = end->position();
+  startPiece->set_position(from);
+  endPiece->set_position(to);
   const float length = Distance(from, to);
   // Ends at one point show the line at its full alpha rather than dividing by zero.
   const float alpha = length > 0 ? Clamp01(originalL / length) : 1;
@@ -179,6 +187,7 @@ void PEffect::Line_Stretch() {
   for (size_t i = 0; i < lineEff->size(); ++i) {
     LineRenderer* const line = m_HeldLines[i].Get((*lineEff)[i]);
     if (!line) continue;
+    Touch(line);
     // A line whose gradient has no alpha keys keeps its colours.
     if (alphaTween && line->colorGradient.hasAlphaKeys()) {
       line->set_startColor(Color(1, 1, 1, alpha));

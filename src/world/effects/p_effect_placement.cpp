@@ -121,6 +121,11 @@ void PEffect::Location_Update_Position() {
   if (!placed) return;
   Transform& root = *placed;
   const Transform* const target = Location_Target();
+  // Moving the root marks its children stale: the instance is read too.
+  Touch(placed);
+  Touch(m_HeldInstance.Get(m_Loader_assetObject));
+  Touch(target);
+  if (Owner()) Touch(RootOf(m_HeldOwner));
   const Quaternion frameRotation = target ? target->rotation() : Quaternion::Euler(m_Location_angle);
   m_Location_Matrix4x4 = target ? Matrix4x4::TRS(target->position(), frameRotation, target->lossyScale())
                                 : Matrix4x4::TRS(m_Location_offset, frameRotation, m_Location_scale);
@@ -179,12 +184,16 @@ void PEffect::Bone_Update_Position() {
     return;
   }
   const bool owned = Owner() != nullptr;
+  Touch(m_BoneEffectDic->data(), m_BoneEffectDic->size() * sizeof(BonePiece));
+  if (owned) Touch(RootOf(m_HeldOwner));
   for (BonePiece& entry : *m_BoneEffectDic) {
     Transform* const child = entry.held.Get(entry.piece);
     if (!child) continue;
     const Transform* const target =
         owned ? BoneOf(m_HeldOwner, entry.key, entry.bone) : m_HeldOwnerTarget.Get(ownerTarget);
     if (!target) continue;
+    Touch(child);
+    Touch(target);
     child->set_position(target->position());
     child->set_rotation(target->rotation());
   }
@@ -240,6 +249,9 @@ void PEffect::Rotation_Update(float deltaTime) {
   if (!m_HeldInstance.Get(m_Loader_assetObject) || !root) return;
   if (!Hold(m_HeldCentre, m_centerEntityId)) return Release();
   m_centerPos = Rotation_Centre(m_HeldCentre);
+  Touch(root);
+  Touch(m_HeldInstance.Get(m_Loader_assetObject));
+  Touch(RootOf(m_HeldCentre));
   root->set_position(m_centerPos + dir.normalized() * m_turningRadius);
   root->RotateAround(m_centerPos, Vector3::up, m_rotationalSpeed * deltaTime);
   dir = root->position() - m_centerPos;
