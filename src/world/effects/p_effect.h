@@ -203,7 +203,7 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
     const void* at = nullptr;
     size_t bytes = 0;
   };
-  static constexpr size_t c_TouchedMost = 8;
+  static constexpr size_t c_TouchedMost = 12;
   std::array<Touched, c_TouchedMost> m_Touched{};
   size_t m_TouchedCount = 0;
   uint64_t m_TouchedAt = UINT64_MAX;

@@ -176,6 +176,9 @@ void PEffect::Line_Stretch() {
        {start, end, static_cast<const Transform*>(startPiece), static_cast<const Transform*>(endPiece)})
     Touch(each);
   Touch(m_HeldLines.data(), m_HeldLines.size() * sizeof(m_HeldLines[0]));
+  Touch(lineEff.get());
+  Touch(lineEff->data(), lineEff->size() * sizeof(Handle<LineRenderer>));
+  Touch(m_HeldObject.Get(sceneObject));
   const Vector3 from = start->position();
   const Vector3 to = end->position();
   startPiece->set_position(from);
