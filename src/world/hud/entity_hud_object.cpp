@@ -67,18 +67,22 @@ void EntityHUDObject::SetTargetBoneName(const std::optional<std::string>& boneNa
   BindTargetBone();
 }
 
+// A display whose bone is missing binds again every frame, so this takes no reference and copies
+// no name.
 void EntityHUDObject::BindTargetBone() {
-  const GMEntityRegistry::Entity entity = GMEntityRegistry::GetEntity(entityId);
+  const GMEntityRegistry::Entity* found = GMEntityRegistry::entityMap().Find(entityId);
+  const GMEntity* entity = found ? found->get() : nullptr;
   if (!entity) return;
-  const std::string bone = targetBoneName.value_or(std::string());
+  static const std::string none;
+  const std::string& bone = targetBoneName ? *targetBoneName : none;
   if (bone.empty()) {
     target = entity->transform();
     enabledNullOffset = false;
     return;
   }
-  const Handle<Transform> found = entity->Utility_GetBoneByPart(m_partType, bone, true);
-  target = found ? found : entity->transform();
-  enabledNullOffset = !found;
+  const Handle<Transform> bound = entity->Utility_GetBoneByPart(m_partType, bone, true);
+  target = bound ? bound : entity->transform();
+  enabledNullOffset = !bound;
 }
 
 void EntityHUDObject::SetVisible(bool visible) {
@@ -150,8 +154,27 @@ void EntityHUDObject::InitSceneObject(Handle<SceneObject> instance) {
   HeadHUDRegistry::HUD_OnLoadCompleteHUDObject(*this);
 }
 
+namespace {
+
+void PrefetchBytes(const void* at, size_t bytes) {
+  constexpr size_t c_Line = 64;
+  const char* const first = static_cast<const char*>(at);
+  for (size_t offset = 0; offset < bytes; offset += c_Line) __builtin_prefetch(first + offset);
+}
+
+}  // namespace
+
+void EntityHUDObject::PrefetchFields() const { PrefetchBytes(this, sizeof(*this)); }
+
+// The pointers are read only while no object was destroyed since they were taken.
+void EntityHUDObject::PrefetchTouched() const {
+  if (m_HeldStamp != Object::destroyedCount()) return;
+  PrefetchBytes(m_TouchedTarget, sizeof(Transform));
+  PrefetchBytes(m_TouchedTransform, sizeof(Transform));
+}
+
 void EntityHUDObject::Update() {
-  if (!target || !viewSceneObject || !IsVisible()) return;
+  if (!m_HeldTarget.Get(target) || !m_HeldView.Get(viewSceneObject) || !IsVisible()) return;
   const Vector3 frameOffset = offset();
   if (use2DLayer) {
     Update2D(frameOffset);
@@ -167,26 +190,34 @@ Handle<Camera> EntityHUDObject::slotCamera() const {
 
 void EntityHUDObject::Update2D(Vector3 frameOffset) {
   const Handle<Camera> camera = slotCamera();
-  if (!camera || !container) {
-    transform->set_localPosition(s_VisiblePos);
+  Transform* const placed = m_HeldTransform.Get(transform);
+  if (!placed) return;
+  Transform& own = *placed;
+  RectTransform* const area = m_HeldContainer.Get(container);
+  if (!camera || !area) {
+    own.set_localPosition(s_VisiblePos);
     return;
   }
   if (enabledNullOffset) BindTargetBone();
-  if (!target) return;
+  const Transform* const followed = m_HeldTarget.Get(target);
+  if (!followed) return;
+  m_TouchedTarget = followed;
+  m_TouchedTransform = &own;
+  m_HeldStamp = Object::destroyedCount();
   if (camera->isActiveAndEnabled() && camera->cullingMask != 0) {
     const Vector2 local =
-        UiExtension::GetWorldPointToLocalPoint(*container, target->TransformPoint(frameOffset), camera);
-    transform->set_localPosition({local.x, local.y, 0});
+        UiExtension::GetWorldPointToLocalPoint(*area, followed->TransformPoint(frameOffset), camera);
+    own.set_localPosition({local.x, local.y, 0});
   } else {
-    transform->set_localPosition(s_VisiblePos);
+    own.set_localPosition(s_VisiblePos);
   }
   FadeIn();
   StepTweenBar(c_TweenWait2D, true);
   HoldWhileDelayed();
-  transform->set_localRotation(Quaternion::identity);
+  own.set_localRotation(Quaternion::identity);
   const float k =
       isUseCameraSize && camera->orthographicSize != 0 ? cameraSizeBase / camera->orthographicSize : 1;
-  transform->set_localScale({k, k, k});
+  own.set_localScale({k, k, k});
 }
 
 void EntityHUDObject::Update3D(Vector3 frameOffset) {
@@ -209,25 +240,26 @@ void EntityHUDObject::Update3D(Vector3 frameOffset) {
 }
 
 void EntityHUDObject::FadeIn() {
-  if (!canvasGroup) return;
-  canvasGroup->set_alpha(fadeSpeed > 0 ? Lerp(canvasGroup->alpha(), 1.0f, fadeSpeed * Time::deltaTime()) : 1);
+  CanvasGroup* const group = m_HeldGroup.Get(canvasGroup);
+  if (!group) return;
+  group->set_alpha(fadeSpeed > 0 ? Lerp(group->alpha(), 1.0f, fadeSpeed * Time::deltaTime()) : 1);
 }
 
 void EntityHUDObject::StepTweenBar(float wait, bool snap) {
   const float now = Time::time();
-  if (!progressTweenImg || progressTweenImg->fillAmount() == hpValue) {
+  ImageGraphic* const bar = m_HeldTweenImg.Get(progressTweenImg);
+  if (!bar || bar->fillAmount() == hpValue) {
     m_lastTime = now;
     return;
   }
-  if (now - m_lastTime >= wait) {
-    const float fill = progressTweenImg->fillAmount();
-    progressTweenImg->set_fillAmount(Lerp(fill, hpValue, progressTweenSpeed * Time::deltaTime()));
-  }
-  if (snap && std::abs(progressTweenImg->fillAmount() - hpValue) < c_TweenSnap) m_lastTime = now;
+  if (now - m_lastTime >= wait)
+    bar->set_fillAmount(Lerp(bar->fillAmount(), hpValue, progressTweenSpeed * Time::deltaTime()));
+  if (snap && std::abs(bar->fillAmount() - hpValue) < c_TweenSnap) m_lastTime = now;
 }
 
 void EntityHUDObject::HoldWhileDelayed() {
-  if (canvasGroup && delayShowTime > 0 && Time::realTime() < delayShowTime) canvasGroup->set_alpha(0);
+  if (delayShowTime <= 0 || Time::realTime() >= delayShowTime) return;
+  if (CanvasGroup* const group = m_HeldGroup.Get(canvasGroup)) group->set_alpha(0);
 }
 
 void EntityHUDObject::UpdateDistance(bool toCircleHero) {

@@ -5,6 +5,7 @@
 
 #include "assets/loading/asset_internal_loader.h"
 #include "engine/base/vector.h"
+#include "engine/objects/held_pointer.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
@@ -52,6 +53,11 @@ class EntityHUDObject : public std::enable_shared_from_this<EntityHUDObject> {
   bool IsVisible() const { return isVisible && isCullingVisible; }
   /// Placement, fade-in, delayed showing and the tween bar, for one frame.
   void Update();
+  /// Starts loading the display's own fields and then, once those are in, the transforms and
+  /// widgets its last `Update` read and wrote, without waiting: the registry's pass calls the first
+  /// some displays ahead of the one it updates and the second fewer ahead. Changes nothing.
+  void PrefetchFields() const;
+  void PrefetchTouched() const;
   /// A null name follows the registry's default bone; an empty one the entity's root.
   void SetTargetBoneName(const std::optional<std::string>& boneName, int partType);
   void SetOffset(float x, float y, float z) { m_Offeset = {x, y, z}; }
@@ -144,6 +150,20 @@ class EntityHUDObject : public std::enable_shared_from_this<EntityHUDObject> {
   void FadeView(float time, int count, bool hideAtEnd);
 
   Callback<void(const LoadHandle&)> m_Listener;
+
+  // The objects a frame reads, held beside their handles so that a pass over many displays does
+  // not look each one up in the object table at every use.
+  HeldPointer<Transform> m_HeldTarget;
+  HeldPointer<Transform> m_HeldTransform;
+  HeldPointer<SceneObject> m_HeldView;
+  HeldPointer<RectTransform> m_HeldContainer;
+  HeldPointer<CanvasGroup> m_HeldGroup;
+  HeldPointer<ImageGraphic> m_HeldTweenImg;
+  /// What the last frame placed and followed, kept only to ask for it ahead of the next frame while
+  /// no object was destroyed since; never read through.
+  const Transform* m_TouchedTarget = nullptr;
+  const Transform* m_TouchedTransform = nullptr;
+  uint64_t m_HeldStamp = UINT64_MAX;
 };
 
 }  // namespace waystone

@@ -198,10 +198,21 @@ void HeadHUDRegistry::CheckContainerCamera() {
 }
 
 // A hidden display declines its load without spending the frame's turn, so a later shown one loads.
+//
+// The displays lie apart on the heap: the pass asks for the fields of those a few ahead, and then
+// for what they placed last frame, so that those loads overlap with this display's work. The copy
+// keeps every display of the walk alive.
 void HeadHUDRegistry::LoadAndUpdateAll() {
+  constexpr size_t c_FieldsAhead = 8;
+  constexpr size_t c_TouchedAhead = 4;
   m_Walk.assign(m_AllHUDObject.begin(), m_AllHUDObject.end());
   bool turnUsed = GMEntityRegistry::pauseCreate();
-  for (const HUD& hud : m_Walk) {
+  const size_t count = m_Walk.size();
+  for (size_t i = 0; i < std::min(count, c_FieldsAhead); ++i) m_Walk[i]->PrefetchFields();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + c_FieldsAhead < count) m_Walk[i + c_FieldsAhead]->PrefetchFields();
+    if (i + c_TouchedAhead < count) m_Walk[i + c_TouchedAhead]->PrefetchTouched();
+    const HUD& hud = m_Walk[i];
     if (!turnUsed && hud->isNeedLoad && hud->IsVisible()) {
       hud->LoadAsset();
       turnUsed = true;

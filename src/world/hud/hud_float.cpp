@@ -68,6 +68,30 @@ void HUDTextObject::set_alpha(float value) {
   if (buffImg && buffImg->sprite()) buffImg->set_color(tint);
 }
 
+namespace {
+
+void PrefetchBytes(const void* at, size_t bytes) {
+  constexpr size_t c_Line = 64;
+  const char* const first = static_cast<const char*>(at);
+  for (size_t offset = 0; offset < bytes; offset += c_Line) __builtin_prefetch(first + offset);
+}
+
+}  // namespace
+
+void HUDTextObject::PrefetchFields() const { PrefetchBytes(this, sizeof(*this)); }
+
+void HUDTextObject::PrefetchTouched() const {
+  if (m_TouchedAt != Object::destroyedCount()) return;
+  PrefetchBytes(m_TouchedNode, sizeof(RectTransform));
+  PrefetchBytes(m_TouchedTarget, sizeof(Transform));
+}
+
+void HUDTextObject::Touched(const Transform* node, const Transform* target) {
+  m_TouchedNode = node;
+  m_TouchedTarget = target;
+  m_TouchedAt = Object::destroyedCount();
+}
+
 // --- HUDFloatRoot ---
 
 HUDFloatRoot::Text HUDFloatRoot::GetTextObject() {
@@ -209,9 +233,17 @@ void HUDTextGroup::Style(HUDTextObject& item, const std::string& text, const std
   }
 }
 
+// The texts lie apart on the heap: the walk asks for the fields of those a few ahead, and then for
+// the nodes they moved last frame, so that those loads overlap with this text's work.
 void HUDTextGroup::XUpdate(float dt, float now) {
+  constexpr int c_FieldsAhead = 8;
+  constexpr int c_TouchedAhead = 4;
   if (!isActiveAndEnabled() || m_ActivedList.empty()) return;
-  for (int i = static_cast<int>(m_ActivedList.size()) - 1; i >= 0; --i) {
+  const int last = static_cast<int>(m_ActivedList.size()) - 1;
+  for (int i = last; i >= 0 && i > last - c_FieldsAhead; --i) m_ActivedList[i]->PrefetchFields();
+  for (int i = last; i >= 0; --i) {
+    if (i >= c_FieldsAhead) m_ActivedList[i - c_FieldsAhead]->PrefetchFields();
+    if (i >= c_TouchedAhead) m_ActivedList[i - c_TouchedAhead]->PrefetchTouched();
     const Text& item = m_ActivedList[i];
     if (item->IsNull() || now - item->startTime > static_cast<float>(destroyTime)) {
       RecycleTextObject(item);
@@ -242,7 +274,11 @@ bool HUDTextGroup::Advance(HUDTextObject& item, float dt, float now) {
   moveSpeed = speedCurve.Evaluate(age) * floatSpeed;
   const float scale = scaleCurve.Evaluate(age);
   const float xo = xOffsetCurve.Evaluate(age);
-  const Vector3 world = fllowTarget && item.fllowTarget ? item.fllowTarget->position() : item.startPos;
+  RectTransform* const node = item.node();
+  if (!node) return false;
+  const Transform* const followed = item.followed();
+  item.Touched(node, followed);
+  const Vector3 world = fllowTarget && followed ? followed->position() : item.startPos;
   const Vector2 p2 = m_RectTransform ? UiExtension::GetWorldPointToLocalPoint(
                                            *m_RectTransform, world, HeadHUDRegistry::CameraAt(item.cameraIdx))
                                      : Vector2(world.x, world.y);
@@ -287,12 +323,12 @@ bool HUDTextGroup::Advance(HUDTextObject& item, float dt, float now) {
       item.ycountervail -= rise;
       break;
   }
-  if (m_isLocalPos && item.fllowTarget) {
-    item.rectTransform->set_localPosition(item.fllowTarget->localPosition() + o);
+  if (m_isLocalPos && followed) {
+    node->set_localPosition(followed->localPosition() + o);
   } else {
-    item.rectTransform->set_localPosition({base.x + item.xcountervail, base.y + item.ycountervail, 0});
+    node->set_localPosition({base.x + item.xcountervail, base.y + item.ycountervail, 0});
   }
-  item.rectTransform->set_localScale({scale, scale, scale});
+  node->set_localScale({scale, scale, scale});
   item.set_alpha(alphaCurve.Evaluate(age));
   return true;
 }

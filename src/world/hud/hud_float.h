@@ -9,6 +9,7 @@
 #include "engine/base/color.h"
 #include "engine/canvas/text/rich_text.h"
 #include "engine/objects/component.h"
+#include "engine/objects/held_pointer.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
@@ -39,6 +40,15 @@ class HUDTextObject {
   float alpha() const { return m_Alpha; }
   /// Applied to the text, its backing and its images.
   void set_alpha(float value);
+  /// The node and the followed transform, held beside their handles for the per-frame step.
+  RectTransform* node() const { return m_HeldNode.Get(rectTransform); }
+  Transform* followed() const { return m_HeldFollowed.Get(fllowTarget); }
+  /// Start loading the text's own fields and then, once those are in, the node and target its last
+  /// step read and wrote, without waiting: a group's pass asks some texts ahead. Changes nothing.
+  void PrefetchFields() const;
+  void PrefetchTouched() const;
+  /// Keeps what a step read and wrote for `PrefetchTouched`.
+  void Touched(const Transform* node, const Transform* target);
 
   float yquickness = 0;
   float yquicknessScaleFactor = 0;
@@ -60,6 +70,12 @@ class HUDTextObject {
 
  private:
   float m_Alpha = 0;
+  HeldPointer<RectTransform> m_HeldNode;
+  HeldPointer<Transform> m_HeldFollowed;
+  /// Never read through, and asked for only while no object was destroyed since they were kept.
+  const Transform* m_TouchedNode = nullptr;
+  const Transform* m_TouchedTarget = nullptr;
+  uint64_t m_TouchedAt = UINT64_MAX;
 };
 
 /// The pool of text objects that every group of one floating-text template shares, oldest first.
