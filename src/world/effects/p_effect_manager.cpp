@@ -124,14 +124,14 @@ bool PEffectManager::DeleteEffect(int id) {
 
 void PEffectManager::Register(int id, const PEffectPtr& effect) {
   m_EffectMap.Add(id, effect);
-  s_Order.emplace_back(id, effect.get());
+  s_Order.push_back({id, effect.get()});
   ++s_MapChanges;
 }
 
 void PEffectManager::Unregister(int id) {
   m_EffectMap.Remove(id);
   // Ids are unique: the search stops at the one entry.
-  const auto entry = std::ranges::find(s_Order, id, &std::pair<int, PEffect*>::first);
+  const auto entry = std::ranges::find(s_Order, id, &StepRecord::id);
   if (entry != s_Order.end()) s_Order.erase(entry);
   ++s_MapChanges;
 }
@@ -172,24 +172,30 @@ void PEffectManager::StepPlaying(float deltaTime) {
   s_Playing.assign(s_Order.begin(), s_Order.end());
   const int64_t version = s_MapChanges;
   const size_t count = s_Playing.size();
-  for (size_t i = 0; i < std::min(count, c_FieldsAhead); ++i) s_Playing[i].second->PrefetchFields();
+  for (size_t i = 0; i < std::min(count, c_FieldsAhead); ++i) s_Playing[i].effect->PrefetchFields();
   for (size_t i = 0; i < count; ++i) {
-    const auto [id, snapshot] = s_Playing[i];
-    if (s_MapChanges == version) {
-      if (i + c_FieldsAhead < count) s_Playing[i + c_FieldsAhead].second->PrefetchFields();
-      if (i + c_TouchedAhead < count) s_Playing[i + c_TouchedAhead].second->PrefetchTouched();
+    const StepRecord& record = s_Playing[i];
+    const bool standing = s_MapChanges == version;
+    if (standing) {
+      if (i + c_FieldsAhead < count) s_Playing[i + c_FieldsAhead].effect->PrefetchFields();
+      if (i + c_TouchedAhead < count) {
+        const StepRecord& ahead = s_Playing[i + c_TouchedAhead];
+        ahead.effect->PrefetchTouched();
+        if (ahead.tallyDrops == s_TallyDrops) __builtin_prefetch(ahead.tally);
+      }
     }
-    PEffect* effect = snapshot;
-    if (s_MapChanges != version) {
-      const PEffectPtr* found = m_EffectMap.Find(id);
+    PEffect* effect = record.effect;
+    if (!standing) {
+      const PEffectPtr* found = m_EffectMap.Find(record.id);
       effect = found ? found->get() : nullptr;
     }
     if (!effect) continue;
-    Step(id, *effect, deltaTime);
+    Step(record.id, *effect, deltaTime);
     if (effect->isEnd) {
-      m_ListTemp.push_back(id);
+      m_ListTemp.push_back(record.id);
     } else if (effect->entityId > c_LastExemptEntity && effect->isCullingVisible) {
-      Tally(effect->entityId);
+      // While the map stands still, the walk's copy lines up with the order it was taken from.
+      Tally(effect->entityId, s_MapChanges == version ? &s_Order[i] : nullptr);
     }
   }
 }
@@ -206,12 +212,14 @@ void PEffectManager::Step(int id, PEffect& effect, float deltaTime) {
 }
 
 // The effects of one entity are mostly started together, and so stand together in the map.
-void PEffectManager::Tally(int entityId) {
+void PEffectManager::Tally(int entityId, StepRecord* record) {
   if (s_LastTallied && s_LastTallied->first == entityId) {
     ++s_LastTallied->second.count;
     return;
   }
-  auto& entry = *m_EntityEffectCount.try_emplace(entityId).first;
+  const bool kept = record && record->tallyDrops == s_TallyDrops && record->tally->first == entityId;
+  TallyEntry& entry = kept ? *record->tally : *m_EntityEffectCount.try_emplace(entityId).first;
+  if (record) *record = {record->id, record->effect, &entry, s_TallyDrops};
   s_LastTallied = &entry;
   EntityTally& tally = entry.second;
   if (tally.pass != s_TallyPass) {
@@ -223,8 +231,10 @@ void PEffectManager::Tally(int entityId) {
 
 void PEffectManager::StartTally() {
   constexpr size_t c_StaleAllowance = 64;
-  if (m_EntityEffectCount.size() > 2 * static_cast<size_t>(s_TalliedEntities) + c_StaleAllowance)
+  if (m_EntityEffectCount.size() > 2 * static_cast<size_t>(s_TalliedEntities) + c_StaleAllowance) {
     std::erase_if(m_EntityEffectCount, [](const auto& entry) { return entry.second.pass != s_TallyPass; });
+    ++s_TallyDrops;
+  }
   ++s_TallyPass;
   s_TalliedEntities = 0;
   s_LastTallied = nullptr;

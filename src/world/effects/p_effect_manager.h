@@ -87,10 +87,19 @@ class PEffectManager final : public Component {
   static void Register(int id, const PEffectPtr& effect);
   static void Unregister(int id);
 
-  /// The playing effects in the map's order, for steps that look nothing up.
-  static inline std::vector<std::pair<int, PEffect*>> s_Order;
+  struct EntityTally;
+  using TallyEntry = std::pair<const int, EntityTally>;
+  /// What the step of one playing effect starts from, in the map's order, so that a step looks
+  /// nothing up: the effect, and the tally entry of its entity while `s_TallyDrops` stands still.
+  struct StepRecord {
+    int id = 0;
+    PEffect* effect = nullptr;
+    TallyEntry* tally = nullptr;
+    uint64_t tallyDrops = 0;
+  };
+  static inline std::vector<StepRecord> s_Order;
   /// The effects playing when a step began, so that what their steps set off may change the map.
-  static inline std::vector<std::pair<int, PEffect*>> s_Playing;
+  static inline std::vector<StepRecord> s_Playing;
   /// Counts the changes of the map: while it stands still the snapshot needs no checking.
   static inline int64_t s_MapChanges = 0;
   /// The entities (ids above 1) that showed effects in the last late update: those whose tally
@@ -101,13 +110,16 @@ class PEffectManager final : public Component {
     int count = 0;
   };
   static inline std::unordered_map<int, EntityTally> m_EntityEffectCount;
+  /// Counts the sweeps that dropped entries: a tally entry kept since the last one is still there.
+  static inline uint64_t s_TallyDrops = 1;
   static inline int s_TallyPass = 0;
   static inline int s_TalliedEntities = 0;
   /// The entry tallied last in this pass; entries of an unordered map stay where they are.
-  static inline std::pair<const int, EntityTally>* s_LastTallied = nullptr;
+  static inline TallyEntry* s_LastTallied = nullptr;
   static void StartTally();
   static bool IsTallied(int entityId);
-  static void Tally(int entityId);
+  /// `record` keeps the entry it found when it is the walk's own.
+  static void Tally(int entityId, StepRecord* record);
 };
 
 }  // namespace waystone

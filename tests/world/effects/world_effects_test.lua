@@ -353,6 +353,21 @@ case("the visible-entity limit culls effects of new entities, keeps those that s
   Effects.DeleteEffect(b.effectId)
 end)
 
+case("the visible-entity limit counts the entities still showing after most stopped", function()
+  local many = {}
+  for id = 100, 299 do many[#many + 1] = Effects.PlayEffect("orb.tpl", id) end
+  Test.frames(2)
+  for i = 11, #many do Effects.DeleteEffect(many[i].effectId) end
+  -- The stale counts are swept in these frames; the ten that still show are counted on.
+  Test.frames(3)
+  Effects.maxEntityVisibleCount = 10
+  assert(Effects.IsCullingVisible(100) and Effects.IsCullingVisible(109), "a showing entity lost its count")
+  assert(not Effects.IsCullingVisible(150), "a stopped entity is still counted")
+  Effects.maxEntityVisibleCount = -1
+  for i = 1, 10 do Effects.DeleteEffect(many[i].effectId) end
+  Effects.ClearCache()
+end)
+
 case("quality switches children by particle layer, and a split template loads its variant", function()
   Effects.ClearCache()
   local fx = loaded(Effects.PlayEffect("orb.tpl", 1))
