@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 #include "engine/objects/time.h"
 
 namespace waystone {
@@ -18,23 +20,29 @@ class BonePalette final : public Texture {
     m_IsStale = true;
   }
   /// The top three rows of a * b * c, where b is affine: its fourth row is (0, 0, 0, 1), which the
-  /// product skips as it would only add zeros, and a * b is then affine too.
+  /// product skips as it would only add zeros, and a * b is then affine too. Four lanes at a time,
+  /// in the order of a scalar product, so that both give the same numbers.
   void SetProduct(size_t bone, const Matrix4x4& a, const Matrix4x4& b, const Matrix4x4& c) {
-    const std::array<Vector4, 4>& left = a.columns;
+    const Lanes left[4] = {Load(a.columns[0]), Load(a.columns[1]), Load(a.columns[2]), Load(a.columns[3])};
     const auto linear = [&](const Vector4& column) {
       return left[0] * column.x + left[1] * column.y + left[2] * column.z;
     };
-    const std::array<Vector4, 4> ab{linear(b.columns[0]), linear(b.columns[1]), linear(b.columns[2]),
-                                    linear(b.columns[3]) + left[3]};
+    const Lanes ab[4] = {linear(b.columns[0]), linear(b.columns[1]), linear(b.columns[2]),
+                         linear(b.columns[3]) + left[3]};
     const auto times = [&](const Vector4& column) {
       return ab[0] * column.x + ab[1] * column.y + ab[2] * column.z + ab[3] * column.w;
     };
-    const Vector4 x = times(c.columns[0]), y = times(c.columns[1]), z = times(c.columns[2]),
-                  w = times(c.columns[3]);
+    const Lanes x = times(c.columns[0]), y = times(c.columns[1]), z = times(c.columns[2]),
+                w = times(c.columns[3]);
+    // Columns to rows: the lanes of x and y, and of z and w, interleaved, then paired.
+    const Lanes xy = __builtin_shufflevector(x, y, 0, 4, 1, 5),
+                zw = __builtin_shufflevector(z, w, 0, 4, 1, 5);
+    const Lanes xyHigh = __builtin_shufflevector(x, y, 2, 6, 3, 7),
+                zwHigh = __builtin_shufflevector(z, w, 2, 6, 3, 7);
     Vector4* row = &m_Rows[bone * c_Width];
-    row[0] = {x.x, y.x, z.x, w.x};
-    row[1] = {x.y, y.y, z.y, w.y};
-    row[2] = {x.z, y.z, z.z, w.z};
+    Store(row[0], __builtin_shufflevector(xy, zw, 0, 1, 4, 5));
+    Store(row[1], __builtin_shufflevector(xy, zw, 2, 3, 6, 7));
+    Store(row[2], __builtin_shufflevector(xyHigh, zwHigh, 0, 1, 4, 5));
   }
   /// The identity.
   void SetBindPose(size_t bone) {
@@ -57,6 +65,15 @@ class BonePalette final : public Texture {
 
  private:
   static constexpr int c_Width = 3;
+  /// Four floats that the compiler keeps in one register, on every processor that has them.
+  using Lanes = float __attribute__((ext_vector_type(4)));
+
+  static Lanes Load(const Vector4& v) {
+    Lanes lanes;
+    std::memcpy(&lanes, &v, sizeof(lanes));
+    return lanes;
+  }
+  static void Store(Vector4& v, Lanes lanes) { std::memcpy(&v, &lanes, sizeof(lanes)); }
 
   bool canBeFiltered() const override { return false; }
 
