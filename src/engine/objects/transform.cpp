@@ -5,6 +5,7 @@
 #include "engine/objects/scene.h"
 #include "engine/objects/scene_object.h"
 #include "engine/objects/sibling_order.h"
+#include "engine/objects/transform_storage.h"
 
 namespace waystone {
 namespace {
@@ -44,6 +45,9 @@ Matrix4x4 InverseTRS(Vector3 translation, const Quaternion& rotation, Vector3 sc
 }
 
 }  // namespace
+
+void* Transform::operator new(size_t size) { return TransformStorage::Instance().Take(size); }
+void Transform::operator delete(void* room) { TransformStorage::Instance().Give(room); }
 
 Event<Transform&>& OnSiblingOrderChanged() {
   static Event<Transform&> event;

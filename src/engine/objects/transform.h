@@ -19,12 +19,18 @@ enum class Space { World, Self };
 /// A position, rotation or scale that is not finite is an error.
 class Transform : public Component {
  public:
-  /// Starts loading the transform from memory without waiting for it: a walk over many that lie
-  /// apart asks for the next ones first, and their loads then overlap instead of queueing.
+  /// Transforms live in TransformStorage: those made one after another lie side by side.
+  static void* operator new(size_t size);
+  static void operator delete(void* room);
+
+  /// Starts loading what a pose and its matrix read of the transform from memory without waiting
+  /// for it: a walk over many asks for the next ones first, and their loads then overlap instead of
+  /// queueing.
   void Prefetch() const {
-    const char* const at = reinterpret_cast<const char*>(this);
-    constexpr size_t c_Line = 64;
-    for (size_t offset = 0; offset < sizeof(Transform); offset += c_Line) __builtin_prefetch(at + offset);
+    constexpr uintptr_t c_Line = 64;
+    const uintptr_t end = reinterpret_cast<uintptr_t>(&m_Rotation + 1);
+    for (uintptr_t line = reinterpret_cast<uintptr_t>(&m_Parent) & ~(c_Line - 1); line < end; line += c_Line)
+      __builtin_prefetch(reinterpret_cast<const void*>(line));
   }
   Vector3 localPosition() const { return m_LocalPosition; }
   void set_localPosition(Vector3 position);

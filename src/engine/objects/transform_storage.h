@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace waystone {
+
+/// Where transforms live: in blocks of slots that lie one after another, each slot a whole number of
+/// cache lines, and a new transform takes the free slot of the lowest address. Transforms made one
+/// after another, as the bones of a skeleton are, so lie side by side in the order they were made,
+/// and a frame that poses and skins them streams through memory instead of hopping over the heap.
+///
+/// Blocks are kept for the life of the process, for the objects to come: the storage grows to the
+/// most transforms that ever lived at once. Taking and giving back cost a few instructions, and
+/// give back is found by address in O(log blocks). A slot given back reads as freed memory to the
+/// address sanitizer. Main thread only, as objects are.
+class TransformStorage {
+ public:
+  /// How many bytes one slot holds, and how many slots a block has.
+  static constexpr size_t c_Line = 64;
+  static constexpr size_t c_SlotsPerBlock = 64;
+
+  explicit TransformStorage(size_t objectSize);
+  TransformStorage(const TransformStorage&) = delete;
+  /// Frees every block: no object may still lie in one.
+  ~TransformStorage();
+
+  /// The one for transforms; never destroyed, as transforms may outlive every static.
+  static TransformStorage& Instance();
+
+  /// Room for an object of `size` bytes, at most the size it was made for.
+  void* Take(size_t size);
+  /// Room that Take gave.
+  void Give(void* room);
+
+  size_t slotSize() const { return m_SlotSize; }
+  /// Slots in use, over every block.
+  size_t count() const { return m_Count; }
+
+ private:
+  struct Block {
+    std::byte* slots;
+    /// One bit a slot: set while it is taken.
+    uint64_t taken = 0;
+  };
+  static constexpr uint64_t c_Full = ~uint64_t{0};
+
+  Block& AddBlock();
+  size_t BlockOf(const std::byte* room) const;
+
+  size_t m_SlotSize;
+  /// By address.
+  std::vector<Block> m_Blocks;
+  /// No block before it has a free slot.
+  size_t m_FirstOpen = 0;
+  size_t m_Count = 0;
+};
+
+}  // namespace waystone

@@ -1,0 +1,73 @@
+#include "engine/objects/transform_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/objects/scene_object.h"
+#include "tests/support/harness.h"
+
+namespace waystone {
+namespace {
+
+uintptr_t AddressOf(const Transform& transform) { return reinterpret_cast<uintptr_t>(&transform); }
+
+TEST(TransformStorage, TransformsMadeOneAfterAnotherLieSideBySideOnWholeCacheLines) {
+  const size_t slot = TransformStorage::Instance().slotSize();
+  EXPECT_EQ(slot % TransformStorage::c_Line, 0u);
+  Transform& root = SceneObject::Create("root").transform();
+  std::vector<Transform*> bones;
+  for (int bone = 0; bone < 100; ++bone)
+    bones.push_back(&SceneObject::Create("bone", bones.empty() ? &root : bones.back()).transform());
+  // Only where a block of slots ends does the next lie wherever the system put the next block.
+  size_t jumps = 0;
+  for (size_t i = 0; i < bones.size(); ++i) {
+    EXPECT_EQ(AddressOf(*bones[i]) % TransformStorage::c_Line, 0u) << i;
+    if (i > 0 && AddressOf(*bones[i]) - AddressOf(*bones[i - 1]) != slot) ++jumps;
+  }
+  EXPECT_LE(jumps, bones.size() / TransformStorage::c_SlotsPerBlock + 1);
+}
+
+TEST(TransformStorage, TheRoomOfDestroyedTransformsIsTakenAgainLowestFirstAndTheirHandlesStayEmpty) {
+  std::vector<SceneObject*> objects;
+  for (int i = 0; i < 6; ++i) objects.push_back(&SceneObject::Create("object"));
+  std::vector<uintptr_t> addresses;
+  for (SceneObject* object : objects) addresses.push_back(AddressOf(object->transform()));
+  const Handle<Transform> gone = &objects[1]->transform();
+  objects[3]->DestroyImmediate();
+  objects[1]->DestroyImmediate();
+  const size_t before = TransformStorage::Instance().count();
+  test::RunFrames();
+  EXPECT_EQ(TransformStorage::Instance().count(), before - 2);
+
+  Transform& first = SceneObject::Create("again").transform();
+  Transform& second = SceneObject::Create("again").transform();
+  EXPECT_EQ(AddressOf(first), addresses[1]);
+  EXPECT_EQ(AddressOf(second), addresses[3]);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(first.name(), "again");
+  EXPECT_EQ(first.localPosition(), Vector3::zero);
+}
+
+TEST(TransformStorage, GrowsByBlocksAndRefusesWhatDoesNotFitOrItNeverGave) {
+  TransformStorage storage(100);
+  EXPECT_EQ(storage.slotSize(), 128u);
+  std::vector<void*> rooms;
+  for (size_t i = 0; i < 3 * TransformStorage::c_SlotsPerBlock + 1; ++i) rooms.push_back(storage.Take(100));
+  EXPECT_EQ(storage.count(), rooms.size());
+  for (void* room : rooms) std::memset(room, 0xab, 100);
+  EXPECT_THROW(storage.Take(129), Error);
+  int outside = 0;
+  EXPECT_THROW(storage.Give(&outside), Error);
+  // Given back in any order, the room is taken again from the lowest address up.
+  void* const lowest = *std::min_element(rooms.begin(), rooms.end());
+  for (void* room : rooms) storage.Give(room);
+  EXPECT_EQ(storage.count(), 0u);
+  EXPECT_EQ(storage.Take(1), lowest);
+}
+
+}  // namespace
+}  // namespace waystone
