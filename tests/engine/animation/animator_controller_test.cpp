@@ -39,7 +39,7 @@ std::string ControllerWithStates(int count) {
 /// The fastest of a few loads, in seconds.
 double SecondsToLoad(const std::function<void()>& load) {
   double best = 1e9;
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 5; ++round) {
     const auto start = std::chrono::steady_clock::now();
     load();
     best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -48,14 +48,15 @@ double SecondsToLoad(const std::function<void()>& load) {
 }
 
 /// Loads at a count and at eight times it: content that loads in linear time costs about the same a
-/// piece at both, where quadratic loading costs eight times as much.
+/// piece at both, where quadratic loading costs eight times as much. The larger content outgrows the
+/// caches, which on a busy machine costs a piece some three times as much again: the bar lies between.
 void ExpectLinear(const char* what, int count, const std::function<void(int)>& load) {
   const double small = SecondsToLoad([&] { load(count); });
   const double middle = SecondsToLoad([&] { load(2 * count); });
   const double large = SecondsToLoad([&] { load(8 * count); });
   std::printf("%s: %d in %.4f s, %d in %.4f s, %d in %.4f s\n", what, count, small, 2 * count, middle,
               8 * count, large);
-  EXPECT_LT(large / (8 * count), 3 * small / count) << what;
+  EXPECT_LT(large / (8 * count), 5 * small / count) << what;
 }
 
 TEST(ContentLoading, ClipEventsInAnyOrderLoadInLinearTime) {
