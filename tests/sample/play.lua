@@ -165,9 +165,18 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
     end
     return chosen
   end
-  local walker = nearestTheMiddle()
-  assert(walker, "a walker is in sight")
-  Test.wait(function() return label(walker.entity) == walker.name end, 30)
+  -- Walkers walk on while their labels come: the one to tap is the one nearest the middle once its
+  -- label is there, and only while it is still clear of the panels, or a tap would land on a panel.
+  local function clearOfThePanels(candidate)
+    local at = Engine.Camera.main:WorldToScreenPoint(candidate.entity.transform.position + Engine.Vector3(0, 1, 0))
+    local width, height = Engine.Screen.width, Engine.Screen.height
+    return at.z > 0 and at.x > 0.2 * width and at.x < 0.8 * width and at.y > 0.2 * height and at.y < 0.8 * height
+  end
+  local walker
+  Test.wait(function()
+    walker = nearestTheMiddle()
+    return walker and label(walker.entity) == walker.name and clearOfThePanels(walker)
+  end, 30)
   Test.frames(2)
   local over = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, require("game.heads").height, 0))
   local display = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).transform.position
