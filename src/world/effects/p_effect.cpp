@@ -2,6 +2,7 @@
 
 #include "avatar/parts/xavatar.h"
 #include "engine/animation/animator.h"
+#include "engine/base/prefetch.h"
 #include "engine/objects/destruction.h"
 #include "engine/objects/time.h"
 #include "engine/render/particles/particle_system.h"
@@ -42,16 +43,6 @@ void PEffect::Init() {
   Loader_Init();
   Tween_Init();
 }
-
-namespace {
-
-void PrefetchBytes(const void* at, size_t bytes) {
-  constexpr size_t c_Line = 64;
-  const char* const first = static_cast<const char*>(at);
-  for (size_t offset = 0; offset < bytes; offset += c_Line) __builtin_prefetch(first + offset);
-}
-
-}  // namespace
 
 // The fields a step reads come first in the class, up to the asset name.
 void PEffect::PrefetchFields() const {

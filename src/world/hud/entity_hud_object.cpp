@@ -8,6 +8,7 @@
 #include "core/camera/xcamera.h"
 #include "core/extensions/engine_extension.h"
 #include "engine/base/format.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/objects/destruction.h"
@@ -153,16 +154,6 @@ void EntityHUDObject::InitSceneObject(Handle<SceneObject> instance) {
   }
   HeadHUDRegistry::HUD_OnLoadCompleteHUDObject(*this);
 }
-
-namespace {
-
-void PrefetchBytes(const void* at, size_t bytes) {
-  constexpr size_t c_Line = 64;
-  const char* const first = static_cast<const char*>(at);
-  for (size_t offset = 0; offset < bytes; offset += c_Line) __builtin_prefetch(first + offset);
-}
-
-}  // namespace
 
 void EntityHUDObject::PrefetchFields() const { PrefetchBytes(this, sizeof(*this)); }
 

@@ -4,6 +4,7 @@
 
 #include "assets/asset_utility.h"
 #include "core/logging/xlogger.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/objects/rect_transform.h"
@@ -67,16 +68,6 @@ void HUDTextObject::set_alpha(float value) {
   if (bgImg) bgImg->set_color(tint);
   if (buffImg && buffImg->sprite()) buffImg->set_color(tint);
 }
-
-namespace {
-
-void PrefetchBytes(const void* at, size_t bytes) {
-  constexpr size_t c_Line = 64;
-  const char* const first = static_cast<const char*>(at);
-  for (size_t offset = 0; offset < bytes; offset += c_Line) __builtin_prefetch(first + offset);
-}
-
-}  // namespace
 
 void HUDTextObject::PrefetchFields() const { PrefetchBytes(this, sizeof(*this)); }
 
