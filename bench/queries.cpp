@@ -64,67 +64,78 @@ struct Field {
     for (const Plain& entity : plain) GMEntityManager::DeleteEntity(entity.id);
   }
 
+  int OursQuery(int q) const {
+    const Vector3 at = CasterOf(q);
+    const auto angle = static_cast<float>(q * 7 % 360);
+    switch (q % 3) {
+      case 0:
+        return BigWorldAreaUtility::GetAreaRectEntitys(at.x, at.y, at.z, angle, 4, 10, 0);
+      case 1:
+        return BigWorldAreaUtility::GetAreaCircleEntitys(at.x, at.y, at.z, angle, 3, 5, 0);
+      default:
+        return BigWorldAreaUtility::GetAreaFanEntitys(at.x, at.y, at.z, angle, 10, 90, 0);
+    }
+  }
+
   void Ours() {
-    for (int q = 0; q < c_Queries; ++q) {
-      const Vector3 at = CasterOf(q);
-      const auto angle = static_cast<float>(q * 7 % 360);
-      switch (q % 3) {
-        case 0:
-          found += BigWorldAreaUtility::GetAreaRectEntitys(at.x, at.y, at.z, angle, 4, 10, 0);
-          break;
-        case 1:
-          found += BigWorldAreaUtility::GetAreaCircleEntitys(at.x, at.y, at.z, angle, 3, 5, 0);
-          break;
-        default:
-          found += BigWorldAreaUtility::GetAreaFanEntitys(at.x, at.y, at.z, angle, 10, 90, 0);
-          break;
+    for (int q = 0; q < c_Queries; ++q) found += OursQuery(q);
+    bench::Keep(found);
+  }
+
+  /// Fills `ids` with the entities of query `q`, in the order the entities were made.
+  void ReferenceQuery(int q) {
+    const Vector3 at = CasterOf(q);
+    const auto angle = static_cast<float>(q * 7 % 360);
+    const Quaternion turn = Quaternion::AngleAxis(angle, Vector3::up);
+    const Matrix4x4 toArea = Matrix4x4::TRS(at, turn, Vector3::one).inverse();
+    const Vector3 forward = turn * Vector3::forward;
+    ids.clear();
+    const int shape = q % 3;
+    const Vector3 center = at + forward * 5;
+    const Vector3 tip = at + forward * 10;
+    for (const Plain& entity : plain) {
+      const Vector3 p = entity.position;
+      const float r = entity.radius;
+      bool inside = false;
+      if (shape == 0) {
+        const Vector3 local = toArea.MultiplyPoint(p);
+        const Rect rect = r > 0 ? Rect(-2 - r, -r, 4 + 2 * r, 10 + 2 * r) : Rect(-2, 0, 4, 10);
+        inside = rect.Contains({local.x, local.z});
+      } else if (shape == 1) {
+        inside = Distance(center, p) - std::max(r, 0.0F) <= 3;
+      } else {
+        const Vector3 local = toArea.MultiplyPoint(p + (tip - p).normalized() * r);
+        const float bearing = std::atan2(local.x, local.z) * c_RadToDeg;
+        const float reach = Distance(at, p) - r;
+        inside = (bearing >= -45 && bearing <= 45 && reach <= 10) || reach <= 0;
+      }
+      if (inside && std::abs(at.y - p.y) < BigWorldAreaUtility::correctionErrorY && Band(at, p, r)) {
+        ids.push_back(entity.id);
       }
     }
-    bench::Keep(found);
   }
 
   void Reference() {
     for (int q = 0; q < c_Queries; ++q) {
-      const Vector3 at = CasterOf(q);
-      const auto angle = static_cast<float>(q * 7 % 360);
-      const Quaternion turn = Quaternion::AngleAxis(angle, Vector3::up);
-      const Matrix4x4 toArea = Matrix4x4::TRS(at, turn, Vector3::one).inverse();
-      const Vector3 forward = turn * Vector3::forward;
-      ids.clear();
-      const int shape = q % 3;
-      const Vector3 center = at + forward * 5;
-      const Vector3 tip = at + forward * 10;
-      for (const Plain& entity : plain) {
-        const Vector3 p = entity.position;
-        const float r = entity.radius;
-        bool inside = false;
-        if (shape == 0) {
-          const Vector3 local = toArea.MultiplyPoint(p);
-          const Rect rect = r > 0 ? Rect(-2 - r, -r, 4 + 2 * r, 10 + 2 * r) : Rect(-2, 0, 4, 10);
-          inside = rect.Contains({local.x, local.z});
-        } else if (shape == 1) {
-          inside = Distance(center, p) - std::max(r, 0.0F) <= 3;
-        } else {
-          const Vector3 local = toArea.MultiplyPoint(p + (tip - p).normalized() * r);
-          const float bearing = std::atan2(local.x, local.z) * c_RadToDeg;
-          const float reach = Distance(at, p) - r;
-          inside = (bearing >= -45 && bearing <= 45 && reach <= 10) || reach <= 0;
-        }
-        if (inside && std::abs(at.y - p.y) < BigWorldAreaUtility::correctionErrorY && Band(at, p, r)) {
-          ids.push_back(entity.id);
-        }
-      }
+      ReferenceQuery(q);
       foundByReference += static_cast<int>(ids.size());
     }
     bench::Keep(foundByReference);
   }
 
-  /// Both sides run the same queries once more: their finds must agree.
+  /// Both sides run the same queries once more, one at a time: each query's ids, in their order, must
+  /// agree. Counts the places where the two lists differ.
   int Differing() {
-    found = foundByReference = 0;
-    Ours();
-    Reference();
-    return std::abs(found - foundByReference);
+    int differing = 0;
+    for (int q = 0; q < c_Queries; ++q) {
+      OursQuery(q);
+      ReferenceQuery(q);
+      const std::vector<int>& ours = BigWorldAreaUtility::entityIds;
+      const size_t shared = std::min(ours.size(), ids.size());
+      differing += static_cast<int>(std::max(ours.size(), ids.size()) - shared);
+      for (size_t i = 0; i < shared; ++i) differing += ours[i] != ids[i] ? 1 : 0;
+    }
+    return differing;
   }
 
   std::vector<Plain> plain;
@@ -144,7 +155,7 @@ BENCHMARK(queries) {
     last.reset();
   };
   bench::CompareAtCounts(
-      "queries: 1,000 area queries over entities", c_Entities,
+      "queries: 1,000 area queries over entities", bench::IsBrief() ? c_Entities / 10 : c_Entities,
       [&](int count) {
         compare();
         auto field = std::make_shared<Field>(count);
