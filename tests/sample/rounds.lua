@@ -6,9 +6,8 @@ local Engine, XScene = Host.Engine, Host.XScene
 local ROUNDS, WARM_UP = tonumber(os.getenv("SAMPLE_ROUNDS") or "8"), 3
 local CUTSCENE_PACE = 4  -- the cut-scene plays whole, but faster
 local HEAP_KB = 64  -- what the Lua heap may differ by after a full collection
--- What the release client may hold at its peak (VmHWM), with the software renderer. The release build
--- peaked at 234 MB over 8 rounds, 237 MB over 50 and 236 MB over 200: the peak is reached in the first
--- rounds and does not grow with their number.
+-- What the release client may hold at its peak (VmHWM), with the software renderer. The peak is
+-- reached in the first rounds and does not grow with their number; the test prints it.
 local PEAK_MB = 300
 -- The game's own modules, once the update has brought its scripts.
 local meadow, cutscene, panel
