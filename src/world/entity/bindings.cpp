@@ -166,7 +166,7 @@ BINDINGS(Entity) {
       .Method("WaitCreate", &E::WaitCreate)
       .Method("Update", &E::Update)
       .Method("LateUpdate", &E::LateUpdate)
-      .Field("isLateUpdateEnabled", &E::isLateUpdateEnabled)
+      .Property("isLateUpdateEnabled", &E::isLateUpdateEnabled, &E::set_isLateUpdateEnabled)
       .Method("SetIsLateUpdateEnabled", &E::SetIsLateUpdateEnabled)
       .Method("Release", &E::Release)
       .Method("Dispose", &E::Dispose)
@@ -306,8 +306,8 @@ BINDINGS(Entity) {
       .Field("headLookCompelte", &E::headLookCompelte)
       .Property("hotRadius",
                 [](const E& entity) -> std::optional<std::vector<float>> {
-                  if (entity.hotRadius.empty()) return std::nullopt;
-                  return entity.hotRadius;
+                  if (entity.hotRadius().empty()) return std::nullopt;
+                  return entity.hotRadius();
                 })
       .Field("hotRadiusMode", &E::hotRadiusMode)
       .Field("autoSyncBodyHotRadius", &E::autoSyncBodyHotRadius)

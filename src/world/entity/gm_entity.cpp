@@ -13,6 +13,7 @@
 #include "engine/render/debug/debug_lines.h"
 #include "engine/tween/tweens.h"
 #include "world/entity/gm_entity_define.h"
+#include "world/entity/gm_entity_hot_radius_componet.h"
 #include "world/entity/gm_entity_release_hooks.h"
 #include "world/entity/gm_entity_services.h"
 #include "world/registry/gm_entity_registry.h"
@@ -239,20 +240,44 @@ void GMEntity::WaitCreate() {
   if (!m_skinInitialized) Skin_CreateAvatar(true);
 }
 
+// Beside the step, the only caller, which takes it inline.
+void GMEntity::HotRadius_Test(Vector3 self, std::span<const float> radii) {
+  if (!HasHotRadius(radii)) return;
+  const GMEntityPass& pass = GMEntityRegistry::pass();
+  // The heroes are what the others are measured against.
+  if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
+  // The ordinary mode inline; the component tells the others apart.
+  if (hotRadiusMode != c_GuajiScene) return pass.hotRadius->TestEntity(*this, pass.heroRoot, self);
+  if (pass.heroRoot) pass.hotRadius->TestRadii(m_entityId, radii, pass.heroRoot->position(), self);
+}
+
 void GMEntity::Update(float deltaTime) {
   if (joystickEnabled) {
     if (!m_Move) m_Move = GMEntityMotor::Make(*this);
     if (m_Move) m_Move->Joystick_Update(deltaTime);
   }
   if (!isMotioning) Move_Update(deltaTime);
-  // Nothing between the culling and the hot-radius steps moves the root: they share one reading.
-  if (const Transform* root = m_transform.Get()) {
+  // An active entity's root and radii are read from its record, which the manager's walk reads
+  // anyway, rather than through its handle and its list. Taken after the move, which may call out.
+  const GMEntityRecord* record = GMEntityRegistry::CurrentRecordAt(m_RecordPlace, *this);
+  Transform* root = record ? record->root : m_transform.Get();
+  // Nothing between the culling and the hot-radius steps moves the root or calls out: they share
+  // one reading, and the record stays where it is.
+  if (root) {
     const Vector3 position = root->position();
     CullGroup_Place(position);
-    HotRadius_Test(position);
+    HotRadius_Test(position, HotRadiiOf(record));
   }
+  const uint64_t destroyed = Object::destroyedCount();
   Skin_Update(deltaTime);
-  Motion_Update(deltaTime);
+  isMotioning = false;
+  if (Transform* pivot = rotateTrans.Get())
+    Motion_Orbit(*pivot, deltaTime, destroyed == Object::destroyedCount() ? root : m_transform.Get());
+}
+
+std::span<const float> GMEntity::HotRadiiOf(const GMEntityRecord* record) const {
+  if (!record || !record->hotRadiiHere) return m_hotRadius;
+  return std::span(record->hotRadii).first(record->hotRadiusCount);
 }
 
 void GMEntity::LateUpdate(float deltaTime) {
@@ -288,7 +313,7 @@ void GMEntity::Release() {
 
 void GMEntity::Dispose() {
   Release();
-  hotRadius.clear();
+  m_hotRadius.clear();
   skinCapsuleCollider = {};
   hotRadiusMode = c_GuajiScene;
   Skin_Dispose();
@@ -299,12 +324,17 @@ void GMEntity::Dispose() {
 }
 
 void GMEntity::WriteRecord() const {
-  GMEntityRecord* record = GMEntityRegistry::RecordAt(m_ManagerPlaces.order, *this);
+  GMEntityRecord* record = GMEntityRegistry::RecordAt(m_RecordPlace, *this);
   if (!record) return;
   record->id = m_entityId;
   record->volumeRadius = m_VolumeRadius;
   record->rootHandle = m_transform;
   record->root = m_transform.Get();
+  record->hotRadiiHere = m_hotRadius.size() <= record->hotRadii.size();
+  record->hotRadiusCount = record->hotRadiiHere ? static_cast<uint8_t>(m_hotRadius.size()) : 0;
+  record->hotRadii = {};
+  std::copy_n(m_hotRadius.begin(), record->hotRadiusCount, record->hotRadii.begin());
+  record->lateUpdate = m_isLateUpdateEnabled;
 }
 
 // --- Diagnostics ---
@@ -321,7 +351,7 @@ void GMEntity::OnDrawGizmos() const {
   const Color color = visibleTag != 0 ? Color::gray : Color::green;
   DebugLines::DrawWireSphere(position, 1, color);
   DebugLines::DrawLine(position, position + m_transform->forward() * 2, color);
-  for (const float radius : hotRadius) {
+  for (const float radius : m_hotRadius) {
     if (radius > 0) DebugLines::DrawWireSphere(position, radius, Color::yellow);
   }
   DebugLines::DrawWireSphere(position, volumeRadius(), Color::blue);

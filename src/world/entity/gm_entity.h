@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class XAvatarPart;
 class GMEntityBehaviour;
 class EntityTargetDraw;
 class GMEntityMotor;
+struct GMEntityRecord;
 
 /// One character or object of the game world: a pooled wrapper round one scene object whose root
 /// hangs under the entity manager's active node. It carries the entity's id and script-chosen type,
@@ -43,9 +45,9 @@ class GMEntityMotor;
 /// bare one; every operation on an entity without a scene object does nothing or answers its empty
 /// value. Script callbacks are guarded: what they throw is logged through XLogger.ERROR and the
 /// entity goes on. Main thread only.
-class GMEntity final : public SceneEntity,
-                       public XCullingGroup::ICulling,
-                       public std::enable_shared_from_this<GMEntity> {
+class alignas(64) GMEntity final : public SceneEntity,
+                                   public XCullingGroup::ICulling,
+                                   public std::enable_shared_from_this<GMEntity> {
  public:
   /// Reasons to hide; the entity is visible when none is set. Scripts and features add their own bits.
   enum class EntityVisibleTag : uint8_t { None = 0, MaxCount = 1, Culling = 2, EType = 4, Other = 8 };
@@ -129,30 +131,51 @@ class GMEntity final : public SceneEntity,
   GMEntity& operator=(const GMEntity&) = delete;
 
  private:
-  // The fields every frame's steps read come first, together, so that a frame over many entities
-  // touches as few cache lines of each as it can. Their meaning is told with their groups below.
-  Handle<Transform> m_transform;
-  int m_entityId = 0;
-  bool m_isRotateAround = false;
-  bool m_skinInitialized = false;
+  // The fields that every frame's step reads come first, after the bases' 48 bytes, and fill the
+  // object's first two cache lines (it is aligned to them): a frame over thousands of entities reads
+  // two lines of each that does nothing but stand. The circling ones read the third line too. Their
+  // meaning is told with their groups below.
 
  public:
-  bool isMotioning = false;
-  bool cullingGroupEnabled = false;
+  /// The rest of the movement state, made on first use.
+  std::shared_ptr<GMEntityMotor> m_Move;
+  Vector3 m_Move_TargetDiraction;
+  Handle<Transform> rotateTrans;
+
+ private:
+  int m_entityId = 0;
+
+ public:
   float cullingRadius = 0;
   int visibleTag = 0;
   float skinLeaveClearTime = -1;
   float skinLeaveTime = 0;
   int hotRadiusMode = c_GuajiScene;
   MoveMode m_Move_MoveMode = MoveMode::NONE;
-  Vector3 m_Move_TargetDiraction;
-  /// Empty until the first radius is set; then `hotRadiusMaxCount` long.
-  std::vector<float> hotRadius;
-  Handle<Transform> rotateTrans;
+  bool isMotioning = false;
+  bool cullingGroupEnabled = false;
   bool joystickEnabled = false;
-  bool isLateUpdateEnabled = false;
-  /// The rest of the movement state, made on first use.
-  std::shared_ptr<GMEntityMotor> m_Move;
+
+ private:
+  bool m_isRotateAround = false;
+  bool m_skinInitialized = false;
+  bool m_isLateUpdateEnabled = false;
+  /// Its place among the registry's records, so that taking it out is no search; -1 when out.
+  int m_RecordPlace = -1;
+
+  // The third line: the root, read here only by a step that calls from outside the manager's walk,
+  // and the rotation about a point.
+  Handle<Transform> m_transform;
+  Vector3 m_sunPosition;
+  Vector3 m_axis;
+  // The last turn of the rotation about m_sunPosition, for the frame time and speed in m_turnAngle.
+  Quaternion m_turn = Quaternion::identity;
+  float m_speed = 0;
+  float m_turnAngle = std::numeric_limits<float>::quiet_NaN();
+
+ public:
+  /// Empty until the first radius is set; then `hotRadiusMaxCount` long.
+  const std::vector<float>& hotRadius() const { return m_hotRadius; }
 
   // --- Identity ---
 
@@ -232,7 +255,13 @@ class GMEntity final : public SceneEntity,
   void WaitCreate();
   void Update(float deltaTime);
   void LateUpdate(float deltaTime);
-  void SetIsLateUpdateEnabled(bool value) { isLateUpdateEnabled = value; }
+  /// Whether the manager's late walk steps it.
+  bool isLateUpdateEnabled() const { return m_isLateUpdateEnabled; }
+  void set_isLateUpdateEnabled(bool value) {
+    m_isLateUpdateEnabled = value;
+    WriteRecord();
+  }
+  void SetIsLateUpdateEnabled(bool value) { set_isLateUpdateEnabled(value); }
   /// Back to the pooled state; safe on an entity that never had a skin, and twice.
   void Release();
   /// Release, then forgets every link; destroys no scene object.
@@ -423,7 +452,7 @@ class GMEntity final : public SceneEntity,
   /// Inline, for most entities have no pivot.
   void Motion_Update(float deltaTime) {
     isMotioning = false;
-    if (Transform* pivot = rotateTrans.Get()) Motion_Orbit(*pivot, deltaTime);
+    if (Transform* pivot = rotateTrans.Get()) Motion_Orbit(*pivot, deltaTime, m_transform.Get());
   }
   void Motion_Release();
 
@@ -519,15 +548,14 @@ class GMEntity final : public SceneEntity,
   friend struct Bindings;
   friend class GMEntityManager;
 
-  /// Where the manager keeps the entity, so that taking it out is no search: its place among the
-  /// registry's records, and the list of types it was put in and its place there; -1 when out.
+  /// Where the manager keeps the entity in its lists of types, so that taking it out is no search:
+  /// the list of the type it was put in and its place there; -1 when out.
   struct ManagerPlaces {
-    int order = -1;
     int type = 0;
     int typeList = -1;
   };
   ManagerPlaces m_ManagerPlaces;
-  /// Copies what the registry's record of an active entity mirrors: its id, root and radius.
+  /// Copies what the registry's record of an active entity mirrors: its id, root, radii and late step.
   void WriteRecord() const;
 
   /// The avatar that `isMain` selects; empty without one.
@@ -540,15 +568,18 @@ class GMEntity final : public SceneEntity,
   /// The character controller for a player, the skin capsule for any other type.
   void Skin_TakeCollider(SceneObject& root);
   /// One of the first three radii is positive.
-  bool HasHotRadius() const {
-    const size_t first = std::min<size_t>(hotRadius.size(), 3);
+  static bool HasHotRadius(std::span<const float> radii) {
+    const size_t first = std::min<size_t>(radii.size(), 3);
     for (size_t i = 0; i < first; ++i) {
-      if (hotRadius[i] > 0) return true;
+      if (radii[i] > 0) return true;
     }
     return false;
   }
+  /// The hot radii as the record holds them, else as the entity does.
+  std::span<const float> HotRadiiOf(const GMEntityRecord* record) const;
   void Skin_ClearLeftSkin();
-  void Motion_Orbit(Transform& pivot, float deltaTime);
+  /// Turns the pivot about the sun for the frame, and places `root`, when it has one, where the pivot went.
+  void Motion_Orbit(Transform& pivot, float deltaTime, Transform* root);
   void Move_Step(float deltaTime);
   /// The culling step with the root's position read.
   void CullGroup_Place(Vector3 position) {
@@ -556,8 +587,8 @@ class GMEntity final : public SceneEntity,
     if (XCullingGroup* group = cullingGroup.Get())
       group->UpdateBoundingSphere(*this, position, cullingRadius);
   }
-  /// The hot-radius step with the root's position read.
-  void HotRadius_Test(Vector3 self);
+  /// The hot-radius step with the root's position and the radii read.
+  [[gnu::always_inline]] void HotRadius_Test(Vector3 self, std::span<const float> radii);
   bool Is(const GMEntity* hero) const { return hero && hero->m_entityId == m_entityId; }
 
   EntityId2Server m_EntityId2Server;
@@ -577,13 +608,8 @@ class GMEntity final : public SceneEntity,
   Vector3 m_JoysticCurrentValue;
 
   Handle<CurveMotion> m_CurveMotion;
-  Vector3 m_sunPosition;
-  Vector3 m_axis;
-  float m_speed = 0;
-  // The last turn of the rotation about m_sunPosition, and what it was made from.
-  Quaternion m_turn = Quaternion::identity;
-  Vector3 m_turnAxis;
-  float m_turnAngle = std::numeric_limits<float>::quiet_NaN();
+  /// Empty until the first radius is set; then `hotRadiusMaxCount` long.
+  std::vector<float> m_hotRadius;
 
   int m_AvatarSkinQualityIndex = -1;
   int m_AvatarEffectQualityIndex = -1;

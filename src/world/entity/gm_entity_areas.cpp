@@ -23,16 +23,6 @@ bool GMEntity::IsLocalHero() const {
   return hero && hero->entityId() == m_entityId;
 }
 
-void GMEntity::HotRadius_Test(Vector3 self) {
-  if (!HasHotRadius()) return;
-  const GMEntityPass& pass = GMEntityRegistry::pass();
-  // The heroes are what the others are measured against.
-  if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
-  // The ordinary mode inline; the component tells the others apart.
-  if (hotRadiusMode != c_GuajiScene) return pass.hotRadius->TestEntity(*this, pass.heroRoot, self);
-  if (pass.heroRoot) pass.hotRadius->TestRadii(m_entityId, hotRadius, pass.heroRoot->position(), self);
-}
-
 void GMEntity::HotRadius_Release() {
   autoSyncBodyHotRadius = false;
   hotRadiusMode = c_GuajiScene;
@@ -41,7 +31,8 @@ void GMEntity::HotRadius_Release() {
   // every radius instead, wherever the hero stands.
   if (GMEntityHotRadiusComponet* component = GMEntityRegistry::pass().hotRadius)
     component->LeaveEntity(m_entityId);
-  std::fill(hotRadius.begin(), hotRadius.end(), 0.0f);
+  std::fill(m_hotRadius.begin(), m_hotRadius.end(), 0.0f);
+  WriteRecord();
 }
 
 void GMEntity::Zone_SetAreaActived(bool active) {

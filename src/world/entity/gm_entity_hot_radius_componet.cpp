@@ -17,7 +17,7 @@ void GMEntityHotRadiusComponet::UpdateEntity(GMEntity& entity) {
 void GMEntityHotRadiusComponet::TestEntity(GMEntity& entity, const Transform* heroRoot, Vector3 self) {
   switch (static_cast<SceneHotRadiusMode>(entity.hotRadiusMode)) {
     case SceneHotRadiusMode::GuajiScene: {
-      if (heroRoot) TestRadii(entity.entityId(), entity.hotRadius, heroRoot->position(), self);
+      if (heroRoot) TestRadii(entity.entityId(), entity.hotRadius(), heroRoot->position(), self);
       return;
     }
     case SceneHotRadiusMode::CircleScene:

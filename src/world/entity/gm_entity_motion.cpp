@@ -90,6 +90,7 @@ void GMEntity::Motion_RotateAround(Vector3 sunPosition, Vector3 axis, float spee
   }
   m_axis = axis;
   m_speed = speed;
+  m_turnAngle = std::numeric_limits<float>::quiet_NaN();
   m_isRotateAround = true;
 }
 
@@ -122,16 +123,16 @@ void GMEntity::Motion_OnComplete() {
   tweener = nullptr;
 }
 
-void GMEntity::Motion_Orbit(Transform& pivot, float deltaTime) {
-  // The frame's turn is mostly last frame's: the same axis, speed and frame time.
+void GMEntity::Motion_Orbit(Transform& pivot, float deltaTime, Transform* root) {
+  // The frame's turn is mostly last frame's: the same speed and frame time, about the same axis,
+  // which only a new rotation changes, and that makes the turn anew.
   const float angle = m_speed * deltaTime;
-  if (angle != m_turnAngle || m_axis != m_turnAxis) {
+  if (angle != m_turnAngle) {
     m_turn = Quaternion::AngleAxis(angle, m_axis);
     m_turnAngle = angle;
-    m_turnAxis = m_axis;
   }
   const Vector3 position = pivot.TurnAround(m_sunPosition, m_turn);
-  if (Transform* root = m_transform.Get(); m_isRotateAround && root) root->set_position(position);
+  if (m_isRotateAround && root) root->set_position(position);
 }
 
 void GMEntity::Motion_Release() {

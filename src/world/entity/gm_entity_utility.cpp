@@ -235,14 +235,15 @@ void GMEntity::HeadLook_Release() {
 // --- Hot radius ---
 
 void GMEntity::HotRadius_SetRadius(int idx, float radius) {
-  const bool inArray = hotRadius.empty() || idx < static_cast<int>(hotRadius.size());
+  const bool inArray = m_hotRadius.empty() || idx < static_cast<int>(m_hotRadius.size());
   if (idx < 0 || idx >= hotRadiusMaxCount || !inArray) {
     XLogger::ERROR_Format("GMEntity_HotRadius.HotRadius_SetRadius idx: {0}  hotRadiusMaxCount: {1} ", idx,
                           hotRadiusMaxCount);
     return;
   }
-  if (hotRadius.empty()) hotRadius.assign(hotRadiusMaxCount, 0);
-  hotRadius[idx] = radius;
+  if (m_hotRadius.empty()) m_hotRadius.assign(hotRadiusMaxCount, 0);
+  m_hotRadius[idx] = radius;
+  WriteRecord();
 }
 
 void GMEntity::HotRadius_InitBodyRadius() {
@@ -250,8 +251,9 @@ void GMEntity::HotRadius_InitBodyRadius() {
 }
 
 void GMEntity::HotRadius_Dispose() {
-  hotRadius.clear();
+  m_hotRadius.clear();
   hotRadiusMode = c_GuajiScene;
+  WriteRecord();
 }
 
 // --- Zones ---

@@ -135,7 +135,7 @@ void GMEntityManager::PlaceUnder(GMEntity& entity, const Handle<Transform>& node
 
 void GMEntityManager::AddActive(int id, const Entity& entity) {
   m_EntityMap.Add(id, entity);
-  entity->m_ManagerPlaces.order = Count(s_Records);
+  entity->m_RecordPlace = Count(s_Records);
   s_Records.push_back({.entity = entity.get()});
   entity->WriteRecord();
   ++s_EntityMapChanges;
@@ -145,7 +145,7 @@ void GMEntityManager::RemoveActive(int id) {
   const Entity* found = m_EntityMap.Find(id);
   if (!found) return;
   // A hole, so that a removal is no search and a walk under way keeps its places.
-  int& order = (*found)->m_ManagerPlaces.order;
+  int& order = (*found)->m_RecordPlace;
   if (GMEntityRecord* record = RecordAt(order, **found)) {
     *record = {};
     ++s_OrderHoles;
@@ -159,7 +159,7 @@ void GMEntityManager::RemoveActive(int id) {
 void GMEntityManager::SweepOrder() {
   if (s_OrderHoles == 0 || s_Walking > 0) return;
   std::erase_if(s_Records, [](const GMEntityRecord& record) { return !record.entity; });
-  for (int i = 0; i < Count(s_Records); ++i) s_Records[i].entity->m_ManagerPlaces.order = i;
+  for (int i = 0; i < Count(s_Records); ++i) s_Records[i].entity->m_RecordPlace = i;
   s_OrderHoles = 0;
 }
 
@@ -324,10 +324,9 @@ void GMEntityManager::FrameLateUpdate(float deltaTime) {
   SweepOrder();
   const Walk walk;
   const int count = Count(s_Records);
+  // The records say which entities take the step: the others are not read.
   for (int i = 0; i < count && i < Count(s_Records); ++i) {
-    if (!s_Records[i].entity) continue;
-    GMEntity& entity = *s_Records[i].entity;
-    if (entity.isLateUpdateEnabled) entity.LateUpdate(deltaTime);
+    if (s_Records[i].lateUpdate && s_Records[i].entity) s_Records[i].entity->LateUpdate(deltaTime);
   }
   HeadHUDRegistry::LateUpdate();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,9 +16,12 @@ class GMEntity;
 
 /// What the walks over every active entity read of one, kept side by side with the others in the
 /// order in which they became active: a walk over thousands then reads one array in order, not each
-/// entity, its root's handle and its root spread over the heap. The entity writes its own record when
-/// its id, root or script radius changes.
+/// entity, its root's handle, its root and its radii spread over the heap. The entity writes its own
+/// record when its id, root, script radius, hot radii or late step change.
 struct GMEntityRecord {
+  /// As many hot radii as entities have unless scripts raise `GMEntity::hotRadiusMaxCount`.
+  static constexpr int c_HotRadii = 3;
+
   /// Null where an entity left since the records were last closed up: a hole, to be skipped.
   GMEntity* entity = nullptr;
   /// The entity's root as a plain pointer, taken again once any object was destroyed; null for a
@@ -27,6 +31,13 @@ struct GMEntityRecord {
   int id = 0;
   /// The radius the scripts set; 0 or less when the entity's skin gives it.
   float volumeRadius = 0;
+  /// The entity's hot radii, the first `hotRadiusCount` of these; when it has more than fit, none
+  /// are here and `hotRadiiHere` is false.
+  std::array<float, c_HotRadii> hotRadii{};
+  uint8_t hotRadiusCount = 0;
+  bool hotRadiiHere = true;
+  /// The entity's `isLateUpdateEnabled`: whether the late walk steps it.
+  bool lateUpdate = false;
 };
 
 /// Where every room of the world finds its entities: the active ones by id, by type, the heroes, and
@@ -87,6 +98,11 @@ class GMEntityRegistry {
     if (place < 0 || place >= static_cast<int>(s_Records.size())) return nullptr;
     GMEntityRecord& record = s_Records[static_cast<size_t>(place)];
     return record.entity == &entity ? &record : nullptr;
+  }
+  /// RecordAt with the record's root taken again if an object was destroyed since.
+  static const GMEntityRecord* CurrentRecordAt(int place, const GMEntity& entity) {
+    if (s_RootsTaken != Object::destroyedCount()) RetakeRoots();
+    return RecordAt(place, entity);
   }
 
   /// Until one is installed, a pass holds the heroes and no services.
