@@ -292,3 +292,31 @@ do -- Entities of ids far apart enter and leave a radius each on its own, and co
   Test.frames(5)
   assert(group.enterIds.Count == 0, "all released")
 end
+
+do -- Once scripts allow more radii than three, the others are tested like the first, and leave too.
+  Entity.hotRadiusMaxCount = 5
+  -- One that never had a radius: a pooled one keeps the length of its list.
+  local pooled, wide = {}, Manager.CreateEntity(3)
+  while wide.hotRadius do
+    pooled[#pooled + 1] = wide
+    wide = Manager.CreateEntity(3)
+  end
+  wide:HotRadius_SetRadius(0, 1)
+  wide:HotRadius_SetRadius(4, 3)
+  hero:SetPosition(0, 0, 0)
+  wide:SetPosition(2, 0, 0)
+  Test.frames(1)
+  local first, fifth = hot.groupMap[0], hot.groupMap[4]
+  assert(fifth.enterIds:ContainsKey(wide.entityId) and not first.enterIds:ContainsKey(wide.entityId), "fifth in")
+  wide:SetPosition(4, 0, 0)
+  Test.frames(1)
+  assert(not fifth.enterIds:ContainsKey(wide.entityId) and fifth.leaveIds:ContainsKey(wide.entityId), "fifth out")
+  wide:HotRadius_SetRadius(4, 5)
+  Test.frames(1)
+  assert(fifth.enterIds:ContainsKey(wide.entityId), "a radius set again is read at once")
+  Entity.hotRadiusMaxCount = 3
+  pooled[#pooled + 1] = wide
+  for _, entity in ipairs(pooled) do assert(Manager.DeleteEntity(entity.entityId)) end
+  Test.frames(5)
+  log = {}
+end

@@ -225,4 +225,29 @@ case("no hero: the grid is off and empty until the pause is lifted", function()
   Manager.heroEntity = nil
   Manager.DeleteEntity(hero.entityId)
 end)
+case("the late step runs for the entities whose scripts ask for it, and only for them", function()
+  local pushed, other = Manager.CreateEntity(7), Manager.CreateEntity(7)
+  for _, entity in ipairs { pushed, other } do
+    entity:MoveFollowTarget2D(nil, 0)
+    entity:SetIsCollision_2DMove(true)
+    entity.MoveCollisionRadius_2DMove = 2
+  end
+  -- The late step of one in another's reach pushes it out, a way of its own choosing.
+  local function moved()
+    local x, _, z = pushed:GetPosition()
+    return V.Distance(V(x, 0, z), V.zero) > 1e-3
+  end
+  pushed:SetPosition(0, 0, 0)
+  other:SetPosition(0.5, 0, 0)
+  Test.frames(2)
+  assert(not pushed.isLateUpdateEnabled and not moved(), "no late step asked for")
+  pushed.isLateUpdateEnabled = true
+  Test.frames(1)
+  assert(pushed.isLateUpdateEnabled and moved(), "pushed from the other")
+  pushed:SetIsLateUpdateEnabled(false)
+  pushed:SetPosition(0, 0, 0)
+  Test.frames(1)
+  assert(not pushed.isLateUpdateEnabled and not moved(), "off again")
+  for _, entity in ipairs { pushed, other } do assert(Manager.DeleteEntity(entity.entityId)) end
+end)
 assert(camera)

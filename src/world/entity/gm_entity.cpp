@@ -266,7 +266,7 @@ void GMEntity::Update(float deltaTime) {
   if (root) {
     const Vector3 position = root->position();
     CullGroup_Place(position);
-    HotRadius_Test(position, HotRadiiOf(record));
+    if (!record || record->hasHotRadius) HotRadius_Test(position, HotRadiiOf(record));
   }
   const uint64_t destroyed = Object::destroyedCount();
   Skin_Update(deltaTime);
@@ -334,6 +334,7 @@ void GMEntity::WriteRecord() const {
   record->hotRadiusCount = record->hotRadiiHere ? static_cast<uint8_t>(m_hotRadius.size()) : 0;
   record->hotRadii = {};
   std::copy_n(m_hotRadius.begin(), record->hotRadiusCount, record->hotRadii.begin());
+  record->hasHotRadius = HasHotRadius(m_hotRadius);
   record->lateUpdate = m_isLateUpdateEnabled;
 }
 

@@ -45,9 +45,9 @@ struct GMEntityRecord;
 /// bare one; every operation on an entity without a scene object does nothing or answers its empty
 /// value. Script callbacks are guarded: what they throw is logged through XLogger.ERROR and the
 /// entity goes on. Main thread only.
-class alignas(64) GMEntity final : public SceneEntity,
-                                   public XCullingGroup::ICulling,
-                                   public std::enable_shared_from_this<GMEntity> {
+class GMEntity final : public SceneEntity,
+                       public XCullingGroup::ICulling,
+                       public std::enable_shared_from_this<GMEntity> {
  public:
   /// Reasons to hide; the entity is visible when none is set. Scripts and features add their own bits.
   enum class EntityVisibleTag : uint8_t { None = 0, MaxCount = 1, Culling = 2, EType = 4, Other = 8 };

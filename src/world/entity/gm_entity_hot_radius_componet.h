@@ -57,7 +57,8 @@ class GMEntityHotRadiusComponet : public Component {
   void TestEntity(GMEntity& entity, const Transform* heroRoot, Vector3 self);
   /// The ordinary mode's test, of the radii of the entity of that id at `self` against the hero at
   /// `target`. In the header and inline, for every entity step runs it.
-  [[gnu::always_inline]] void TestRadii(int entityId, std::span<const float> radii, Vector3 target, Vector3 self) {
+  [[gnu::always_inline]] void TestRadii(int entityId, std::span<const float> radii, Vector3 target,
+                                        Vector3 self) {
     const float squared = (self - target).sqrMagnitude();
     if (squared == 0) return;
     // A check calls out to nothing, so the radii hold still through the loop.

@@ -274,11 +274,11 @@ void GMEntityManager::UpdateEntities(float deltaTime) {
   const Walk walk;
   const int count = Count(s_Records);
   for (int i = 0; i < count && i < Count(s_Records); ++i) {
-    if (!s_Records[i].entity) continue;
-    GMEntity& entity = *s_Records[i].entity;
-    entity.Update(deltaTime);
+    GMEntity* const entity = s_Records[i].entity;
+    if (!entity) continue;
+    entity->Update(deltaTime);
     // Most entities are dressed already.
-    if (!entity.skinInitialized()) TrackWaiting(entity);
+    if (!entity->skinInitialized()) TrackWaiting(*entity);
   }
 }
 

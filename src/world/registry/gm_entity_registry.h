@@ -36,6 +36,8 @@ struct GMEntityRecord {
   std::array<float, c_HotRadii> hotRadii{};
   uint8_t hotRadiusCount = 0;
   bool hotRadiiHere = true;
+  /// One of the first three radii is positive: without one, the hot-radius step does nothing.
+  bool hasHotRadius = false;
   /// The entity's `isLateUpdateEnabled`: whether the late walk steps it.
   bool lateUpdate = false;
 };
