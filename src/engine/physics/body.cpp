@@ -53,15 +53,30 @@ Shape Shape::Capsule(float radius, float height, int axis) {
 }
 
 Shape Shape::Triangles(std::span<const Vector3> vertices, std::span<const uint32_t> indices, Vector3 scale) {
-  auto triangles = std::make_unique<btTriangleMesh>();
-  for (; indices.size() >= 3; indices = indices.subspan(3)) {
-    std::array<Vector3, 3> corners;
-    for (size_t i = 0; i < corners.size(); ++i) corners[i] = Scale(At(vertices, indices[i]), scale);
-    if (!std::ranges::all_of(corners, IsInReach)) continue;
-    triangles->addTriangle(ToBullet(corners[0]), ToBullet(corners[1]), ToBullet(corners[2]));
+  auto triangles = std::make_unique<TriangleData>();
+  triangles->vertices.reserve(vertices.size() * 3);
+  for (const Vector3 vertex : vertices) {
+    const Vector3 scaled = Scale(vertex, scale);
+    triangles->vertices.insert(triangles->vertices.end(), {scaled.x, scaled.y, scaled.z});
   }
-  if (triangles->getNumTriangles() == 0) return {};
-  auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+  const auto inReach = [&](uint32_t index) { return IsInReach(Scale(At(vertices, index), scale)); };
+  // The triangles that lie within reach, in their order.
+  for (; indices.size() >= 3; indices = indices.subspan(3)) {
+    if (!inReach(indices[0]) || !inReach(indices[1]) || !inReach(indices[2])) continue;
+    for (size_t i = 0; i < 3; ++i) triangles->indices.push_back(static_cast<int>(indices[i]));
+  }
+  if (triangles->indices.empty()) return {};
+  btIndexedMesh mesh;
+  mesh.m_numTriangles = Count(triangles->indices) / 3;
+  mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(triangles->indices.data());
+  mesh.m_triangleIndexStride = 3 * sizeof(int);
+  mesh.m_numVertices = Count(vertices);
+  mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(triangles->vertices.data());
+  mesh.m_vertexStride = 3 * sizeof(float);
+  mesh.m_indexType = PHY_INTEGER;
+  mesh.m_vertexType = PHY_FLOAT;
+  triangles->array.addIndexedMesh(mesh, PHY_INTEGER);
+  auto shape = std::make_unique<btBvhTriangleMeshShape>(&triangles->array, true);
   return {std::move(triangles), std::move(shape)};
 }
 

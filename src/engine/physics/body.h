@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/physics/collider.h"
 
@@ -40,6 +41,14 @@ struct CapsuleShape : btCapsuleShape {
       : btCapsuleShape(MeasureOf(radius), straight > 0 ? std::min(straight, c_WorldReach) : 0) {}
 };
 
+/// A mesh's triangles as the library reads them: each vertex once, shared by the triangles that meet
+/// there, so that a ray reads few bytes for each triangle it tests. Never moves once made.
+struct TriangleData {
+  std::vector<float> vertices;  // x, y, z of each
+  std::vector<int> indices;     // three for each triangle
+  btTriangleIndexVertexArray array;
+};
+
 struct Shape {
   static Shape Box(Vector3 halfExtents);
   static Shape Sphere(float radius);
@@ -49,7 +58,7 @@ struct Shape {
 
   btConvexShape& convex() const { return static_cast<btConvexShape&>(*shape); }
 
-  std::unique_ptr<btTriangleMesh> triangles;
+  std::unique_ptr<TriangleData> triangles;
   std::unique_ptr<btCollisionShape> shape;
 };
 

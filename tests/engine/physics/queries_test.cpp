@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/objects/asset.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace waystone {
 namespace {
@@ -55,6 +58,28 @@ TEST(PhysicsQueries, TheLayerMatrixIsSymmetricAndRefusesUnknownLayers) {
   EXPECT_EQ(Physics::GetLayerCollisionMask(3), Physics::c_AllLayers);
   EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), Error);
   EXPECT_THROW(Physics::GetIgnoreLayerCollision(0, -1), Error);
+}
+
+TEST(PhysicsQueries, AMeshIsHitOnItsScaledTrianglesAndATriangleBeyondReachIsLeftOut) {
+  // Two triangles sharing an edge make a square from 0 to 1; a third reaches far beyond the world.
+  const Ref<Mesh> mesh = MakeAsset<Mesh>();
+  const std::vector<Vector3> vertices{{0, 0, 0}, {0, 0, 1}, {1, 0, 1},   {1, 0, 0},
+                                      {3, 0, 0}, {3, 0, 1}, {2e6f, 0, 0}};
+  const std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3, 4, 5, 6};
+  mesh->set_vertices(vertices);
+  mesh->SetIndices(indices);
+  SceneObject& floor = SceneObject::Create("floor");
+  floor.transform().set_localScale({2, 1, 2});
+  floor.AddComponent<MeshCollider>().set_sharedMesh(mesh.Get());
+  for (const auto& [x, z, hit] : std::vector<std::tuple<float, float, bool>>{{0.5f, 0.5f, true},
+                                                                             {1.5f, 1.5f, true},
+                                                                             {1.9f, 0.2f, true},
+                                                                             {2.1f, 1.0f, false},
+                                                                             {7, 0.5f, false}}) {
+    const std::optional<RaycastHit> down = Physics::Raycast(Ray({x, 5, z}, Vector3::down), 10);
+    EXPECT_EQ(down.has_value(), hit) << x << ", " << z;
+    if (down) EXPECT_NEAR(down->distance, 5, 1e-3f) << x << ", " << z;
+  }
 }
 
 }  // namespace
