@@ -131,10 +131,10 @@ class GMEntity final : public SceneEntity,
   GMEntity& operator=(const GMEntity&) = delete;
 
  private:
-  // The fields that every frame's step reads come first, after the bases' 48 bytes, and fill the
-  // object's first two cache lines (it is aligned to them): a frame over thousands of entities reads
-  // two lines of each that does nothing but stand. The circling ones read the third line too. Their
-  // meaning is told with their groups below.
+  // The fields that every frame's step reads come first, after the bases' 48 bytes, in 80 bytes: a
+  // frame over thousands of entities reads two or three lines of each that does nothing but stand,
+  // and the circling ones the 64 bytes after. Aligning the object to cache lines measured slower.
+  // Their meaning is told with their groups below.
 
  public:
   /// The rest of the movement state, made on first use.
@@ -163,8 +163,8 @@ class GMEntity final : public SceneEntity,
   /// Its place among the registry's records, so that taking it out is no search; -1 when out.
   int m_RecordPlace = -1;
 
-  // The third line: the root, read here only by a step that calls from outside the manager's walk,
-  // and the rotation about a point.
+  // Then the root, read here only by a step called from outside the manager's walk, and the
+  // rotation about a point.
   Handle<Transform> m_transform;
   Vector3 m_sunPosition;
   Vector3 m_axis;
