@@ -242,7 +242,6 @@ void GMEntity::WaitCreate() {
 
 // Beside the step, the only caller, which takes it inline.
 void GMEntity::HotRadius_Test(Vector3 self, std::span<const float> radii) {
-  if (!HasHotRadius(radii)) return;
   const GMEntityPass& pass = GMEntityRegistry::pass();
   // The heroes are what the others are measured against.
   if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
@@ -266,7 +265,8 @@ void GMEntity::Update(float deltaTime) {
   if (root) {
     const Vector3 position = root->position();
     CullGroup_Place(position);
-    if (!record || record->hasHotRadius) HotRadius_Test(position, HotRadiiOf(record));
+    if (record ? record->hasHotRadius : HasHotRadius(m_hotRadius))
+      HotRadius_Test(position, HotRadiiOf(record));
   }
   const uint64_t destroyed = Object::destroyedCount();
   Skin_Update(deltaTime);

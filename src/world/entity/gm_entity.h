@@ -587,7 +587,7 @@ class GMEntity final : public SceneEntity,
     if (XCullingGroup* group = cullingGroup.Get())
       group->UpdateBoundingSphere(*this, position, cullingRadius);
   }
-  /// The hot-radius step with the root's position and the radii read.
+  /// The hot-radius step with the root's position and the radii read, for an entity that HasHotRadius.
   [[gnu::always_inline]] void HotRadius_Test(Vector3 self, std::span<const float> radii);
   bool Is(const GMEntity* hero) const { return hero && hero->m_entityId == m_entityId; }
 
