@@ -232,11 +232,8 @@ case("the late step runs for the entities whose scripts ask for it, and only for
     entity:SetIsCollision_2DMove(true)
     entity.MoveCollisionRadius_2DMove = 2
   end
-  -- The late step of one in another's reach pushes it out, a way of its own choosing.
-  local function moved()
-    local x, _, z = pushed:GetPosition()
-    return V.Distance(V(x, 0, z), V.zero) > 1e-3
-  end
+  -- The late step of one in another's reach pushes it out, a way of its own choosing in its plane.
+  local function moved() return V.Distance(V(pushed:GetPosition()), V.zero) > 1e-3 end
   pushed:SetPosition(0, 0, 0)
   other:SetPosition(0.5, 0, 0)
   Test.frames(2)
