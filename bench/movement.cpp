@@ -286,7 +286,8 @@ BENCHMARK(movement) {
     last.reset();
   };
   bench::CompareAtCounts(
-      "movement: a move step, 3 in 5 synced and 1 in 5 on paths", c_Entities,
+      "movement: a move step, 3 in 5 synced and 1 in 5 on paths",
+      bench::IsBrief() ? c_Entities / 10 : c_Entities,
       [&](int count) {
         compare();
         auto crowd = std::make_shared<Crowd>(count);
