@@ -39,10 +39,13 @@ class Workers {
   ~Workers() { Join(); }
 
   void Run(Task task) {
-    const std::lock_guard lock(m_Mutex);
-    m_Tasks.push_back(std::move(task));
-    if (m_Tasks.size() > m_Idle && m_Threads.size() < c_MaxThreads)
-      m_Threads.emplace_back([this] { Work(); });
+    {
+      const std::lock_guard lock(m_Mutex);
+      m_Tasks.push_back(std::move(task));
+      if (m_Tasks.size() > m_Idle && m_Threads.size() < c_MaxThreads)
+        m_Threads.emplace_back([this] { Work(); });
+    }
+    // Outside the lock, so that the thread it wakes does not at once wait for the lock.
     m_Wake.notify_one();
   }
 
