@@ -25,14 +25,18 @@ bool NetworkSender::Send(std::span<const uint8_t> frame) {
   const size_t beforeEnd = std::min(frame.size(), m_Buffer.size() - index);
   std::ranges::copy(frame.first(beforeEnd), m_Buffer.data() + index);
   std::ranges::copy(frame.subspan(beforeEnd), m_Buffer.data());
-  _wpos += frame.size();
+  // Published before the worker's flag is read: a worker that is ending reads the position after it
+  // drops the flag, so either it sends these bytes or this call starts one that does.
+  _wpos.store(_wpos.load(std::memory_order_relaxed) + frame.size());
   if (ClaimWorker()) ThreadPool::Run([sender = shared_from_this()] { sender->AsyncSend(); });
   return true;
 }
 
+// Looked at before the exchange, which would otherwise take the flag's cache line from a running
+// worker with every frame.
 bool NetworkSender::ClaimWorker() {
   bool idle = false;
-  return _sending.compare_exchange_strong(idle, true);
+  return !_sending.load() && _sending.compare_exchange_strong(idle, true);
 }
 
 void NetworkSender::AsyncSend() {

@@ -25,17 +25,21 @@ class NetworkSender : public std::enable_shared_from_this<NetworkSender> {
   void AsyncSend();
   void SendQueued();
 
+  /// Apart, so that the main thread's queuing and the worker's sending do not take each other's
+  /// cache line with every frame.
+  static constexpr size_t c_CacheLine = 64;
+
   const std::shared_ptr<Socket> m_Socket;
   const std::shared_ptr<ConnectionEvents> m_Event;
   /// Holds at most its length less one byte.
   Bytes m_Buffer;
   // Bytes queued and bytes sent so far. Only the main thread writes the first, only the worker the second.
-  std::atomic<uint64_t> _wpos = 0;
-  std::atomic<uint64_t> _spos = 0;
-  /// Stays set after a failure, so that nothing more is sent.
-  std::atomic<bool> _sending = false;
+  alignas(c_CacheLine) std::atomic<uint64_t> _wpos = 0;
   /// Main thread only.
   bool m_Overflowed = false;
+  alignas(c_CacheLine) std::atomic<uint64_t> _spos = 0;
+  /// Stays set after a failure, so that nothing more is sent.
+  alignas(c_CacheLine) std::atomic<bool> _sending = false;
 };
 
 }  // namespace waystone
