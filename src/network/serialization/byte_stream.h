@@ -99,6 +99,9 @@ class ByteStream {
   void WriteBytes(std::span<const uint8_t> bytes) {
     if (!bytes.empty()) std::memcpy(Produce(Saturate(bytes.size())), bytes.data(), bytes.size());
   }
+  /// Advances the write position over `size` bytes and returns where they go, for a caller that
+  /// fills them at once.
+  uint8_t* WriteSpace(int size) { return Produce(size); }
   /// From the other stream's storage; its positions play no part.
   void WriteBytes(const ByteStream& stream, int offset, int size) {
     WriteBytes(stream.buffer(), offset, size);

@@ -22,6 +22,11 @@ constexpr int c_LargestMask = 199;
 constexpr int c_QuietSeconds = 5;
 /// Of a request's head, all but its two texts.
 constexpr int c_FixedHead = 1 + 4 + 1 + 4 + 1;
+/// The masks follow the tag and the length; the body follows them.
+constexpr int c_MasksAt = 1 + 4;
+constexpr int c_FrameHead = c_MasksAt + c_MaskCount;
+/// A size of 255 or more: its marker and 32 bits.
+constexpr int c_LongSizeWidth = 1 + 4;
 
 int DayOfMonth() {
   const std::time_t now = std::time(nullptr);
@@ -29,26 +34,66 @@ int DayOfMonth() {
   return localtime_r(&now, &local)->tm_mday;
 }
 
-/// The masks travel in the clear: they hide nothing, so any generator does.
+/// The masks travel in the clear: they hide nothing, so any generator does, and a draw is scaled
+/// rather than rejected.
 uint8_t DrawMask() {
   static std::minstd_rand rd(DayOfMonth());
-  return static_cast<uint8_t>(std::uniform_int_distribution(0, c_LargestMask)(rd));
+  constexpr uint64_t c_Draws = std::minstd_rand::max() - std::minstd_rand::min() + 1;
+  return static_cast<uint8_t>((rd() - std::minstd_rand::min()) * uint64_t{c_LargestMask + 1} / c_Draws);
 }
 
-void Append(ByteStream& to, const ByteStream& from) { to.WriteBytes(from, 0, from.writepos()); }
+/// Where the frame is written: each piece goes in place, with no call of its own.
+class FrameWriter {
+ public:
+  explicit FrameWriter(uint8_t* at) : m_At(at) {}
 
-/// XORs what follows the masks with them in turn, a whole turn a step.
+  uint8_t* at() const { return m_At; }
+  void Byte(uint8_t value) { *m_At++ = value; }
+  void Int32(int32_t value) {
+    std::memcpy(m_At, &value, sizeof value);
+    m_At += sizeof value;
+  }
+  void Size(int size) {
+    Byte(static_cast<uint8_t>(std::min<int>(size, ByteStream::c_LongSizeMarker)));
+    if (size >= ByteStream::c_LongSizeMarker) Int32(size);
+  }
+  void Bytes(std::span<const uint8_t> bytes) {
+    if (!bytes.empty()) std::memcpy(m_At, bytes.data(), bytes.size());
+    m_At += bytes.size();
+  }
+  void Text(std::string_view text) {
+    Size(static_cast<int>(text.size()));
+    Bytes(AsBytes(text));
+  }
+
+ private:
+  uint8_t* m_At;
+};
+
+/// The width of a text with its size.
+int TextWidth(std::string_view text) {
+  const int size = Saturate(text.size());
+  return (size >= ByteStream::c_LongSizeMarker ? c_LongSizeWidth : 1) + size;
+}
+
+/// XORs what follows the masks with them in turn: eight bytes a step, whose masks begin two further
+/// on in the turn each time.
 void Mask(std::span<uint8_t> masked) {
   static_assert(c_MaskCount == 3);
-  const uint8_t first = masked[0], second = masked[1], third = masked[2];
+  // The masks in turn, from each of the three places in it that a step can begin at.
+  std::array<uint8_t, c_MaskCount - 1 + sizeof(uint64_t)> turns;
+  for (size_t i = 0; i < turns.size(); ++i) turns[i] = masked[i % c_MaskCount];
   size_t i = c_MaskCount;
-  for (; i + c_MaskCount <= masked.size(); i += c_MaskCount) {
-    masked[i] ^= first;
-    masked[i + 1] ^= second;
-    masked[i + 2] ^= third;
+  size_t turn = 0;
+  for (; i + sizeof(uint64_t) <= masked.size(); i += sizeof(uint64_t)) {
+    uint64_t word, mask;
+    std::memcpy(&word, masked.data() + i, sizeof word);
+    std::memcpy(&mask, turns.data() + turn, sizeof mask);
+    word ^= mask;
+    std::memcpy(masked.data() + i, &word, sizeof word);
+    turn = (turn + sizeof(uint64_t)) % c_MaskCount;
   }
-  if (i < masked.size()) masked[i++] ^= first;
-  if (i < masked.size()) masked[i] ^= second;
+  for (size_t k = 0; i < masked.size(); ++i, ++k) masked[i] ^= turns[turn + k];
 }
 
 }  // namespace
@@ -66,49 +111,46 @@ void LuaSerialization::MakeMessageBodyHead(std::string_view interface, std::stri
 
 // The fixed fields go in two pieces: a tag, the send id and a tag; then 32 bits and a tag, all 0.
 void LuaSerialization::WriteHead(ByteStream& to, std::string_view interface, std::string_view operation) {
-  std::array<uint8_t, 6> opening{0, 0, 0, 0, 0, 1};
-  const int32_t sendId = messageSendId();
-  std::memcpy(opening.data() + 1, &sendId, sizeof sendId);
-  to.WriteBytes(opening);
-  to.WriteString(interface);
-  to.WriteString(operation);
-  to.WriteBytes(std::array<uint8_t, 5>{});
+  WriteHead(to.WriteSpace(c_FixedHead + TextWidth(interface) + TextWidth(operation)), interface, operation);
+}
+
+uint8_t* LuaSerialization::WriteHead(uint8_t* to, std::string_view interface, std::string_view operation) {
+  FrameWriter writer(to);
+  writer.Byte(0);
+  writer.Int32(messageSendId());
+  writer.Byte(1);
+  writer.Text(interface);
+  writer.Text(operation);
+  writer.Int32(0);
+  writer.Byte(0);
+  return writer.at();
 }
 
 // The frame is written in one place: its tag and length, the masks, then the body, which is a head
 // written by a call of its own, if any, this request's head and its arguments, masked from behind
 // the masks on.
 void LuaSerialization::Send(std::string_view interface, std::string_view operation) {
-  const auto textWidth = [](std::string_view text) {
-    const int size = Saturate(text.size());
-    return ByteStream::WidthOfSize(static_cast<uint8_t>(std::min<int>(size, ByteStream::c_LongSizeMarker))) +
-           size;
-  };
-  const int64_t body = int64_t{s_MakeBodyHeadStream.writepos()} + c_FixedHead + textWidth(interface) +
-                       textWidth(operation) + s_LuaByteStream.writepos();
-  if (body > std::numeric_limits<int32_t>::max()) throw Error("a request of {0} bytes is too long", body);
+  const int64_t body = int64_t{s_MakeBodyHeadStream.writepos()} + c_FixedHead + TextWidth(interface) +
+                       TextWidth(operation) + s_LuaByteStream.writepos();
+  if (body > std::numeric_limits<int32_t>::max() - c_FrameHead - c_LongSizeWidth)
+    throw Error("a request of {0} bytes is too long", body);
   const int bodySize = static_cast<int>(body);
+  const int sizeWidth = bodySize >= ByteStream::c_LongSizeMarker ? c_LongSizeWidth : 1;
+  const int frameLength = c_FrameHead + sizeWidth + bodySize;
 
   ByteStream& frame = s_FinishStream;
   // What a failed call left behind.
   if (frame.writepos() != 0) frame.Clear();
-  frame.WriteUint8(c_FrameTag);
-  const int lengthAt = frame.writepos();
-  frame.WriteInt32(0);
-  const int masksAt = frame.writepos();
-  std::array<uint8_t, c_MaskCount> masks;
-  for (uint8_t& mask : masks) mask = DrawMask();
-  frame.WriteBytes(masks);
-  frame.WriteSize(bodySize);
-  Append(frame, s_MakeBodyHeadStream);
-  WriteHead(frame, interface, operation);
-  Append(frame, s_LuaByteStream);
-
-  const int frameLength = frame.writepos();
-  const std::span<uint8_t> bytes = frame.storage();
-  const int32_t maskedLength = frameLength - masksAt;
-  std::memcpy(bytes.data() + lengthAt, &maskedLength, sizeof maskedLength);
-  Mask(bytes.subspan(masksAt, frameLength - masksAt));
+  uint8_t* const start = frame.WriteSpace(frameLength);
+  FrameWriter writer(start);
+  writer.Byte(c_FrameTag);
+  writer.Int32(frameLength - c_MasksAt);
+  for (int mask = 0; mask < c_MaskCount; ++mask) writer.Byte(DrawMask());
+  writer.Size(bodySize);
+  writer.Bytes(std::span(s_MakeBodyHeadStream.buffer()).first(s_MakeBodyHeadStream.writepos()));
+  writer = FrameWriter(WriteHead(writer.at(), interface, operation));
+  writer.Bytes(std::span(s_LuaByteStream.buffer()).first(s_LuaByteStream.writepos()));
+  Mask({start + c_MasksAt, static_cast<size_t>(frameLength - c_MasksAt)});
 
   const int sendId = s_MessageSendId;
   Send(frame);

@@ -58,6 +58,8 @@ class LuaSerialization {
   }
   [[noreturn, gnu::noinline]] static void NothingReceived();
   static void WriteHead(ByteStream& to, std::string_view interface, std::string_view operation);
+  /// Writes the head where the caller has made room for it, and returns its end.
+  static uint8_t* WriteHead(uint8_t* to, std::string_view interface, std::string_view operation);
   static void Send(const ByteStream& stream);
   static void ReportInvalidSend();
   static void ClearWriteStreams();
