@@ -1,4 +1,5 @@
 #include "engine/reflect/describe.h"
+#include "engine/script/inline.h"
 #include "network/connection/network_receiver.h"
 #include "network/network_define.h"
 #include "network/network_manager.h"
@@ -24,7 +25,7 @@ BINDINGS(Network) {
       .Method("ConnectLogin", &NetworkManager::ConnectLogin, Outward)
       .Method("ConnectGate", &NetworkManager::ConnectGate, Outward)
       .Method("IsConnecting", &NetworkManager::IsConnecting)
-      .Method("NetworkInvoke", &NetworkManager::NetworkInvoke, Defaults(nullptr, nullptr))
+      .Method("NetworkInvoke", Inline<&NetworkManager::NetworkInvoke>, Defaults(nullptr, nullptr))
       .Method("HeartbeatTimeOut", &NetworkManager::HeartbeatTimeOut)
       .Method("OnMessageInvoke", &NetworkManager::OnMessageInvoke)
       .Method("OnMessage", &NetworkManager::OnMessage)

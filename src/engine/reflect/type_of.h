@@ -303,6 +303,25 @@ struct Function {
 
   static constexpr bool c_IsPlain = ((Plain<typename Argument<P>::Slot> && !Argument<P>::c_IsOut) && ...) &&
                                     (std::is_void_v<R> || PlainResult<std::remove_cvref_t<R>>);
+  /// How many of the first parameters a Word holds.
+  static constexpr size_t c_PlainPrefix = [] {
+    constexpr std::array<bool, sizeof...(P)> plain{
+        (Plain<typename Argument<P>::Slot> && !Argument<P>::c_IsOut)...};
+    size_t count = 0;
+    while (count < plain.size() && plain[count]) ++count;
+    return count;
+  }();
+  /// Whether a call that gives only the plain first parameters can be made with no Call, the others
+  /// copied from their defaults: see ApplyDefaulted.
+  static constexpr bool c_CanDefaultRest = !c_IsPlain && c_PlainPrefix > 0 &&
+                                           (std::is_copy_constructible_v<typename Argument<P>::Slot> &&
+                                            ...) &&
+                                           !(Argument<P>::c_IsOut || ...) &&
+                                           (std::is_void_v<R> || PlainResult<std::remove_cvref_t<R>>);
+  /// Where every parameter behind the plain ones has a default.
+  static bool DefaultsRest(const Overload& overload) {
+    return c_CanDefaultRest && overload.defaults.size() + c_PlainPrefix >= sizeof...(P);
+  }
 
   static void Direct(const Overload& overload, const Word* arguments, Word* result) {
     F function;
@@ -321,6 +340,31 @@ struct Function {
                                        *result);
       }
     }(std::index_sequence_for<P...>());
+  }
+
+  /// Apply for the plain first parameters alone: each of the others is a copy of its default, as the
+  /// general road makes it for a script that leaves it out. Only where DefaultsRest.
+  [[gnu::always_inline]] static void ApplyDefaulted(const F& function, const Overload& overload,
+                                                    const Word* arguments, Word* result) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      std::tuple<typename Argument<P>::Slot...> slots{TakeSlot<I>(overload, arguments)...};
+      if constexpr (std::is_void_v<R>) {
+        std::invoke(function, Argument<P>::Pass(std::get<I>(slots))...);
+      } else {
+        ToWord<std::remove_cvref_t<R>>(std::invoke(function, Argument<P>::Pass(std::get<I>(slots))...),
+                                       *result);
+      }
+    }(std::index_sequence_for<P...>());
+  }
+
+  template <size_t I>
+  static auto TakeSlot(const Overload& overload, const Word* arguments) {
+    using Slot = typename Argument<__type_pack_element<I, P...>>::Slot;
+    if constexpr (I < c_PlainPrefix) {
+      return FromWord<Slot>(arguments[I]);
+    } else {
+      return Slot(*static_cast<const Slot*>(overload.DefaultOf(I)));
+    }
   }
 
   template <class... D>
@@ -387,9 +431,12 @@ Overload MakeOverload(F function, bool takesInstance, const auto&... defaults) {
   if constexpr (requires { F::c_Function; }) {
     using Through = CallingThrough<F, decltype(FunctionOf<Self, FirstBorrows>(F::c_Function))>::Type;
     Overload overload = Through::Make(function, takesInstance, defaults...);
-    if constexpr (Through::c_IsPlain && requires { &F::template Entry<Through>::Call; }) {
-      overload.entry = &F::template Entry<Through>::Call;
-      overload.entryMember = &F::template Entry<Through>::member;
+    if constexpr ((Through::c_IsPlain || Through::c_CanDefaultRest) &&
+                  requires { &F::template Entry<Through>::Call; }) {
+      if (Through::c_IsPlain || Through::DefaultsRest(overload)) {
+        overload.entry = &F::template Entry<Through>::Call;
+        overload.entryMember = &F::template Entry<Through>::member;
+      }
     }
     return overload;
   } else if constexpr (std::is_class_v<F>) {

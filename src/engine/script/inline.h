@@ -15,7 +15,11 @@
 //     .Static("ReadInt", Inline<&LuaSerialization::ReadInt>)
 //
 // Anything that is not plainly of its parameter's type, or a count of arguments that differs, takes
-// the general road of every method, so that scripts see the same conversions and errors.
+// the general road of every method, so that scripts see the same conversions and errors. A function
+// whose last parameters are not plain (callbacks, say) takes this road where they all have defaults
+// and a call gives only the plain ones:
+//
+//     .Method("NetworkInvoke", Inline<&NetworkManager::NetworkInvoke>, Defaults(nullptr, nullptr))
 namespace waystone {
 namespace lua {
 
@@ -92,14 +96,14 @@ int PushWordAs(lua_State* L, const Word& word) {
   return R == Returns::Nothing ? 0 : 1;
 }
 
-/// Reads every argument of the plain function `Plain` into a word; false where one is not plainly
-/// of its type, or the count differs.
-template <class Plain>
+/// Reads the first `Count` arguments of the function `Plain`, which a Word holds, into words; false
+/// where one is not plainly of its type, or the call gives another count.
+template <class Plain, size_t Count>
 [[gnu::always_inline]] inline bool ReadPlainArguments(lua_State* L, std::span<Word> words) {
   constexpr auto& c_Parameters = Plain::c_Parameters;
-  return lua_gettop(L) == std::ssize(c_Parameters) && [&]<size_t... I>(std::index_sequence<I...>) {
+  return lua_gettop(L) == Count && [&]<size_t... I>(std::index_sequence<I...>) {
     return (ReadWordOf<c_Parameters[I].type->kind>(L, I + 1, *c_Parameters[I].type, words[I]) && ...);
-  }(std::make_index_sequence<c_Parameters.size()>());
+  }(std::make_index_sequence<Count>());
 }
 
 /// Calls F for Lua: see the top of this file.
@@ -111,11 +115,18 @@ struct InlineCall : detail::InlineFunction<F> {
     static int Call(lua_State* L) {
       // One function from Lua's call to the push of the result.
       [[clang::always_inline]] return Crossing(L, [L]() __attribute__((always_inline)) {
-        std::array<Word, Plain::c_Parameters.size() + 1> arguments;
-        if (!ReadPlainArguments<Plain>(L, arguments)) return InvokeMethod(L, *member);
+        // A function whose last parameters are not plain takes this road only where the script
+        // leaves them all to their defaults.
+        constexpr size_t c_Read = Plain::c_IsPlain ? Plain::c_Parameters.size() : Plain::c_PlainPrefix;
+        std::array<Word, c_Read + 1> arguments;
+        if (!ReadPlainArguments<Plain, c_Read>(L, arguments)) return InvokeMethod(L, *member);
         Word result;
         try {
-          Plain::Apply(InlineCall(), arguments.data(), &result);
+          if constexpr (Plain::c_IsPlain) {
+            Plain::Apply(InlineCall(), arguments.data(), &result);
+          } else {
+            Plain::ApplyDefaulted(InlineCall(), member->overloads.front(), arguments.data(), &result);
+          }
         } catch (...) {
           ThrowNamed(*member);
         }

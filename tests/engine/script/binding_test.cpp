@@ -5,6 +5,7 @@
 #include "engine/objects/asset.h"
 #include "engine/objects/scene_object.h"
 #include "engine/reflect/describe.h"
+#include "engine/script/inline.h"
 #include "engine/script/lua_state.h"
 #include "tests/support/harness.h"
 
@@ -58,6 +59,12 @@ struct Chest : Tagged, Component {
     return count * each * (packed ? 0.5 : 1);
   }
   int64_t Outweighs(const Chest& other) const { return coins - other.coins; }
+  // Plain arguments first, then ones that are not: a call that leaves those out takes their defaults.
+  int64_t Deposit(int64_t amount, Callback<void(int64_t)> onDone, std::string unit) {
+    coins += amount * std::ssize(unit);
+    onDone(coins);
+    return coins;
+  }
   static int64_t Count(std::string_view text) { return std::ssize(text); }
   // Of no arguments, one for each form of result that a plain call pushes.
   static bool IsHeavy() { return true; }
@@ -116,6 +123,7 @@ BINDINGS(BindingTest) {
       .Method("Corner", &Chest::Corner)
       .Method("Weigh", &Chest::Weigh)
       .Method("Outweighs", &Chest::Outweighs)
+      .Method("Deposit", Inline<&Chest::Deposit>, Defaults(nullptr, std::string("gp")))
       .Static("Count", &Chest::Count)
       .Static("IsHeavy", &Chest::IsHeavy)
       .Static("Tare", &Chest::Tare)
@@ -217,6 +225,25 @@ TEST_F(Binding, APlainMethodChecksWhatItIsGivenAsAnyOther) {
   }
   other.DestroyImmediate();
   ExpectError("chest:Outweighs(other)", "destroyed");
+}
+
+TEST_F(Binding, ACallThatLeavesOutTheArgumentsBehindThePlainOnesGetsTheirDefaults) {
+  lua.DoString(R"(
+    assert(chest:Deposit(5) == 10 and chest:Deposit(1) == 12)
+    local seen
+    assert(chest:Deposit(2, function(total) seen = total end) == 16 and seen == 16)
+    assert(chest:Deposit(1, nil, "gold") == 20 and chest:Deposit(1, nil) == 22)
+  )");
+  EXPECT_EQ(chest.coins, 22);
+  for (const auto& [code, part] : std::initializer_list<std::pair<std::string_view, std::string>>{
+           {"chest:Deposit('x')", "Chest.Deposit: argument 1: expected integer"},
+           {"chest.Deposit(5)", "call a method with ':'"},
+           {"chest:Deposit(1, 2)", "argument 2"},
+       }) {
+    ExpectError(code, part);
+  }
+  chest.DestroyImmediate();
+  ExpectError("chest:Deposit(1)", "destroyed");
 }
 
 TEST_F(Binding, APlainCallOfNoArgumentsPushesItsResultAsItsType) {
