@@ -213,9 +213,9 @@ void MeasureRequests(LuaState& lua) {
       awaitSink(*to, start + sent);
     };
   };
-  // Ours gathers a frame's requests in its ring and sends them together: the fair reference is a
-  // sender that gathers them too and sends them once. One that sends each request as it is written
-  // is shown beside it.
+  // Ours queues a frame's requests in its ring, and its worker sends at once whatever the ring holds
+  // when it wakes: a frame goes out in a few sends. The fair reference gathers a frame's requests and
+  // sends them once. One that sends each request as it is written is shown beside it.
   Sink eachSink;
   const BareSender each(eachSink, true);
   bench::Compare("network: sending a request, against one send a frame", c_Requests, ours,
