@@ -96,6 +96,25 @@ TEST(TextLayout, ShowsBrokenMarkupAsText) {
   EXPECT_EQ(Shown(LayOut("<b>a</b>", wide, Markup::None)), "<b>a</b>");
 }
 
+// Each kind of bad UTF-8, also inside a tag, shows as the mended text would.
+TEST(TextLayout, MendsTextThatIsNotUtf8) {
+  const TextLayout::Frame wide{{0, 0, 1e6f, 100}};
+  for (const std::string_view bytes :
+       {"q\x80q", "q\xC0\xAFq", "q\xC1\xBF", "q\xE0\x9F\xBFq", "q\xED\xA0\x80q", "q\xF4\x90\x80\x80q",
+        "q\xF5\x80\x80\x80", "q\xE4\xB8", "\xE4\xB8q", "q\xF0\x9F\x98", "\xFF", "<b>\xFE</b>",
+        "<link=\xC3(>q</link>", "<color=\xE4\xB8>q</color>",
+        "\xE4\xB8\x80\xE4\xBA\x8C\xC3\xA9\xF0\x9F\x98\x80"}) {
+    for (const Markup markup : {Markup::None, Markup::Plain, Markup::Rich}) {
+      const TextLayout mended = LayOut(ValidUtf8(bytes), wide, markup);
+      const TextLayout read = LayOut(bytes, wide, markup);
+      EXPECT_EQ(Shown(read), Shown(mended)) << testing::PrintToString(bytes);
+      ASSERT_EQ(read.links().size(), mended.links().size());
+      for (size_t link = 0; link < read.links().size(); ++link)
+        EXPECT_EQ(read.links()[link].id, mended.links()[link].id);
+    }
+  }
+}
+
 TEST(TextLayout, NestsTags) {
   const TextLayout layout = LayOut("<color=red>a<size=150%><#00f>b</color>c</size></color><size=+2>d", {});
   const auto characters = layout.characters();

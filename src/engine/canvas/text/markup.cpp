@@ -11,6 +11,39 @@ constexpr size_t c_MaxTagLength = 512;
 
 enum class Kind { Bold, Italic, Underline, Color, Size, Link };
 
+/// Reads the code point at `at` and moves past it; false, leaving `at` where it is, for bytes that
+/// are not UTF-8: a bad lead or continuation byte, a sequence cut short, an overlong form, a surrogate
+/// or a value past U+10FFFF.
+bool DecodeNext(const char*& at, const char* end, char32_t& code) {
+  const auto lead = static_cast<uint8_t>(*at);
+  if (lead < 0x80) {
+    code = lead;
+    ++at;
+    return true;
+  }
+  const int length = lead >= 0xC2 && lead < 0xE0   ? 2
+                     : lead >= 0xE0 && lead < 0xF0 ? 3
+                     : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                   : 0;
+  if (length == 0 || end - at < length) return false;
+  char32_t value = lead & (0x7Fu >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<uint8_t>(at[k]);
+    if ((next & 0xC0) != 0x80) return false;
+    value = value << 6 | (next & 0x3Fu);
+  }
+  constexpr char32_t c_Least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < c_Least[length] || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000)) return false;
+  code = value;
+  at += length;
+  return true;
+}
+
+bool IsValidTag(std::string_view tag) {
+  return std::ranges::none_of(tag, [](char c) { return static_cast<uint8_t>(c) >= 0x80; }) ||
+         utf8::is_valid(tag.begin(), tag.end());
+}
+
 std::string_view Unquoted(std::string_view value) {
   const bool isQuoted =
       value.size() >= 2 && value.front() == value.back() && Contains("\"'", value.substr(0, 1));
@@ -38,7 +71,8 @@ class Parser {
     Restyle();
   }
 
-  void Read(std::string_view source);
+  /// False, with what was read so far, at the first bytes that are not UTF-8.
+  bool Read(std::string_view source);
   std::vector<size_t> unclosedTags() const;
 
  private:
@@ -68,12 +102,18 @@ class Parser {
   bool m_IsInLink = false;
 };
 
-void Parser::Read(std::string_view source) {
+bool Parser::Read(std::string_view source) {
   for (const char* next = source.begin(); next != source.end();) {
-    const size_t length = *next == '<' ? ReadTag(source, next - source.begin()) : 0;
-    next += length;
-    if (length == 0) Add(utf8::unchecked::next(next));
+    if (const size_t length = *next == '<' ? ReadTag(source, next - source.begin()) : 0; length > 0) {
+      if (!IsValidTag({next, length})) return false;
+      next += length;
+      continue;
+    }
+    char32_t code = 0;
+    if (!DecodeNext(next, source.end(), code)) return false;
+    Add(code);
   }
+  return true;
 }
 
 std::vector<size_t> Parser::unclosedTags() const {
@@ -194,16 +234,22 @@ void Parser::Restyle() {
   }
 }
 
+/// False, leaving `text` half read, when the source is not UTF-8.
+bool ParseUtf8(StyledText& text, std::string_view source, const StyledText::Options& options) {
+  Parser parser(text, options, {});
+  if (!parser.Read(source)) return false;
+  if (options.markup != Markup::Plain) return true;
+  if (const std::vector<size_t> unclosed = parser.unclosedTags(); !unclosed.empty()) {
+    Parser(text, options, unclosed).Read(source);
+  }
+  return true;
+}
+
 }  // namespace
 
 void StyledText::Parse(std::string_view source, const Options& options) {
-  if (!utf8::is_valid(source.begin(), source.end())) return Parse(ValidUtf8(source), options);
-  Parser parser(*this, options, {});
-  parser.Read(source);
-  if (options.markup != Markup::Plain) return;
-  if (const std::vector<size_t> unclosed = parser.unclosedTags(); !unclosed.empty()) {
-    Parser(*this, options, unclosed).Read(source);
-  }
+  // The text is checked as it is decoded: one that is not UTF-8 is read again, mended.
+  if (!ParseUtf8(*this, source, options)) ParseUtf8(*this, ValidUtf8(source), options);
 }
 
 }  // namespace waystone

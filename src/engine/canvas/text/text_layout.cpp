@@ -12,11 +12,6 @@ bool IsBlank(char32_t code) { return code <= ' ' || code == U'\u3000'; }
 
 }  // namespace
 
-bool TextLayout::IsGlued(int index) const {
-  return m_Text.characters[index - 1].code == c_NoBreakSpace ||
-         m_Text.characters[index].code == c_NoBreakSpace;
-}
-
 float TextLayout::WidthOf(int first, int end) const {
   float width = 0;
   for (int i = first; i < end; ++i) width += m_Glyphs[i].advance + (i + 1 < end ? m_Glyphs[i].kerning : 0);
@@ -56,11 +51,13 @@ TextLayout::Line TextLayout::TakeLine(int first, float width) const {
     line.descent = m_Descent;
     return line;
   }
-  for (const Glyph& glyph : glyphs().subspan(first, line.end - first)) {
+  // Heights and width in one pass, the width summed as WidthOf sums it.
+  for (int i = first; i < line.end; ++i) {
+    const Glyph& glyph = m_Glyphs[i];
     line.ascent = std::max(line.ascent, glyph.ascent);
     line.descent = std::max(line.descent, glyph.descent);
+    line.width += glyph.advance + (i + 1 < line.end ? glyph.kerning : 0);
   }
-  line.width = WidthOf(first, line.end);
   const bool isWrapped = line.end < Count(m_Glyphs) && m_Glyphs[line.end - 1].breakAfter != Break::Always;
   if (isWrapped || line.width > width + c_Slack) {
     while (line.shownEnd > first && IsBlank(m_Text.characters[line.shownEnd - 1].code)) --line.shownEnd;

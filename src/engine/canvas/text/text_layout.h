@@ -122,6 +122,11 @@ class TextLayout {
   float m_Ascent = 0, m_Descent = 0;
 };
 
+inline bool TextLayout::IsGlued(int index) const {
+  return m_Text.characters[index - 1].code == c_NoBreakSpace ||
+         m_Text.characters[index].code == c_NoBreakSpace;
+}
+
 void TextLayout::ForEachShown(const auto& visit) const {
   for (const Line& line : m_Lines) {
     for (int i = line.first; i < line.shownEnd; ++i) {

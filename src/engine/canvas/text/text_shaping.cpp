@@ -140,15 +140,16 @@ void TextLayout::FindBreaks() {
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
   GlueFlags(breaks);
 
-  for (size_t i = 0; i < codes.size(); ++i) {
-    const bool isLast = i + 1 == codes.size();
-    // The library ends every text with a forced break.
-    if (isLast ? codes[i] == '\n' : breaks[i] == LINEBREAK_MUSTBREAK) {
+  const size_t last = codes.size() - 1;
+  for (size_t i = 0; i < last; ++i) {
+    if (breaks[i] == LINEBREAK_MUSTBREAK) {
       m_Glyphs[i].breakAfter = Break::Always;
-    } else if (!isLast && breaks[i] == LINEBREAK_ALLOWBREAK && !IsGlued(static_cast<int>(i) + 1)) {
+    } else if (breaks[i] == LINEBREAK_ALLOWBREAK && !IsGlued(static_cast<int>(i) + 1)) {
       m_Glyphs[i].breakAfter = Break::Allowed;
     }
   }
+  // The library ends every text with a forced break.
+  if (codes[last] == '\n') m_Glyphs[last].breakAfter = Break::Always;
 }
 
 }  // namespace waystone
