@@ -183,17 +183,18 @@ Handle<SceneObject> AvatarControlClip::ResolveParent(const ExposedReferenceResol
 void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
   // Hidden after the avatar is built rather than before: what it shows again is never switched off
   // and on, so its components see no disable and enable, and only the others are hidden.
-  const auto shown = [avatar](const Handle<SceneObject>& object) {
-    return avatar && std::ranges::any_of(avatar->avatarParts(), [&object](const auto& entry) {
-             const XStoryAvatarPartNew& part = *entry.second;
-             return part.assetTemplate == object ||
-                    (part.boneEffectAssetTemplate == object && !part.allBone.empty());
-           });
-  };
+  m_Shown.clear();
+  if (avatar) {
+    for (const auto& [type, part] : avatar->avatarParts()) {
+      m_Shown.push_back(part->assetTemplate);
+      if (!part->allBone.empty()) m_Shown.push_back(part->boneEffectAssetTemplate);
+    }
+  }
   for (const auto& [type, records] : templateList) {
     for (const auto& [name, record] : records) {
       // Lent skin templates are the author's, and stay as they are.
-      if (!record.isInstance || !record.object || shown(record.object)) continue;
+      if (!record.isInstance || !record.object || std::ranges::find(m_Shown, record.object) != m_Shown.end())
+        continue;
       record.object->SetActive(false);
     }
   }

@@ -161,6 +161,9 @@ class AvatarControlClip final : public ClipAsset {
   /// record again, as it is, under the same name is left recorded rather than dropped and recorded.
   void DropRecords(int pType, const std::string& name, const AvatarPartInfo* relent);
   static bool LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry);
+
+  /// HideRecords' list of what the avatar shows, kept so that a build allocates nothing for it.
+  std::vector<Handle<SceneObject>> m_Shown;
 };
 
 /// A track of avatar control clips; it binds nothing.

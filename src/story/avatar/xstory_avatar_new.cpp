@@ -184,6 +184,14 @@ void XStoryAvatarPartNew::MapBones() {
 }
 
 void XStoryAvatarPartNew::OnSkeletonComplete() {
+  // Most parts have no children, or none with a model yet, which UpdateParentConstraint would leave
+  // alone: found by a read that calls nothing out, without holding the avatar.
+  const XStoryAvatarNew* owner = Owner();
+  if (!owner || std::ranges::none_of(owner->avatarParts(), [this](const auto& entry) {
+        const XStoryAvatarPartNew& part = *entry.second;
+        return part.m_ParentPartType != -1 && part.m_ParentPartType == m_PartType && part.transform;
+      }))
+    return;
   const auto avatar = xavatar();
   if (!avatar) return;
   for (const auto& [type, part] : avatar->avatarParts()) {
