@@ -100,7 +100,6 @@ class TextLayout {
  private:
   void FindKerning();
   void FindBreaks();
-  void GlueFlags(std::span<char> breaks) const;
   /// Whether a no-break space ties a character to the one before it.
   bool IsGlued(int index) const;
   Line TakeLine(int first, float width) const;

@@ -105,21 +105,6 @@ void TextLayout::SetText(std::string_view source, const StyledText::Options& opt
   m_Descent = m_Ellipsis.descent;
 }
 
-// Regional indicators pair up from the first of a run: a line may break between two flags, never
-// inside one.
-void TextLayout::GlueFlags(std::span<char> breaks) const {
-  bool opensPair = false;
-  for (size_t i = 0; i < breaks.size(); ++i) {
-    const StyledCharacter& character = m_Text.characters[i];
-    // A sprite's stand-in is no indicator.
-    opensPair = IsRegionalIndicator(character.code) && !opensPair;
-    if (opensPair && i + 1 < breaks.size() && breaks[i] == LINEBREAK_ALLOWBREAK &&
-        IsRegionalIndicator(m_Text.characters[i + 1].code)) {
-      breaks[i] = LINEBREAK_NOBREAK;
-    }
-  }
-}
-
 void TextLayout::FindKerning() {
   for (size_t i = 1; i < m_Glyphs.size(); ++i) {
     Glyph &left = m_Glyphs[i - 1], &right = m_Glyphs[i];
@@ -138,13 +123,18 @@ void TextLayout::FindBreaks() {
   for (const StyledCharacter& character : m_Text.characters) codes.push_back(BreakingCode(character));
   breaks.resize(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
-  GlueFlags(breaks);
 
+  // Regional indicators pair up from the first of a run: a line may break between two flags, never
+  // inside one. A sprite's stand-in is no indicator.
+  const std::span<const StyledCharacter> characters = m_Text.characters;
+  bool opensPair = false;
   const size_t last = codes.size() - 1;
   for (size_t i = 0; i < last; ++i) {
+    opensPair = IsRegionalIndicator(characters[i].code) && !opensPair;
     if (breaks[i] == LINEBREAK_MUSTBREAK) {
       m_Glyphs[i].breakAfter = Break::Always;
-    } else if (breaks[i] == LINEBREAK_ALLOWBREAK && !IsGlued(static_cast<int>(i) + 1)) {
+    } else if (breaks[i] == LINEBREAK_ALLOWBREAK && !IsGlued(static_cast<int>(i) + 1) &&
+               !(opensPair && IsRegionalIndicator(characters[i + 1].code))) {
       m_Glyphs[i].breakAfter = Break::Allowed;
     }
   }
