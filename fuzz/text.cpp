@@ -1,4 +1,5 @@
-// Any bytes as the markup of both kinds of text, laid out in a narrow rectangle.
+// Any bytes as the markup of every kind of text: read as their mended text reads, and laid out in a
+// narrow rectangle.
 
 #include "engine/canvas/text/font_asset.h"
 #include "engine/canvas/text/text_layout.h"
@@ -13,6 +14,26 @@ void CheckCarets(const TextLayout& layout) {
   for (const int index : {-1, 0, count / 2, count, count + 1}) {
     const int found = layout.CaretIndexAt(layout.CaretRect(index).center());
     if (found < 0 || found > count) std::abort();
+  }
+}
+
+/// Bytes that are not UTF-8 read as the mended text does, whatever the markup makes of them.
+void CheckMending(std::string_view source) {
+  const std::string mended = ValidUtf8(source);
+  for (const Markup markup : {Markup::None, Markup::Plain, Markup::Rich}) {
+    StyledText read, fromMended;
+    read.Parse(source, {markup, 14});
+    fromMended.Parse(mended, {markup, 14});
+    if (read.characters.size() != fromMended.characters.size() ||
+        read.links.size() != fromMended.links.size())
+      std::abort();
+    for (size_t i = 0; i < read.characters.size(); ++i) {
+      if (read.characters[i].code != fromMended.characters[i].code) std::abort();
+    }
+    for (size_t i = 0; i < read.links.size(); ++i) {
+      if (read.links[i].id != fromMended.links[i].id || read.links[i].text != fromMended.links[i].text)
+        std::abort();
+    }
   }
 }
 
@@ -34,6 +55,7 @@ void LayOut(std::string_view source) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   waystone::test::BeginFuzzInput();
+  waystone::CheckMending(waystone::AsText({data, size}));
   waystone::LayOut(waystone::AsText({data, size}));
   return 0;
 }
