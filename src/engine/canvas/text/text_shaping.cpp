@@ -119,14 +119,14 @@ void TextLayout::FindBreaks() {
   static std::vector<utf32_t> codes;
   static std::vector<char> breaks;
   if (m_Glyphs.empty()) return;
-  codes.clear();
-  for (const StyledCharacter& character : m_Text.characters) codes.push_back(BreakingCode(character));
+  const std::span<const StyledCharacter> characters = m_Text.characters;
+  codes.resize(characters.size());
+  std::ranges::transform(characters, codes.begin(), BreakingCode);
   breaks.resize(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
 
   // Regional indicators pair up from the first of a run: a line may break between two flags, never
   // inside one. A sprite's stand-in is no indicator.
-  const std::span<const StyledCharacter> characters = m_Text.characters;
   bool opensPair = false;
   const size_t last = codes.size() - 1;
   for (size_t i = 0; i < last; ++i) {
