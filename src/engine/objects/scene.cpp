@@ -49,7 +49,7 @@ void Scene::Open() {
   if (std::exchange(m_Open, true)) return;
   s_Opened.emplace_back(this);
   // All are active before the first wakes, so that it can find the others.
-  const std::vector<Transform*> roots = m_Roots;
+  const std::vector<Transform*> roots(m_Roots.begin(), m_Roots.end());
   const Activation::Pass pass;
   for (Transform* root : roots) root->sceneObject().PropagateActivity();
   for (Transform* root : roots) root->sceneObject().CatchUpTree();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/transform_list.h"
 #include "engine/reflect/handle.h"
 
 namespace waystone {
@@ -49,7 +50,7 @@ class Scene final : public Object {
   void Unload();
 
   std::string m_Name;
-  std::vector<Transform*> m_Roots;
+  TransformList m_Roots;
   bool m_Open = false;
   bool m_Unloading = false;
 };

@@ -223,12 +223,12 @@ void Transform::RestorePose(const WorldPose& pose, Vector3 scale) {
   set_localScale(Divide(scale, lossyScale(), ownScale));
 }
 
-std::vector<Transform*>& Transform::siblings() const {
+TransformList& Transform::siblings() const {
   return m_Parent ? m_Parent->m_Children : sceneObject().scene().m_Roots;
 }
 
 void Transform::Unlink() {
-  std::vector<Transform*>& list = siblings();
+  TransformList& list = siblings();
   if (const int slot = SlotAmong(list); slot >= 0 && m_Parent && m_Parent->m_ChildrenInAnyOrder) {
     list[slot] = list.back();
     list[slot]->m_SiblingSlot = slot;
@@ -269,14 +269,14 @@ int Transform::GetSiblingIndex() const {
 }
 
 // Where it was put, if it is still there; else from the back, where a new object still is.
-int Transform::SlotAmong(const std::vector<Transform*>& list) const {
+int Transform::SlotAmong(const TransformList& list) const {
   if (m_SiblingSlot >= 0 && m_SiblingSlot < Count(list) && list[m_SiblingSlot] == this) return m_SiblingSlot;
   const auto found = std::find(list.rbegin(), list.rend(), this);
   return found == list.rend() ? -1 : static_cast<int>(list.rend() - found) - 1;
 }
 
 void Transform::SetSiblingIndex(int index) {
-  std::vector<Transform*>& list = siblings();
+  TransformList& list = siblings();
   const int current = GetSiblingIndex();
   index = Clamp(index, 0, Count(list) - 1);
   if (index == current || current == Count(list)) return;

@@ -7,6 +7,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/objects/component.h"
+#include "engine/objects/transform_list.h"
 
 namespace waystone {
 
@@ -137,7 +138,9 @@ class Transform : public Component {
     Quaternion rotation;
   };
 
-  Transform() = default;
+  // A transform is never woken as its object's other components are, and needs no word of its own
+  // moves: it never counts among the watchers.
+  Transform() { m_WatchesTransform = false; }
 
   static uint32_t NextSubtreeVersion() { return ++s_SubtreeClock; }
 
@@ -151,17 +154,21 @@ class Transform : public Component {
   Quaternion ComputeRotation() const;
   void MoveLocally(Vector3 position);
   void MarkStale();
-  std::vector<Transform*>& siblings() const;
+  TransformList& siblings() const;
   void Unlink();
   /// Its index in `list`, or -1.
-  int SlotAmong(const std::vector<Transform*>& list) const;
+  int SlotAmong(const TransformList& list) const;
   /// Gives it and every ancestor a new subtree version.
   void ChangeSubtree();
   /// To the end of the children of `parent`, or of the roots of `scene`.
   void Move(Transform* parent, Scene& scene, bool keepWorldPose);
   void RestorePose(const WorldPose& pose, Vector3 scale);
 
-  // What every move and every read of the pose touches comes first, beside the parent.
+  // First, in the room that the component's fields leave before the parent: a transform is no
+  // bigger for it.
+  uint32_t m_SubtreeVersion = NextSubtreeVersion();
+  // What every move and every read of the pose touches comes next, beside the parent, and the marks
+  // share their cache line with the first children, so that marking a tree stale reads one line a node.
   Transform* m_Parent = nullptr;
   mutable uint8_t m_Stale = c_StaleAll;
   bool m_IsRect = false;
@@ -169,11 +176,9 @@ class Transform : public Component {
   /// Whether a component of its object may still want OnTransformChanged: a move then asks them.
   /// Once none does, a move touches nothing of the object but the transform.
   bool m_MayBeWatched = true;
-  // In the room the marks leave before the children: a transform is no bigger for it.
-  uint32_t m_SubtreeVersion = NextSubtreeVersion();
   /// Where it was put among its siblings: a guess that is checked before it is used.
   int m_SiblingSlot = 0;
-  std::vector<Transform*> m_Children;
+  TransformList m_Children;
   Vector3 m_LocalPosition;
   Quaternion m_LocalRotation;
   Vector3 m_LocalScale = Vector3::one;

@@ -31,6 +31,25 @@ TEST(TransformStorage, TransformsMadeOneAfterAnotherLieSideBySideOnWholeCacheLin
   EXPECT_LE(jumps, bones.size() / TransformStorage::c_SlotsPerBlock + 1);
 }
 
+// A walk down a skeleton, which marks every bone stale when the hips move, then reads no other memory.
+TEST(TransformStorage, AFewChildrenAreListedInTheirParentsOwnSlotAndManyKeepTheirOrder) {
+  Transform& parent = SceneObject::Create("parent").transform();
+  std::vector<Transform*> made;
+  const auto listIsInSlot = [&] {
+    const uintptr_t list = reinterpret_cast<uintptr_t>(parent.children().data());
+    return list >= AddressOf(parent) && list < AddressOf(parent) + TransformStorage::Instance().slotSize();
+  };
+  for (int i = 0; i < 3; ++i) made.push_back(&SceneObject::Create("child", &parent).transform());
+  EXPECT_TRUE(listIsInSlot());
+  for (int i = 0; i < 5; ++i) made.push_back(&SceneObject::Create("child", &parent).transform());
+  EXPECT_FALSE(listIsInSlot());
+  made[7]->SetAsFirstSibling();
+  std::rotate(made.begin(), made.begin() + 7, made.end());
+  made[2]->sceneObject().DestroyImmediate();
+  made.erase(made.begin() + 2);
+  EXPECT_EQ(std::vector<Transform*>(parent.children().begin(), parent.children().end()), made);
+}
+
 TEST(TransformStorage, TheRoomOfDestroyedTransformsIsTakenAgainLowestFirstAndTheirHandlesStayEmpty) {
   std::vector<SceneObject*> objects;
   for (int i = 0; i < 6; ++i) objects.push_back(&SceneObject::Create("object"));
