@@ -49,7 +49,10 @@ const AnimationPose::Binding& AnimationPose::BindingOf(const AnimationClip& clip
   });
   Binding& binding =
       m_Bindings.emplace_back(Binding{const_cast<AnimationClip*>(&clip), clip.tracks().size(), {}});
-  for (const AnimationTrack& track : clip.tracks()) binding.targets.push_back(TargetOf(track));
+  for (const AnimationTrack& track : clip.tracks()) {
+    const int target = TargetOf(track);
+    binding.sums.push_back(target < 0 ? -1 : static_cast<int>(m_Targets[target].first) + track.first);
+  }
   return binding;
 }
 
@@ -78,6 +81,7 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
   const Handle<Transform> node = FindPath(track.path);
   if (!node) return -1;
   Target target{.kind = track.target};
+  Key key{track.target, track.path, track.type, track.property};
   switch (track.target) {
     case TrackTarget::LocalPosition:
       target.object = node, target.rest = Numbers(node->localPosition());
@@ -102,7 +106,7 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
       if (!component || !member || member->isMethod() || member->type().kind != Kind::Float ||
           !member->isWritable())
         return -1;
-      target.object = Handle<Object>(component.Get()), target.member = member;
+      target.object = Handle<Object>(component.Get()), key.member = member;
       member->Read(InstanceOf(*component),
                    [&](const void* value) { target.rest[0] = *static_cast<const float*>(value); });
       break;
@@ -112,21 +116,22 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
       const Handle<Renderer> renderer =
           type ? node->sceneObject().GetComponent(*type).As<Renderer>() : nullptr;
       if (!renderer) return -1;
-      target.object = Handle<Object>(renderer.Get()), target.shaderProperty = PropertyId(track.property);
+      const PropertyId property(track.property);
+      target.object = Handle<Object>(renderer.Get()), key.shaderProperty = property;
       renderer->GetPropertyBlock(m_Block);
       const Ref<Material> material = renderer->sharedMaterial();
-      target.rest[0] = m_Block.Find(*target.shaderProperty) ? m_Block.GetFloat(*target.shaderProperty)
-                       : material                           ? material->GetFloat(*target.shaderProperty)
-                                                            : 0;
+      target.rest[0] = m_Block.Find(property) ? m_Block.GetFloat(property)
+                       : material             ? material->GetFloat(property)
+                                              : 0;
       break;
     }
   }
-  target.first = m_Sums.size();
-  target.width = static_cast<size_t>(AnimationTrack::WidthOf(track.target));
+  target.first = static_cast<uint32_t>(m_Sums.size());
+  target.width = static_cast<uint8_t>(AnimationTrack::WidthOf(track.target));
   m_Sums.resize(m_Sums.size() + target.width);
   m_Weights.resize(m_Sums.size());
-  m_Targets.push_back(std::move(target));
-  m_Keys.push_back({track.target, track.path, track.type, track.property});
+  m_Targets.push_back(target);
+  m_Keys.push_back(std::move(key));
   return Count(m_Targets) - 1;
 }
 
@@ -136,13 +141,12 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
   const float at = wraps ? clip.WrapTime(time) : time;
   const AnimationTrack* tracks = clip.tracks().data();
   std::array<float, 4> numbers{};
-  for (size_t i = 0; i < binding.targets.size(); ++i) {
-    if (binding.targets[i] < 0) continue;
+  for (size_t i = 0; i < binding.sums.size(); ++i) {
+    if (binding.sums[i] < 0) continue;
     const AnimationTrack& track = tracks[i];
-    Target& target = m_Targets[static_cast<size_t>(binding.targets[i])];
     const size_t width = static_cast<size_t>(track.width);
     track.Sample(at, std::span(numbers.data(), width));
-    const size_t offset = target.first + static_cast<size_t>(track.first);
+    const size_t offset = static_cast<size_t>(binding.sums[i]);
     float* sum = &m_Sums[offset];
     float* weights = &m_Weights[offset];
     // Quaternions q and -q are one rotation: blend those of one hemisphere.
@@ -161,20 +165,26 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
       default:
         for (size_t k = 0; k < width; ++k) Accumulate<1>(sum + k, weights + k, {numbers[k]}, side, weight);
     }
-    target.isTouched = true;
   }
+}
+
+// Only a weight above 0 is ever added, so a target that no clip reached weighs 0 throughout.
+bool AnimationPose::IsTouched(const Target& target) const {
+  const float* weights = &m_Weights[target.first];
+  return std::any_of(weights, weights + target.width, [](float weight) { return weight != 0; });
 }
 
 void AnimationPose::Apply() {
   // The transforms lie apart on the heap, and the first write walks those below it: ask for all
   // of them before, so that their loads overlap.
   for (const Target& target : m_Targets) {
-    if (!target.isTouched || target.kind > TrackTarget::LocalEulerAngles) continue;
+    if (target.kind > TrackTarget::LocalEulerAngles || !IsTouched(target)) continue;
     if (const Object* object = target.object.Get()) static_cast<const Transform*>(object)->Prefetch();
   }
-  for (Target& target : m_Targets) {
-    if (!std::exchange(target.isTouched, false)) continue;
-    if (Object* object = target.object.Get()) Write(target, *object);
+  for (size_t i = 0; i < m_Targets.size(); ++i) {
+    const Target& target = m_Targets[i];
+    if (!IsTouched(target)) continue;
+    if (Object* object = target.object.Get()) Write(target, m_Keys[i], *object);
     for (size_t k = target.first; k < target.first + target.width; ++k) m_Sums[k] = m_Weights[k] = 0;
   }
 }
@@ -210,7 +220,7 @@ std::array<float, 4> AnimationPose::Blended(const Target& target, Object& object
   return v;
 }
 
-void AnimationPose::Write(Target& target, Object& object) {
+void AnimationPose::Write(const Target& target, const Key& key, Object& object) {
   const std::array<float, 4> v = Blended(target, object);
   switch (target.kind) {
     case TrackTarget::LocalPosition:
@@ -225,17 +235,17 @@ void AnimationPose::Write(Target& target, Object& object) {
       return static_cast<SceneObject&>(object).SetActive(v[0] > 0.5f);
     case TrackTarget::Member: {
       Object& component = object;
-      if (target.member->isField) {
-        *static_cast<float*>(target.member->AddressIn(InstanceOf(component))) = v[0];
+      if (key.member->isField) {
+        *static_cast<float*>(key.member->AddressIn(InstanceOf(component))) = v[0];
       } else {
-        target.member->Edit(InstanceOf(component), [&](void* value) { *static_cast<float*>(value) = v[0]; });
+        key.member->Edit(InstanceOf(component), [&](void* value) { *static_cast<float*>(value) = v[0]; });
       }
       return;
     }
     case TrackTarget::Material: {
       auto& renderer = static_cast<Renderer&>(object);
       renderer.GetPropertyBlock(m_Block);
-      m_Block.SetFloat(*target.shaderProperty, v[0]);
+      m_Block.SetFloat(*key.shaderProperty, v[0]);
       return renderer.SetPropertyBlock(&m_Block);
     }
   }

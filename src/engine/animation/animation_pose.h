@@ -41,38 +41,40 @@ class AnimationPose {
   Handle<Transform> root() const { return m_Root; }
 
  private:
-  /// What a target was found by.
+  /// What a target was found by, and the member or shader property that it writes, if any.
   struct Key {
     TrackTarget kind;
     std::string path;
     std::string type;
     std::string property;
-  };
-  /// Kept apart from the keys, so that a pose walks only what it uses.
-  struct Target {
-    TrackTarget kind;
-    Handle<Object> object;
     const Member* member = nullptr;
     std::optional<PropertyId> shaderProperty;
+  };
+  /// Kept apart from the keys, and small, so that a pose walks only what it uses.
+  /// A target was touched in this blend when a weight of its numbers is above 0.
+  struct Target {
+    Handle<Object> object;
     /// Where its numbers begin in the sums, and how many it has.
-    size_t first = 0;
-    size_t width = 1;
+    uint32_t first = 0;
+    uint8_t width = 1;
+    TrackTarget kind;
     std::array<float, 4> rest{};
-    bool isTouched = false;
   };
   struct Binding {
     Handle<AnimationClip> clip;
     size_t trackCount;
-    /// For each track, its target, or -1 when the path found nothing.
-    std::vector<int> targets;
+    /// For each track, where its numbers lie in the sums, or -1 when the path found nothing: adding
+    /// a clip reads no target.
+    std::vector<int> sums;
   };
 
   const Binding& BindingOf(const AnimationClip& clip);
   int TargetOf(const AnimationTrack& track);
   Handle<Transform> FindPath(const std::string& path) const;
+  bool IsTouched(const Target& target) const;
   /// What the clips of this pose make of the target's numbers.
   std::array<float, 4> Blended(const Target& target, Object& object) const;
-  void Write(Target& target, Object& object);
+  void Write(const Target& target, const Key& key, Object& object);
 
   Handle<Transform> m_Root;
   std::vector<Binding> m_Bindings;

@@ -1,0 +1,81 @@
+#include "engine/animation/animation_pose.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/objects/scene_object.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "tests/support/harness.h"
+
+namespace waystone {
+namespace {
+
+/// A clip that holds `value` from 0 to 1 second on one number of `property` of "Arm".
+Ref<AnimationClip> Holding(const std::string& property, float value, const std::string& type = "") {
+  Ref<AnimationClip> clip = MakeAsset<AnimationClip>();
+  clip->SetCurve("Arm", type, property, AnimationCurve({{0, value, 0, 0}, {1, value, 0, 0}}));
+  return clip;
+}
+
+struct Rig {
+  Rig() : root(SceneObject::Create("root").transform()), arm(SceneObject::Create("Arm", &root).transform()) {
+    arm.set_localPosition({1, 2, 3});
+  }
+  Transform& root;
+  Transform& arm;
+};
+
+TEST(AnimationPose, ClipsThatWeighLessThanOneKeepTheRestOfTheValueTheyFound) {
+  const Rig rig;
+  const Ref<AnimationClip> high = Holding("localPosition.y", 10), low = Holding("localPosition.y", 6);
+  AnimationPose pose(rig.root);
+  for (const auto& [highWeight, lowWeight, y] :
+       {std::tuple{0.25f, 0.25f, 5.0f}, {0.5f, 0.5f, 8.0f}, {1.0f, 0.0f, 10.0f}, {0.0f, 0.5f, 4.0f}}) {
+    pose.Add(*high, 0.5f, highWeight);
+    pose.Add(*low, 0.5f, lowWeight);
+    pose.Apply();
+    // The numbers no clip keys keep their value.
+    EXPECT_EQ(rig.arm.localPosition(), Vector3(1, y, 3)) << highWeight << " " << lowWeight;
+  }
+}
+
+TEST(AnimationPose, AnApplyWritesOnlyWhatItsClipsReached) {
+  const Rig rig;
+  Transform& leg = SceneObject::Create("Leg", &rig.root).transform();
+  Ref<AnimationClip> both = Holding("localPosition.x", 7);
+  both->SetCurve("Leg", "", "localPosition.z", AnimationCurve({{0, 9, 0, 0}, {1, 9, 0, 0}}));
+  const Ref<AnimationClip> arm = Holding("localPosition.x", 5);
+  AnimationPose pose(rig.root);
+  pose.Add(*both, 0, 1);
+  pose.Apply();
+  EXPECT_EQ(leg.localPosition(), Vector3(0, 0, 9));
+
+  leg.set_localPosition({-1, -1, -1});
+  pose.Add(*arm, 0, 1);
+  pose.Add(*both, 0, 0);
+  pose.Apply();
+  EXPECT_EQ(rig.arm.localPosition(), Vector3(5, 2, 3));
+  EXPECT_EQ(leg.localPosition(), Vector3(-1, -1, -1));
+  // Nothing added: nothing written.
+  rig.arm.set_localPosition({4, 4, 4});
+  pose.Apply();
+  EXPECT_EQ(rig.arm.localPosition(), Vector3(4, 4, 4));
+}
+
+TEST(AnimationPose, AMaterialTrackWritesTheRenderersPropertyBlockBlendedWithWhatItHad) {
+  const Rig rig;
+  auto& renderer = rig.arm.sceneObject().AddComponent<MeshRenderer>();
+  MaterialPropertyBlock block;
+  block.SetFloat(PropertyId("_Glow"), 2);
+  renderer.SetPropertyBlock(&block);
+  const Ref<AnimationClip> glow = Holding("material._Glow", 6, "MeshRenderer");
+  AnimationPose pose(rig.root);
+  for (const auto& [weight, expected] : {std::pair{1.0f, 6.0f}, {0.5f, 4.0f}}) {
+    pose.Add(*glow, 0.5f, weight);
+    pose.Apply();
+    renderer.GetPropertyBlock(block);
+    EXPECT_FLOAT_EQ(block.GetFloat(PropertyId("_Glow")), expected) << weight;
+  }
+}
+
+}  // namespace
+}  // namespace waystone
