@@ -52,10 +52,12 @@ void PEffect::PrefetchFields() const {
 
 void PEffect::PrefetchTouched() const {
   if (m_TouchedAt != Object::destroyedCount()) return;
+  for (size_t i = 0; i < m_TouchedTransformCount; ++i) m_TouchedTransforms[i]->Prefetch();
   for (size_t i = 0; i < m_TouchedCount; ++i) PrefetchBytes(m_Touched[i].at, m_Touched[i].bytes);
 }
 
 void PEffect::BeginTouched() {
+  m_TouchedTransformCount = 0;
   m_TouchedCount = 0;
   m_TouchedAt = Object::destroyedCount();
 }

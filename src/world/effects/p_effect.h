@@ -206,10 +206,17 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   static constexpr size_t c_TouchedMost = 12;
   std::array<Touched, c_TouchedMost> m_Touched{};
   size_t m_TouchedCount = 0;
+  /// Transforms apart: of those, only what a pose reads is asked for, not the whole object.
+  std::array<const Transform*, c_TouchedMost> m_TouchedTransforms{};
+  size_t m_TouchedTransformCount = 0;
   uint64_t m_TouchedAt = UINT64_MAX;
   void BeginTouched();
   void Touch(const void* at, size_t bytes) {
     if (at && m_TouchedCount < c_TouchedMost) m_Touched[m_TouchedCount++] = {at, bytes};
+  }
+  void Touch(const Transform* transform) {
+    if (transform && m_TouchedTransformCount < c_TouchedMost)
+      m_TouchedTransforms[m_TouchedTransformCount++] = transform;
   }
   template <class T>
   void Touch(const T* object) {
