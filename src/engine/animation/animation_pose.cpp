@@ -176,9 +176,10 @@ bool AnimationPose::IsTouched(const Target& target) const {
 
 void AnimationPose::Apply() {
   // The transforms lie apart on the heap, and the first write walks those below it: ask for all
-  // of them before, so that their loads overlap.
+  // of them before, so that their loads overlap. Almost every target is touched in every blend, so
+  // asking for one that is not costs less than finding out.
   for (const Target& target : m_Targets) {
-    if (target.kind > TrackTarget::LocalEulerAngles || !IsTouched(target)) continue;
+    if (target.kind > TrackTarget::LocalEulerAngles) continue;
     if (const Object* object = target.object.Get()) static_cast<const Transform*>(object)->Prefetch();
   }
   for (size_t i = 0; i < m_Targets.size(); ++i) {
