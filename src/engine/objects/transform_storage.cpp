@@ -12,19 +12,21 @@
 #include <sanitizer/asan_interface.h>
 #define WAYSTONE_POISON(at, size) __asan_poison_memory_region((at), (size))
 #define WAYSTONE_UNPOISON(at, size) __asan_unpoison_memory_region((at), (size))
+#define WAYSTONE_RESTING 1024
 #endif
 #endif
 #ifndef WAYSTONE_POISON
 #define WAYSTONE_POISON(at, size) ((void)(at), (void)(size))
 #define WAYSTONE_UNPOISON(at, size) ((void)(at), (void)(size))
+#define WAYSTONE_RESTING 0
 #endif
 
 namespace waystone {
 
 static_assert(TransformStorage::c_SlotsPerBlock == 64, "a block's slots are the bits of one word");
 
-TransformStorage::TransformStorage(size_t objectSize)
-    : m_SlotSize((objectSize + c_Line - 1) / c_Line * c_Line) {}
+TransformStorage::TransformStorage(size_t objectSize, size_t resting)
+    : m_SlotSize((objectSize + c_Line - 1) / c_Line * c_Line), m_Resting(resting) {}
 
 TransformStorage::~TransformStorage() {
   for (const Block& block : m_Blocks) {
@@ -35,7 +37,7 @@ TransformStorage::~TransformStorage() {
 
 TransformStorage& TransformStorage::Instance() {
   // Every transform is made with the room of a rectangle, so that it can become one in place.
-  static TransformStorage* const storage = new TransformStorage(sizeof(RectTransform));
+  static TransformStorage* const storage = new TransformStorage(sizeof(RectTransform), WAYSTONE_RESTING);
   return *storage;
 }
 
@@ -54,13 +56,26 @@ void* TransformStorage::Take(size_t size) {
 void TransformStorage::Give(void* room) {
   if (!room) return;
   std::byte* const at = static_cast<std::byte*>(room);
-  const size_t index = BlockOf(at);
-  Block& block = m_Blocks[index];
-  const size_t slot = static_cast<size_t>(at - block.slots) / m_SlotSize;
-  block.taken &= ~(uint64_t{1} << slot);
+  Block& block = m_Blocks[BlockOf(at)];
+  const uint64_t bit = uint64_t{1} << (static_cast<size_t>(at - block.slots) / m_SlotSize);
+  if (!(block.taken & bit) || (block.rests & bit)) throw Error("a transform was given back twice");
   --m_Count;
-  m_FirstOpen = std::min(m_FirstOpen, index);
   WAYSTONE_POISON(at, m_SlotSize);
+  if (m_Resting == 0) return Free(at);
+  block.rests |= bit;
+  m_Rests.push_back(at);
+  if (m_Rests.size() <= m_Resting) return;
+  Free(m_Rests.front());
+  m_Rests.pop_front();
+}
+
+void TransformStorage::Free(std::byte* room) {
+  const size_t index = BlockOf(room);
+  Block& block = m_Blocks[index];
+  const uint64_t bit = uint64_t{1} << (static_cast<size_t>(room - block.slots) / m_SlotSize);
+  block.taken &= ~bit;
+  block.rests &= ~bit;
+  m_FirstOpen = std::min(m_FirstOpen, index);
 }
 
 TransformStorage::Block& TransformStorage::AddBlock() {
@@ -76,7 +91,8 @@ TransformStorage::Block& TransformStorage::AddBlock() {
 
 size_t TransformStorage::BlockOf(const std::byte* room) const {
   const auto after = std::ranges::upper_bound(m_Blocks, room, std::less<>(), &Block::slots);
-  if (after == m_Blocks.begin() || room >= (after - 1)->slots + m_SlotSize * c_SlotsPerBlock)
+  if (after == m_Blocks.begin() || room >= (after - 1)->slots + m_SlotSize * c_SlotsPerBlock ||
+      static_cast<size_t>(room - (after - 1)->slots) % m_SlotSize != 0)
     throw Error("a transform was given back that the storage never held");
   return static_cast<size_t>(after - 1 - m_Blocks.begin());
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace waystone {
@@ -13,15 +14,18 @@ namespace waystone {
 ///
 /// Blocks are kept for the life of the process, for the objects to come: the storage grows to the
 /// most transforms that ever lived at once. Taking and giving back cost a few instructions, and
-/// give back is found by address in O(log blocks). A slot given back reads as freed memory to the
-/// address sanitizer. Main thread only, as objects are.
+/// give back is found by address in O(log blocks). Giving the same room back twice is an error. A slot
+/// given back reads as freed memory to the address sanitizer; under it the storage also lets given-back
+/// slots rest a while before it hands them out again, so that a pointer kept past its object's end
+/// reads freed memory, not the next transform. Main thread only, as objects are.
 class TransformStorage {
  public:
   /// How many bytes one slot holds, and how many slots a block has.
   static constexpr size_t c_Line = 64;
   static constexpr size_t c_SlotsPerBlock = 64;
 
-  explicit TransformStorage(size_t objectSize);
+  /// `resting` slots given back stay out of use, the oldest going back to use as the next is given.
+  explicit TransformStorage(size_t objectSize, size_t resting = 0);
   TransformStorage(const TransformStorage&) = delete;
   /// Frees every block: no object may still lie in one.
   ~TransformStorage();
@@ -31,23 +35,28 @@ class TransformStorage {
 
   /// Room for an object of `size` bytes, at most the size it was made for.
   void* Take(size_t size);
-  /// Room that Take gave.
+  /// Room that Take gave, once.
   void Give(void* room);
 
   size_t slotSize() const { return m_SlotSize; }
   /// Slots in use, over every block.
   size_t count() const { return m_Count; }
+  /// How many given-back slots rest before they are taken again.
+  size_t resting() const { return m_Resting; }
 
  private:
   struct Block {
     std::byte* slots;
-    /// One bit a slot: set while it is taken.
+    /// One bit a slot: set while it is taken or rests.
     uint64_t taken = 0;
+    /// One bit a slot: set while it rests, given back but not yet free.
+    uint64_t rests = 0;
   };
   static constexpr uint64_t c_Full = ~uint64_t{0};
 
   Block& AddBlock();
   size_t BlockOf(const std::byte* room) const;
+  void Free(std::byte* room);
 
   size_t m_SlotSize;
   /// By address.
@@ -55,6 +64,9 @@ class TransformStorage {
   /// No block before it has a free slot.
   size_t m_FirstOpen = 0;
   size_t m_Count = 0;
+  size_t m_Resting;
+  /// The rooms that rest, oldest first.
+  std::deque<std::byte*> m_Rests;
 };
 
 }  // namespace waystone

@@ -64,8 +64,11 @@ TEST(TransformStorage, TheRoomOfDestroyedTransformsIsTakenAgainLowestFirstAndThe
 
   Transform& first = SceneObject::Create("again").transform();
   Transform& second = SceneObject::Create("again").transform();
-  EXPECT_EQ(AddressOf(first), addresses[1]);
-  EXPECT_EQ(AddressOf(second), addresses[3]);
+  // Under the address sanitizer given-back slots rest first, so that stale pointers read freed memory.
+  if (TransformStorage::Instance().resting() == 0) {
+    EXPECT_EQ(AddressOf(first), addresses[1]);
+    EXPECT_EQ(AddressOf(second), addresses[3]);
+  }
   EXPECT_FALSE(gone);
   EXPECT_EQ(first.name(), "again");
   EXPECT_EQ(first.localPosition(), Vector3::zero);
@@ -81,11 +84,39 @@ TEST(TransformStorage, GrowsByBlocksAndRefusesWhatDoesNotFitOrItNeverGave) {
   EXPECT_THROW(storage.Take(129), Error);
   int outside = 0;
   EXPECT_THROW(storage.Give(&outside), Error);
+  EXPECT_THROW(storage.Give(static_cast<std::byte*>(rooms[0]) + 8), Error);
   // Given back in any order, the room is taken again from the lowest address up.
   void* const lowest = *std::min_element(rooms.begin(), rooms.end());
   for (void* room : rooms) storage.Give(room);
   EXPECT_EQ(storage.count(), 0u);
   EXPECT_EQ(storage.Take(1), lowest);
+}
+
+TEST(TransformStorage, RoomGivenBackTwiceIsRefusedAndRestingRoomIsTakenAgainOnlyOnceOthersFollowIt) {
+  for (const size_t resting : {size_t{0}, size_t{2}}) {
+    TransformStorage storage(64, resting);
+    void* const a = storage.Take(64);
+    void* const b = storage.Take(64);
+    void* const c = storage.Take(64);
+    storage.Give(a);
+    EXPECT_THROW(storage.Give(a), Error) << resting;
+    EXPECT_EQ(storage.count(), 2u);
+    void* const next = storage.Take(64);
+    if (resting == 0) {
+      EXPECT_EQ(next, a);
+      // Taken again, it is given back once more without complaint.
+      storage.Give(next);
+      storage.Take(64);
+      continue;
+    }
+    EXPECT_NE(next, a);
+    storage.Give(b);
+    EXPECT_EQ(storage.Take(64), static_cast<void*>(static_cast<std::byte*>(next) + 64)) << "a and b rest";
+    storage.Give(c);
+    // Two rest behind a, so a is free again: the lowest room is taken.
+    EXPECT_EQ(storage.Take(64), a);
+    EXPECT_THROW(storage.Give(b), Error) << "b still rests";
+  }
 }
 
 }  // namespace
