@@ -8,6 +8,11 @@ namespace {
 /// How long a chain of files that refer to each other may be. Each link costs stack.
 constexpr int c_MaxImportDepth = 48;
 
+/// Every object is an Object, which most loads ask for: that answer needs no look-up of its class.
+bool IsOf(const Object& object, const ClassInfo& type) {
+  return &type == &ClassOf<Object>() || object.type().IsA(type);
+}
+
 std::string_view PartOf(std::string_view reference) {
   const size_t mark = reference.find('#');
   return mark == reference.npos ? std::string_view() : reference.substr(mark + 1);
@@ -15,7 +20,7 @@ std::string_view PartOf(std::string_view reference) {
 
 /// `object` itself or, of a tree, the component of that class at `path`.
 Handle<Object> Select(Object& object, std::string_view path, const ClassInfo& type) {
-  if (path.empty() && object.type().IsA(type)) return object;
+  if (path.empty() && IsOf(object, type)) return object;
   const auto* root = As<SceneObject>(&object);
   const Handle<Transform> found = root ? root->transform().Find(path) : nullptr;
   if (!found) return nullptr;
@@ -109,7 +114,7 @@ std::vector<Ref<Object>> Bundle::LoadAll(const ClassInfo& type) {
   std::vector<Ref<Object>> found;
   for (File& file : m_Files) {
     if (!LoadFrom(file, "", type)) continue;
-    if (file.main->type().IsA(type)) {
+    if (IsOf(*file.main, type)) {
       found.push_back(file.main);
       continue;
     }
@@ -123,7 +128,7 @@ std::vector<Ref<Object>> Bundle::LoadAll(const ClassInfo& type) {
 Ref<Object> Bundle::LoadFrom(File& file, std::string_view partName, const ClassInfo& type) {
   if (file.isScene) return nullptr;
   if (!file.main) ImportAsset(file);
-  if (partName.empty() && file.main->type().IsA(type)) return file.main;
+  if (partName.empty() && IsOf(*file.main, type)) return file.main;
   const auto findPart = [&] {
     return std::ranges::find_if(file.parts, [&](const Part& part) {
       return part.type->IsA(type) && (partName.empty() || EqualsIgnoreCase(part.name, partName));
