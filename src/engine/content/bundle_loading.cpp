@@ -104,8 +104,12 @@ class Bundle::Importing final : public Import {
 };
 
 Ref<Object> Bundle::Load(std::string_view name, const ClassInfo& type) {
-  for (File* file : Find(name)) {
-    if (Ref<Object> found = LoadFrom(*file, PartOf(name), type)) return found;
+  return LoadFound(Find(name), PartOf(name), type);
+}
+
+Ref<Object> Bundle::LoadFound(std::span<File* const> files, std::string_view part, const ClassInfo& type) {
+  for (File* file : files) {
+    if (Ref<Object> found = LoadFrom(*file, part, type)) return found;
   }
   return nullptr;
 }
@@ -177,32 +181,34 @@ std::shared_ptr<Bundle::Decoding> Bundle::StartDecoding(File& file) {
   return decoding;
 }
 
-Bundle::Jobs Bundle::DecodeAhead(std::string_view name) {
+Bundle::Jobs Bundle::DecodeAhead(std::span<File* const> files) {
   static int visit = 0;
   ++visit;
   Jobs jobs;
   std::vector<std::string_view> waiting;
-  const auto start = [&](Bundle& bundle, std::string_view fileName) {
-    for (File* file : bundle.Find(fileName)) {
+  const auto start = [&](Bundle& bundle, std::span<File* const> found) {
+    for (File* file : found) {
       if (file->main || std::exchange(file->visit, visit) == visit) continue;
       jobs.push_back(bundle.StartDecoding(*file));
       const std::vector<std::string>& references = bundle.m_Archive->entries()[file->entry].references;
       waiting.insert(waiting.end(), references.begin(), references.end());
     }
   };
-  start(*this, name);
+  start(*this, files);
   while (!waiting.empty()) {
     const std::string_view next = waiting.back();
     waiting.pop_back();
     if (Bundle* holder = FindInReach([&](Bundle& bundle) { return bundle.Contains(next); }))
-      start(*holder, next);
+      start(*holder, holder->Find(next));
   }
   return jobs;
 }
 
 std::shared_ptr<AssetRequest> Bundle::LoadAsync(std::string name, const ClassInfo& type) {
   auto request = std::make_shared<AssetRequest>();
-  request->m_Jobs = DecodeAhead(name);
+  // The files of a bundle stay where they are while it is open, and the request tests that first.
+  request->m_Files = Find(name);
+  request->m_Jobs = DecodeAhead(request->m_Files);
   request->m_Bundle = this;
   request->m_Name = std::move(name);
   request->m_Type = &type;
@@ -212,7 +218,7 @@ std::shared_ptr<AssetRequest> Bundle::LoadAsync(std::string name, const ClassInf
 
 void AssetRequest::Finish() {
   if (!m_Bundle) throw Error("{0}: its bundle was unloaded while it was loading", m_Name);
-  m_Asset = m_Bundle->Load(m_Name, *m_Type);
+  m_Asset = m_Bundle->LoadFound(m_Files, PartOf(m_Name), *m_Type);
 }
 
 std::vector<std::string> Bundle::CheckFile(std::string_view fileName,
