@@ -43,7 +43,8 @@ const test::Files c_Content{
     {"fx/orb.tpl", R"({ "children": [{ "name": "glow", "layer": "Particle_Mid" }, { "name": "core" }]})"},
     {"fx/pieces.tpl", R"({ "children": [{ "name": "Bip001 Head_boneeff" }, { "name": "_boneeff" }]})"},
     {"fx/beam.tpl", R"({ "children": [{ "name": "start_eff" }, { "name": "target_eff" },
-        { "name": "line_eff", "children": [{ "name": "ray", "LineRenderer": {} }] }]})"},
+        { "name": "line_eff", "children": [{ "name": "ray", "LineRenderer": {
+            "colorGradient": { "colorKeys": [{ "color": "#ffffff", "time": 0 }], "alphaKeys": [{ "alpha": 1, "time": 0 }] } } }] }]})"},
 };
 
 enum Kind { OnHead, OnRoot, Pieces, Ring, Line };
@@ -133,7 +134,8 @@ class Row {
   // transform is the same, once each side has placed every transform since its last replay: a line
   // replayed in the last timed frame only finds its pieces in that frame and stretches in the next, so
   // both sides take one more frame without replays. A ring only turns at the same speed: its copy
-  // started at another angle.
+  // started at another angle, so a ring is checked for its radius and height. A line's ends and fade
+  // are compared too.
   void Check() {
     PEffectManager::LateUpdate();
     for (PlainItem& item : m_Plain) Place(item);
@@ -146,19 +148,41 @@ class Row {
     for (size_t i = 0; i < m_Plain.size(); ++i) {
       const PlainItem& item = m_Plain[i];
       const PEffect& effect = *m_Played[i].effect;
-      const Transform& instance = effect.transform->GetChild(0);
+      Transform& instance = effect.transform->GetChild(0);
       if (item.kind == OnHead || item.kind == OnRoot)
         differing += apart(*item.root, *effect.transform, item.kind == OnRoot);
       if (item.kind == Pieces || item.kind == Line) {
         differing += apart(*item.pieceA, instance.GetChild(0), item.kind == Pieces);
         differing += apart(*item.pieceB, instance.GetChild(1), item.kind == Pieces);
       }
+      if (item.kind == Ring) {
+        // On the ring about the entity, at the height the copy circles at.
+        const Vector3 ours = effect.transform->position(), centre = item.target->position();
+        const float off =
+            std::abs(Distance(Vector3(ours.x, 0, ours.z), Vector3(centre.x, 0, centre.z)) - c_RingRadius);
+        differing += off > c_Near * 10 || std::abs(ours.y - item.root->position().y) > c_Near;
+      }
+      if (item.kind == Line) differing += LinesDiffer(*item.line, *LineOf(instance), c_Near);
     }
     bench::ReportLimit(Format("effects: transforms the reference placed elsewhere, {0} entities", m_Count),
                        differing, "transforms", 0);
   }
 
  private:
+  static const LineRenderer* LineOf(Transform& instance) {
+    return instance.Find("line_eff/ray")->sceneObject().GetComponent<LineRenderer>().Get();
+  }
+
+  static bool LinesDiffer(const LineRenderer& a, const LineRenderer& b, float near) {
+    const auto colour = [near](Color x, Color y) {
+      return std::abs(x.r - y.r) > near || std::abs(x.g - y.g) > near || std::abs(x.b - y.b) > near ||
+             std::abs(x.a - y.a) > near;
+    };
+    return Distance(a.GetPosition(0), b.GetPosition(0)) > near ||
+           Distance(a.GetPosition(1), b.GetPosition(1)) > near || colour(a.startColor(), b.startColor()) ||
+           colour(a.endColor(), b.endColor());
+  }
+
   void Dress() {
     for (int i = 0; i < m_Count; ++i) {
       const GMEntityManager::Entity entity = GMEntityManager::CreateEntity(3);
