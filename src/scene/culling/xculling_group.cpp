@@ -64,9 +64,12 @@ int XCullingGroup::LowestFreeSlot() {
   return slot;
 }
 
+// A step of the first size rather than doubling: a crowd of 5,000 leaves at most a step's worth of
+// parked spheres for the engine to test each frame, not 3,000. The vectors still grow by doubling
+// their capacity, and a step pushes a constant number of slots, so adding stays about constant.
 void XCullingGroup::Grow() {
   const size_t from = m_ICullings.size();
-  m_ICullings.resize(2 * from, nullptr);
+  m_ICullings.resize(from + m_CapacitySize, nullptr);
   m_QueryResult.resize(m_ICullings.size());
   if (m_CullingGroup) m_CullingGroup->spheres.resize(m_ICullings.size(), {c_Parked});
   for (size_t slot = from; slot < m_ICullings.size(); ++slot) m_FreeSlots.push(static_cast<int>(slot));

@@ -12,7 +12,7 @@ namespace waystone {
 
 /// Gives each culled object one of its spheres, and tells it when that comes into or leaves a
 /// camera's view, and when it changes its distance band. It starts with `m_CapacitySize` slots and
-/// doubles them whenever all are taken. Adding and removing cost about a constant, whatever the
+/// adds as many again whenever all are taken. Adding and removing cost about a constant, whatever the
 /// number of objects. A mistake is logged and changes nothing.
 class XCullingGroup : public Component {
  public:
