@@ -1,5 +1,7 @@
 #include "engine/render/cameras/culling_group.h"
 
+#include <algorithm>
+
 #include "engine/objects/frame.h"
 
 namespace waystone {
@@ -25,44 +27,53 @@ void CullingGroup::CullAll() {
   if (s_Groups.empty()) Frame::On(Phase::Culling).Remove(&CullAll);
 }
 
+// The same sums, in the same order, as the frustum's own test and a distance's: a verdict here is
+// the one that those would give. The view is tested only for a sphere within the bands.
+CullingGroup::State CullingGroup::StateNow(const View& view, const BoundingSphere& sphere) {
+  const float distance = Distance(sphere.position, view.reference) - sphere.radius;
+  int band = 0;
+  while (band < view.limitCount && !(distance < view.limits[band])) ++band;
+  if (view.limitCount > 0 && band == view.limitCount) return {false, band};
+  const Vector4 point(sphere.position - view.origin, 1);
+  const bool inside = std::ranges::none_of(
+      view.planes, [&](const Vector4& plane) { return Dot(plane, point) < -sphere.radius; });
+  return {inside, band};
+}
+
 void CullingGroup::Cull() {
   if (!enabled || !targetCamera) return;
   const Frustum frustum = targetCamera->frustum();
-  const Vector3 reference = (distanceReference ? *distanceReference : targetCamera->transform()).position();
+  View view{frustum.planes(), frustum.origin(),
+            (distanceReference ? *distanceReference : targetCamera->transform()).position(),
+            boundingDistances.data(), Count(boundingDistances)};
   m_States.resize(spheres.size(), unseen());
   for (size_t index = 0; index < std::min(spheres.size(), m_States.size());) {
-    index = CullUnchanged(frustum, reference, index);
+    index = CullUnchanged(view, index);
     if (index == std::min(spheres.size(), m_States.size())) return;
     const BoundingSphere sphere = spheres[index];
-    const State now = StateNow(frustum, reference, sphere);
+    const State now = StateNow(view, sphere);
     const State before = std::exchange(m_States[index], now);
     Guarded([&] {
       onStateChanged({static_cast<int>(index), now.isVisible, before.isVisible, now.band, before.band});
     });
     if (!enabled) return;
+    // The listener may have set other limits, which the spheres after this one are measured by.
+    view.limits = boundingDistances.data();
+    view.limitCount = Count(boundingDistances);
     ++index;
   }
 }
 
 // Nothing here calls out, so the lists hold still and are read through plain pointers.
-size_t CullingGroup::CullUnchanged(const Frustum& frustum, Vector3 reference, size_t index) const {
+size_t CullingGroup::CullUnchanged(const View& view, size_t index) const {
   const size_t count = std::min(spheres.size(), m_States.size());
   const BoundingSphere* const sphere = spheres.data();
   const State* const state = m_States.data();
   for (; index < count; ++index) {
-    const State now = StateNow(frustum, reference, sphere[index]);
+    const State now = StateNow(view, sphere[index]);
     if (now.isVisible != state[index].isVisible || now.band != state[index].band) return index;
   }
   return count;
-}
-
-CullingGroup::State CullingGroup::StateNow(const Frustum& frustum, Vector3 reference,
-                                           const BoundingSphere& sphere) const {
-  const float distance = Distance(sphere.position, reference) - sphere.radius;
-  const auto limit = std::ranges::find_if(boundingDistances, [&](float end) { return distance < end; });
-  const bool isInRange = boundingDistances.empty() || limit != boundingDistances.end();
-  return {isInRange && frustum.Intersects(sphere.position, sphere.radius),
-          static_cast<int>(limit - boundingDistances.begin())};
 }
 
 CullingGroup::State CullingGroup::StateOf(int index) const {

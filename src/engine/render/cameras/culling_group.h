@@ -52,11 +52,21 @@ class CullingGroup {
     int band;
   };
 
+  /// What a frame's verdicts are made of, read once: the tests then touch nothing but the spheres
+  /// and their states.
+  struct View {
+    std::array<Vector4, 6> planes;
+    Vector3 origin;
+    Vector3 reference;
+    const float* limits;
+    int limitCount;
+  };
+
   static void CullAll();
   void Cull();
   /// The first index from `index` on whose state would change, or the count.
-  size_t CullUnchanged(const Frustum& frustum, Vector3 reference, size_t index) const;
-  State StateNow(const Frustum& frustum, Vector3 reference, const BoundingSphere& sphere) const;
+  size_t CullUnchanged(const View& view, size_t index) const;
+  [[gnu::always_inline]] static State StateNow(const View& view, const BoundingSphere& sphere);
   State unseen() const { return {false, Count(boundingDistances)}; }
   State StateOf(int index) const;
 

@@ -17,6 +17,11 @@ class Frustum {
   bool Intersects(const Bounds& bounds) const;
   bool Intersects(Vector3 center, float radius) const;
 
+  /// Facing in, each with its distance from `origin()`: a point p is inside when
+  /// Dot(plane, Vector4(p - origin(), 1)) is not negative for all six.
+  const std::array<Vector4, 6>& planes() const { return m_Planes; }
+  Vector3 origin() const { return m_Origin; }
+
  private:
   std::array<Vector4, 6> m_Planes;
   Vector3 m_Origin;
