@@ -299,7 +299,8 @@ BENCHMARK(animation) {
   std::vector<std::pair<int, int>> differing;
   std::shared_ptr<Crowd> last;
   bench::CompareAtCounts(
-      "animation: characters of 4 parts on 60 bones, blending", c_Characters,
+      "animation: characters of 4 parts on 60 bones, blending",
+      bench::IsBrief() ? c_Characters / 10 : c_Characters,
       [&](int count) {
         if (last) differing.emplace_back(static_cast<int>(last->characters.size()), last->Differing());
         last.reset();

@@ -184,12 +184,22 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
   local gap = (Engine.Vector3(drawn.x, drawn.y, 0) - Engine.Vector3(over.x, over.y, 0)).magnitude
   if pictures then Test.screenshot(("%s/heads-%d.png"):format(pictures, Engine.Screen.width)) end
   assert(gap < 30, ("the display stands %.0f pixels from %s, over its walker at %s"):format(gap, tostring(drawn), tostring(over)))
-  local seen = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 1, 0))
   local standing = hero.transform.position
-  Test.tap(seen.x, seen.y)
-  Test.frames(3)
-  local numbers = Manager.hudFloatgroups[0].activedList
-  local now = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, 1, 0))
+  local function middleOf(candidate)
+    return Engine.Camera.main:WorldToScreenPoint(candidate.entity.transform.position + Engine.Vector3(0, 1, 0))
+  end
+  -- The server walks its walkers by the machine's clock: on a slow machine one can be put where the
+  -- server has it, far from where it was tapped, before the tap is read. Such a walker is tapped again
+  -- where it stands; a tap that missed a walker that stayed under it fails at once.
+  local numbers, seen, now = Manager.hudFloatgroups[0].activedList
+  for _ = 1, 5 do
+    seen = middleOf(walker)
+    Test.tap(seen.x, seen.y)
+    Test.frames(3)
+    now = middleOf(walker)
+    local jumped = (Engine.Vector3(now.x, now.y, 0) - Engine.Vector3(seen.x, seen.y, 0)).magnitude > 60
+    if numbers.Count > 0 or not jumped then break end
+  end
   assert(numbers.Count == 1 and tonumber(numbers[0].text.text), ("a number rose from the hit: %d numbers, tapped %s at %s, now at %s, screen %dx%d"):format(numbers.Count, walker.name, tostring(seen), tostring(now), Engine.Screen.width, Engine.Screen.height))
   local bar = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).progressImg.fillAmount
   assert(bar < 1 and math.abs(bar - walker.health) < 1e-3, "the bar shows what is left: " .. bar)
