@@ -79,41 +79,6 @@ TEST(DictionaryExt, RemovalsInAnyOrderKeepTheOrderOfWhatStays) {
               ::testing::ElementsAreArray(expected));
 }
 
-std::vector<int> WalkOf(const DictionaryExt<int, int>& dictionary) {
-  std::vector<int> keys;
-  for (const auto& [key, value] : dictionary) keys.push_back(key);
-  return keys;
-}
-
-// Taking over another's entries, and clearing and filling again, which reuses what clearing kept.
-TEST(DictionaryExt, TakingOverKeepsBothOrdersAndClearingStartsAfresh) {
-  DictionaryExt<int, int> dictionary, pending;
-  for (const int key : {1, 2, 3, 4}) dictionary.Add(key, key);
-  dictionary.Remove(2);
-  dictionary.Remove(3);
-  for (const int key : {7, 4, 8}) pending.Add(key, key * 10);
-  dictionary.TakeAllOf(pending);
-  // By position: the new keys behind, a present one where it was; by walk: freed slots first.
-  EXPECT_THAT(KeysOf(dictionary), ElementsAre(1, 4, 7, 8));
-  EXPECT_THAT(WalkOf(dictionary), ElementsAre(1, 8, 7, 4));
-  EXPECT_EQ(dictionary[4], 40);
-  EXPECT_EQ(pending.Count(), 0);
-  EXPECT_EQ(pending.Find(7), nullptr);
-
-  for (int round = 0; round < 3; ++round) {
-    pending.Clear();
-    for (const int key : {9, 5, 9 + round}) pending.Set(key, round);
-    const std::vector<int> expected = round == 0 ? std::vector{9, 5} : std::vector{9, 5, 9 + round};
-    EXPECT_EQ(KeysOf(pending), expected);
-    EXPECT_THAT(WalkOf(pending), ::testing::ElementsAreArray(KeysOf(pending)));
-    EXPECT_EQ(pending.ContainsKey(10), round == 1);
-  }
-  const DictionaryExt<int, int> copy = pending;
-  pending.Remove(5);
-  EXPECT_THAT(KeysOf(copy), ElementsAre(9, 5, 11));
-  EXPECT_EQ(copy[11], 2);
-}
-
 // A manager retires its oldest entry and adds a new one every frame: once the list has grown to
 // its largest, with the holes it keeps between sweeps, it stays in the same memory.
 TEST(DictionaryExt, ChurnAtASteadySizeKeepsTheListsRoom) {

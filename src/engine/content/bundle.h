@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,16 +105,14 @@ class Bundle final : public Asset {
   /// The first that matches of this bundle, the other open ones and the built-in one, or null.
   Bundle* FindInReach(const std::function<bool(Bundle&)>& matches);
 
-  /// The first of `files` that has an object of that class.
-  Ref<Object> LoadFound(std::span<File* const> files, std::string_view part, const ClassInfo& type);
   Ref<Object> LoadFrom(File& file, std::string_view part, const ClassInfo& type);
   void ImportAsset(File& file);
   /// Takes the file's objects off it, to be unloaded with the bundle.
   void Supersede(File& file);
   Ref<Object> RunImporter(File& file);
   FinishImport TakeDecoded(File& file);
-  /// Of those files and of all that they refer to, as far as those are not loaded.
-  Jobs DecodeAhead(std::span<File* const> files);
+  /// Of the files of that name and of all that they refer to, as far as those are not loaded.
+  Jobs DecodeAhead(std::string_view name);
   std::shared_ptr<Decoding> StartDecoding(File& file);
 
   /// Hashes and compares a name as if it were lower-cased, so that a lookup copies nothing.
@@ -162,8 +159,6 @@ class AssetRequest final : public ContentOperation {
 
   Handle<Bundle> m_Bundle;
   std::string m_Name;
-  /// The bundle's files of that name.
-  std::span<Bundle::File* const> m_Files;
   const ClassInfo* m_Type = nullptr;
   Ref<Object> m_Asset;
 };
