@@ -118,13 +118,21 @@ case("a tap on the ground sends the hero there along the mesh", function()
   -- for a tap on a walker strikes it.
   local walkers, start = require "game.walkers", hero.transform.position
   local target, seen
-  for _, turn in ipairs { 0, 40, -40, 80, -80 } do
-    target = flat(start) + Engine.Quaternion.Euler(0, turn, 0) * flat(eye.forward).normalized * 4
-    seen = Engine.Camera.main:WorldToScreenPoint(target)
-    if not walkers.at(Engine.Camera.main, seen) then break end
+  local function clearPoint()
+    for _, turn in ipairs { 0, 40, -40, 80, -80 } do
+      target = flat(start) + Engine.Quaternion.Euler(0, turn, 0) * flat(eye.forward).normalized * 4
+      seen = Engine.Camera.main:WorldToScreenPoint(target)
+      if not walkers.at(Engine.Camera.main, seen) then return end
+    end
   end
-  Test.tap(seen.x, seen.y)
-  Test.frames(2)
+  -- The server walks its walkers by the machine's clock: on a slow machine one can be put under the
+  -- point before the tap is read, and the tap strikes it. Only then is a clear point tapped again.
+  for _ = 1, 5 do
+    clearPoint()
+    Test.tap(seen.x, seen.y)
+    Test.frames(2)
+    if hero.moveing or not walkers.at(Engine.Camera.main, seen) then break end
+  end
   assert(hero.moveing, "the tap at " .. tostring(seen) .. " did not start a walk")
   Test.wait(function() return not hero.moveing and (hero.transform.position - start).magnitude > 0.5 end, 30)
   local gap = (flat(hero.transform.position) - flat(target)).magnitude
