@@ -13,17 +13,20 @@ constexpr int c_UnreferencedDelay = 30;
 
 std::string Describe(const Object& object) { return Format("{0} ({1})", object.name(), object.type()); }
 
-std::shared_ptr<AssetCache::RawObjectInfo> FindByName(const std::string& assetName) {
+/// Null when there is none. Good until the map next changes.
+AssetCache::RawObjectInfo* FindByName(const std::string& assetName) {
   const auto found = AssetCache::AllRawObjectNameMap.find(assetName);
-  return found == AssetCache::AllRawObjectNameMap.end() ? nullptr : found->second;
+  return found == AssetCache::AllRawObjectNameMap.end() ? nullptr : found->second.get();
 }
 
 }  // namespace
 
 bool AssetCache::ContainsRawObject(const std::string& assetName) {
-  const auto raw = FindByName(assetName);
-  if (raw && !raw->m_Object) AllRawObjectNameMap.erase(assetName);
-  return raw && raw->m_Object;
+  const auto found = AllRawObjectNameMap.find(assetName);
+  if (found == AllRawObjectNameMap.end()) return false;
+  if (found->second && found->second->m_Object) return true;
+  AllRawObjectNameMap.erase(found);
+  return false;
 }
 
 bool AssetCache::ContainsRawObject(Handle<Object> object) {
@@ -50,7 +53,8 @@ Handle<Object> AssetCache::TakeByName(const std::string& assetName, const ClassI
 
 Handle<Object> AssetCache::InstantiateByName(const std::string& assetName, Handle<Transform> parent) {
   if (!ContainsRawObject(assetName)) return nullptr;
-  const auto raw = FindByName(assetName);
+  // Held, as the clone's waking may give back what keeps the record.
+  const std::shared_ptr<RawObjectInfo> raw = AllRawObjectNameMap.at(assetName);
   return InstantiateObject(raw->m_Owner, raw->m_Object, assetName, parent);
 }
 
