@@ -25,7 +25,7 @@ bool AssetCache::ContainsRawObject(const std::string& assetName) {
   const auto found = AllRawObjectNameMap.find(assetName);
   if (found == AllRawObjectNameMap.end()) return false;
   if (found->second && found->second->m_Object) return true;
-  AllRawObjectNameMap.erase(found);
+  DropName(found);
   return false;
 }
 
@@ -97,16 +97,36 @@ void AssetCache::AddReference(const Owner& bundle, Handle<Object> instanceObj, H
   const auto* known = AllRawObjectMap.Find(rawObj);
   const auto raw = known ? *known : std::make_shared<RawObjectInfo>(bundle, 0, rawObj, assetName);
   if (!known) AllRawObjectMap.Add(rawObj, raw);
-  if (!assetName.empty()) {
-    auto& named = AllRawObjectNameMap[assetName];
-    if (!named || !named->m_Object) named = raw;
-  }
+  if (!assetName.empty()) AddName(assetName, raw);
   if (instanceObj != rawObj &&
       !AllInstanceObjectMap.TryAdd(instanceObj.instanceId(), {instanceObj, raw->m_Owner, raw})) {
     return Log::Error(
         Format("XAssetBundle::AddReference AllInstanceObjectMap exist {0}", Describe(*instanceObj)));
   }
   if (addRef) Retain(*raw);
+}
+
+void AssetCache::AddName(const std::string& assetName, const std::shared_ptr<RawObjectInfo>& raw) {
+  if (const auto found = AllRawObjectNameMap.find(assetName); found != AllRawObjectNameMap.end()) {
+    if (!found->second || !found->second->m_Object) found->second = raw;
+    return;
+  }
+  if (s_SpareNames.empty()) {
+    AllRawObjectNameMap.emplace(assetName, raw);
+    return;
+  }
+  NameMap::node_type& node = s_SpareNames.back();
+  node.key() = assetName;
+  node.mapped() = raw;
+  AllRawObjectNameMap.insert(std::move(node));
+  s_SpareNames.pop_back();
+}
+
+void AssetCache::DropName(NameMap::const_iterator name) {
+  NameMap::node_type node = AllRawObjectNameMap.extract(name);
+  if (s_SpareNames.size() >= c_MaxSpareNames) return;
+  node.mapped() = nullptr;
+  s_SpareNames.push_back(std::move(node));
 }
 
 // On the asset's owner, where Release counts too. The taker's record may be missing, or one long unloaded.
@@ -150,7 +170,8 @@ void AssetCache::Release(RawObjectInfo& raw) {
   if (--raw.m_ReferenceCount == 0 && raw.m_Owner) --raw.m_Owner->m_ReferencedAssets;
   if (raw.m_ReferenceCount <= 0) {
     AllRawObjectMap.erase(raw.m_Object);
-    AllRawObjectNameMap.erase(raw.m_AssetName);
+    if (const auto name = AllRawObjectNameMap.find(raw.m_AssetName); name != AllRawObjectNameMap.end())
+      DropName(name);
     if (!raw.m_Owner) Destroy(raw.m_Object, 0, false);
   }
   if (raw.m_Owner && --raw.m_Owner->RawReferenceCount <= 0) {
