@@ -189,9 +189,10 @@ std::shared_ptr<AssetBundleDownloader> AssetManager::DownloadBundle(const std::s
 
 AssetManager::AssetLoadProfilerInfo& AssetManager::GetProfilerInfo(const std::string& assetName) {
   ProfilerInfos& infos = m_AssetLoaderProfilerInfos;
-  if (const auto found = infos.find(assetName); found != infos.end()) return found->second;
-  if (infos.size() > c_MaxProfilerInfos) infos.clear();
-  return infos[assetName] = {assetName};
+  if (infos.size() > c_MaxProfilerInfos && !infos.contains(assetName)) infos.clear();
+  const auto [info, isNew] = infos.try_emplace(assetName);
+  if (isNew) info->second.assetName = assetName;
+  return info->second;
 }
 
 void AssetManager::RecordLoadTime(const std::string& assetName, float seconds, const std::string& bundle) {

@@ -13,17 +13,20 @@ constexpr int c_UnreferencedDelay = 30;
 
 std::string Describe(const Object& object) { return Format("{0} ({1})", object.name(), object.type()); }
 
-std::shared_ptr<AssetCache::RawObjectInfo> FindByName(const std::string& assetName) {
+/// Null when there is none. Good until the map next changes.
+AssetCache::RawObjectInfo* FindByName(const std::string& assetName) {
   const auto found = AssetCache::AllRawObjectNameMap.find(assetName);
-  return found == AssetCache::AllRawObjectNameMap.end() ? nullptr : found->second;
+  return found == AssetCache::AllRawObjectNameMap.end() ? nullptr : found->second.get();
 }
 
 }  // namespace
 
 bool AssetCache::ContainsRawObject(const std::string& assetName) {
-  const auto raw = FindByName(assetName);
-  if (raw && !raw->m_Object) AllRawObjectNameMap.erase(assetName);
-  return raw && raw->m_Object;
+  const auto found = AllRawObjectNameMap.find(assetName);
+  if (found == AllRawObjectNameMap.end()) return false;
+  if (found->second && found->second->m_Object) return true;
+  DropName(found);
+  return false;
 }
 
 bool AssetCache::ContainsRawObject(Handle<Object> object) {
@@ -50,7 +53,8 @@ Handle<Object> AssetCache::TakeByName(const std::string& assetName, const ClassI
 
 Handle<Object> AssetCache::InstantiateByName(const std::string& assetName, Handle<Transform> parent) {
   if (!ContainsRawObject(assetName)) return nullptr;
-  const auto raw = FindByName(assetName);
+  // Held, as the clone's waking may give back what keeps the record.
+  const std::shared_ptr<RawObjectInfo> raw = AllRawObjectNameMap.at(assetName);
   return InstantiateObject(raw->m_Owner, raw->m_Object, assetName, parent);
 }
 
@@ -93,16 +97,36 @@ void AssetCache::AddReference(const Owner& bundle, Handle<Object> instanceObj, H
   const auto* known = AllRawObjectMap.Find(rawObj);
   const auto raw = known ? *known : std::make_shared<RawObjectInfo>(bundle, 0, rawObj, assetName);
   if (!known) AllRawObjectMap.Add(rawObj, raw);
-  if (!assetName.empty()) {
-    auto& named = AllRawObjectNameMap[assetName];
-    if (!named || !named->m_Object) named = raw;
-  }
+  if (!assetName.empty()) AddName(assetName, raw);
   if (instanceObj != rawObj &&
       !AllInstanceObjectMap.TryAdd(instanceObj.instanceId(), {instanceObj, raw->m_Owner, raw})) {
     return Log::Error(
         Format("XAssetBundle::AddReference AllInstanceObjectMap exist {0}", Describe(*instanceObj)));
   }
   if (addRef) Retain(*raw);
+}
+
+void AssetCache::AddName(const std::string& assetName, const std::shared_ptr<RawObjectInfo>& raw) {
+  if (const auto found = AllRawObjectNameMap.find(assetName); found != AllRawObjectNameMap.end()) {
+    if (!found->second || !found->second->m_Object) found->second = raw;
+    return;
+  }
+  if (s_SpareNames.empty()) {
+    AllRawObjectNameMap.emplace(assetName, raw);
+    return;
+  }
+  NameMap::node_type& node = s_SpareNames.back();
+  node.key() = assetName;
+  node.mapped() = raw;
+  AllRawObjectNameMap.insert(std::move(node));
+  s_SpareNames.pop_back();
+}
+
+void AssetCache::DropName(NameMap::const_iterator name) {
+  NameMap::node_type node = AllRawObjectNameMap.extract(name);
+  if (s_SpareNames.size() >= c_MaxSpareNames) return;
+  node.mapped() = nullptr;
+  s_SpareNames.push_back(std::move(node));
 }
 
 // On the asset's owner, where Release counts too. The taker's record may be missing, or one long unloaded.
@@ -146,7 +170,8 @@ void AssetCache::Release(RawObjectInfo& raw) {
   if (--raw.m_ReferenceCount == 0 && raw.m_Owner) --raw.m_Owner->m_ReferencedAssets;
   if (raw.m_ReferenceCount <= 0) {
     AllRawObjectMap.erase(raw.m_Object);
-    AllRawObjectNameMap.erase(raw.m_AssetName);
+    if (const auto name = AllRawObjectNameMap.find(raw.m_AssetName); name != AllRawObjectNameMap.end())
+      DropName(name);
     if (!raw.m_Owner) Destroy(raw.m_Object, 0, false);
   }
   if (raw.m_Owner && --raw.m_Owner->RawReferenceCount <= 0) {

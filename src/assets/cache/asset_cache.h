@@ -94,8 +94,17 @@ class AssetCache {
   static Handle<Object> InstantiateByName(const std::string& assetName, Handle<Transform> parent);
   static Handle<Object> Register(const Owner& bundle, Handle<Object> object, const std::string& assetName,
                                  bool addRef);
+  using NameMap = decltype(AllRawObjectNameMap);
+  /// Names the record, in a node that an earlier name left when there is one.
+  static void AddName(const std::string& assetName, const std::shared_ptr<RawObjectInfo>& raw);
+  static void DropName(NameMap::const_iterator name);
   static void Retain(RawObjectInfo& raw);
   static void Release(RawObjectInfo& raw);
+
+  /// Nodes of names that left, for the next to come: an asset taken again and again after its last
+  /// holder gave it back then costs no allocation for its name. They hold no record.
+  static inline std::vector<NameMap::node_type> s_SpareNames;
+  static constexpr size_t c_MaxSpareNames = 4096;
 };
 
 }  // namespace waystone

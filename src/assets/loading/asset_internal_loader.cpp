@@ -74,11 +74,12 @@ void AssetInternalLoader::LoadFromBundle() {
     m_IsDone = isPreLoad;
     if (m_IsDone) return;
     m_AsyncOperation = SceneLoader::LoadAsync(*bundle, bundle->sceneNames().front(), loadSceneMode);
-  } else if (bundle && bundle->Contains(m_AssetName)) {
-    m_AsyncOperation = bundle->LoadAsync(m_AssetName, *m_AssetType);
   } else {
-    m_Error =
-        Format("XAssetBundle Contains false name={0},assetBundleName={1}", m_AssetName, m_AssetBundleName);
+    if (bundle) m_AsyncOperation = bundle->LoadAsyncIfHeld(m_AssetName, *m_AssetType);
+    if (!m_AsyncOperation) {
+      m_Error =
+          Format("XAssetBundle Contains false name={0},assetBundleName={1}", m_AssetName, m_AssetBundleName);
+    }
   }
   if (m_AsyncOperation) m_XAssetBundle->IsAssetLoading = true;
   startloadTime = Time::realTime();

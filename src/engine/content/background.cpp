@@ -62,7 +62,10 @@ class Background {
   void Send() {
     if (m_Unsent.empty()) return;
     const size_t workers = std::min(m_Unsent.size(), c_MaxWorkersPerBatch);
+    const size_t sent = m_Unsent.size();
     const auto batch = std::make_shared<Batch>(std::exchange(m_Unsent, {}));
+    // The next frame most likely sends as many: room for them spares growing one job at a time.
+    m_Unsent.reserve(sent);
     for (size_t i = 0; i < workers; ++i) ThreadPool::Run([batch] { Work(*batch); });
   }
 
@@ -77,13 +80,19 @@ class Background {
     if (m_Operations.empty()) return;
     Send();
     if (Time::isStepped()) WaitForJobs();
-    for (auto& operation : std::exchange(m_Operations, {})) {
+    // Both lists keep their room, so that a steady stream of loads allocates nothing here. The walk
+    // is over a list of its own, as a finished operation may start others.
+    std::vector<std::shared_ptr<ContentOperation>> finishing = std::exchange(m_Finishing, {});
+    finishing.swap(m_Operations);
+    for (auto& operation : finishing) {
       if (std::ranges::all_of(operation->m_Jobs, &BackgroundJob::isDone)) {
         Finish(*operation);
       } else {
         m_Operations.push_back(std::move(operation));
       }
     }
+    finishing.clear();
+    m_Finishing = std::move(finishing);
   }
 
   static void Finish(ContentOperation& operation) {
@@ -99,6 +108,8 @@ class Background {
 
   std::vector<std::shared_ptr<BackgroundJob>> m_Unsent;
   std::vector<std::shared_ptr<ContentOperation>> m_Operations;
+  /// The room of the list that FinishDue walks.
+  std::vector<std::shared_ptr<ContentOperation>> m_Finishing;
 };
 
 void BackgroundJob::Start(std::shared_ptr<BackgroundJob> job) { Background::Get().Add(std::move(job)); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,6 +57,8 @@ class Bundle final : public Asset {
   std::shared_ptr<AssetRequest> LoadAsync(std::string name) {
     return LoadAsync(std::move(name), ClassOf<T>());
   }
+  /// The same, but null when no file has that name: one look-up where Contains and LoadAsync take two.
+  std::shared_ptr<AssetRequest> LoadAsyncIfHeld(std::string name, const ClassInfo& type);
   /// The main object of every file that has one of that class, or else its parts of that class.
   std::vector<Ref<Object>> LoadAll(const ClassInfo& type);
 
@@ -105,15 +108,19 @@ class Bundle final : public Asset {
   /// The first that matches of this bundle, the other open ones and the built-in one, or null.
   Bundle* FindInReach(const std::function<bool(Bundle&)>& matches);
 
+  /// The first of `files` that has an object of that class.
+  Ref<Object> LoadFound(std::span<File* const> files, std::string_view part, const ClassInfo& type);
   Ref<Object> LoadFrom(File& file, std::string_view part, const ClassInfo& type);
   void ImportAsset(File& file);
   /// Takes the file's objects off it, to be unloaded with the bundle.
   void Supersede(File& file);
   Ref<Object> RunImporter(File& file);
   FinishImport TakeDecoded(File& file);
-  /// Of the files of that name and of all that they refer to, as far as those are not loaded.
-  Jobs DecodeAhead(std::string_view name);
+  /// Of those files and of all that they refer to, as far as those are not loaded.
+  Jobs DecodeAhead(std::span<File* const> files);
   std::shared_ptr<Decoding> StartDecoding(File& file);
+  std::shared_ptr<AssetRequest> Request(std::string name, std::span<File* const> files,
+                                        const ClassInfo& type);
 
   /// Hashes and compares a name as if it were lower-cased, so that a lookup copies nothing.
   struct CaseBlind {
@@ -159,6 +166,8 @@ class AssetRequest final : public ContentOperation {
 
   Handle<Bundle> m_Bundle;
   std::string m_Name;
+  /// The bundle's files of that name.
+  std::span<Bundle::File* const> m_Files;
   const ClassInfo* m_Type = nullptr;
   Ref<Object> m_Asset;
 };

@@ -8,6 +8,11 @@ namespace {
 /// How long a chain of files that refer to each other may be. Each link costs stack.
 constexpr int c_MaxImportDepth = 48;
 
+/// Every object is an Object, which most loads ask for: that answer needs no look-up of its class.
+bool IsOf(const Object& object, const ClassInfo& type) {
+  return &type == &ClassOf<Object>() || object.type().IsA(type);
+}
+
 std::string_view PartOf(std::string_view reference) {
   const size_t mark = reference.find('#');
   return mark == reference.npos ? std::string_view() : reference.substr(mark + 1);
@@ -15,7 +20,7 @@ std::string_view PartOf(std::string_view reference) {
 
 /// `object` itself or, of a tree, the component of that class at `path`.
 Handle<Object> Select(Object& object, std::string_view path, const ClassInfo& type) {
-  if (path.empty() && object.type().IsA(type)) return object;
+  if (path.empty() && IsOf(object, type)) return object;
   const auto* root = As<SceneObject>(&object);
   const Handle<Transform> found = root ? root->transform().Find(path) : nullptr;
   if (!found) return nullptr;
@@ -99,8 +104,12 @@ class Bundle::Importing final : public Import {
 };
 
 Ref<Object> Bundle::Load(std::string_view name, const ClassInfo& type) {
-  for (File* file : Find(name)) {
-    if (Ref<Object> found = LoadFrom(*file, PartOf(name), type)) return found;
+  return LoadFound(Find(name), PartOf(name), type);
+}
+
+Ref<Object> Bundle::LoadFound(std::span<File* const> files, std::string_view part, const ClassInfo& type) {
+  for (File* file : files) {
+    if (Ref<Object> found = LoadFrom(*file, part, type)) return found;
   }
   return nullptr;
 }
@@ -109,7 +118,7 @@ std::vector<Ref<Object>> Bundle::LoadAll(const ClassInfo& type) {
   std::vector<Ref<Object>> found;
   for (File& file : m_Files) {
     if (!LoadFrom(file, "", type)) continue;
-    if (file.main->type().IsA(type)) {
+    if (IsOf(*file.main, type)) {
       found.push_back(file.main);
       continue;
     }
@@ -123,7 +132,7 @@ std::vector<Ref<Object>> Bundle::LoadAll(const ClassInfo& type) {
 Ref<Object> Bundle::LoadFrom(File& file, std::string_view partName, const ClassInfo& type) {
   if (file.isScene) return nullptr;
   if (!file.main) ImportAsset(file);
-  if (partName.empty() && file.main->type().IsA(type)) return file.main;
+  if (partName.empty() && IsOf(*file.main, type)) return file.main;
   const auto findPart = [&] {
     return std::ranges::find_if(file.parts, [&](const Part& part) {
       return part.type->IsA(type) && (partName.empty() || EqualsIgnoreCase(part.name, partName));
@@ -172,32 +181,45 @@ std::shared_ptr<Bundle::Decoding> Bundle::StartDecoding(File& file) {
   return decoding;
 }
 
-Bundle::Jobs Bundle::DecodeAhead(std::string_view name) {
+Bundle::Jobs Bundle::DecodeAhead(std::span<File* const> files) {
   static int visit = 0;
   ++visit;
   Jobs jobs;
   std::vector<std::string_view> waiting;
-  const auto start = [&](Bundle& bundle, std::string_view fileName) {
-    for (File* file : bundle.Find(fileName)) {
+  const auto start = [&](Bundle& bundle, std::span<File* const> found) {
+    for (File* file : found) {
       if (file->main || std::exchange(file->visit, visit) == visit) continue;
       jobs.push_back(bundle.StartDecoding(*file));
       const std::vector<std::string>& references = bundle.m_Archive->entries()[file->entry].references;
       waiting.insert(waiting.end(), references.begin(), references.end());
     }
   };
-  start(*this, name);
+  start(*this, files);
   while (!waiting.empty()) {
     const std::string_view next = waiting.back();
     waiting.pop_back();
     if (Bundle* holder = FindInReach([&](Bundle& bundle) { return bundle.Contains(next); }))
-      start(*holder, next);
+      start(*holder, holder->Find(next));
   }
   return jobs;
 }
 
 std::shared_ptr<AssetRequest> Bundle::LoadAsync(std::string name, const ClassInfo& type) {
+  const std::span<File* const> files = Find(name);
+  return Request(std::move(name), files, type);
+}
+
+std::shared_ptr<AssetRequest> Bundle::LoadAsyncIfHeld(std::string name, const ClassInfo& type) {
+  const std::span<File* const> files = Find(name);
+  return files.empty() ? nullptr : Request(std::move(name), files, type);
+}
+
+std::shared_ptr<AssetRequest> Bundle::Request(std::string name, std::span<File* const> files,
+                                              const ClassInfo& type) {
   auto request = std::make_shared<AssetRequest>();
-  request->m_Jobs = DecodeAhead(name);
+  // The files of a bundle stay where they are while it is open, and the request tests that first.
+  request->m_Files = files;
+  request->m_Jobs = DecodeAhead(request->m_Files);
   request->m_Bundle = this;
   request->m_Name = std::move(name);
   request->m_Type = &type;
@@ -207,7 +229,7 @@ std::shared_ptr<AssetRequest> Bundle::LoadAsync(std::string name, const ClassInf
 
 void AssetRequest::Finish() {
   if (!m_Bundle) throw Error("{0}: its bundle was unloaded while it was loading", m_Name);
-  m_Asset = m_Bundle->Load(m_Name, *m_Type);
+  m_Asset = m_Bundle->LoadFound(m_Files, PartOf(m_Name), *m_Type);
 }
 
 std::vector<std::string> Bundle::CheckFile(std::string_view fileName,

@@ -30,7 +30,7 @@ std::optional<std::string> FindSceneFile(const Bundle& bundle, std::string_view 
 
 std::shared_ptr<SceneRequest> SceneRequest::Begin(Bundle& bundle, std::string fileName, LoadSceneMode mode) {
   auto request = std::make_shared<SceneRequest>();
-  request->m_Jobs = bundle.DecodeAhead(fileName);
+  request->m_Jobs = bundle.DecodeAhead(bundle.Find(fileName));
   request->m_Bundle = bundle;
   request->m_FileName = std::move(fileName);
   request->m_Mode = mode;

@@ -73,10 +73,13 @@ TEST(Bundle, DecodesAFileAndAllItNeedsOffTheMainThread) {
   Bundle::OpenFile(folder / "b.asset");
   Bundle::OpenFile(folder / "c.asset");
   const auto first = opening->bundle()->LoadAsync("a"), second = opening->bundle()->LoadAsync("a.link");
+  const auto third = opening->bundle()->LoadAsyncIfHeld("A", ClassOf<Object>());
+  EXPECT_EQ(opening->bundle()->LoadAsyncIfHeld("b", ClassOf<Object>()), nullptr) << "b lies in another";
   EXPECT_LT(first->progress(), 1);
   test::RunFrames();
   EXPECT_EQ(first->asset().As<TextAsset>()->text(), "end!!");
   EXPECT_EQ(first->asset(), second->asset());
+  EXPECT_EQ(first->asset(), third->asset());
   EXPECT_EQ(s_DecodedOnMainThread, 0);
   EXPECT_FALSE(opening->bundle()->LoadAsync("a")->isDone()) << "not even for what is loaded";
 }
