@@ -84,20 +84,20 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
   Key key{track.target, track.path, track.type, track.property};
   switch (track.target) {
     case TrackTarget::LocalPosition:
-      target.object = node, target.rest = Numbers(node->localPosition());
+      target.object = node, key.rest = Numbers(node->localPosition());
       break;
     case TrackTarget::LocalRotation:
-      target.object = node, target.rest = Numbers(node->localRotation());
+      target.object = node, key.rest = Numbers(node->localRotation());
       break;
     case TrackTarget::LocalScale:
-      target.object = node, target.rest = Numbers(node->localScale());
+      target.object = node, key.rest = Numbers(node->localScale());
       break;
     case TrackTarget::LocalEulerAngles:
-      target.object = node, target.rest = Numbers(node->localEulerAngles());
+      target.object = node, key.rest = Numbers(node->localEulerAngles());
       break;
     case TrackTarget::Active:
       target.object = Handle<Object>(&node->sceneObject());
-      target.rest[0] = node->sceneObject().activeSelf() ? 1 : 0;
+      key.rest[0] = node->sceneObject().activeSelf() ? 1 : 0;
       break;
     case TrackTarget::Member: {
       const ClassInfo* type = ComponentClass(track.type);
@@ -108,7 +108,7 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
         return -1;
       target.object = Handle<Object>(component.Get()), key.member = member;
       member->Read(InstanceOf(*component),
-                   [&](const void* value) { target.rest[0] = *static_cast<const float*>(value); });
+                   [&](const void* value) { key.rest[0] = *static_cast<const float*>(value); });
       break;
     }
     case TrackTarget::Material: {
@@ -120,9 +120,9 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
       target.object = Handle<Object>(renderer.Get()), key.shaderProperty = property;
       renderer->GetPropertyBlock(m_Block);
       const Ref<Material> material = renderer->sharedMaterial();
-      target.rest[0] = m_Block.Find(property) ? m_Block.GetFloat(property)
-                       : material             ? material->GetFloat(property)
-                                              : 0;
+      key.rest[0] = m_Block.Find(property) ? m_Block.GetFloat(property)
+                    : material             ? material->GetFloat(property)
+                                           : 0;
       break;
     }
   }
@@ -190,7 +190,7 @@ void AnimationPose::Apply() {
   }
 }
 
-std::array<float, 4> AnimationPose::Blended(const Target& target, Object& object) const {
+std::array<float, 4> AnimationPose::Blended(const Target& target, const Key& key, Object& object) const {
   const size_t width = target.width;
   const float* sums = &m_Sums[target.first];
   const float* weights = &m_Weights[target.first];
@@ -200,7 +200,7 @@ std::array<float, 4> AnimationPose::Blended(const Target& target, Object& object
     for (size_t k = 0; k < width; ++k) v[k] = sums[k] / weights[k];
     return v;
   }
-  std::array<float, 4> rest = target.rest;
+  std::array<float, 4> rest = key.rest;
   if (target.kind == TrackTarget::LocalRotation &&
       sums[0] * rest[0] + sums[1] * rest[1] + sums[2] * rest[2] + sums[3] * rest[3] < 0) {
     for (float& number : rest) number = -number;
@@ -222,7 +222,7 @@ std::array<float, 4> AnimationPose::Blended(const Target& target, Object& object
 }
 
 void AnimationPose::Write(const Target& target, const Key& key, Object& object) {
-  const std::array<float, 4> v = Blended(target, object);
+  const std::array<float, 4> v = Blended(target, key, object);
   switch (target.kind) {
     case TrackTarget::LocalPosition:
       return static_cast<Transform&>(object).set_localPosition({v[0], v[1], v[2]});

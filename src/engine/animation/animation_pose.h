@@ -49,8 +49,10 @@ class AnimationPose {
     std::string property;
     const Member* member = nullptr;
     std::optional<PropertyId> shaderProperty;
+    /// Its value when it was found, which a blend that weighs less than 1 keeps the rest of.
+    std::array<float, 4> rest{};
   };
-  /// Kept apart from the keys, and small, so that a pose walks only what it uses.
+  /// Kept apart from the keys, and small, so that a pose walks only what it uses: 20 bytes.
   /// A target was touched in this blend when a weight of its numbers is above 0.
   struct Target {
     Handle<Object> object;
@@ -58,7 +60,6 @@ class AnimationPose {
     uint32_t first = 0;
     uint8_t width = 1;
     TrackTarget kind;
-    std::array<float, 4> rest{};
   };
   struct Binding {
     Handle<AnimationClip> clip;
@@ -73,7 +74,7 @@ class AnimationPose {
   Handle<Transform> FindPath(const std::string& path) const;
   bool IsTouched(const Target& target) const;
   /// What the clips of this pose make of the target's numbers.
-  std::array<float, 4> Blended(const Target& target, Object& object) const;
+  std::array<float, 4> Blended(const Target& target, const Key& key, Object& object) const;
   void Write(const Target& target, const Key& key, Object& object);
 
   Handle<Transform> m_Root;

@@ -110,9 +110,8 @@ class Component : public Object {
   Routine Own(Routine routine, std::string_view name, bool isCall);
   void StopOwned(auto matches);
 
-  SceneObject* m_Owner = nullptr;
-  std::vector<OwnedRoutine> m_Routines;
-  std::array<int, TickCount> m_TickIndex{-1, -1, -1};
+  // The small fields first, in the room that an object's own leave at their end: a component then
+  // ends at 80 bytes, and a transform's first cache line beyond it holds a whole line's worth of its own.
   uint8_t m_IgnoredTicks = 0;
   bool m_Enabled = true;
   bool m_Awake = false;
@@ -120,6 +119,9 @@ class Component : public Object {
   bool m_Live = false;
   bool m_Dying = false;
   bool m_WatchesTransform = true;
+  std::array<int, TickCount> m_TickIndex{-1, -1, -1};
+  SceneObject* m_Owner = nullptr;
+  std::vector<OwnedRoutine> m_Routines;
 };
 
 }  // namespace waystone

@@ -52,6 +52,7 @@ class SceneObject::Cloner {
     parent.m_Scene->m_Roots.pop_back();  // where the constructor put it
     child.m_Transform->m_Parent = parent.m_Transform;
     parent.m_Transform->m_Children.push_back(child.m_Transform);
+    parent.m_Transform->m_MayHaveChildren = true;
     parent.m_Transform->ChangeSubtree();
     return child;
   }

@@ -46,6 +46,10 @@ Matrix4x4 InverseTRS(Vector3 translation, const Quaternion& rotation, Vector3 sc
 
 }  // namespace
 
+// The layout of a transform's fields on cache lines holds only where its slot begins on one.
+static_assert(alignof(Transform) == TransformStorage::c_Line &&
+              sizeof(RectTransform) % TransformStorage::c_Line == 0);
+
 void* Transform::operator new(size_t size) { return TransformStorage::Instance().Take(size); }
 void Transform::operator delete(void* room) { TransformStorage::Instance().Give(room); }
 
@@ -132,6 +136,8 @@ void Transform::MarkStale() {
     }
     m_MayBeWatched = watched;
   }
+  if (!m_MayHaveChildren) return;
+  m_MayHaveChildren = !m_Children.empty();
   for (Transform* child : m_Children) child->MarkStale();
 }
 
@@ -203,7 +209,7 @@ void Transform::Move(Transform* parent, Scene& scene, bool keepWorldPose) {
   sceneObject().SetScene(scene);
   m_SiblingSlot = Count(siblings());
   siblings().push_back(this);
-  if (m_Parent) m_Parent->ChangeSubtree();
+  if (m_Parent) m_Parent->m_MayHaveChildren = true, m_Parent->ChangeSubtree();
   MarkStale();
   if (RectTransform* rect = asRect()) rect->Place();
   if (keepWorldPose) RestorePose(pose, scale);

@@ -26,13 +26,10 @@ class Transform : public Component {
 
   /// Starts loading what a pose and its matrix read of the transform from memory without waiting
   /// for it: a walk over many asks for the next ones first, and their loads then overlap instead of
-  /// queueing.
-  void Prefetch() const {
-    constexpr uintptr_t c_Line = 64;
-    const uintptr_t end = reinterpret_cast<uintptr_t>(&m_Rotation + 1);
-    for (uintptr_t line = reinterpret_cast<uintptr_t>(&m_Parent) & ~(c_Line - 1); line < end; line += c_Line)
-      __builtin_prefetch(reinterpret_cast<const void*>(line));
-  }
+  /// queueing. Three cache lines: the children, the local pose with its marks, and the matrix.
+  void Prefetch() const { PrefetchLines(&m_Children, &m_Matrix + 1); }
+  /// Only what reading the world matrix touches once the pose is written: two cache lines.
+  void PrefetchMatrix() const { PrefetchLines(&m_Parent, &m_Matrix + 1); }
   Vector3 localPosition() const { return m_LocalPosition; }
   void set_localPosition(Vector3 position);
   Quaternion localRotation() const { return m_LocalRotation; }
@@ -164,27 +161,39 @@ class Transform : public Component {
   void Move(Transform* parent, Scene& scene, bool keepWorldPose);
   void RestorePose(const WorldPose& pose, Vector3 scale);
 
-  // First, in the room that the component's fields leave before the parent: a transform is no
-  // bigger for it.
-  uint32_t m_SubtreeVersion = NextSubtreeVersion();
-  // What every move and every read of the pose touches comes next, beside the parent, and the marks
-  // share their cache line with the first children, so that marking a tree stale reads one line a node.
-  Transform* m_Parent = nullptr;
+  static constexpr uintptr_t c_Line = 64;
+  static void PrefetchLines(const void* from, const void* to) {
+    const uintptr_t end = reinterpret_cast<uintptr_t>(to);
+    for (uintptr_t line = reinterpret_cast<uintptr_t>(from) & ~(c_Line - 1); line < end; line += c_Line)
+      __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
+
+  // Transforms begin on a cache line (TransformStorage sees to it), and their fields lie on three
+  // lines by who reads them. The first, after the component's fields: the children, which marking a
+  // tree stale walks, and the world rotation.
+  TransformList m_Children;
+  mutable Quaternion m_Rotation;
+  // The second: all that a pose write and the mark it leaves touch, which composing the matrix reads
+  // again, so that writing a bone and then reading its matrix touch two lines.
+  alignas(c_Line) Transform* m_Parent = nullptr;
   mutable uint8_t m_Stale = c_StaleAll;
-  bool m_IsRect = false;
-  bool m_ChildrenInAnyOrder = false;
   /// Whether a component of its object may still want OnTransformChanged: a move then asks them.
   /// Once none does, a move touches nothing of the object but the transform.
   bool m_MayBeWatched = true;
+  /// Set as a child is added, and cleared when a mark finds none: marking a leaf reads only this line.
+  bool m_MayHaveChildren = false;
+  bool m_IsRect = false;
+  bool m_ChildrenInAnyOrder = false;
   /// Where it was put among its siblings: a guess that is checked before it is used.
   int m_SiblingSlot = 0;
-  TransformList m_Children;
   Vector3 m_LocalPosition;
   Quaternion m_LocalRotation;
   Vector3 m_LocalScale = Vector3::one;
-  mutable Matrix4x4 m_Matrix;
-  mutable Quaternion m_Rotation;
-  // Last: most transforms never have it read, and it should not part the pose from its marks.
+  // Beside the parent, which the walk to the root that changes it follows.
+  uint32_t m_SubtreeVersion = NextSubtreeVersion();
+  // The third: the matrix, written whole when it is composed. Last the inverse, which most transforms
+  // never have read.
+  alignas(c_Line) mutable Matrix4x4 m_Matrix;
   mutable Matrix4x4 m_Inverse;
 
   static inline uint32_t s_SubtreeClock = 0;

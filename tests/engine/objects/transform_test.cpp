@@ -200,6 +200,57 @@ TEST(Transform, AWriteToAChildFollowsEveryChangeOfTheChainAbove) {
   }
 }
 
+// A move after the last child left reads no children; a child that comes later, however it
+// comes, must still follow every move of the parent.
+TEST(Transform, AChildFollowsItsParentHoweverItCameAfterTheLastOneLeft) {
+  struct Case {
+    const char* how;
+    Transform& (*add)(Transform& parent);
+  };
+  const Case cases[] = {
+      {"given the parent",
+       [](Transform& parent) -> Transform& {
+         Transform& child = SceneObject::Create("child").transform();
+         child.SetParent(&parent, false);
+         return child;
+       }},
+      {"made below it",
+       [](Transform& parent) -> Transform& { return SceneObject::Create("child", &parent).transform(); }},
+      {"copied below it",
+       [](Transform& parent) -> Transform& {
+         SceneObject& original = SceneObject::Create("child");
+         return SceneObject::Instantiate(original, &parent).transform();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Transform& parent = SceneObject::Create("parent").transform();
+    SceneObject::Create("leaving", &parent).transform().SetParent(nullptr);
+    parent.set_localPosition({1, 0, 0});
+    (void)parent.localToWorldMatrix();
+    parent.set_localPosition({2, 0, 0});
+    Transform& child = c.add(parent);
+    child.set_localPosition({0, 1, 0});
+    ExpectNear(child.localToWorldMatrix(), Matrix4x4::TRS({2, 1, 0}, {}, Vector3::one));
+    parent.set_localPosition({5, 0, 0});
+    ExpectNear(child.localToWorldMatrix(), Matrix4x4::TRS({5, 1, 0}, {}, Vector3::one));
+  }
+}
+
+// A copied tree's nodes follow the moves of the copy's root, down to its leaves.
+TEST(Transform, ACopiedTreeFollowsItsRoot) {
+  SceneObject& original = SceneObject::Create("root");
+  Transform& leaf =
+      SceneObject::Create("leaf", &SceneObject::Create("middle", &original.transform()).transform())
+          .transform();
+  leaf.set_localPosition({0, 0, 1});
+  Transform& copy = SceneObject::Instantiate(original).transform();
+  Transform& copiedLeaf = *copy.Find("middle/leaf");
+  ExpectNear(copiedLeaf.localToWorldMatrix(), Matrix4x4::TRS({0, 0, 1}, {}, Vector3::one));
+  copy.set_localPosition({3, 0, 0});
+  ExpectNear(copiedLeaf.localToWorldMatrix(), Matrix4x4::TRS({3, 0, 1}, {}, Vector3::one));
+}
+
 TEST(Transform, AChildWrittenManyTimesUnderOneParentLandsWhereEachWriteSays) {
   Chain chain;
   for (int i = 0; i < 200; ++i) {

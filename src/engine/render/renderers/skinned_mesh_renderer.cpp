@@ -159,7 +159,7 @@ void SkinnedMeshRenderer::UpdateBoneMatrices() {
   const size_t bound = std::min(bindposes.size(), bones.size());
   // The bones lie apart on the heap: their loads overlap when all are asked for first.
   for (size_t i = 0; i < bound; ++i) {
-    if (const Transform* bone = bones[i].Get()) bone->Prefetch();
+    if (const Transform* bone = bones[i].Get()) bone->PrefetchMatrix();
   }
   for (size_t i = 0; i < bound; ++i) {
     if (const Transform* bone = bones[i].Get()) {
