@@ -245,6 +245,13 @@ case("the late step runs for the entities whose scripts ask for it, and only for
   pushed:SetPosition(0, 0, 0)
   Test.frames(1)
   assert(not pushed.isLateUpdateEnabled and not moved(), "off again")
+  -- One that leaves while it asks takes only its own ask along.
+  local gone = Manager.CreateEntity(7)
+  gone.isLateUpdateEnabled = true
+  assert(Manager.DeleteEntity(gone.entityId))
+  pushed.isLateUpdateEnabled = true
+  Test.frames(1)
+  assert(moved(), "pushed again after another that asked left")
   for _, entity in ipairs { pushed, other } do assert(Manager.DeleteEntity(entity.entityId)) end
 end)
 assert(camera)

@@ -247,7 +247,11 @@ void GMEntity::HotRadius_Test(Vector3 self, std::span<const float> radii) {
   if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
   // The ordinary mode inline; the component tells the others apart.
   if (hotRadiusMode != c_GuajiScene) return pass.hotRadius->TestEntity(*this, pass.heroRoot, self);
-  if (pass.heroRoot) pass.hotRadius->TestRadii(m_entityId, radii, pass.heroRoot->position(), self);
+  if (!pass.heroRoot) return;
+  // Read live, for the hero may have moved earlier in the walk; a call per entity costs more than the read.
+  Vector3 hero;
+  [[clang::always_inline]] hero = pass.heroRoot->position();
+  pass.hotRadius->TestRadii(m_entityId, radii, hero, self);
 }
 
 void GMEntity::Update(float deltaTime) {
@@ -331,10 +335,15 @@ void GMEntity::WriteRecord() const {
   record->rootHandle = m_transform;
   record->root = m_transform.Get();
   record->hotRadiiHere = m_hotRadius.size() <= record->hotRadii.size();
-  record->hotRadiusCount = record->hotRadiiHere ? static_cast<uint8_t>(m_hotRadius.size()) : 0;
+  record->hotRadiusCount = 0;
+  for (size_t i = 0; record->hotRadiiHere && i < m_hotRadius.size(); ++i) {
+    if (m_hotRadius[i] > 0) record->hotRadiusCount = static_cast<uint8_t>(i + 1);
+  }
   record->hotRadii = {};
   std::copy_n(m_hotRadius.begin(), record->hotRadiusCount, record->hotRadii.begin());
   record->hasHotRadius = HasHotRadius(m_hotRadius);
+  if (record->lateUpdate != m_isLateUpdateEnabled)
+    GMEntityRegistry::s_LateRecords += m_isLateUpdateEnabled ? 1 : -1;
   record->lateUpdate = m_isLateUpdateEnabled;
 }
 

@@ -147,6 +147,7 @@ void GMEntityManager::RemoveActive(int id) {
   // A hole, so that a removal is no search and a walk under way keeps its places.
   int& order = (*found)->m_RecordPlace;
   if (GMEntityRecord* record = RecordAt(order, **found)) {
+    if (record->lateUpdate) --s_LateRecords;
     *record = {};
     ++s_OrderHoles;
   }
@@ -165,6 +166,7 @@ void GMEntityManager::SweepOrder() {
 
 void GMEntityManager::ClearOrder() {
   s_Records.clear();
+  s_LateRecords = 0;
   s_OrderHoles = 0;
 }
 
@@ -321,6 +323,11 @@ void GMEntityManager::CreateOneSkin() {
 void GMEntityManager::OnLateUpdate() { FrameLateUpdate(Time::deltaTime()); }
 
 void GMEntityManager::FrameLateUpdate(float deltaTime) {
+  if (s_LateRecords > 0) LateUpdateEntities(deltaTime);
+  HeadHUDRegistry::LateUpdate();
+}
+
+void GMEntityManager::LateUpdateEntities(float deltaTime) {
   SweepOrder();
   const Walk walk;
   const int count = Count(s_Records);
@@ -328,7 +335,6 @@ void GMEntityManager::FrameLateUpdate(float deltaTime) {
   for (int i = 0; i < count && i < Count(s_Records); ++i) {
     if (s_Records[i].lateUpdate && s_Records[i].entity) s_Records[i].entity->LateUpdate(deltaTime);
   }
-  HeadHUDRegistry::LateUpdate();
 }
 
 void GMEntityManager::OnDrawGizmos() {

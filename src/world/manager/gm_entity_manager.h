@@ -89,6 +89,7 @@ class GMEntityManager : public Component, public GMEntityRegistry {
   static Entity Revive(int etype, int id, const Entity& entity);
   static GMEntityPass ResolvePass(uint64_t changes);
   static void UpdateEntities(float deltaTime);
+  static void LateUpdateEntities(float deltaTime);
   static void TrackWaiting(GMEntity& entity);
   static void CreateOneSkin();
   static void GlobalQualityOnChange(int last, int current);

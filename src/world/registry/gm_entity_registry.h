@@ -31,8 +31,8 @@ struct GMEntityRecord {
   int id = 0;
   /// The radius the scripts set; 0 or less when the entity's skin gives it.
   float volumeRadius = 0;
-  /// The entity's hot radii, the first `hotRadiusCount` of these; when it has more than fit, none
-  /// are here and `hotRadiiHere` is false.
+  /// The entity's hot radii up to the last that is positive, the first `hotRadiusCount` of these: a
+  /// test passes over the others. When it has more than fit, none are here and `hotRadiiHere` is false.
   std::array<float, c_HotRadii> hotRadii{};
   uint8_t hotRadiusCount = 0;
   bool hotRadiiHere = true;
@@ -121,6 +121,8 @@ class GMEntityRegistry {
   static inline Entity s_localCircleEntity;
   static inline bool s_PauseCreate = false;
   static inline std::vector<GMEntityRecord> s_Records;
+  /// How many of the records take the late step: with none, the late walk reads none.
+  static inline int s_LateRecords = 0;
 
  private:
   static void ResolvePass();

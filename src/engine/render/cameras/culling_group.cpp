@@ -27,23 +27,18 @@ void CullingGroup::CullAll() {
   if (s_Groups.empty()) Frame::On(Phase::Culling).Remove(&CullAll);
 }
 
-// The same sums, in the same order, as the frustum's own test and a distance's: a verdict here is
-// the one that those would give. The view is tested only for a sphere within the bands.
+// The verdict is the frustum's own, and is asked only for a sphere within the bands.
 CullingGroup::State CullingGroup::StateNow(const View& view, const BoundingSphere& sphere) {
   const float distance = Distance(sphere.position, view.reference) - sphere.radius;
   int band = 0;
   while (band < view.limitCount && !(distance < view.limits[band])) ++band;
   if (view.limitCount > 0 && band == view.limitCount) return {false, band};
-  const Vector4 point(sphere.position - view.origin, 1);
-  const bool inside = std::ranges::none_of(
-      view.planes, [&](const Vector4& plane) { return Dot(plane, point) < -sphere.radius; });
-  return {inside, band};
+  return {view.frustum.Intersects(sphere.position, sphere.radius), band};
 }
 
 void CullingGroup::Cull() {
   if (!enabled || !targetCamera) return;
-  const Frustum frustum = targetCamera->frustum();
-  View view{frustum.planes(), frustum.origin(),
+  View view{targetCamera->frustum(),
             (distanceReference ? *distanceReference : targetCamera->transform()).position(),
             boundingDistances.data(), Count(boundingDistances)};
   m_States.resize(spheres.size(), unseen());

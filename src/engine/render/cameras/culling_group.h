@@ -55,8 +55,7 @@ class CullingGroup {
   /// What a frame's verdicts are made of, read once: the tests then touch nothing but the spheres
   /// and their states.
   struct View {
-    std::array<Vector4, 6> planes;
-    Vector3 origin;
+    Frustum frustum;
     Vector3 reference;
     const float* limits;
     int limitCount;

@@ -19,9 +19,4 @@ bool Frustum::Intersects(const Bounds& bounds) const {
   });
 }
 
-bool Frustum::Intersects(Vector3 center, float radius) const {
-  const Vector4 point(center - m_Origin, 1);
-  return std::ranges::none_of(m_Planes, [&](Vector4 plane) { return Dot(plane, point) < -radius; });
-}
-
 }  // namespace waystone
