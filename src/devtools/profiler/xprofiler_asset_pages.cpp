@@ -46,19 +46,10 @@ void XProfilerAssetCachePage::InitHeadButtons() {
   });
 }
 
+// The rows are written over those of the last refresh, so that their texts keep their memory.
 void XProfilerAssetCachePage::Refresh() {
-  m_RawObjectListDatas.clear();
-  m_RawObjectListDatas.reserve(AssetCache::AllRawObjectNameMap.size());
-  for (const auto& [name, info] : AssetCache::AllRawObjectNameMap) {
-    m_RawObjectListDatas.push_back({name, info, info->m_ReferenceCount, RawKey(*info)});
-  }
-  m_InstanceObjectListDatas.clear();
-  m_InstanceObjectListDatas.reserve(AssetCache::AllInstanceObjectMap.size());
-  for (const auto& [id, info] : AssetCache::AllInstanceObjectMap) {
-    const Object* instance = info.m_InstanceObject.Get();
-    m_InstanceObjectListDatas.push_back(
-        {id, info.m_InstanceObject, instance ? instance->name() : std::string(), instance != nullptr});
-  }
+  CopyRawObjects();
+  CopyInstanceObjects();
   std::ranges::sort(m_RawObjectListDatas,
                     [this](const RawRow& x, const RawRow& y) { return OnSortRawObject(x, y); });
   std::ranges::sort(m_InstanceObjectListDatas, [this](const InstanceRow& x, const InstanceRow& y) {
@@ -68,17 +59,55 @@ void XProfilerAssetCachePage::Refresh() {
   Rebind(m_InstanceObjectList, m_InstanceObjectListDatas.size());
 }
 
-// Only the chosen column's text is made into a key: a refresh sorts by one column.
+void XProfilerAssetCachePage::CopyRawObjects() {
+  m_RawObjectListDatas.resize(AssetCache::AllRawObjectNameMap.size());
+  auto row = m_RawObjectListDatas.begin();
+  for (const auto& [name, info] : AssetCache::AllRawObjectNameMap) {
+    row->name = name;
+    row->info = info;
+    row->referenceCount = info->m_ReferenceCount;
+    WriteRawKey(*info, row->key);
+    ++row;
+  }
+}
+
+void XProfilerAssetCachePage::CopyInstanceObjects() {
+  m_InstanceObjectListDatas.resize(AssetCache::AllInstanceObjectMap.size());
+  auto row = m_InstanceObjectListDatas.begin();
+  for (const auto& [id, info] : AssetCache::AllInstanceObjectMap) {
+    const Object* instance = info.m_InstanceObject.Get();
+    row->instanceId = id;
+    row->instance = info.m_InstanceObject;
+    row->alive = instance != nullptr;
+    if (instance) {
+      row->name = instance->name();
+    } else {
+      row->name.clear();
+    }
+    ++row;
+  }
+}
+
 std::string XProfilerAssetCachePage::RawKey(const AssetCache::RawObjectInfo& info) const {
+  std::string key;
+  WriteRawKey(info, key);
+  return key;
+}
+
+// Only the chosen column's text is made into a key: a refresh sorts by one column.
+void XProfilerAssetCachePage::WriteRawKey(const AssetCache::RawObjectInfo& info, std::string& key) const {
   switch (m_RawObjectSortIdx) {
     case 1:
-      return {};
+      key.clear();
+      return;
     case 2:
-      return DescendingText::Key(TypeText(info));
+      DescendingText::WriteKey(TypeText(info), key);
+      return;
     case 3:
-      return DescendingText::Key(OwnerText(info));
+      DescendingText::WriteKey(OwnerText(info), key);
+      return;
     default:
-      return DescendingText::Key(info.m_AssetName);
+      DescendingText::WriteKey(info.m_AssetName, key);
   }
 }
 

@@ -53,6 +53,9 @@ class XProfilerAssetCachePage final : public XProfilerListPage {
 
  private:
   void OnStart() override;
+  void CopyRawObjects();
+  void CopyInstanceObjects();
+  void WriteRawKey(const AssetCache::RawObjectInfo& info, std::string& key) const;
 };
 
 /// The asset bundle page: every loaded bundle with its reference counts and unload times.

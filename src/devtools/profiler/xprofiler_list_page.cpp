@@ -1,5 +1,7 @@
 #include "devtools/profiler/xprofiler_list_page.h"
 
+#include <algorithm>
+
 #include "core/extensions/engine_extension.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -54,11 +56,16 @@ void XProfilerListPage::OnRowToggle(const XListView::Item& item, Callback<void(b
 
 std::string DescendingText::Key(std::string_view text) {
   std::string key;
-  key.reserve(text.size() * 2 + 1);
-  for (const char c : text) key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-  key.push_back('\0');
-  key.append(text);
+  WriteKey(text, key);
   return key;
+}
+
+void DescendingText::WriteKey(std::string_view text, std::string& key) {
+  key.resize(text.size() * 2 + 1);
+  std::ranges::transform(text, key.begin(),
+                         [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  key[text.size()] = '\0';
+  std::ranges::copy(text, key.begin() + static_cast<ptrdiff_t>(text.size()) + 1);
 }
 
 std::string ShortTypeName(std::string_view fullName) {

@@ -45,6 +45,8 @@ class XProfilerListPage : public Component {
 struct DescendingText {
   /// The key a text sorts by; computed once per row.
   static std::string Key(std::string_view text);
+  /// The same key, written over `key`, whose memory it reuses.
+  static void WriteKey(std::string_view text, std::string& key);
   bool operator()(const std::string& a, const std::string& b) const { return a > b; }
 };
 

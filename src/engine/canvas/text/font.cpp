@@ -163,15 +163,24 @@ Font& Font::defaultFont() {
   return *font;
 }
 
-Font::Glyph Font::GlyphOf(char32_t character) {
-  const auto [known, isNew] = m_Glyphs.try_emplace(character);
-  if (isNew) {
+Font::Glyph Font::LookUp(char32_t character) {
+  const auto ask = [&] {
     const FT_UInt index = FT_Get_Char_Index(m_Face->face.get(), character);
     FT_Fixed advance = 0;
     FT_Get_Advance(m_Face->face.get(), index, FT_LOAD_NO_SCALE, &advance);
-    known->second = {index, m_Face->ToEms(advance)};
+    return Glyph{index, m_Face->ToEms(advance)};
+  };
+  if (character >= c_PagedCharacters) {
+    const auto [known, isNew] = m_Unpaged.try_emplace(character);
+    if (isNew) known->second = ask();
+    return known->second;
   }
-  return known->second;
+  const size_t page = character >> c_PageBits;
+  if (page >= m_Pages.size()) m_Pages.resize(page + 1);
+  if (!m_Pages[page]) m_Pages[page] = std::make_unique<Page>();
+  Known& known = (*m_Pages[page])[character & ((1u << c_PageBits) - 1)];
+  if (!known.isKnown) known = {ask(), true};
+  return known.glyph;
 }
 
 float Font::Kerning(uint32_t leftGlyph, uint32_t rightGlyph) {

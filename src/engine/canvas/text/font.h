@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/text.h"
 #include "engine/objects/asset.h"
@@ -40,6 +42,7 @@ class Font final : public Asset {
   float ascent() const { return m_Ascent; }
   /// Positive.
   float descent() const { return m_Descent; }
+  /// The first call for a character asks the face; later ones read a table.
   Glyph GlyphOf(char32_t character);
   bool HasCharacter(char32_t character) { return GlyphOf(character).index != 0; }
   /// Whether the face has a kerning table; without one every kerning is 0.
@@ -54,12 +57,32 @@ class Font final : public Asset {
 
  private:
   struct Face;
+  struct Known {
+    Glyph glyph;
+    bool isKnown = false;
+  };
+  static constexpr int c_PageBits = 8;
+  /// Characters below this are kept in pages, found by two indexes; the rare others in a map.
+  static constexpr char32_t c_PagedCharacters = 0x30000;
+  using Page = std::array<Known, size_t{1} << c_PageBits>;
+
+  Glyph LookUp(char32_t character);
 
   std::unique_ptr<Face> m_Face;
   float m_Ascent = 0;
   float m_Descent = 0;
   bool m_HasKerning = false;
-  std::unordered_map<char32_t, Glyph> m_Glyphs;
+  std::vector<std::unique_ptr<Page>> m_Pages;
+  std::unordered_map<char32_t, Glyph> m_Unpaged;
 };
+
+inline Font::Glyph Font::GlyphOf(char32_t character) {
+  const size_t page = character >> c_PageBits;
+  if (page < m_Pages.size() && m_Pages[page]) {
+    const Known& known = (*m_Pages[page])[character & ((1u << c_PageBits) - 1)];
+    if (known.isKnown) return known.glyph;
+  }
+  return LookUp(character);
+}
 
 }  // namespace waystone

@@ -1,5 +1,7 @@
 #include "engine/canvas/text/glyph_atlas.h"
 
+#include <bit>
+
 #include "engine/canvas/text/text_graphic.h"
 #include "engine/objects/time.h"
 
@@ -17,8 +19,47 @@ constexpr int c_SolidSide = 4;
 
 }  // namespace
 
-size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
-  return (static_cast<uint64_t>(key.font) << 48) ^ (static_cast<uint64_t>(key.variant) << 20) ^ key.glyph;
+size_t GlyphAtlas::Entries::FirstSlot(const Key& key) const {
+  constexpr uint64_t c_Golden = 0x9E3779B97F4A7C15;
+  const uint64_t mixed = (static_cast<uint64_t>(static_cast<uint32_t>(key.font)) << 40) ^
+                         (uint64_t{key.variant} << 20) ^ key.glyph;
+  return static_cast<size_t>((mixed * c_Golden) >> m_Shift);
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::Entries::Find(const Key& key) const {
+  if (m_Slots.empty()) return nullptr;
+  const size_t mask = m_Slots.size() - 1;
+  for (size_t slot = FirstSlot(key);; slot = (slot + 1) & mask) {
+    const Slot& at = m_Slots[slot];
+    if (!at.isUsed) return nullptr;
+    if (at.key == key) return &at.entry;
+  }
+}
+
+void GlyphAtlas::Entries::Add(const Key& key, const Entry& entry) {
+  // At most half full, so that walks stay short and always meet an empty slot.
+  if ((m_Used + 1) * 2 > m_Slots.size()) Grow();
+  const size_t mask = m_Slots.size() - 1;
+  size_t slot = FirstSlot(key);
+  while (m_Slots[slot].isUsed && !(m_Slots[slot].key == key)) slot = (slot + 1) & mask;
+  m_Used += !m_Slots[slot].isUsed;
+  m_Slots[slot] = {key, entry, true};
+}
+
+void GlyphAtlas::Entries::Grow() {
+  constexpr size_t c_FirstSlots = 256;
+  std::vector<Slot> old =
+      std::exchange(m_Slots, std::vector<Slot>(std::max(c_FirstSlots, m_Slots.size() * 2)));
+  m_Shift = 64 - std::countr_zero(m_Slots.size());
+  m_Used = 0;
+  for (const Slot& slot : old) {
+    if (slot.isUsed) Add(slot.key, slot.entry);
+  }
+}
+
+void GlyphAtlas::Entries::Clear() {
+  for (Slot& slot : m_Slots) slot.isUsed = false;
+  m_Used = 0;
 }
 
 GlyphAtlas& GlyphAtlas::bitmaps() {
@@ -35,16 +76,16 @@ Texture2D& GlyphAtlas::texture() {
   if (!m_Texture) {
     m_Texture = MakeAsset<Texture2D>(m_FirstSide, m_FirstSide, TextureFormat::Alpha8);
     m_Texture->set_name("Glyphs");
-    m_Entries.clear();
+    m_Entries.Clear();
     m_Shelves.clear();
   }
   return *m_Texture;
 }
 
 GlyphAtlas::Entry GlyphAtlas::FindOrAdd(const Key& key, const auto& render) {
-  if (const auto known = m_Entries.find(key); known != m_Entries.end()) return known->second;
+  if (const Entry* known = m_Entries.Find(key)) return *known;
   const Entry entry = Add(render());
-  m_Entries.emplace(key, entry);
+  m_Entries.Add(key, entry);
   return entry;
 }
 
@@ -109,7 +150,7 @@ void GlyphAtlas::StartAfresh() {
   int side = texture().width();
   if (side < (isAgain ? c_MaxSide : c_UsualSide)) side *= 2;
   texture().Reinitialize(side, side);
-  m_Entries.clear();
+  m_Entries.Clear();
   m_Shelves.clear();
   for (const Handle<TextGraphic>& text : SceneObject::FindComponents<TextGraphic>()) {
     if (text && text->mainTexture() == m_Texture) text->Graphic::SetVerticesDirty();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/canvas/text/font.h"
@@ -43,8 +43,26 @@ class GlyphAtlas {
     uint32_t variant = 0;
     bool operator==(const Key&) const = default;
   };
-  struct KeyHash {
-    size_t operator()(const Key& key) const;
+  /// Open addressing over one array of a power of two: a look-up is a multiply, a shift and a short
+  /// walk in one block of memory. Emptying keeps the memory.
+  class Entries {
+   public:
+    const Entry* Find(const Key& key) const;
+    void Add(const Key& key, const Entry& entry);
+    void Clear();
+
+   private:
+    struct Slot {
+      Key key;
+      Entry entry;
+      bool isUsed = false;
+    };
+    size_t FirstSlot(const Key& key) const;
+    void Grow();
+
+    std::vector<Slot> m_Slots;
+    int m_Shift = 64;
+    size_t m_Used = 0;
   };
   /// A row of pictures of about one height.
   struct Shelf {
@@ -62,7 +80,7 @@ class GlyphAtlas {
   int m_FirstSide;
   int m_Margin;
   Ref<Texture2D> m_Texture;
-  std::unordered_map<Key, Entry, KeyHash> m_Entries;
+  Entries m_Entries;
   std::vector<Shelf> m_Shelves;
   int m_FrameOfFreshStart = -1;
 };

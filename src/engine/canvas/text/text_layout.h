@@ -98,8 +98,9 @@ class TextLayout {
   int CharacterAt(Vector2 point) const;
 
  private:
-  void FindKerning();
-  void FindBreaks();
+  /// Whether the text has regional indicators.
+  bool ShapeAll(const Fonts& fonts);
+  void FindBreaks(bool hasIndicators);
   /// Whether a no-break space ties a character to the one before it.
   bool IsGlued(int index) const;
   Line TakeLine(int first, float width) const;

@@ -41,6 +41,12 @@ utf32_t BreakingCode(const StyledCharacter& character) {
   return character.code;
 }
 
+/// What the line-break library is given, kept between texts so that shaping allocates nothing.
+std::vector<utf32_t>& BreakingCodes() {
+  static std::vector<utf32_t> codes;
+  return codes;
+}
+
 bool HasNoWidth(char32_t code) {
   return (code < ' ' && code != '\t') || (code >= 0x200B && code <= 0x200F) || code == 0x2060 ||
          code == 0xFEFF || (code >= 0xFE00 && code <= 0xFE0F);
@@ -94,10 +100,8 @@ Glyph Shape(const StyledCharacter& character, const TextLayout::Fonts& fonts) {
 void TextLayout::SetText(std::string_view source, const StyledText::Options& options, const Fonts& fonts) {
   m_Text.Parse(source, options);
   m_Lines.assign(1, {});
-  m_Glyphs.clear();
-  for (const StyledCharacter& character : m_Text.characters) m_Glyphs.push_back(Shape(character, fonts));
-  FindKerning();
-  FindBreaks();
+  const bool hasIndicators = ShapeAll(fonts);
+  FindBreaks(hasIndicators);
 
   m_EllipsisStyle = {.code = c_Ellipsis, .size = StyledText::UsableSize(options.size)};
   m_Ellipsis = Shape(m_EllipsisStyle, fonts);
@@ -105,35 +109,54 @@ void TextLayout::SetText(std::string_view source, const StyledText::Options& opt
   m_Descent = m_Ellipsis.descent;
 }
 
-void TextLayout::FindKerning() {
-  for (size_t i = 1; i < m_Glyphs.size(); ++i) {
-    Glyph &left = m_Glyphs[i - 1], &right = m_Glyphs[i];
-    if (left.font && left.font == right.font && left.font->hasKerning()) {
-      left.kerning = left.font->Kerning(left.index, right.index) * m_Text.characters[i].size;
+// One pass over the characters gives each its glyph, the kerning before it and its code for the
+// line-break library: a long text is walked once here, not three times.
+bool TextLayout::ShapeAll(const Fonts& fonts) {
+  const std::span<const StyledCharacter> characters = m_Text.characters;
+  std::vector<utf32_t>& codes = BreakingCodes();
+  m_Glyphs.resize(characters.size());
+  codes.resize(characters.size());
+  bool hasIndicators = false;
+  // Whether a font kerns is asked once for each run of characters in it.
+  int runFont = 0;
+  Font* kerningFont = nullptr;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const StyledCharacter& character = characters[i];
+    Glyph& glyph = m_Glyphs[i] = Shape(character, fonts);
+    codes[i] = BreakingCode(character);
+    hasIndicators |= IsRegionalIndicator(character.code);
+    if (i == 0) continue;
+    Glyph& left = m_Glyphs[i - 1];
+    if (left.font.instanceId() == 0 || left.font != glyph.font) continue;
+    if (left.font.instanceId() != runFont) {
+      runFont = left.font.instanceId();
+      kerningFont = left.font.Get();
+      if (kerningFont && !kerningFont->hasKerning()) kerningFont = nullptr;
     }
+    if (kerningFont) left.kerning = kerningFont->Kerning(left.index, glyph.index) * character.size;
   }
+  return hasIndicators;
 }
 
-void TextLayout::FindBreaks() {
+void TextLayout::FindBreaks(bool hasIndicators) {
   [[maybe_unused]] static const bool c_HasTables = (init_linebreak(), true);
-  static std::vector<utf32_t> codes;
   static std::vector<char> breaks;
   if (m_Glyphs.empty()) return;
-  const std::span<const StyledCharacter> characters = m_Text.characters;
-  codes.resize(characters.size());
-  std::ranges::transform(characters, codes.begin(), BreakingCode);
+  const std::vector<utf32_t>& codes = BreakingCodes();
   breaks.resize(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
 
   // Regional indicators pair up from the first of a run: a line may break between two flags, never
-  // inside one. A sprite's stand-in is no indicator.
+  // inside one. A sprite's stand-in is no indicator. A no-break space goes to the library as itself.
+  const std::span<const StyledCharacter> characters = m_Text.characters;
   bool opensPair = false;
   const size_t last = codes.size() - 1;
   for (size_t i = 0; i < last; ++i) {
-    opensPair = IsRegionalIndicator(characters[i].code) && !opensPair;
+    if (hasIndicators) opensPair = IsRegionalIndicator(characters[i].code) && !opensPair;
     if (breaks[i] == LINEBREAK_MUSTBREAK) {
       m_Glyphs[i].breakAfter = Break::Always;
-    } else if (breaks[i] == LINEBREAK_ALLOWBREAK && !IsGlued(static_cast<int>(i) + 1) &&
+    } else if (breaks[i] == LINEBREAK_ALLOWBREAK && codes[i] != c_NoBreakSpace &&
+               codes[i + 1] != c_NoBreakSpace &&
                !(opensPair && IsRegionalIndicator(characters[i + 1].code))) {
       m_Glyphs[i].breakAfter = Break::Allowed;
     }
