@@ -166,6 +166,7 @@ void PEffect::Release() {
   ownerTarget = {};
   boneName.reset();
   ForgetNamedBones();
+  if (assetName) ++s_Releases;
   assetName.reset();
   layer = 0;
   stime = 0;

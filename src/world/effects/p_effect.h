@@ -436,6 +436,11 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   void Rotation_LeaveRing();
   Vector3 Rotation_Centre(HeldEntity& centre) const;
   static void clearNullEffect();
+  /// Counts the releases that cleared an asset name; with the entity map's changes, as the last
+  /// sweep of the rings saw both.
+  static inline uint64_t s_Releases = 0;
+  static inline uint64_t s_RingSweepReleases = UINT64_MAX;
+  static inline uint64_t s_RingSweepEntities = UINT64_MAX;
   void setEqualityEffect(Vector3 centerPos, float radius);
 
   void Following_Update(float deltaTime);
