@@ -12,6 +12,14 @@
 #include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
+namespace {
+
+/// The memory from `begin` up to `end`, which lies after it in the same object.
+void PrefetchBetween(const void* begin, const void* end) {
+  PrefetchBytes(begin, static_cast<size_t>(static_cast<const char*>(end) - static_cast<const char*>(begin)));
+}
+
+}  // namespace
 
 int PEffect::defaultBonePart = XAvatar::bodyType;
 
@@ -44,13 +52,19 @@ void PEffect::Init() {
   Tween_Init();
 }
 
-// The fields a step reads come first in the class, up to the asset name.
-void PEffect::PrefetchFields() const {
-  const char* const begin = reinterpret_cast<const char*>(this);
-  PrefetchBytes(begin, static_cast<size_t>(reinterpret_cast<const char*>(&assetName) - begin));
-}
+// The class opens with what every step reads and the placement on a location, the mode most
+// effects play in; the bone, ring and line blocks follow, each asked for by `PrefetchTouched` once
+// the flags that choose them have come, so that a walk over thousands of effects moves only the
+// lines their modes read.
+void PEffect::PrefetchFields() const { PrefetchBetween(this, &m_BoneEffectDic); }
 
 void PEffect::PrefetchTouched() const {
+  if (isBoneEffect) {
+    PrefetchBetween(&m_BoneEffectDic, &m_rotationalSpeed);
+  } else if (isRotationalEffect) {
+    PrefetchBetween(&m_rotationalSpeed, &originalL);
+  }
+  if (isLineEffect) PrefetchBetween(&originalL, &assetName);
   if (m_TouchedAt != Object::destroyedCount()) return;
   for (size_t i = 0; i < m_TouchedTransformCount; ++i) m_TouchedTransforms[i]->Prefetch();
   for (size_t i = 0; i < m_TouchedCount; ++i) PrefetchBytes(m_Touched[i].at, m_Touched[i].bytes);
@@ -166,6 +180,7 @@ void PEffect::Release() {
   ownerTarget = {};
   boneName.reset();
   ForgetNamedBones();
+  if (assetName) ++s_Releases;
   assetName.reset();
   layer = 0;
   stime = 0;

@@ -61,10 +61,11 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   void Init();
   void Update(float deltaTime);
   /// Start loading what the next `Update` reads, without waiting for it. `PrefetchFields` asks for
-  /// the effect's own per-frame fields; `PrefetchTouched` reads them, and asks for the transforms
-  /// and renderers that the last step read and wrote. A walk over effects that lie apart on the heap
-  /// calls the first some effects ahead of the one it steps and the second fewer ahead, so that
-  /// their loads overlap instead of queueing. Neither changes anything.
+  /// the per-frame fields every step reads and those of a placement on a location; `PrefetchTouched`
+  /// reads the modes from them, asks for the fields of the other modes it plays in, and for the
+  /// transforms and renderers that the last step read and wrote. A walk over effects that lie apart
+  /// on the heap calls the first some effects ahead of the one it steps and the second fewer ahead,
+  /// so that their loads overlap instead of queueing. Neither changes anything.
   void PrefetchFields() const;
   void PrefetchTouched() const;
   /// Above -1: lives `time` seconds from now; 0 lives until deleted.
@@ -173,8 +174,9 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
 
   // What every frame's step reads comes first, together, so that a frame over many effects touches
   // as few cache lines of each as it can: the clock and the modes, the location, the bone pieces,
-  // the ring and the line. Beside each handle a step reads sits its held pointer, beside each
-  // entity id the entity held for it, and beside each bone name the bone found for it.
+  // the ring and the line, in that order, which the prefetches rely on. Beside each handle a step
+  // reads sits its held pointer, beside each entity id the entity held for it, and beside each
+  // bone name the bone found for it.
   int effectId = 0;
   int entityId = 0;
   float stime = 0;
@@ -436,6 +438,11 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   void Rotation_LeaveRing();
   Vector3 Rotation_Centre(HeldEntity& centre) const;
   static void clearNullEffect();
+  /// Counts the releases that cleared an asset name; with the entity map's changes, as the last
+  /// sweep of the rings saw both.
+  static inline uint64_t s_Releases = 0;
+  static inline uint64_t s_RingSweepReleases = UINT64_MAX;
+  static inline uint64_t s_RingSweepEntities = UINT64_MAX;
   void setEqualityEffect(Vector3 centerPos, float radius);
 
   void Following_Update(float deltaTime);

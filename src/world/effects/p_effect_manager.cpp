@@ -40,6 +40,8 @@ void PEffectManager::Initialize() {
   Frame::AtExit([] {
     m_EffectMap.Clear();
     s_Order.clear();
+    s_OrderHoles = 0;
+    s_OrderRises = true;
     m_CacheEffectList.clear();
     PEffect::m_entityIdToEffects().clear();
   });
@@ -124,16 +126,28 @@ bool PEffectManager::DeleteEffect(int id) {
 
 void PEffectManager::Register(int id, const PEffectPtr& effect) {
   m_EffectMap.Add(id, effect);
+  if (!s_Order.empty() && s_Order.back().id > id) s_OrderRises = false;
   s_Order.push_back({id, effect.get()});
-  ++s_MapChanges;
 }
 
+// Ids are issued in order and mostly registered in that order, so the entry is found by halving;
+// an effect played from inside another's start registers before it, and the list is then searched.
 void PEffectManager::Unregister(int id) {
   m_EffectMap.Remove(id);
-  // Ids are unique: the search stops at the one entry.
-  const auto entry = std::ranges::find(s_Order, id, &StepRecord::id);
-  if (entry != s_Order.end()) s_Order.erase(entry);
-  ++s_MapChanges;
+  const auto entry = s_OrderRises ? std::ranges::lower_bound(s_Order, id, {}, &StepRecord::id)
+                                  : std::ranges::find(s_Order, id, &StepRecord::id);
+  if (entry == s_Order.end() || entry->id != id || !entry->effect) return;
+  entry->effect = nullptr;
+  ++s_OrderHoles;
+  if (!s_Walking) CloseOrderHoles();
+}
+
+void PEffectManager::CloseOrderHoles() {
+  constexpr size_t c_HolesAllowed = 16;
+  if (s_OrderHoles * 4 <= s_Order.size() + c_HolesAllowed) return;
+  std::erase_if(s_Order, [](const StepRecord& record) { return !record.effect; });
+  s_OrderHoles = 0;
+  s_OrderRises = std::ranges::is_sorted(s_Order, {}, &StepRecord::id);
 }
 
 void PEffectManager::ClearCache() {
@@ -161,43 +175,43 @@ void PEffectManager::LateUpdate() {
 }
 
 // Walks the effects it began with: one that was deleted meanwhile is skipped, and one that was
-// started meanwhile is first stepped in the next frame.
+// started meanwhile is first stepped in the next frame. The entries it walks stay where they are
+// until it ends.
 //
-// The effects lie apart on the heap, each with the transforms it places: while the map stands
-// still, the walk asks for the fields of the effects a few ahead, and then for what their last
-// steps touched, so that those loads overlap with this step's work.
+// The effects lie apart on the heap, each with the transforms it places: the walk asks for the
+// fields of the effects a few ahead, and then for what their last steps touched, so that those
+// loads overlap with this step's work.
 void PEffectManager::StepPlaying(float deltaTime) {
   constexpr size_t c_FieldsAhead = 8;
   constexpr size_t c_TouchedAhead = 4;
-  s_Playing.assign(s_Order.begin(), s_Order.end());
-  const int64_t version = s_MapChanges;
-  const size_t count = s_Playing.size();
-  for (size_t i = 0; i < std::min(count, c_FieldsAhead); ++i) s_Playing[i].effect->PrefetchFields();
+  const size_t count = s_Order.size();
+  s_Walking = true;
+  for (size_t i = 0; i < std::min(count, c_FieldsAhead); ++i) {
+    if (const PEffect* effect = s_Order[i].effect) effect->PrefetchFields();
+  }
   for (size_t i = 0; i < count; ++i) {
-    const StepRecord& record = s_Playing[i];
-    const bool standing = s_MapChanges == version;
-    if (standing) {
-      if (i + c_FieldsAhead < count) s_Playing[i + c_FieldsAhead].effect->PrefetchFields();
-      if (i + c_TouchedAhead < count) {
-        const StepRecord& ahead = s_Playing[i + c_TouchedAhead];
+    if (i + c_FieldsAhead < count) {
+      if (const PEffect* ahead = s_Order[i + c_FieldsAhead].effect) ahead->PrefetchFields();
+    }
+    if (i + c_TouchedAhead < count) {
+      const StepRecord& ahead = s_Order[i + c_TouchedAhead];
+      if (ahead.effect) {
         ahead.effect->PrefetchTouched();
         if (ahead.tallyDrops == s_TallyDrops) __builtin_prefetch(ahead.tally);
       }
     }
-    PEffect* effect = record.effect;
-    if (!standing) {
-      const PEffectPtr* found = m_EffectMap.Find(record.id);
-      effect = found ? found->get() : nullptr;
-    }
+    PEffect* const effect = s_Order[i].effect;
     if (!effect) continue;
-    Step(record.id, *effect, deltaTime);
+    const int id = s_Order[i].id;
+    Step(id, *effect, deltaTime);
     if (effect->isEnd) {
-      m_ListTemp.push_back(record.id);
+      m_ListTemp.push_back(id);
     } else if (effect->entityId > c_LastExemptEntity && effect->isCullingVisible) {
-      // While the map stands still, the walk's copy lines up with the order it was taken from.
-      Tally(effect->entityId, s_MapChanges == version ? &s_Order[i] : nullptr);
+      Tally(effect->entityId, &s_Order[i]);
     }
   }
+  s_Walking = false;
+  CloseOrderHoles();
 }
 
 // A failing step ends only this effect's frame, and is logged once, naming the effect, with the

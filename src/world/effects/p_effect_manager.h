@@ -97,11 +97,17 @@ class PEffectManager final : public Component {
     TallyEntry* tally = nullptr;
     uint64_t tallyDrops = 0;
   };
+  /// In the map's order. A removed effect leaves a hole (no effect, its id kept), so that removing
+  /// moves nothing and a step's walk over the entries it began with stays in place while what the
+  /// steps set off plays and deletes effects. The holes are closed outside a walk, once they are a
+  /// quarter of the list.
   static inline std::vector<StepRecord> s_Order;
-  /// The effects playing when a step began, so that what their steps set off may change the map.
-  static inline std::vector<StepRecord> s_Playing;
-  /// Counts the changes of the map: while it stands still the snapshot needs no checking.
-  static inline int64_t s_MapChanges = 0;
+  static inline size_t s_OrderHoles = 0;
+  /// Whether the ids in `s_Order` rise, as they do unless an effect was played from inside another's
+  /// start; checked again when the holes are closed.
+  static inline bool s_OrderRises = true;
+  static inline bool s_Walking = false;
+  static void CloseOrderHoles();
   /// The entities (ids above 1) that showed effects in the last late update: those whose tally
   /// carries its pass number. Entries stay, so that counting allocates nothing; stale ones are
   /// dropped when they outnumber the live ones.

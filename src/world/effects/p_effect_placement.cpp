@@ -204,7 +204,11 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
   m_rotationalSpeed = rotationalSpeed;
   m_centerEntityId = centerEntityId;
   m_entityIdToEffects()[centerEntityId].push_back(shared_from_this());
-  clearNullEffect();
+  // With no entity come or gone and no effect released since the last sweep, only this one could
+  // be swept.
+  if (!assetName || s_RingSweepReleases != s_Releases ||
+      s_RingSweepEntities != GMEntityRegistry::entityMapChanges())
+    clearNullEffect();
   if (!Hold(m_HeldCentre, centerEntityId)) return Release();
   m_centerPos = Rotation_Centre(m_HeldCentre);
   setEqualityEffect(m_centerPos, m_turningRadius);
@@ -219,6 +223,8 @@ Vector3 PEffect::Rotation_Centre(HeldEntity& centre) const {
 }
 
 void PEffect::clearNullEffect() {
+  s_RingSweepReleases = s_Releases;
+  s_RingSweepEntities = GMEntityRegistry::entityMapChanges();
   auto& rings = m_entityIdToEffects();
   for (auto ring = rings.begin(); ring != rings.end();) {
     if (!EntityOf(ring->first)) {

@@ -554,3 +554,52 @@ case("an effect lets go of an owner or ring centre in the frame it leaves the wo
   Effects.DeleteEffect(follow.effectId)
   Effects.DeleteEffect(circling.effectId)
 end)
+
+case("an effect played from inside another's start steps, retires and deletes like the rest", function()
+  Effects.ClearCache()
+  local playing = Effects.effectMap.Count
+  -- While one plays, a second of its asset is made from the loaded template at once.
+  local first = loaded(Effects.PlayEffect("orb.tpl", hero.entityId))
+  local inner, nesting
+  Effects.onEffectCreate = function()
+    if nesting then return end
+    nesting = true
+    inner = Effects.PlayEffect("arrow.tpl", 1)
+  end
+  local outer = Effects.PlayEffect("orb.tpl", hero.entityId)
+  Effects.onEffectCreate = nil
+  assert(inner and inner.effectId == outer.effectId + 1, "the create event came inside the outer start")
+  assert(Effects.DeleteEffect(first.effectId))
+  -- Enough others that deleting some closes the gaps they leave in the step order.
+  local others = {}
+  for i = 1, 40 do others[i] = Effects.PlayEffect("arrow.tpl", 1) end
+  for i = 1, 40, 2 do assert(Effects.DeleteEffect(others[i].effectId)) end
+  local told = {}
+  Effects.onEffectFinish = function(id) told[#told + 1] = id end
+  local outerId = outer.effectId
+  assert(Effects.DeleteEffect(outerId) and not Effects.DeleteEffect(outerId))
+  -- A retired effect is stepped no more, even when timed after it retired.
+  outer:DelayDestroy(0.05)
+  inner:DelayDestroy(0.05)
+  others[2]:DelayDestroy(0.05)
+  local innerId, otherId = inner.effectId, others[2].effectId
+  Test.seconds(0.2)
+  assert(#told == 2 and told[1] == innerId and told[2] == otherId, table.concat(told, " "))
+  for i = 4, 40, 2 do assert(Effects.DeleteEffect(others[i].effectId)) end
+  assert(Effects.effectMap.Count == playing, Effects.effectMap.Count)
+  Effects.onEffectFinish = nil
+end)
+
+case("a released effect that joins a ring is swept from it at once", function()
+  local lost = Effects.PlayEffect("orb.tpl", 1)
+  lost:SetRotationalInfo(2, 0, 987654)
+  assert(lost.assetName == nil, "a ring round no entity releases its effect")
+  local kept = loaded(Effects.PlayEffect("orb.tpl", foe.entityId))
+  kept:SetRotationalInfo(2, 0, foe.entityId)
+  lost:SetRotationalInfo(2, 0, foe.entityId)
+  local next = loaded(Effects.PlayEffect("arrow.tpl", foe.entityId))
+  next:SetRotationalInfo(2, 0, foe.entityId)
+  Test.near(kept.transform.position, foe.transform.position + V(2, 0, 0), 1e-3)
+  Test.near(next.transform.position, foe.transform.position + V(-2, 0, 0), 1e-3)
+  for _, fx in ipairs { kept, lost, next } do Effects.DeleteEffect(fx.effectId) end
+end)
