@@ -10,6 +10,22 @@ assert(root.sceneObject.layer == 5 and child.sceneObject.layer == 0)
 root:SetLayer(7, true)
 assert(leaf.sceneObject.layer == 7)
 
+-- A tree wider than one walk holds at once: the one object off the layer, deep below the last of
+-- 300 siblings, is still found and set, and a tree already on the layer stays as it is.
+local wide = SceneObject("wide").transform
+local last
+for i = 1, 300 do
+  last = SceneObject("sibling" .. i, wide).transform
+  last.sceneObject.layer = 7
+end
+wide.sceneObject.layer = 7
+local deep = SceneObject("deep", SceneObject("between", last).transform).transform
+deep.parent.sceneObject.layer = 7
+wide:SetLayer(7, true)
+assert(deep.sceneObject.layer == 7 and wide.sceneObject.layer == 7)
+wide:SetLayer(5, true)
+assert(deep.sceneObject.layer == 5 and last.sceneObject.layer == 5 and wide:GetChild(0).sceneObject.layer == 5)
+
 local listener = leaf:TryGetComponent("XFPSListener")
 assert(leaf.sceneObject:TryGetComponent(Host.XFPSListener) == listener)
 Test.fails(function() leaf:TryGetComponent("Nothing") end, "no class is named")

@@ -1,5 +1,7 @@
 #include "core/extensions/engine_extension.h"
 
+#include <array>
+
 #include "core/utility/xutility.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/hits/graphic_raycaster.h"
@@ -16,11 +18,23 @@ float Unpack(Vector3 v, float& y, float& z) {
 }
 
 /// Whether every object at or below `t` is on `layer`. It only reads, so it may walk the children
-/// in place.
+/// in place: from a stack of its own, in any order, where a call for each node would cost more than
+/// the check. A tree wider than the stack has the subtrees that do not fit checked by a call.
 bool AllOnLayer(const Transform& t, int layer) {
-  if (t.sceneObject().layer() != layer) return false;
-  for (const Transform* child : t.children()) {
-    if (!AllOnLayer(*child, layer)) return false;
+  constexpr int c_Pending = 256;
+  std::array<const Transform*, c_Pending> pending;
+  int count = 0;
+  pending[count++] = &t;
+  while (count > 0) {
+    const Transform& node = *pending[--count];
+    if (node.sceneObject().layer() != layer) return false;
+    for (const Transform* child : node.children()) {
+      if (count < c_Pending) {
+        pending[count++] = child;
+      } else if (!AllOnLayer(*child, layer)) {
+        return false;
+      }
+    }
   }
   return true;
 }

@@ -16,8 +16,12 @@ TimelinePlayback::TimelinePlayback(Director& director, const TimelineAsset& time
     m_Graph->Destroy();
     throw;
   }
-  for (TrackSlot& track : m_Tracks)
-    Rebind(track.track->name(), director.GetBinding(track.track->name()).Get());
+  // Each output bound to what its name is bound to: every output of one name gets the same object.
+  for (TrackSlot& track : m_Tracks) {
+    track.binding = track.bindingType
+                        ? ObjectAs(director.GetBinding(track.track->name()).Get(), *track.bindingType)
+                        : nullptr;
+  }
 }
 
 TimelinePlayback::~TimelinePlayback() { Destroy(); }
