@@ -1,16 +1,29 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace waystone {
 
+inline constexpr uintptr_t c_CacheLineBytes = 64;
+
+/// How many cache lines the `bytes` from `address` touch: a span that starts or ends part-way through
+/// a line touches that line too.
+constexpr size_t CacheLinesSpanned(uintptr_t address, size_t bytes) {
+  return bytes == 0
+             ? 0
+             : ((address & (c_CacheLineBytes - 1)) + bytes + (c_CacheLineBytes - 1)) / c_CacheLineBytes;
+}
+
 /// Starts loading `bytes` from `at` into the caches without waiting for them: a walk over objects that
-/// lie apart asks for the next ones first, and their loads then overlap instead of queueing. A hint
-/// only; any address may be given, null too.
+/// lie apart asks for the next ones first, and their loads then overlap instead of queueing. Every line
+/// that the span touches is asked for. A hint only; any address may be given, null too.
 inline void PrefetchBytes(const void* at, size_t bytes) {
-  constexpr size_t c_Line = 64;
-  const char* const first = static_cast<const char*>(at);
-  for (size_t offset = 0; offset < bytes; offset += c_Line) __builtin_prefetch(first + offset);
+  const uintptr_t start = reinterpret_cast<uintptr_t>(at);
+  const uintptr_t first = start & ~(c_CacheLineBytes - 1);
+  const size_t lines = CacheLinesSpanned(start, bytes);
+  for (size_t i = 0; i < lines; ++i)
+    __builtin_prefetch(reinterpret_cast<const void*>(first + i * c_CacheLineBytes));
 }
 
 }  // namespace waystone

@@ -23,7 +23,9 @@ class SmallVector {
   using iterator = T*;
   using const_iterator = const T*;
 
-  SmallVector() = default;
+  // Written out, not defaulted: a defaulted one is deleted for values with member initializers, which
+  // the union would otherwise have to run; the inline room is left unset until values are pushed.
+  SmallVector() {}
   SmallVector(const SmallVector&) = delete;
   SmallVector& operator=(const SmallVector&) = delete;
   ~SmallVector() {
@@ -45,6 +47,8 @@ class SmallVector {
 
   T& operator[](size_t index) { return data()[index]; }
   const T& operator[](size_t index) const { return data()[index]; }
+  T& front() { return data()[0]; }
+  const T& front() const { return data()[0]; }
   T& back() { return data()[m_Size - 1]; }
   const T& back() const { return data()[m_Size - 1]; }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/base/vector.h"
+
 namespace waystone {
 namespace {
 
@@ -64,6 +66,22 @@ TEST(SmallVector, ReservesOnlyBeyondItsInlineRoom) {
   EXPECT_EQ(list.size(), 10u);
   list.clear();
   EXPECT_TRUE(list.empty());
+}
+
+TEST(SmallVector, HoldsValuesWithMemberInitializersInlineAndOnTheHeap) {
+  SmallVector<Vector3, 2> list;
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.capacity(), 2u);
+  list.push_back({1, 2, 3});
+  list.push_back(Vector3{});
+  EXPECT_EQ(list.front(), Vector3(1, 2, 3));
+  EXPECT_EQ(list.back(), Vector3::zero);
+  list.insert(list.begin() + 1, {4, 5, 6});
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[1], Vector3(4, 5, 6));
+  list.erase(list.begin());
+  EXPECT_EQ(list.front(), Vector3(4, 5, 6));
+  EXPECT_EQ(list.back(), Vector3::zero);
 }
 
 }  // namespace
