@@ -149,8 +149,13 @@ void Member::Edit(Instance instance, const std::function<void(void*)>& edit) con
   std::shared_ptr<void> copy;
   Read(instance, [&](const void* value) { copy = type().Clone(value); });
   edit(copy.get());
+  Set(instance, copy.get());
+}
+
+void Member::Set(Instance instance, void* value) const {
+  if (!setter) throw Error("{0}.{1} has no setter", *owner, name);
   AccessorCall call(instance);
-  call.argument = {&type(), copy.get()};
+  call.argument = {&type(), value};
   setter.Invoke(call);
 }
 

@@ -246,6 +246,8 @@ class Member {
   void Read(Instance instance, const std::function<void(const void*)>& read) const;
   /// Lets `edit` change the value: a field in place, a property through a copy and its setter.
   void Edit(Instance instance, const std::function<void(void*)>& edit) const;
+  /// Hands `value`, of the member's type, to the setter of a property.
+  void Set(Instance instance, void* value) const;
 
   std::string name;
   const ClassInfo* owner = nullptr;

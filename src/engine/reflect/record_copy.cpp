@@ -48,10 +48,18 @@ void Detach(const TypeInfo& type, void* value, const Remap& remap) {
 void CopyStored(Object& from, Object& to, const Remap& remap) {
   const ClassInfo& info = from.type();
   for (const Member* member : info.stored) {
-    member->Edit({&info, &to}, [&](void* value) {
-      member->Read({&info, &from}, [&](const void* original) { member->type().assign(value, original); });
+    if (member->isField) {
+      // A field is copied in place, with no accessor call around it.
+      void* value = member->AddressIn({&info, &to});
+      member->type().assign(value, member->AddressIn({&info, &from}));
       Detach(member->type(), value, remap);
-    });
+      continue;
+    }
+    // A property: the original's value, copied and detached, goes through the setter.
+    std::shared_ptr<void> copy;
+    member->Read({&info, &from}, [&](const void* original) { copy = member->type().Clone(original); });
+    Detach(member->type(), copy.get(), remap);
+    member->Set({&info, &to}, copy.get());
   }
 }
 
