@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/prefetch.h"
 #include "engine/objects/component.h"
 #include "engine/objects/transform_list.h"
 
@@ -161,11 +163,9 @@ class Transform : public Component {
   void Move(Transform* parent, Scene& scene, bool keepWorldPose);
   void RestorePose(const WorldPose& pose, Vector3 scale);
 
-  static constexpr uintptr_t c_Line = 64;
+  static constexpr uintptr_t c_Line = c_CacheLineBytes;
   static void PrefetchLines(const void* from, const void* to) {
-    const uintptr_t end = reinterpret_cast<uintptr_t>(to);
-    for (uintptr_t line = reinterpret_cast<uintptr_t>(from) & ~(c_Line - 1); line < end; line += c_Line)
-      __builtin_prefetch(reinterpret_cast<const void*>(line));
+    PrefetchBytes(from, static_cast<const std::byte*>(to) - static_cast<const std::byte*>(from));
   }
 
   // Transforms begin on a cache line (TransformStorage sees to it), and their fields lie on three
