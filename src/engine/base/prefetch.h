@@ -26,4 +26,10 @@ inline void PrefetchBytes(const void* at, size_t bytes) {
     __builtin_prefetch(reinterpret_cast<const void*>(first + i * c_CacheLineBytes));
 }
 
+/// The same for the bytes from `begin` up to `end`: the fields of an object that lie between two of them.
+inline void PrefetchBetween(const void* begin, const void* end) {
+  PrefetchBytes(
+      begin, static_cast<size_t>(static_cast<const std::byte*>(end) - static_cast<const std::byte*>(begin)));
+}
+
 }  // namespace waystone

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -29,9 +28,9 @@ class Transform : public Component {
   /// Starts loading what a pose and its matrix read of the transform from memory without waiting
   /// for it: a walk over many asks for the next ones first, and their loads then overlap instead of
   /// queueing. Three cache lines: the children, the local pose with its marks, and the matrix.
-  void Prefetch() const { PrefetchLines(&m_Children, &m_Matrix + 1); }
+  void Prefetch() const { PrefetchBetween(&m_Children, &m_Matrix + 1); }
   /// Only what reading the world matrix touches once the pose is written: two cache lines.
-  void PrefetchMatrix() const { PrefetchLines(&m_Parent, &m_Matrix + 1); }
+  void PrefetchMatrix() const { PrefetchBetween(&m_Parent, &m_Matrix + 1); }
   Vector3 localPosition() const { return m_LocalPosition; }
   void set_localPosition(Vector3 position);
   Quaternion localRotation() const { return m_LocalRotation; }
@@ -164,9 +163,6 @@ class Transform : public Component {
   void RestorePose(const WorldPose& pose, Vector3 scale);
 
   static constexpr uintptr_t c_Line = c_CacheLineBytes;
-  static void PrefetchLines(const void* from, const void* to) {
-    PrefetchBytes(from, static_cast<const std::byte*>(to) - static_cast<const std::byte*>(from));
-  }
 
   // Transforms begin on a cache line (TransformStorage sees to it), and their fields lie on three
   // lines by who reads them. The first, after the component's fields: the children, which marking a

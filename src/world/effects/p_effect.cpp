@@ -12,14 +12,6 @@
 #include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
-namespace {
-
-/// The memory from `begin` up to `end`, which lies after it in the same object.
-void PrefetchBetween(const void* begin, const void* end) {
-  PrefetchBytes(begin, static_cast<size_t>(static_cast<const char*>(end) - static_cast<const char*>(begin)));
-}
-
-}  // namespace
 
 int PEffect::defaultBonePart = XAvatar::bodyType;
 
