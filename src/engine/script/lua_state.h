@@ -14,7 +14,8 @@ namespace lua {
 struct Runtime;
 }
 
-/// A Lua state in which every described class stands below the global `Host`. `require` finds
+/// A Lua state in which every described class stands below the global `Host`, made when a script
+/// first reaches it, so that a fresh state costs little more than Lua's own. `require` finds
 /// only what the added loaders serve: no files of its own and no native libraries.
 /// Main thread only.
 class LuaState {

@@ -11,7 +11,8 @@ void PushClassMetatable(lua_State* L);
 /// For a list, map, event or host callback.
 void PushContainerMetatable(lua_State* L, Kind kind);
 
-/// Pushes the table of namespaces and classes that scripts know as `Host`.
+/// Pushes the table of namespaces and classes that scripts know as `Host`. Each of them is made when
+/// a script first reaches it. Call it once a state, after its libraries are open.
 void PushHostTable(lua_State* L);
 
 /// Pushes the table cached under `key`; the first time, `fill` gets it empty on top of the stack.

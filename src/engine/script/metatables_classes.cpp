@@ -202,25 +202,4 @@ void PushClassMetatable(lua_State* L) {
   PushCachedTable(L, &c_ClassMetatable, [&] { SealMetatable(L, c_Functions); });
 }
 
-void PushHostTable(lua_State* L) {
-  lua_newtable(L);
-  // In the order of their paths an outer class comes before what is nested in it.
-  for (const auto& [path, info] : Registry::Instance().classes()) {
-    const StackGuard guard(L);
-    std::vector<std::string> outer = Split(path, '.');
-    outer.pop_back();
-    const bool nested = std::ranges::any_of(outer, [&](const std::string& step) {
-      const int found = lua_getfield(L, -1, step.c_str());
-      if (found == LUA_TNIL) {
-        lua_pop(L, 1);
-        luaL_getsubtable(L, -1, step.c_str());
-      }
-      return found == LUA_TUSERDATA;
-    });
-    if (nested) continue;
-    PushClass(L, info);
-    lua_setfield(L, -2, info->name.c_str());
-  }
-}
-
 }  // namespace waystone::lua

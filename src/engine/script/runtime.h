@@ -29,6 +29,9 @@ struct Runtime : std::enable_shared_from_this<Runtime> {
   std::unordered_set<const Function*> functions;
   int references = 0;
   int callDepth = 0;
+  /// The paths below `Host` that have been made, or that a script assigned before they were: none
+  /// of them is made again.
+  std::unordered_set<std::string> settledHostNames;
   /// The thread that is inside the host now, for the log's stack traces; none outside Lua.
   lua_State* running = nullptr;
 

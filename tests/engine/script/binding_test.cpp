@@ -366,6 +366,64 @@ TEST_F(Binding, DisposalIsRefusedWhileTheHostHoldsFunctions) {
   EXPECT_THROW(lua.DoString(""), Error);
 }
 
+TEST_F(Binding, HostNamesAsAPlainTableWouldWhatScriptsAssignOrRemove) {
+  lua.DoString(R"(
+    assert(type(Host) == "table" and type(Host.Fixture) == "table" and Host.Fixture.Chest.Lock.Shut == 3)
+    assert(Host.Fixture.Lock == nil and Host.Nowhere == nil and Host[1] == nil)
+    local bird = Host.Fixture.Bird
+    assert(rawequal(bird, Host.Fixture.Bird) and rawget(Host.Fixture, "Bird") == bird)
+    Host.Fixture.Bird = nil
+    assert(Host.Fixture.Bird == nil, "a removed class stays removed")
+    Host.Fixture.Animal = "mock"  -- before any script reached it
+    assert(Host.Fixture.Animal == "mock")
+    Host.Fixture.Animal = nil
+    assert(Host.Fixture.Animal == nil)
+    Host.Fixture.Extra = 1
+    local seen = {}
+    for name, value in pairs(Host.Fixture) do seen[name] = value end
+    assert(seen.Extra == 1 and seen.Chest == Host.Fixture.Chest and seen.Crowd and seen.Gem and seen.Item)
+    assert(seen.Bird == nil and seen.Animal == nil and seen.Lock == nil)
+  )");
+}
+
+// What a script cannot reach it does not pay for: the state walks only the classes scripts use.
+TEST(HostTable, AFreshStateHoldsLittleBeyondLuasOwnLibraries) {
+  LuaState lua;
+  lua.FullCollect();
+  EXPECT_LT(lua.memoryKilobytes(), 48) << "for " << Registry::Instance().classes().size() << " classes";
+}
+
+TEST(HostTable, PairsFindsEveryClassAtThePlaceOfItsPath) {
+  LuaState lua;
+  const auto found = lua.DoString(R"(
+    local paths = {}
+    local function walk(namespace, prefix)
+      for name, value in pairs(namespace) do
+        if type(value) == "table" then
+          walk(value, prefix .. name .. ".")
+        else
+          assert(tostring(value) == prefix .. name, tostring(value) .. " at " .. prefix .. name)
+          paths[#paths + 1] = prefix .. name
+        end
+      end
+    end
+    walk(Host, "")
+    return paths)")
+                         .front()
+                         .As<std::vector<std::string>>();
+  // A class nested in another is a member of that one, not an entry of a namespace.
+  std::vector<std::string> expected;
+  const auto& classes = Registry::Instance().classes();
+  for (const auto& [path, info] : classes) {
+    bool nested = false;
+    for (size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', dot + 1))
+      nested |= classes.contains(path.substr(0, dot));
+    if (!nested) expected.emplace_back(path);
+  }
+  EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected));
+  EXPECT_GT(expected.size(), 100U);
+}
+
 void ExpectDescribed(const TypeInfo* type, const Member& member) {
   if (!type) return;
   const bool needsClass = type->classSlot && type->kind != Kind::Class && type->kind != Kind::Enum;
