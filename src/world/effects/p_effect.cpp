@@ -36,6 +36,7 @@ void PEffect::SetBaseData(int effectId_, int entityid, std::string assetName_, H
 }
 
 void PEffect::Init() {
+  m_Touched.Forget();
   stime = Time::time();
   if (!isCullingVisible) return;
   if (sceneObject && !sceneObject->activeSelf()) sceneObject->SetActive(true);
@@ -45,10 +46,9 @@ void PEffect::Init() {
 }
 
 // The class opens with what every step reads and the placement on a location, the mode most
-// effects play in; the bone, ring and line blocks follow, each asked for by `PrefetchTouched` once
-// the flags that choose them have come, so that a walk over thousands of effects moves only the
-// lines their modes read.
-void PEffect::PrefetchFields() const { PrefetchBetween(this, &m_BoneEffectDic); }
+// effects play in, which `PrefetchFields` asks for; the bone, ring and line blocks follow, each asked
+// for here once the flags that choose them have come, so that a walk over thousands of effects moves
+// only the lines their modes read.
 
 void PEffect::PrefetchTouched() const {
   if (isBoneEffect) {
@@ -57,19 +57,18 @@ void PEffect::PrefetchTouched() const {
     PrefetchBetween(&m_rotationalSpeed, &originalL);
   }
   if (isLineEffect) PrefetchBetween(&originalL, &assetName);
-  if (m_TouchedAt != Object::destroyedCount()) return;
-  for (size_t i = 0; i < m_TouchedTransformCount; ++i) m_TouchedTransforms[i]->Prefetch();
-  for (size_t i = 0; i < m_TouchedCount; ++i) PrefetchBytes(m_Touched[i].at, m_Touched[i].bytes);
+  m_Touched.Prefetch();
 }
 
-void PEffect::BeginTouched() {
-  m_TouchedTransformCount = 0;
-  m_TouchedCount = 0;
-  m_TouchedAt = Object::destroyedCount();
-}
-
+// A step that throws leaves the record being taken until the next: it is only ever a hint.
 void PEffect::Update(float deltaTime) {
-  BeginTouched();
+  m_Recording = m_Touched.Due();
+  if (m_Recording) m_Touched.Begin();
+  Step(deltaTime);
+  m_Recording = false;
+}
+
+void PEffect::Step(float deltaTime) {
   if (UpdateLiftTime()) return;
   Place(deltaTime);
   if (isLineEffect) Line_Update(deltaTime);
@@ -117,19 +116,13 @@ GMEntity* PEffect::EntityOf(int id) {
   return found ? found->get() : nullptr;
 }
 
-GMEntity* PEffect::Hold(HeldEntity& held, int id) {
-  const uint64_t changes = GMEntityRegistry::entityMapChanges();
-  if (held.id != id || held.mapChanges != changes) {
-    held.entity = EntityOf(id);
-    held.root = held.entity ? held.entity->transform() : nullptr;
-    held.id = id;
-    held.mapChanges = changes;
-  }
+GMEntity* PEffect::HoldAgain(HeldEntity& held, int id) {
+  held.entity = EntityOf(id);
+  held.root = held.entity ? held.entity->transform() : nullptr;
+  held.id = id;
+  held.mapChanges = GMEntityRegistry::entityMapChanges();
   return held.entity;
 }
-
-// The entity is the one Hold found last.
-Transform* PEffect::RootOf(HeldEntity& held) { return held.heldRoot.Get(held.root); }
 
 const std::string& PEffect::BoneName() const {
   static const std::string none;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,10 +10,13 @@
 #include "core/curves/sport_library.h"
 #include "engine/base/color.h"
 #include "engine/base/matrix.h"
+#include "engine/base/prefetch.h"
 #include "engine/objects/held_pointer.h"
 #include "engine/objects/scene_object.h"
 #include "engine/render/shading/property_block.h"
 #include "engine/tween/tween.h"
+#include "world/effects/touched_memory.h"
+#include "world/registry/gm_entity_registry.h"
 
 namespace waystone {
 
@@ -63,10 +65,10 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   /// Start loading what the next `Update` reads, without waiting for it. `PrefetchFields` asks for
   /// the per-frame fields every step reads and those of a placement on a location; `PrefetchTouched`
   /// reads the modes from them, asks for the fields of the other modes it plays in, and for the
-  /// transforms and renderers that the last step read and wrote. A walk over effects that lie apart
+  /// transforms and renderers that a recent step read and wrote. A walk over effects that lie apart
   /// on the heap calls the first some effects ahead of the one it steps and the second fewer ahead,
   /// so that their loads overlap instead of queueing. Neither changes anything.
-  void PrefetchFields() const;
+  void PrefetchFields() const { PrefetchBetween(this, &m_BoneEffectDic); }
   void PrefetchTouched() const;
   /// Above -1: lives `time` seconds from now; 0 lives until deleted.
   void DelayDestroy(float time);
@@ -74,7 +76,10 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   void ReStart(bool isSetActive);
   /// The owner entity; empty without one or when it is no longer active.
   std::shared_ptr<GMEntity> GetGMEntity() const;
-  void SetOwnerTarget(Handle<Transform> target) { ownerTarget = target; }
+  void SetOwnerTarget(Handle<Transform> target) {
+    ownerTarget = target;
+    m_Touched.Forget();
+  }
   /// Resets for reuse and keeps the root, the instance and the quality records.
   void ReleaseCache();
   /// Lets go of the instance, the asset name and every motion; the root stays.
@@ -119,7 +124,10 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   void Location_ReleaseCache();
   void Location_Release() { Location_ReleaseCache(); }
 
-  void SetIsBoneEffectSign(bool value) { isBoneEffect = value; }
+  void SetIsBoneEffectSign(bool value) {
+    isBoneEffect = value;
+    m_Touched.Forget();
+  }
   void Bone_Update_Position();
   void Bone_ReleaseCache() { isBoneEffect = false; }
   void Bone_Release() { m_BoneEffectDic.reset(); }
@@ -195,34 +203,24 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   bool m_Location_WorldSpace = false;
   bool m_Location_Dirt = false;
   bool m_Location_Isfirst = false;
+
+ private:
+  /// The running step takes `m_Touched` again.
+  bool m_Recording = false;
+
+ public:
   Handle<Transform> transform;
   Handle<Transform> m_Loader_assetObject;
 
  private:
-  /// Memory that the last step read or wrote, kept only to ask for it ahead of the next step: it
-  /// is never read through, and is asked for only while no object was destroyed since.
-  struct Touched {
-    const void* at = nullptr;
-    size_t bytes = 0;
-  };
-  static constexpr size_t c_TouchedMost = 12;
-  std::array<Touched, c_TouchedMost> m_Touched{};
-  size_t m_TouchedCount = 0;
-  /// Transforms apart: of those, only what a pose reads is asked for, not the whole object.
-  std::array<const Transform*, c_TouchedMost> m_TouchedTransforms{};
-  size_t m_TouchedTransformCount = 0;
-  uint64_t m_TouchedAt = UINT64_MAX;
-  void BeginTouched();
+  /// What the last step that took it read and wrote.
+  TouchedMemory m_Touched;
   void Touch(const void* at, size_t bytes) {
-    if (at && m_TouchedCount < c_TouchedMost) m_Touched[m_TouchedCount++] = {at, bytes};
-  }
-  void Touch(const Transform* transform) {
-    if (transform && m_TouchedTransformCount < c_TouchedMost)
-      m_TouchedTransforms[m_TouchedTransformCount++] = transform;
+    if (m_Recording) m_Touched.Add(at, bytes);
   }
   template <class T>
   void Touch(const T* object) {
-    Touch(object, sizeof(T));
+    if (m_Recording) m_Touched.Add(object);
   }
 
   /// An entity found by id, and its root, for as long as no entity joined or left the map. An
@@ -400,13 +398,19 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   /// The active entity of an id, without taking a reference: for the per-frame steps.
   static GMEntity* EntityOf(int id);
   /// The same, through what `held` found for the id before.
-  static GMEntity* Hold(HeldEntity& held, int id);
-  static Transform* RootOf(HeldEntity& held);
+  static GMEntity* Hold(HeldEntity& held, int id) {
+    return held.id == id && held.mapChanges == GMEntityRegistry::entityMapChanges() ? held.entity
+                                                                                    : HoldAgain(held, id);
+  }
+  static GMEntity* HoldAgain(HeldEntity& held, int id);
+  /// The root of the entity `Hold` found last.
+  static Transform* RootOf(HeldEntity& held) { return held.heldRoot.Get(held.root); }
   /// The bones of the location and of the ring centre are named by `boneName`.
   void ForgetNamedBones();
   GMEntity* Owner() const { return entityId == -1 ? nullptr : Hold(m_HeldOwner, entityId); }
   /// Empty for none.
   const std::string& BoneName() const;
+  void Step(float deltaTime);
   bool UpdateLiftTime();
   void Place(float deltaTime);
 
@@ -427,7 +431,8 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   /// The first placement after a start: position, rotation and scale all apply.
   void Location_Init();
   void Location_Update(float deltaTime);
-  Transform* Location_Target() const;
+  /// The transform the placement follows, with `owned` for whether the owner entity is there.
+  Transform* Location_Target(bool owned) const;
   /// The entity's bone of that name, or its root for none; `held` holds the entity, and `site` the
   /// bone found for this name before.
   Transform* BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const;

@@ -174,6 +174,17 @@ void PEffectManager::LateUpdate() {
   RetireEnded();
 }
 
+// A failing step ends only this effect's frame, and is logged once, naming the effect, with the
+// script's traceback when a script failed.
+[[gnu::always_inline]] inline void PEffectManager::Step(int id, PEffect& effect, float deltaTime) {
+  try {
+    effect.Update(deltaTime);
+  } catch (const std::exception& failure) {
+    Log::Exception(Error("PEffectManager: the effect {0} \"{1}\" failed a step: {2}", id,
+                         effect.assetName.value_or(""), failure.what()));
+  }
+}
+
 // Walks the effects it began with: one that was deleted meanwhile is skipped, and one that was
 // started meanwhile is first stepped in the next frame. The entries it walks stay where they are
 // until it ends.
@@ -214,23 +225,7 @@ void PEffectManager::StepPlaying(float deltaTime) {
   CloseOrderHoles();
 }
 
-// A failing step ends only this effect's frame, and is logged once, naming the effect, with the
-// script's traceback when a script failed.
-void PEffectManager::Step(int id, PEffect& effect, float deltaTime) {
-  try {
-    effect.Update(deltaTime);
-  } catch (const std::exception& failure) {
-    Log::Exception(Error("PEffectManager: the effect {0} \"{1}\" failed a step: {2}", id,
-                         effect.assetName.value_or(""), failure.what()));
-  }
-}
-
-// The effects of one entity are mostly started together, and so stand together in the map.
-void PEffectManager::Tally(int entityId, StepRecord* record) {
-  if (s_LastTallied && s_LastTallied->first == entityId) {
-    ++s_LastTallied->second.count;
-    return;
-  }
+void PEffectManager::TallyAnother(int entityId, StepRecord* record) {
   const bool kept = record && record->tallyDrops == s_TallyDrops && record->tally->first == entityId;
   TallyEntry& entry = kept ? *record->tally : *m_EntityEffectCount.try_emplace(entityId).first;
   if (record) *record = {record->id, record->effect, &entry, s_TallyDrops};

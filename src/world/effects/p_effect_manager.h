@@ -124,8 +124,16 @@ class PEffectManager final : public Component {
   static inline TallyEntry* s_LastTallied = nullptr;
   static void StartTally();
   static bool IsTallied(int entityId);
-  /// `record` keeps the entry it found when it is the walk's own.
-  static void Tally(int entityId, StepRecord* record);
+  /// `record` keeps the entry it found when it is the walk's own. The effects of one entity are
+  /// mostly started together, and so stand together in the map.
+  static void Tally(int entityId, StepRecord* record) {
+    if (s_LastTallied && s_LastTallied->first == entityId) {
+      ++s_LastTallied->second.count;
+    } else {
+      TallyAnother(entityId, record);
+    }
+  }
+  static void TallyAnother(int entityId, StepRecord* record);
 };
 
 }  // namespace waystone

@@ -121,6 +121,7 @@ void PEffect::SetLineRenderData(int Enitiy1, int Enitiy2, const std::string& Bon
                                 const std::string& BoneName2, float originalL_, bool alpha) {
   if (sceneObject) sceneObject->SetActive(false);
   isLineEffect = true;
+  m_Touched.Forget();
   startEnitiy = Enitiy1;
   tagertEnitiy = Enitiy2;
   startBoneName = BoneName1;

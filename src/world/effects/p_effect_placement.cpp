@@ -40,6 +40,7 @@ void PEffect::SetBoneName(const std::string& name) {
   if (boneName == name) return;
   boneName = name;
   ForgetNamedBones();
+  m_Touched.Forget();
   m_Location_Dirt = true;
 }
 
@@ -109,9 +110,9 @@ void PEffect::Location_Update(float /*deltaTime*/) {
     Location_Update_Position();
 }
 
-Transform* PEffect::Location_Target() const {
-  if (Owner()) return m_Location_WorldSpace ? nullptr : BoneOf(m_HeldOwner, BoneName(), m_LocationBone);
-  return m_Location_WorldSpace ? nullptr : m_HeldOwnerTarget.Get(ownerTarget);
+Transform* PEffect::Location_Target(bool owned) const {
+  if (m_Location_WorldSpace) return nullptr;
+  return owned ? BoneOf(m_HeldOwner, BoneName(), m_LocationBone) : m_HeldOwnerTarget.Get(ownerTarget);
 }
 
 // Each handle is resolved once: a step over hundreds of effects would otherwise look every object
@@ -120,12 +121,13 @@ void PEffect::Location_Update_Position() {
   Transform* const placed = m_HeldRoot.Get(transform);
   if (!placed) return;
   Transform& root = *placed;
-  const Transform* const target = Location_Target();
+  const bool owned = Owner() != nullptr;
+  const Transform* const target = Location_Target(owned);
   // Moving the root marks its children stale: the instance is read too.
   Touch(placed);
   Touch(m_HeldInstance.Get(m_Loader_assetObject));
   Touch(target);
-  if (Owner()) Touch(RootOf(m_HeldOwner));
+  if (owned) Touch(RootOf(m_HeldOwner));
   const Quaternion frameRotation = target ? target->rotation() : Quaternion::Euler(m_Location_angle);
   m_Location_Matrix4x4 = target ? Matrix4x4::TRS(target->position(), frameRotation, target->lossyScale())
                                 : Matrix4x4::TRS(m_Location_offset, frameRotation, m_Location_scale);
@@ -203,6 +205,7 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
   m_turningRadius = turningRadius;
   m_rotationalSpeed = rotationalSpeed;
   m_centerEntityId = centerEntityId;
+  m_Touched.Forget();
   m_entityIdToEffects()[centerEntityId].push_back(shared_from_this());
   // With no entity come or gone and no effect released since the last sweep, only this one could
   // be swept.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/base/prefetch.h"
+#include "engine/objects/transform.h"
+#include "engine/reflect/object.h"
+
+namespace waystone {
+
+/// The memory that one step of an effect read and wrote, kept only to ask for it ahead of that
+/// effect's next step: it is never read through, and is asked for only while no object was destroyed
+/// since it was taken.
+///
+/// A step reads the same memory frame after frame, so it is taken again only now and then: at once
+/// when an object was destroyed or it was forgotten, then after 1, 2, 4 and 8 steps, and from then
+/// on every 16. Transforms fill it from the front and other spans from the back; what does not fit
+/// is left out, which only leaves it to be loaded when it is read.
+class TouchedMemory {
+ public:
+  /// Whether this step should take it again; counts the step.
+  bool Due() { return m_At != Object::destroyedCount() || ++m_Age >= m_Interval; }
+  /// Empties it, to be taken again by the running step.
+  void Begin() {
+    const bool kept = m_At == Object::destroyedCount();
+    m_Interval = kept ? std::min<uint8_t>(2 * m_Interval, c_LongestInterval) : 1;
+    m_Age = 0;
+    m_Transforms = m_Spans = 0;
+    m_At = Object::destroyedCount();
+  }
+  /// For a step that will read other memory: the next one takes it again.
+  void Forget() { m_At = UINT64_MAX; }
+  /// Of a transform, only what a pose reads.
+  void Add(const Transform* transform) {
+    if (transform && m_Transforms + m_Spans < c_Most)
+      m_Words[m_Transforms++] = reinterpret_cast<uintptr_t>(transform);
+  }
+  void Add(const void* at, size_t bytes) {
+    const uintptr_t start = reinterpret_cast<uintptr_t>(at);
+    const size_t lines = CacheLinesSpanned(start, bytes);
+    if (!at || lines == 0 || m_Transforms + m_Spans >= c_Most) return;
+    m_Words[c_Most - ++m_Spans] = (start & ~c_LineMask) | (lines < c_LineMask ? lines : c_LineMask);
+  }
+  template <class T>
+  void Add(const T* object) {
+    Add(static_cast<const void*>(object), sizeof(T));
+  }
+
+  /// Starts loading it all without waiting for it. Changes nothing.
+  void Prefetch() const {
+    if (m_At != Object::destroyedCount()) return;
+    for (size_t i = 0; i < m_Transforms; ++i) reinterpret_cast<const Transform*>(m_Words[i])->Prefetch();
+    for (size_t i = c_Most - m_Spans; i < c_Most; ++i) {
+      const uintptr_t first = m_Words[i] & ~c_LineMask;
+      const uintptr_t lines = m_Words[i] & c_LineMask;
+      for (uintptr_t line = 0; line < lines; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(first + line * c_CacheLineBytes));
+    }
+  }
+
+ private:
+  static constexpr size_t c_Most = 13;
+  static constexpr uint8_t c_LongestInterval = 16;
+  /// A span's first line keeps its number of lines in the bits that its address leaves free.
+  static constexpr uintptr_t c_LineMask = c_CacheLineBytes - 1;
+
+  std::array<uintptr_t, c_Most> m_Words{};
+  uint64_t m_At = UINT64_MAX;
+  uint8_t m_Transforms = 0;
+  uint8_t m_Spans = 0;
+  uint8_t m_Age = 0;
+  uint8_t m_Interval = 1;
+};
+
+}  // namespace waystone
