@@ -90,11 +90,11 @@ LoadHandle AssetManager::LoadBundleAsset(const std::string& assetName, const Cla
                       assetName, type ? type->name : ""));
     return nullptr;
   }
-  for (Handles* table : {&m_FrameAddLoader, &m_AssetLoader}) {
-    if (const LoadHandle* pending = table->Find(key)) {
-      (*pending)->isPreLoad = false;
-      return *pending;
-    }
+  LoadHandle* pending = m_FrameAddLoader.Find(key);
+  if (!pending) pending = m_AssetLoader.Find(key);
+  if (pending) {
+    (*pending)->isPreLoad = false;
+    return *pending;
   }
   if (IsEditorLoad(assetName)) {
     Log::Error(Format("不在编辑器模式使用了编辑器加载  assetPath={0}", key));
@@ -107,7 +107,7 @@ LoadHandle AssetManager::LoadBundleAsset(const std::string& assetName, const Cla
 
 void AssetManager::UpdateLoading() {
   if (isUnloadUnusedAssetsing) return;
-  m_AssetLoader.TakeAllOf(m_FrameAddLoader);
+  AdmitNewHandles();
   for (int index = 0; index < m_AssetLoader.Count(); ++index) {
     const LoadHandle& handle = m_AssetLoader.GetValue(index);
     Guarded([&] {
@@ -119,6 +119,15 @@ void AssetManager::UpdateLoading() {
     m_AssetLoader.Remove(handle->assetName());
   }
   m_TempList.clear();
+}
+
+void AssetManager::AdmitNewHandles() {
+  const size_t made = m_FrameAddLoader.size();
+  if (made == 0) return;
+  for (auto& [key, handle] : m_FrameAddLoader) m_AssetLoader.Add(key, std::move(handle));
+  // Emptied from the back, the table keeps its nodes for the next ones and gives them the same order.
+  const std::vector<std::string>& keys = m_AssetLoader.Keys();
+  for (size_t key = keys.size(); key-- > keys.size() - made;) m_FrameAddLoader.erase(keys[key]);
 }
 
 bool AssetManager::Drive(const std::string& key, AssetInternalLoader& handle) {

@@ -9,6 +9,7 @@
 #include "assets/loading/asset_internal_loader.h"
 #include "assets/loading/asset_loader_options.h"
 #include "core/collections/dictionary_ext.h"
+#include "engine/base/slot_map.h"
 
 namespace waystone {
 
@@ -98,9 +99,11 @@ class AssetManager final : public Component {
  private:
   // An idle frame tests the two tables and nothing else.
   void OnUpdate() override {
-    if (m_AssetLoader.Count() > 0 || m_FrameAddLoader.Count() > 0) UpdateLoading();
+    if (m_AssetLoader.Count() > 0 || !m_FrameAddLoader.empty()) UpdateLoading();
   }
   void UpdateLoading();
+  /// A key is in one of the two tables at most, so the made ones join the driven ones without a test.
+  void AdmitNewHandles();
   /// Whether it is done.
   static bool Drive(const std::string& key, AssetInternalLoader& handle);
 
@@ -110,8 +113,9 @@ class AssetManager final : public Component {
 
   static inline Handle<AssetManager> m_Instance;
   Handles m_AssetLoader;
-  /// Made since the last pass, so that a pass never changes the table it walks.
-  Handles m_FrameAddLoader;
+  /// Made since the last pass, so that a pass never changes the table it walks. In the order made:
+  /// nothing leaves it but all at once.
+  SlotMap<std::string, LoadHandle> m_FrameAddLoader;
   std::vector<LoadHandle> m_TempList;
   std::unordered_map<std::string, std::string> filemd5_Dict;
   ProfilerInfos m_AssetLoaderProfilerInfos;

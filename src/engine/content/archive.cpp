@@ -1,10 +1,12 @@
 #include "engine/content/archive.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <ctime>
 #include <mutex>
+#include <optional>
 
 #include "engine/base/digest.h"
 #include "engine/base/error.h"
@@ -23,6 +25,99 @@ using ZipSource = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 constexpr uint64_t c_MaxDeflateRatio = 1032;
 /// An entry's comment lists its references.
 constexpr char c_ReferenceSeparator = '\n';
+
+// The records of the ZIP format that reading an entry straight from the bytes needs.
+constexpr uint32_t c_EndOfDirectory = 0x06054b50, c_DirectoryEntry = 0x02014b50, c_LocalHeader = 0x04034b50;
+constexpr size_t c_EndOfDirectorySize = 22, c_DirectoryEntrySize = 46, c_LocalHeaderSize = 30;
+constexpr size_t c_MaxArchiveComment = UINT16_MAX;
+constexpr uint16_t c_Stored = 0, c_Deflated = 8, c_Encrypted = 1;
+
+/// Little-endian, a byte at a time: the records are not aligned.
+uint32_t LittleEndianAt(std::string_view bytes, size_t offset, size_t length) {
+  uint32_t value = 0;
+  for (size_t byte = length; byte-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[offset + byte]);
+  return value;
+}
+
+/// What the central directory says of an entry.
+struct Listed {
+  std::string_view name;
+  uint16_t flags, method;
+  uint32_t crc, storedSize, size, localHeader;
+};
+
+/// The central directory, entry by entry, as the library numbers them; empty when it is not the
+/// plain kind that can be walked here (the library reads the rest).
+std::vector<Listed> ListDirectory(std::string_view zip) {
+  if (zip.size() < c_EndOfDirectorySize) return {};
+  const size_t earliest = zip.size() - std::min(zip.size(), c_EndOfDirectorySize + c_MaxArchiveComment);
+  size_t end = zip.size() - c_EndOfDirectorySize;
+  while (LittleEndianAt(zip, end, 4) != c_EndOfDirectory) {
+    if (end == earliest) return {};
+    --end;
+  }
+  const uint32_t count = LittleEndianAt(zip, end + 10, 2), offset = LittleEndianAt(zip, end + 16, 4);
+  std::vector<Listed> listed;
+  for (size_t at = offset; listed.size() < count;) {
+    if (at > end || end - at < c_DirectoryEntrySize || LittleEndianAt(zip, at, 4) != c_DirectoryEntry)
+      return {};
+    const size_t nameLength = LittleEndianAt(zip, at + 28, 2);
+    const size_t next = at + c_DirectoryEntrySize + nameLength + LittleEndianAt(zip, at + 30, 2) +
+                        LittleEndianAt(zip, at + 32, 2);
+    if (next > end) return {};
+    listed.push_back({.name = zip.substr(at + c_DirectoryEntrySize, nameLength),
+                      .flags = static_cast<uint16_t>(LittleEndianAt(zip, at + 8, 2)),
+                      .method = static_cast<uint16_t>(LittleEndianAt(zip, at + 10, 2)),
+                      .crc = LittleEndianAt(zip, at + 16, 4),
+                      .storedSize = LittleEndianAt(zip, at + 20, 4),
+                      .size = LittleEndianAt(zip, at + 24, 4),
+                      .localHeader = LittleEndianAt(zip, at + 42, 4)});
+    at = next;
+  }
+  return listed;
+}
+
+/// Where the stored bytes of an entry begin, when its local header agrees with the directory and they
+/// lie inside the archive.
+std::optional<size_t> StoredBytesOf(std::string_view zip, const Listed& entry) {
+  const size_t header = entry.localHeader;
+  if (header > zip.size() || zip.size() - header < c_LocalHeaderSize ||
+      LittleEndianAt(zip, header, 4) != c_LocalHeader || LittleEndianAt(zip, header + 8, 2) != entry.method) {
+    return std::nullopt;
+  }
+  const size_t start =
+      header + c_LocalHeaderSize + LittleEndianAt(zip, header + 26, 2) + LittleEndianAt(zip, header + 28, 2);
+  if (start > zip.size() || zip.size() - start < entry.storedSize) return std::nullopt;
+  return start;
+}
+
+/// A raw inflate stream, kept by each thread that reads, so that an entry costs no set-up.
+class Inflater {
+ public:
+  Inflater() {
+    if (inflateInit2(&m_Stream, -MAX_WBITS) != Z_OK) throw Error("out of memory");
+  }
+  Inflater(const Inflater&) = delete;
+  ~Inflater() { inflateEnd(&m_Stream); }
+
+  /// Whether `stored` inflates to exactly `out`.
+  bool Inflate(std::string_view stored, std::span<char> out) {
+    if (inflateReset(&m_Stream) != Z_OK) return false;
+    m_Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.data()));
+    m_Stream.avail_in = static_cast<uInt>(stored.size());
+    m_Stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    m_Stream.avail_out = static_cast<uInt>(out.size());
+    return inflate(&m_Stream, Z_FINISH) == Z_STREAM_END && m_Stream.avail_out == 0;
+  }
+
+  static Inflater& OfThisThread() {
+    thread_local Inflater inflater;
+    return inflater;
+  }
+
+ private:
+  z_stream m_Stream{};
+};
 
 ZipSource SourceOf(std::string_view bytes) {
   ZipSource source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), &zip_source_free);
@@ -47,32 +142,64 @@ class ZipArchive final : public Archive {
       : m_Bytes(std::move(bytes)),
         m_Zip(OpenZip(SourceOf(std::string_view(m_Bytes).substr(c_BundleSignature.size())), ZIP_RDONLY)) {
     const zip_int64_t count = zip_get_num_entries(m_Zip.get(), 0);
-    for (zip_int64_t index = 0; index < count; ++index) ListEntry(index);
+    const std::vector<Listed> directory = ListDirectory(ZipBytes());
+    for (zip_int64_t index = 0; index < count; ++index)
+      ListEntry(index, std::cmp_equal(directory.size(), count) ? &directory[index] : nullptr);
   }
 
   std::string Read(size_t index) const override {
-    const auto [zipIndex, size] = m_Places[index];
-    // A byte more than it should hold: the library checks the entry's CRC on meeting its end.
-    std::string bytes(size + 1, '\0');
-    const std::lock_guard lock(m_Mutex);
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), zipIndex, 0),
-                                                                  &zip_fclose);
-    if (!file) throw Error(zip_strerror(m_Zip.get()));
-    const zip_int64_t length = zip_fread(file.get(), bytes.data(), bytes.size());
-    if (std::cmp_not_equal(length, size) || zip_fread(file.get(), &bytes.back(), 1) != 0) {
-      throw Error("the entry is damaged");
+    const Place& place = m_Places[index];
+    if (place.storedAt) {
+      if (std::optional<std::string> bytes = ReadStored(place)) return std::move(*bytes);
     }
-    bytes.pop_back();
-    return bytes;
+    // The library has the last word, on a damaged entry too.
+    return ReadThroughLibrary(place);
   }
 
  private:
   struct Place {
     zip_uint64_t index;
     zip_uint64_t size;
+    /// Where its stored bytes lie in the archive, when they can be read from there without the
+    /// library: stored or deflated, not encrypted, and in agreement with what the library lists.
+    std::optional<size_t> storedAt;
+    size_t storedSize = 0;
+    uint32_t crc = 0;
+    bool deflated = false;
   };
 
-  void ListEntry(zip_uint64_t index) {
+  std::string_view ZipBytes() const { return std::string_view(m_Bytes).substr(c_BundleSignature.size()); }
+
+  /// Nothing when they do not give exactly the entry. Needs no lock: the bytes do not change, and each
+  /// thread inflates with a stream of its own.
+  std::optional<std::string> ReadStored(const Place& place) const {
+    const std::string_view stored = ZipBytes().substr(*place.storedAt, place.storedSize);
+    std::string bytes(place.size, '\0');
+    if (place.deflated) {
+      if (!Inflater::OfThisThread().Inflate(stored, bytes)) return std::nullopt;
+    } else {
+      stored.copy(bytes.data(), bytes.size());
+    }
+    if (Crc32(bytes) != place.crc) return std::nullopt;
+    return bytes;
+  }
+
+  std::string ReadThroughLibrary(const Place& place) const {
+    // A byte more than it should hold: the library checks the entry's CRC on meeting its end.
+    std::string bytes(place.size + 1, '\0');
+    const std::lock_guard lock(m_Mutex);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen_index(m_Zip.get(), place.index, 0), &zip_fclose);
+    if (!file) throw Error(zip_strerror(m_Zip.get()));
+    const zip_int64_t length = zip_fread(file.get(), bytes.data(), bytes.size());
+    if (std::cmp_not_equal(length, place.size) || zip_fread(file.get(), &bytes.back(), 1) != 0) {
+      throw Error("the entry is damaged");
+    }
+    bytes.pop_back();
+    return bytes;
+  }
+
+  void ListEntry(zip_uint64_t index, const Listed* listed) {
     zip_stat_t stat;
     if (zip_stat_index(m_Zip.get(), index, ZIP_FL_ENC_RAW, &stat) != 0)
       throw Error(zip_strerror(m_Zip.get()));
@@ -84,7 +211,22 @@ class ZipArchive final : public Archive {
     Entry& entry = m_Entries.emplace_back(stat.name);
     const char* comment = zip_file_get_comment(m_Zip.get(), index, nullptr, ZIP_FL_ENC_RAW);
     if (comment && *comment) entry.references = Split(comment, c_ReferenceSeparator);
-    m_Places.push_back({index, stat.size});
+    m_Places.push_back(PlaceOf(index, stat, listed));
+  }
+
+  Place PlaceOf(zip_uint64_t index, const zip_stat_t& stat, const Listed* listed) const {
+    Place place{.index = index, .size = stat.size};
+    const bool agrees =
+        listed && (stat.valid & ZIP_STAT_CRC) != 0 && listed->name == stat.name &&
+        listed->size == stat.size && listed->storedSize == stat.comp_size && listed->crc == stat.crc &&
+        (listed->flags & c_Encrypted) == 0 &&
+        (listed->method == c_Deflated || (listed->method == c_Stored && listed->storedSize == listed->size));
+    if (!agrees) return place;
+    place.storedAt = StoredBytesOf(ZipBytes(), *listed);
+    place.storedSize = listed->storedSize;
+    place.crc = listed->crc;
+    place.deflated = listed->method == c_Deflated;
+    return place;
   }
 
   std::string m_Bytes;

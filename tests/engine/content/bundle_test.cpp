@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <random>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -129,6 +130,50 @@ TEST(Bundle, RefusesDamage) {
   std::string stored = BundleOf({{{"b.txt"}, "xyz"}});
   stored[stored.find("xyz")] = 'X';
   EXPECT_THAT([&] { Bundle::OpenMemory(stored)->Load("b"); }, ThrowsMessage<Error>(HasSubstr("b.txt")));
+}
+
+/// Bytes that no deflating shrinks, so that the packer stores them as they are.
+std::string NoiseOf(size_t size) {
+  std::minstd_rand random(7);
+  std::string noise(size, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  return noise;
+}
+
+TEST(Archive, ReadsWhatWasWrittenOnManyThreadsAtOnce) {
+  const std::vector<Archive::File> files{{{"empty.txt"}, ""},
+                                         {{"short.txt"}, "xyz"},
+                                         {{"table.txt"}, std::string(5000, 'a') + "b"},
+                                         {{"noise.bin"}, NoiseOf(70'000)}};
+  const std::shared_ptr<const Archive> archive = Archive::FromBundle(BundleOf(files), 0);
+  std::atomic<int> mismatches = 0;
+  std::vector<std::thread> readers;
+  for (int reader = 0; reader < 4; ++reader) {
+    readers.emplace_back([&] {
+      for (int round = 0; round < 50; ++round) {
+        for (size_t entry = 0; entry < files.size(); ++entry)
+          mismatches += archive->Read(entry) != files[entry].bytes;
+      }
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(Archive, ADeflatedEntryWhoseBytesOrPlaceAreDamagedIsRefused) {
+  const std::string good = BundleOf({{{"table.txt"}, std::string(5000, 'a') + "b"}});
+  constexpr size_t c_NameLengthField = 26, c_HeaderSize = 30;
+  const size_t header = good.find("PK\3\4");
+  std::string flipped = good;
+  flipped[header + c_HeaderSize + std::string_view("table.txt").size() + 4] ^= 0x55;
+  std::string moved = good;
+  moved[header + c_NameLengthField] = 8;  // the stored bytes seem to begin a byte earlier
+  for (const std::string& damaged : {flipped, moved}) {
+    const std::shared_ptr<const Archive> archive = Archive::FromBundle(damaged, 0);
+    EXPECT_THROW(archive->Read(0), Error);
+    EXPECT_THAT([&] { Bundle::OpenMemory(damaged)->Load("table"); },
+                ThrowsMessage<Error>(HasSubstr("table.txt")));
+  }
 }
 
 }  // namespace
