@@ -1,5 +1,6 @@
 #include "story/avatar/avatar_control_track.h"
 
+#include <algorithm>
 #include <array>
 
 #include "avatar/head_look/xavatar_head_look.h"
@@ -33,6 +34,8 @@ constexpr std::array<PartSlot, 9> c_Slots{{
     {PartType::HeadWear, "HeadWear", &AvatarControlClip::HeadWear},
     {PartType::Orvane, "Orvane", &AvatarControlClip::Orvane},
 }};
+static_assert(std::ranges::is_sorted(c_Slots, {}, &PartSlot::type),
+              "FindPartParents walks them with the map");
 
 /// The bones these part types hang on, whatever the author wrote.
 const std::map<int, std::string>& DefaultBones() {
@@ -55,7 +58,9 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
   part.set_parentBoneName(entry.attBoneName);
   if (entry.sklTemplate) part.assetTemplate = entry.sklTemplate;
   if (entry.boneEffectTemplate) part.boneEffectAssetTemplate = entry.boneEffectTemplate;
-  if (auto* body = dynamic_cast<XStoryAvatarBodyPart*>(&part)) {
+  // Only the body entry has skins to give; the cast is asked of it alone.
+  auto* body = entry.ptype == AvatarPartType::Body ? dynamic_cast<XStoryAvatarBodyPart*>(&part) : nullptr;
+  if (body) {
     if (entry.bodyTemplate) body->bodyAssetTemplate = entry.bodyTemplate;
     if (entry.faceTemplate) body->faceAssetTemplate = entry.faceTemplate;
     if (entry.hairTemplate) body->hairAssetTemplate = entry.hairTemplate;
@@ -64,7 +69,7 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
 }
 
 void AvatarControlBehaviour::UpdateAvatar() {
-  m_Avatar = std::make_shared<XStoryAvatarNew>();
+  m_Avatar = std::allocate_shared<XStoryAvatarNew>(RecycledBlocks<XStoryAvatarNew>());
   m_Avatar->director = director;
   m_Avatar->WarmFrom(std::move(lastAvatar));
   lastAvatar = nullptr;
@@ -192,18 +197,21 @@ void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
   }
   for (const auto& [type, records] : templateList) {
     for (const auto& [name, record] : records) {
-      // Lent skin templates are the author's, and stay as they are.
-      if (!record.isInstance || !record.object || std::ranges::find(m_Shown, record.object) != m_Shown.end())
-        continue;
-      record.object->SetActive(false);
+      // Lent skin templates are the author's, and stay as they are. Handles compare by id alone, so
+      // what is shown is passed over before any is looked up.
+      if (!record.isInstance || std::ranges::find(m_Shown, record.object) != m_Shown.end()) continue;
+      if (SceneObject* object = record.object.Get()) object->SetActive(false);
     }
   }
 }
 
 void AvatarControlClip::FindPartParents(SceneObject& root) {
+  // The slots are in part type order, as the map is: one walk of both finds each kept parent.
+  auto kept = partParent.begin();
   for (const PartSlot& slot : c_Slots) {
     const int type = static_cast<int>(slot.type);
-    if (const auto found = partParent.find(type); found != partParent.end() && found->second) continue;
+    while (kept != partParent.end() && kept->first < type) ++kept;
+    if (kept != partParent.end() && kept->first == type && kept->second) continue;
     const Handle<Transform> child = root.transform().Find(slot.child);
     const Handle<Transform> direct = child && child->parent().Get() == &root.transform() ? child : nullptr;
     partParent[type] = direct;
@@ -244,8 +252,8 @@ void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
     const int type = static_cast<int>(entry.ptype);
     const Handle<Transform> under = PartParent(type, root);
     AvatarPartInfo resolved;
-    if (entry.sklTemplate) DropRecords(type, entry.sklTemplate->name(), &entry);
     RecordMap& records = templateList[type];
+    if (entry.sklTemplate) DropRecords(records, entry.sklTemplate->name(), &entry);
     if (entry.sklTemplate) {
       resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false);
       resolved.sklTemplate->transform().SetParent(under, false);
@@ -338,16 +346,16 @@ void AvatarControlClip::Forget(RecordMap& records, RecordMap::iterator record) {
 }
 
 void AvatarControlClip::ClearTemplatePartType(int pType, const std::string& name) {
-  DropRecords(pType, name, nullptr);
+  if (const auto records = templateList.find(pType); records != templateList.end())
+    DropRecords(records->second, name, nullptr);
 }
 
-void AvatarControlClip::DropRecords(int pType, const std::string& name, const AvatarPartInfo* relent) {
-  const auto records = templateList.find(pType);
-  if (records == templateList.end()) return;
-  for (auto record = records->second.begin(); record != records->second.end();) {
+void AvatarControlClip::DropRecords(RecordMap& records, const std::string& name,
+                                    const AvatarPartInfo* relent) {
+  for (auto record = records.begin(); record != records.end();) {
     const auto next = std::next(record);
     if (record->first.find(name) == std::string::npos && !(relent && LentAgain(*record, *relent)))
-      Forget(records->second, record);
+      Forget(records, record);
     record = next;
   }
 }

@@ -159,7 +159,7 @@ class AvatarControlClip final : public ClipAsset {
   void Forget(RecordMap& records, RecordMap::iterator record);
   /// `ClearTemplatePartType`, for a build of `relent` (null: none): a skin the build is about to
   /// record again, as it is, under the same name is left recorded rather than dropped and recorded.
-  void DropRecords(int pType, const std::string& name, const AvatarPartInfo* relent);
+  void DropRecords(RecordMap& records, const std::string& name, const AvatarPartInfo* relent);
   static bool LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry);
 
   /// HideRecords' list of what the avatar shows, kept so that a build allocates nothing for it.
