@@ -37,6 +37,9 @@ constexpr std::array<PartSlot, 9> c_Slots{{
 static_assert(std::ranges::is_sorted(c_Slots, {}, &PartSlot::type),
               "FindPartParents walks them with the map");
 
+/// The skins of an entry, one bit each, as a build's walk of the records sees them.
+constexpr unsigned c_BodySkin = 1, c_FaceSkin = 2, c_HairSkin = 4;
+
 /// The bones these part types hang on, whatever the author wrote.
 const std::map<int, std::string>& DefaultBones() {
   static const std::map<int, std::string> bones{{4, "wuqidian1"},  {6, "cb"},      {9, "jianjia_m"},
@@ -226,9 +229,10 @@ Handle<Transform> AvatarControlClip::PartParent(int pType, SceneObject& root) co
 
 Handle<SceneObject> AvatarControlClip::Instance(PlayableGraph& graph, RecordMap& records,
                                                 Handle<SceneObject> templateObject, Handle<Transform> under,
-                                                bool givePostPlayback) {
+                                                bool givePostPlayback,
+                                                std::optional<RecordMap::iterator> known) {
   const std::string& name = templateObject->name();
-  if (const auto found = records.find(name); found != records.end() && found->second.object)
+  if (const auto found = known ? *known : records.find(name); found != records.end() && found->second.object)
     return found->second.object;
   const Playable made = CustomTemplateControlPlayable::Create(graph, templateObject, under);
   auto* control = made.GetBehaviour<CustomTemplateControlPlayable>();
@@ -253,14 +257,18 @@ void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
     const Handle<Transform> under = PartParent(type, root);
     AvatarPartInfo resolved;
     RecordMap& records = templateList[type];
-    if (entry.sklTemplate) DropRecords(records, entry.sklTemplate->name(), &entry);
+    const Seen seen = entry.sklTemplate ? DropRecords(records, entry.sklTemplate->name(), &entry) : Seen{};
     if (entry.sklTemplate) {
-      resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false);
+      resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false, seen.model);
       resolved.sklTemplate->transform().SetParent(under, false);
     }
-    if (entry.bodyTemplate) resolved.bodyTemplate = Lent(records, entry.bodyTemplate);
-    if (entry.faceTemplate) resolved.faceTemplate = Lent(records, entry.faceTemplate);
-    if (entry.hairTemplate) resolved.hairTemplate = Lent(records, entry.hairTemplate);
+    // A skin seen recorded as it is under its name is what lending it again gives.
+    const auto lend = [&](const Handle<SceneObject>& skin, unsigned bit) {
+      return seen.skins & bit ? skin : Lent(records, skin);
+    };
+    if (entry.bodyTemplate) resolved.bodyTemplate = lend(entry.bodyTemplate, c_BodySkin);
+    if (entry.faceTemplate) resolved.faceTemplate = lend(entry.faceTemplate, c_FaceSkin);
+    if (entry.hairTemplate) resolved.hairTemplate = lend(entry.hairTemplate, c_HairSkin);
     if (entry.boneEffectTemplate)
       resolved.boneEffectTemplate = Instance(graph, records, entry.boneEffectTemplate, under, false);
     resolved.ptype = entry.ptype;
@@ -350,22 +358,37 @@ void AvatarControlClip::ClearTemplatePartType(int pType, const std::string& name
     DropRecords(records->second, name, nullptr);
 }
 
-void AvatarControlClip::DropRecords(RecordMap& records, const std::string& name,
-                                    const AvatarPartInfo* relent) {
+AvatarControlClip::Seen AvatarControlClip::DropRecords(RecordMap& records, const std::string& name,
+                                                       const AvatarPartInfo* relent) {
+  Seen seen;
+  bool dropped = false;
   for (auto record = records.begin(); record != records.end();) {
     const auto next = std::next(record);
-    if (record->first.find(name) == std::string::npos && !(relent && LentAgain(*record, *relent)))
+    const size_t at = record->first.find(name);
+    const unsigned skins = at == std::string::npos && relent ? LentAgain(*record, *relent) : 0;
+    if (at == std::string::npos && skins == 0) {
       Forget(records, record);
+      dropped = true;
+    } else if (at == 0 && record->first.size() == name.size()) {
+      seen.model = record;
+    }
+    seen.skins |= skins;
     record = next;
   }
+  // A destruction may call out, and what is called may change the records.
+  return dropped ? Seen{} : seen;
 }
 
-bool AvatarControlClip::LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry) {
+unsigned AvatarControlClip::LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry) {
   const auto& [name, recorded] = record;
-  if (recorded.isInstance || !recorded.object) return false;
-  return std::ranges::any_of(
-      std::array{entry.bodyTemplate, entry.faceTemplate, entry.hairTemplate},
-      [&](const Handle<SceneObject>& skin) { return skin == recorded.object && skin->name() == name; });
+  if (recorded.isInstance || !recorded.object) return 0;
+  const std::pair<const Handle<SceneObject>&, unsigned> skins[] = {
+      {entry.bodyTemplate, c_BodySkin}, {entry.faceTemplate, c_FaceSkin}, {entry.hairTemplate, c_HairSkin}};
+  unsigned held = 0;
+  for (const auto& [skin, bit] : skins) {
+    if (skin == recorded.object && skin->name() == name) held |= bit;
+  }
+  return held;
 }
 
 void AvatarControlClip::ClearPart() {

@@ -254,7 +254,8 @@ ParentConstraint& XStoryAvatarPartNew::TakeConstraint() {
 }
 
 void XStoryAvatarPartNew::UpdateScale() {
-  if (transform) transform->set_localScale(Vector3(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor));
+  if (Transform* const model = transform.Get())
+    model->set_localScale(Vector3(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor));
 }
 
 void XStoryAvatarPartNew::set_scaleFactor(float value) {

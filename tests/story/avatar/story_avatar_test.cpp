@@ -511,6 +511,7 @@ TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromSc
          s.skin->GetComponentInChildren<SkinnedMeshRenderer>(true)->set_sharedMaterials(
              {MakeAsset<Material>(Shader::Find("Unlit"))});
        }},
+      {"the skin renamed", [](Scene& s) { s.skin->set_name(s.skin->name() + " again"); }},
   };
   for (const auto& [row, edit] : rows) {
     SCOPED_TRACE(row);
@@ -560,6 +561,9 @@ TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromSc
     std::vector<Transform*> bound;
     for (const Handle<Transform>& bone : worn.bones) bound.push_back(bone.Get());
     EXPECT_EQ(bound, named);
+    // The skin is recorded under the name it has now, and only there.
+    EXPECT_EQ(clip->GetTemplate(skin.name(), 0), Handle<SceneObject>(&skin));
+    EXPECT_EQ(clip->templateList.at(0).size(), 2U);
     test::RunFrames();
   }
 }
