@@ -209,17 +209,30 @@ void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
 }
 
 void AvatarControlClip::FindPartParents(SceneObject& root) {
+  Transform& under = root.transform();
+  const uint32_t missing = m_SlotsLookedUp.Holds(under) ? m_MissingSlots : 0;
+  m_MissingSlots = 0;
   // The slots are in part type order, as the map is: one walk of both finds each kept parent.
   auto kept = partParent.begin();
   for (const PartSlot& slot : c_Slots) {
     const int type = static_cast<int>(slot.type);
+    const uint32_t bit = uint32_t{1} << type;
     while (kept != partParent.end() && kept->first < type) ++kept;
-    if (kept != partParent.end() && kept->first == type && kept->second) continue;
-    const Handle<Transform> child = root.transform().Find(slot.child);
-    const Handle<Transform> direct = child && child->parent().Get() == &root.transform() ? child : nullptr;
+    const bool recorded = kept != partParent.end() && kept->first == type;
+    if (recorded && kept->second) continue;
+    // Still the empty record of a lookup in vain, in the tree it was made in.
+    if (recorded && (missing & bit) != 0 && kept->second.instanceId() == 0) {
+      m_MissingSlots |= bit;
+      this->*slot.field = nullptr;
+      continue;
+    }
+    const Handle<Transform> child = under.Find(slot.child);
+    const Handle<Transform> direct = child && child->parent().Get() == &under ? child : nullptr;
     partParent[type] = direct;
     this->*slot.field = direct;
+    if (!direct) m_MissingSlots |= bit;
   }
+  m_SlotsLookedUp.Take(under);
 }
 
 Handle<Transform> AvatarControlClip::PartParent(int pType, SceneObject& root) const {
@@ -397,6 +410,7 @@ void AvatarControlClip::ClearPart() {
   }
   templateList.clear();
   partParent.clear();
+  m_MissingSlots = 0;
 }
 
 void AvatarControlClip::AddHeadLock() {

@@ -173,6 +173,10 @@ class AvatarControlClip final : public ClipAsset {
   /// The skins of `entry` (bits as in Seen) that `record` holds, as it is, under the skin's name.
   static unsigned LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry);
 
+  /// The slots (bits by part type) whose child the last lookup did not find, and the root's tree as
+  /// it was then: a path lookup in the same tree finds the same, so those are not looked up again.
+  uint32_t m_MissingSlots = 0;
+  SubtreeMark m_SlotsLookedUp;
   /// HideRecords' list of what the avatar shows, kept so that a build allocates nothing for it.
   std::vector<Handle<SceneObject>> m_Shown;
 };

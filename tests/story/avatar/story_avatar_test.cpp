@@ -301,6 +301,27 @@ TEST_F(ControlClip, TheDefaultBoneOverridesTheAuthorsAndTheWeaponHangsUnderItsSl
   EXPECT_EQ(hero.layer(), Layers::c_UI);
 }
 
+TEST_F(ControlClip, ASlotMissingAtOneBuildIsFoundAtTheNextOnceTheRootHasIt) {
+  AvatarControlClip::AvatarPartInfo wing;
+  wing.ptype = AvatarControlClip::AvatarPartType::Wing;
+  wing.sklTemplate = &Template("wing.tpl", {});
+  clip->parts = {wing};
+  const auto parentOfWing = [this] {
+    director.Stop();
+    director.Play();
+    return clip->m_control->Avatar()->GetPart(6)->transform->parent()->name();
+  };
+  EXPECT_EQ(parentOfWing(), "Hero");
+  EXPECT_EQ(parentOfWing(), "Hero") << "still missing in the same tree";
+  EXPECT_FALSE(clip->partParent.at(6));
+  // Made elsewhere and moved in: the root's tree changed, and the next build looks again.
+  SceneObject& slot = SceneObject::Create("Wing");
+  slot.transform().SetParent(&hero.transform());
+  EXPECT_EQ(parentOfWing(), "Wing");
+  EXPECT_EQ(clip->partParent.at(6).Get(), &slot.transform());
+  EXPECT_EQ(clip->Wing.Get(), &slot.transform());
+}
+
 TEST_F(ControlClip, ARebuildPinsTheWeaponWithTheConstraintItsModelHasFirst) {
   // Between two builds the weapon's constraint may go, or a script may add another: the rebuild
   // pins with the first live one on the model, or adds one, as a search of the model would.
