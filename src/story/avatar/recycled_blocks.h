@@ -14,7 +14,12 @@ template <class T>
 class RecycledBlocks {
  public:
   using value_type = T;
+#if __has_feature(address_sanitizer)
+  // Nothing is kept under the address sanitizer, so that a use after free is still caught.
+  static constexpr size_t c_Kept = 0;
+#else
   static constexpr size_t c_Kept = 64;
+#endif
 
   RecycledBlocks() = default;
   template <class U>
