@@ -162,6 +162,9 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
   std::shared_ptr<XStoryAvatarNew> last = m_control ? m_control->Avatar() : nullptr;
   const Playable playable = graph.Add(template_);
   auto* behaviour = playable.GetBehaviour<AvatarControlBehaviour>();
+  // The replaced behaviour goes with its graph: the new one takes its list's room, as the new
+  // avatar takes its avatar's bone maps.
+  if (m_control) behaviour->avatarParts = std::move(m_control->avatarParts);
   m_control = std::static_pointer_cast<AvatarControlBehaviour>(behaviour->shared_from_this());
   const Handle<SceneObject> root = ResolveParent(graph.resolver());
   behaviour->avatarParts.clear();
