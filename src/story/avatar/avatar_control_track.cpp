@@ -1,5 +1,6 @@
 #include "story/avatar/avatar_control_track.h"
 
+#include <algorithm>
 #include <array>
 
 #include "avatar/head_look/xavatar_head_look.h"
@@ -33,6 +34,11 @@ constexpr std::array<PartSlot, 9> c_Slots{{
     {PartType::HeadWear, "HeadWear", &AvatarControlClip::HeadWear},
     {PartType::Orvane, "Orvane", &AvatarControlClip::Orvane},
 }};
+static_assert(std::ranges::is_sorted(c_Slots, {}, &PartSlot::type),
+              "FindPartParents walks them with the map");
+
+/// The skins of an entry, one bit each, as a build's walk of the records sees them.
+constexpr unsigned c_BodySkin = 1, c_FaceSkin = 2, c_HairSkin = 4;
 
 /// The bones these part types hang on, whatever the author wrote.
 const std::map<int, std::string>& DefaultBones() {
@@ -55,7 +61,9 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
   part.set_parentBoneName(entry.attBoneName);
   if (entry.sklTemplate) part.assetTemplate = entry.sklTemplate;
   if (entry.boneEffectTemplate) part.boneEffectAssetTemplate = entry.boneEffectTemplate;
-  if (auto* body = dynamic_cast<XStoryAvatarBodyPart*>(&part)) {
+  // Only the body entry has skins to give; the cast is asked of it alone.
+  auto* body = entry.ptype == AvatarPartType::Body ? dynamic_cast<XStoryAvatarBodyPart*>(&part) : nullptr;
+  if (body) {
     if (entry.bodyTemplate) body->bodyAssetTemplate = entry.bodyTemplate;
     if (entry.faceTemplate) body->faceAssetTemplate = entry.faceTemplate;
     if (entry.hairTemplate) body->hairAssetTemplate = entry.hairTemplate;
@@ -64,7 +72,7 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
 }
 
 void AvatarControlBehaviour::UpdateAvatar() {
-  m_Avatar = std::make_shared<XStoryAvatarNew>();
+  m_Avatar = std::allocate_shared<XStoryAvatarNew>(RecycledBlocks<XStoryAvatarNew>());
   m_Avatar->director = director;
   m_Avatar->WarmFrom(std::move(lastAvatar));
   lastAvatar = nullptr;
@@ -154,6 +162,9 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
   std::shared_ptr<XStoryAvatarNew> last = m_control ? m_control->Avatar() : nullptr;
   const Playable playable = graph.Add(template_);
   auto* behaviour = playable.GetBehaviour<AvatarControlBehaviour>();
+  // The replaced behaviour goes with its graph: the new one takes its list's room, as the new
+  // avatar takes its avatar's bone maps.
+  if (m_control) behaviour->avatarParts = std::move(m_control->avatarParts);
   m_control = std::static_pointer_cast<AvatarControlBehaviour>(behaviour->shared_from_this());
   const Handle<SceneObject> root = ResolveParent(graph.resolver());
   behaviour->avatarParts.clear();
@@ -192,23 +203,39 @@ void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
   }
   for (const auto& [type, records] : templateList) {
     for (const auto& [name, record] : records) {
-      // Lent skin templates are the author's, and stay as they are.
-      if (!record.isInstance || !record.object || std::ranges::find(m_Shown, record.object) != m_Shown.end())
-        continue;
-      record.object->SetActive(false);
+      // Lent skin templates are the author's, and stay as they are. Handles compare by id alone, so
+      // what is shown is passed over before any is looked up.
+      if (!record.isInstance || std::ranges::find(m_Shown, record.object) != m_Shown.end()) continue;
+      if (SceneObject* object = record.object.Get()) object->SetActive(false);
     }
   }
 }
 
 void AvatarControlClip::FindPartParents(SceneObject& root) {
+  Transform& under = root.transform();
+  const uint32_t missing = m_SlotsLookedUp.Holds(under) ? m_MissingSlots : 0;
+  m_MissingSlots = 0;
+  // The slots are in part type order, as the map is: one walk of both finds each kept parent.
+  auto kept = partParent.begin();
   for (const PartSlot& slot : c_Slots) {
     const int type = static_cast<int>(slot.type);
-    if (const auto found = partParent.find(type); found != partParent.end() && found->second) continue;
-    const Handle<Transform> child = root.transform().Find(slot.child);
-    const Handle<Transform> direct = child && child->parent().Get() == &root.transform() ? child : nullptr;
+    const uint32_t bit = uint32_t{1} << type;
+    while (kept != partParent.end() && kept->first < type) ++kept;
+    const bool recorded = kept != partParent.end() && kept->first == type;
+    if (recorded && kept->second) continue;
+    // Still the empty record of a lookup in vain, in the tree it was made in.
+    if (recorded && (missing & bit) != 0 && kept->second.instanceId() == 0) {
+      m_MissingSlots |= bit;
+      this->*slot.field = nullptr;
+      continue;
+    }
+    const Handle<Transform> child = under.Find(slot.child);
+    const Handle<Transform> direct = child && child->parent().Get() == &under ? child : nullptr;
     partParent[type] = direct;
     this->*slot.field = direct;
+    if (!direct) m_MissingSlots |= bit;
   }
+  m_SlotsLookedUp.Take(under);
 }
 
 Handle<Transform> AvatarControlClip::PartParent(int pType, SceneObject& root) const {
@@ -218,9 +245,10 @@ Handle<Transform> AvatarControlClip::PartParent(int pType, SceneObject& root) co
 
 Handle<SceneObject> AvatarControlClip::Instance(PlayableGraph& graph, RecordMap& records,
                                                 Handle<SceneObject> templateObject, Handle<Transform> under,
-                                                bool givePostPlayback) {
+                                                bool givePostPlayback,
+                                                std::optional<RecordMap::iterator> known) {
   const std::string& name = templateObject->name();
-  if (const auto found = records.find(name); found != records.end() && found->second.object)
+  if (const auto found = known ? *known : records.find(name); found != records.end() && found->second.object)
     return found->second.object;
   const Playable made = CustomTemplateControlPlayable::Create(graph, templateObject, under);
   auto* control = made.GetBehaviour<CustomTemplateControlPlayable>();
@@ -244,15 +272,19 @@ void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
     const int type = static_cast<int>(entry.ptype);
     const Handle<Transform> under = PartParent(type, root);
     AvatarPartInfo resolved;
-    if (entry.sklTemplate) DropRecords(type, entry.sklTemplate->name(), &entry);
     RecordMap& records = templateList[type];
+    const Seen seen = entry.sklTemplate ? DropRecords(records, entry.sklTemplate->name(), &entry) : Seen{};
     if (entry.sklTemplate) {
-      resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false);
+      resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false, seen.model);
       resolved.sklTemplate->transform().SetParent(under, false);
     }
-    if (entry.bodyTemplate) resolved.bodyTemplate = Lent(records, entry.bodyTemplate);
-    if (entry.faceTemplate) resolved.faceTemplate = Lent(records, entry.faceTemplate);
-    if (entry.hairTemplate) resolved.hairTemplate = Lent(records, entry.hairTemplate);
+    // A skin seen recorded as it is under its name is what lending it again gives.
+    const auto lend = [&](const Handle<SceneObject>& skin, unsigned bit) {
+      return seen.skins & bit ? skin : Lent(records, skin);
+    };
+    if (entry.bodyTemplate) resolved.bodyTemplate = lend(entry.bodyTemplate, c_BodySkin);
+    if (entry.faceTemplate) resolved.faceTemplate = lend(entry.faceTemplate, c_FaceSkin);
+    if (entry.hairTemplate) resolved.hairTemplate = lend(entry.hairTemplate, c_HairSkin);
     if (entry.boneEffectTemplate)
       resolved.boneEffectTemplate = Instance(graph, records, entry.boneEffectTemplate, under, false);
     resolved.ptype = entry.ptype;
@@ -338,26 +370,41 @@ void AvatarControlClip::Forget(RecordMap& records, RecordMap::iterator record) {
 }
 
 void AvatarControlClip::ClearTemplatePartType(int pType, const std::string& name) {
-  DropRecords(pType, name, nullptr);
+  if (const auto records = templateList.find(pType); records != templateList.end())
+    DropRecords(records->second, name, nullptr);
 }
 
-void AvatarControlClip::DropRecords(int pType, const std::string& name, const AvatarPartInfo* relent) {
-  const auto records = templateList.find(pType);
-  if (records == templateList.end()) return;
-  for (auto record = records->second.begin(); record != records->second.end();) {
+AvatarControlClip::Seen AvatarControlClip::DropRecords(RecordMap& records, const std::string& name,
+                                                       const AvatarPartInfo* relent) {
+  Seen seen;
+  bool dropped = false;
+  for (auto record = records.begin(); record != records.end();) {
     const auto next = std::next(record);
-    if (record->first.find(name) == std::string::npos && !(relent && LentAgain(*record, *relent)))
-      Forget(records->second, record);
+    const size_t at = record->first.find(name);
+    const unsigned skins = at == std::string::npos && relent ? LentAgain(*record, *relent) : 0;
+    if (at == std::string::npos && skins == 0) {
+      Forget(records, record);
+      dropped = true;
+    } else if (at == 0 && record->first.size() == name.size()) {
+      seen.model = record;
+    }
+    seen.skins |= skins;
     record = next;
   }
+  // A destruction may call out, and what is called may change the records.
+  return dropped ? Seen{} : seen;
 }
 
-bool AvatarControlClip::LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry) {
+unsigned AvatarControlClip::LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry) {
   const auto& [name, recorded] = record;
-  if (recorded.isInstance || !recorded.object) return false;
-  return std::ranges::any_of(
-      std::array{entry.bodyTemplate, entry.faceTemplate, entry.hairTemplate},
-      [&](const Handle<SceneObject>& skin) { return skin == recorded.object && skin->name() == name; });
+  if (recorded.isInstance || !recorded.object) return 0;
+  const std::pair<const Handle<SceneObject>&, unsigned> skins[] = {
+      {entry.bodyTemplate, c_BodySkin}, {entry.faceTemplate, c_FaceSkin}, {entry.hairTemplate, c_HairSkin}};
+  unsigned held = 0;
+  for (const auto& [skin, bit] : skins) {
+    if (skin == recorded.object && skin->name() == name) held |= bit;
+  }
+  return held;
 }
 
 void AvatarControlClip::ClearPart() {
@@ -366,6 +413,7 @@ void AvatarControlClip::ClearPart() {
   }
   templateList.clear();
   partParent.clear();
+  m_MissingSlots = 0;
 }
 
 void AvatarControlClip::AddHeadLock() {

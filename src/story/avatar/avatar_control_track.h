@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,18 +151,32 @@ class AvatarControlClip final : public ClipAsset {
   void HideRecords(const XStoryAvatarNew* avatar);
   void FindPartParents(SceneObject& root);
   Handle<Transform> PartParent(int pType, SceneObject& root) const;
-  /// The recorded live object of that name, or an instance of the template made and recorded now.
+  /// The recorded live object of that name, or an instance of the template made and recorded now;
+  /// `known`, when not the end, is the record of that name, found already.
   Handle<SceneObject> Instance(PlayableGraph& graph, RecordMap& records, Handle<SceneObject> templateObject,
-                               Handle<Transform> under, bool givePostPlayback);
+                               Handle<Transform> under, bool givePostPlayback,
+                               std::optional<RecordMap::iterator> known = std::nullopt);
   static Handle<SceneObject> Lent(RecordMap& records, Handle<SceneObject> templateObject);
   void BuildParts(PlayableGraph& graph, SceneObject& root, AvatarControlBehaviour& behaviour);
   void HandOverSpringManager() const;
   void Forget(RecordMap& records, RecordMap::iterator record);
+  /// What the walk of a build's DropRecords saw of the entry's own records, so that the build need
+  /// not look them up again: the record named as the model, and the skins (body, face, hair: one
+  /// bit each) recorded as they are under their names. Only a walk that dropped nothing tells.
+  struct Seen {
+    std::optional<RecordMap::iterator> model;
+    unsigned skins = 0;
+  };
   /// `ClearTemplatePartType`, for a build of `relent` (null: none): a skin the build is about to
   /// record again, as it is, under the same name is left recorded rather than dropped and recorded.
-  void DropRecords(int pType, const std::string& name, const AvatarPartInfo* relent);
-  static bool LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry);
+  Seen DropRecords(RecordMap& records, const std::string& name, const AvatarPartInfo* relent);
+  /// The skins of `entry` (bits as in Seen) that `record` holds, as it is, under the skin's name.
+  static unsigned LentAgain(const RecordMap::value_type& record, const AvatarPartInfo& entry);
 
+  /// The slots (bits by part type) whose child the last lookup did not find, and the root's tree as
+  /// it was then: a path lookup in the same tree finds the same, so those are not looked up again.
+  uint32_t m_MissingSlots = 0;
+  SubtreeMark m_SlotsLookedUp;
   /// HideRecords' list of what the avatar shows, kept so that a build allocates nothing for it.
   std::vector<Handle<SceneObject>> m_Shown;
 };

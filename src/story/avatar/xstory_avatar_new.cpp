@@ -15,6 +15,9 @@
 namespace waystone {
 namespace {
 
+/// The parent part types an avatar keeps a bit for.
+constexpr int c_TypeBits = 64;
+
 void ResetLocalPose(Transform& transform) {
   transform.set_localPosition(Vector3::zero);
   transform.set_localRotation(Quaternion::identity);
@@ -98,7 +101,15 @@ void XStoryAvatarBoneEffect::OnDestroy() {
 XStoryAvatarPartNew::XStoryAvatarPartNew(const std::shared_ptr<XStoryAvatarNew>& xavatar, int partType)
     : m_Xavatar(xavatar), m_Owner(xavatar.get()), m_PartType(partType) {}
 
+XStoryAvatarPartNew::XStoryAvatarPartNew(XStoryAvatarNew& xavatar, int partType)
+    : m_Xavatar(xavatar.weak_from_this()), m_Owner(&xavatar), m_PartType(partType) {}
+
 void XStoryAvatarPartNew::SetDirty() {
+  // Its own entry, as it nearly always is: loaded here, where its caller holds it, with no count of
+  // the owner taken, since nothing here reads the owner after the load has called out.
+  const XStoryAvatarNew* owner = Owner();
+  if (!owner) return;
+  if (owner->FindPart(m_PartType) == this) return LoadAsset();
   if (const auto avatar = xavatar()) avatar->SetPartDirty(m_PartType);
 }
 
@@ -134,9 +145,10 @@ void XStoryAvatarPartNew::LoadModel() {
 }
 
 bool XStoryAvatarPartNew::MapModel() {
-  // Another model is mapped afresh: its bones and renderers, not the last one's.
+  // Another model is mapped afresh: its bones and renderers, not the last one's. A part that mapped
+  // none yet has nothing of another model to forget.
+  if (m_MappedModel.instanceId() != 0) ForgetModel();
   m_MappedModel = assetTemplate;
-  ForgetModel();
   const std::shared_ptr<XStoryAvatarPartNew> previous = std::move(m_Previous);
   // The bones found by name are the same when nothing below the model moved or was renamed.
   if (!previous || previous->m_MappedModel != assetTemplate || !previous->ShapeUnchanged()) return false;
@@ -183,11 +195,18 @@ void XStoryAvatarPartNew::MapBones() {
   if (fresh) m_BoneShape.Take(*transform);
 }
 
+void XStoryAvatarPartNew::set_parentPartType(int value) {
+  m_ParentPartType = value;
+  if (value == -1) return;
+  if (const XStoryAvatarNew* owner = Owner()) owner->NoteParentType(value);
+}
+
 void XStoryAvatarPartNew::OnSkeletonComplete() {
   // Most parts have no children, or none with a model yet, which UpdateParentConstraint would leave
   // alone: found by a read that calls nothing out, without holding the avatar.
   const XStoryAvatarNew* owner = Owner();
-  if (!owner || std::ranges::none_of(owner->avatarParts(), [this](const auto& entry) {
+  if (!owner || !owner->MayHaveChildren(m_PartType) ||
+      std::ranges::none_of(owner->avatarParts(), [this](const auto& entry) {
         const XStoryAvatarPartNew& part = *entry.second;
         return part.m_ParentPartType != -1 && part.m_ParentPartType == m_PartType && part.transform;
       }))
@@ -235,7 +254,8 @@ ParentConstraint& XStoryAvatarPartNew::TakeConstraint() {
 }
 
 void XStoryAvatarPartNew::UpdateScale() {
-  if (transform) transform->set_localScale(Vector3(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor));
+  if (Transform* const model = transform.Get())
+    model->set_localScale(Vector3(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor));
 }
 
 void XStoryAvatarPartNew::set_scaleFactor(float value) {
@@ -399,8 +419,9 @@ void XStoryAvatarBodyPart::Inherit(XStoryAvatarPartNew& previous) {
     const auto& [skin, applied] = skins[slot];
     m_Stamps[slot] = std::move(body->m_Stamps[slot]);
     const Handle<SkinnedMeshRenderer> renderer = Renderer(slot);
+    // Moved, as the bone map is: a skin's name is longer than a short string holds in place.
     if (renderer && skin && skin->name() == body->*applied && StampHolds(slot, *renderer, *skin))
-      this->*applied = body->*applied;
+      this->*applied = std::move(body->*applied);
   }
 }
 
@@ -514,8 +535,9 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
   const auto at = m_AvatarParts.lower_bound(type);
   if (at != m_AvatarParts.end() && at->first == type) return at->second;
   std::shared_ptr<XStoryAvatarPartNew> part =
-      type == 0 ? std::make_shared<XStoryAvatarBodyPart>(shared_from_this(), type)
-                : std::make_shared<XStoryAvatarPartNew>(shared_from_this(), type);
+      type == 0
+          ? std::allocate_shared<XStoryAvatarBodyPart>(RecycledBlocks<XStoryAvatarBodyPart>(), *this, type)
+          : std::allocate_shared<XStoryAvatarPartNew>(RecycledBlocks<XStoryAvatarPartNew>(), *this, type);
   if (m_WarmFrom) part->m_Previous = m_WarmFrom->GetPart(type);
   return m_AvatarParts.emplace_hint(at, type, std::move(part))->second;
 }
@@ -529,6 +551,20 @@ void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
   const auto found = m_AvatarParts.find(type);
   return found == m_AvatarParts.end() ? nullptr : found->second;
+}
+
+void XStoryAvatarNew::set_avatarParts(PartMap parts) {
+  m_AvatarParts = std::move(parts);
+  // Parts of other avatars tell those of their parent types, not this one.
+  m_ParentTypes = ~uint64_t{0};
+}
+
+bool XStoryAvatarNew::MayHaveChildren(int type) const {
+  return type < 0 || type >= c_TypeBits || (m_ParentTypes >> type & 1) != 0;
+}
+
+void XStoryAvatarNew::NoteParentType(int type) const {
+  m_ParentTypes |= type >= 0 && type < c_TypeBits ? uint64_t{1} << type : ~uint64_t{0};
 }
 
 const XStoryAvatarPartNew* XStoryAvatarNew::FindPart(int type) const {

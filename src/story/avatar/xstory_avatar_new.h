@@ -9,6 +9,7 @@
 #include "engine/objects/scene_object.h"
 #include "engine/reflect/callback.h"
 #include "engine/render/shading/property_block.h"
+#include "story/avatar/recycled_blocks.h"
 #include "story/avatar/xstory_avatar.h"
 
 namespace waystone {
@@ -61,6 +62,8 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   using Materials = std::vector<Ref<Material>>;
 
   XStoryAvatarPartNew(const std::shared_ptr<XStoryAvatarNew>& xavatar, int partType);
+  /// The same, for an owner that makes its own part: no count of it is taken on the way.
+  XStoryAvatarPartNew(XStoryAvatarNew& xavatar, int partType);
   virtual ~XStoryAvatarPartNew() = default;
   XStoryAvatarPartNew(const XStoryAvatarPartNew&) = delete;
   XStoryAvatarPartNew& operator=(const XStoryAvatarPartNew&) = delete;
@@ -110,7 +113,7 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   float scaleFactor() const { return m_ScaleFactor; }
   void set_scaleFactor(float value);
   int parentPartType() const { return m_ParentPartType; }
-  void set_parentPartType(int value) { m_ParentPartType = value; }
+  void set_parentPartType(int value);
   const std::string& parentBoneName() const { return m_ParentBoneName; }
   void set_parentBoneName(const std::string& value) { m_ParentBoneName = value; }
 
@@ -236,7 +239,8 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
 /// loads nothing and owns no scene object. Main thread only.
 class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
  public:
-  using PartMap = std::map<int, std::shared_ptr<XStoryAvatarPartNew>>;
+  using PartMap = std::map<int, std::shared_ptr<XStoryAvatarPartNew>, std::less<int>,
+                           RecycledBlocks<std::pair<const int, std::shared_ptr<XStoryAvatarPartNew>>>>;
 
   XStoryAvatarNew();
   ~XStoryAvatarNew();
@@ -261,7 +265,7 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   void Material_SetHairColor(Color color);
 
   const PartMap& avatarParts() const { return m_AvatarParts; }
-  void set_avatarParts(PartMap parts) { m_AvatarParts = std::move(parts); }
+  void set_avatarParts(PartMap parts);
 
   static inline const PropertyId _RepColor_ID{"_RepColor"};
   static inline const PropertyId _MultiColorR_ID{"_MultiColorR"};
@@ -280,8 +284,16 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   XStoryAvatarBodyPart* BodyPart() const;
   /// GetPart without a count, for a part's own reads.
   const XStoryAvatarPartNew* FindPart(int type) const;
+  /// Whether a part of the map may hang on the part of `type`: false only when none does.
+  bool MayHaveChildren(int type) const;
+  /// Told by its parts when one takes a parent part type; a hint kept beside the map, so a part's
+  /// read-only view of its owner may tell it.
+  void NoteParentType(int type) const;
 
   PartMap m_AvatarParts;
+  /// The parent part types that its own parts have taken, one bit each from 0; all bits once a map
+  /// is given whole or a type lies outside them. Never cleared: a bit too many costs a look, no more.
+  mutable uint64_t m_ParentTypes = 0;
   std::shared_ptr<XStoryAvatarNew> m_WarmFrom;
 };
 

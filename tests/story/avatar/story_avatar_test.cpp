@@ -301,6 +301,27 @@ TEST_F(ControlClip, TheDefaultBoneOverridesTheAuthorsAndTheWeaponHangsUnderItsSl
   EXPECT_EQ(hero.layer(), Layers::c_UI);
 }
 
+TEST_F(ControlClip, ASlotMissingAtOneBuildIsFoundAtTheNextOnceTheRootHasIt) {
+  AvatarControlClip::AvatarPartInfo wing;
+  wing.ptype = AvatarControlClip::AvatarPartType::Wing;
+  wing.sklTemplate = &Template("wing.tpl", {});
+  clip->parts = {wing};
+  const auto parentOfWing = [this] {
+    director.Stop();
+    director.Play();
+    return clip->m_control->Avatar()->GetPart(6)->transform->parent()->name();
+  };
+  EXPECT_EQ(parentOfWing(), "Hero");
+  EXPECT_EQ(parentOfWing(), "Hero") << "still missing in the same tree";
+  EXPECT_FALSE(clip->partParent.at(6));
+  // Made elsewhere and moved in: the root's tree changed, and the next build looks again.
+  SceneObject& slot = SceneObject::Create("Wing");
+  slot.transform().SetParent(&hero.transform());
+  EXPECT_EQ(parentOfWing(), "Wing");
+  EXPECT_EQ(clip->partParent.at(6).Get(), &slot.transform());
+  EXPECT_EQ(clip->Wing.Get(), &slot.transform());
+}
+
 TEST_F(ControlClip, ARebuildPinsTheWeaponWithTheConstraintItsModelHasFirst) {
   // Between two builds the weapon's constraint may go, or a script may add another: the rebuild
   // pins with the first live one on the model, or adds one, as a search of the model would.
@@ -511,6 +532,7 @@ TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromSc
          s.skin->GetComponentInChildren<SkinnedMeshRenderer>(true)->set_sharedMaterials(
              {MakeAsset<Material>(Shader::Find("Unlit"))});
        }},
+      {"the skin renamed", [](Scene& s) { s.skin->set_name(s.skin->name() + " again"); }},
   };
   for (const auto& [row, edit] : rows) {
     SCOPED_TRACE(row);
@@ -560,6 +582,9 @@ TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromSc
     std::vector<Transform*> bound;
     for (const Handle<Transform>& bone : worn.bones) bound.push_back(bone.Get());
     EXPECT_EQ(bound, named);
+    // The skin is recorded under the name it has now, and only there.
+    EXPECT_EQ(clip->GetTemplate(skin.name(), 0), Handle<SceneObject>(&skin));
+    EXPECT_EQ(clip->templateList.at(0).size(), 2U);
     test::RunFrames();
   }
 }
