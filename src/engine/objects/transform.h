@@ -29,6 +29,10 @@ class Transform : public Component {
   /// for it: a walk over many asks for the next ones first, and their loads then overlap instead of
   /// queueing. Three cache lines: the children, the local pose with its marks, and the matrix.
   void Prefetch() const { PrefetchBetween(&m_Children, &m_Matrix + 1); }
+  /// Only what writing the local pose touches, with the mark it leaves on those below: two cache
+  /// lines, the children and the local pose. A walk that poses many transforms and reads their
+  /// matrices only later, when the matrix's line would long have left the cache, asks for these.
+  void PrefetchPose() const { PrefetchBetween(&m_Children, &m_Matrix); }
   /// Only what reading the world matrix touches once the pose is written: two cache lines.
   void PrefetchMatrix() const { PrefetchBetween(&m_Parent, &m_Matrix + 1); }
   Vector3 localPosition() const { return m_LocalPosition; }
