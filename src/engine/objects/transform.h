@@ -166,8 +166,6 @@ class Transform : public Component {
   void Move(Transform* parent, Scene& scene, bool keepWorldPose);
   void RestorePose(const WorldPose& pose, Vector3 scale);
 
-  static constexpr uintptr_t c_Line = c_CacheLineBytes;
-
   // Transforms begin on a cache line (TransformStorage sees to it), and their fields lie on three
   // lines by who reads them. The first, after the component's fields: the children, which marking a
   // tree stale walks, and the world rotation.
@@ -175,7 +173,7 @@ class Transform : public Component {
   mutable Quaternion m_Rotation;
   // The second: all that a pose write and the mark it leaves touch, which composing the matrix reads
   // again, so that writing a bone and then reading its matrix touch two lines.
-  alignas(c_Line) Transform* m_Parent = nullptr;
+  alignas(c_CacheLineBytes) Transform* m_Parent = nullptr;
   mutable uint8_t m_Stale = c_StaleAll;
   /// Whether a component of its object may still want OnTransformChanged: a move then asks them.
   /// Once none does, a move touches nothing of the object but the transform.
@@ -193,7 +191,7 @@ class Transform : public Component {
   uint32_t m_SubtreeVersion = NextSubtreeVersion();
   // The third: the matrix, written whole when it is composed. Last the inverse, which most transforms
   // never have read.
-  alignas(c_Line) mutable Matrix4x4 m_Matrix;
+  alignas(c_CacheLineBytes) mutable Matrix4x4 m_Matrix;
   mutable Matrix4x4 m_Inverse;
 
   static inline uint32_t s_SubtreeClock = 0;
