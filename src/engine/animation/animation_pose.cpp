@@ -36,6 +36,32 @@ void AnimationPose::Rebind() {
   m_Keys.clear();
   m_Sums.clear();
   m_Weights.clear();
+  m_ResolvedAt = UINT64_MAX;
+  m_IsBlending = false;
+}
+
+void AnimationPose::Prefetch() const {
+  PrefetchBytes(m_Targets.data(), m_Targets.size() * sizeof(Target));
+  PrefetchBytes(m_Sums.data(), m_Sums.size() * sizeof(float));
+  PrefetchBytes(m_Weights.data(), m_Weights.size() * sizeof(float));
+  PrefetchBytes(m_Bindings.data(), m_Bindings.size() * sizeof(Binding));
+}
+
+void AnimationPose::Resolve() {
+  for (Target& target : m_Targets) target.resolved = target.object.Get();
+  m_ResolvedAt = Object::destroyedCount();
+}
+
+// The transforms lie apart on the heap, and the first write walks those below it: asking for all of
+// them while the clips are sampled lets their loads overlap that work instead of queueing before the
+// writes. Almost every target is touched in every blend, so asking for one that is not costs less
+// than finding out.
+void AnimationPose::PrefetchTargets() {
+  if (m_ResolvedAt != Object::destroyedCount()) Resolve();
+  for (const Target& target : m_Targets) {
+    if (target.kind <= TrackTarget::LocalEulerAngles && target.resolved)
+      static_cast<const Transform*>(target.resolved)->PrefetchPose();
+  }
 }
 
 const AnimationPose::Binding& AnimationPose::BindingOf(const AnimationClip& clip) {
@@ -130,6 +156,7 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
   target.width = static_cast<uint8_t>(AnimationTrack::WidthOf(track.target));
   m_Sums.resize(m_Sums.size() + target.width);
   m_Weights.resize(m_Sums.size());
+  target.resolved = target.object.Get();
   m_Targets.push_back(target);
   m_Keys.push_back(std::move(key));
   return Count(m_Targets) - 1;
@@ -138,6 +165,7 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
 void AnimationPose::Add(const AnimationClip& clip, float time, float weight, bool wraps) {
   if (!(weight > 0) || !std::isfinite(time)) return;
   const Binding& binding = BindingOf(clip);
+  if (!std::exchange(m_IsBlending, true)) PrefetchTargets();
   const float at = wraps ? clip.WrapTime(time) : time;
   const AnimationTrack* tracks = clip.tracks().data();
   std::array<float, 4> numbers{};
@@ -175,17 +203,13 @@ bool AnimationPose::IsTouched(const Target& target) const {
 }
 
 void AnimationPose::Apply() {
-  // The transforms lie apart on the heap, and the first write walks those below it: ask for all
-  // of them before, so that their loads overlap. Almost every target is touched in every blend, so
-  // asking for one that is not costs less than finding out.
-  for (const Target& target : m_Targets) {
-    if (target.kind > TrackTarget::LocalEulerAngles) continue;
-    if (const Object* object = target.object.Get()) static_cast<const Transform*>(object)->Prefetch();
-  }
+  m_IsBlending = false;
   for (size_t i = 0; i < m_Targets.size(); ++i) {
     const Target& target = m_Targets[i];
     if (!IsTouched(target)) continue;
-    if (Object* object = target.object.Get()) Write(target, m_Keys[i], *object);
+    // A write may call out to watchers, and those may destroy objects.
+    if (m_ResolvedAt != Object::destroyedCount()) Resolve();
+    if (Object* object = target.resolved) Write(target, m_Keys[i], *object);
     for (size_t k = target.first; k < target.first + target.width; ++k) m_Sums[k] = m_Weights[k] = 0;
   }
 }

@@ -24,6 +24,9 @@ class Member;
 /// What the clips of one Apply weigh less than 1 keeps the rest of the value it had when it was
 /// found; what they do not key at all is not written. A destroyed object is skipped. Adding and
 /// applying never allocate once every clip has been seen. Main thread only.
+///
+/// The first Add of a blend asks for the objects that its Apply writes, so that they arrive while
+/// the clips are sampled; a walk over many poses asks for the next one's buffers with Prefetch.
 class AnimationPose {
  public:
   explicit AnimationPose(Transform& root) : m_Root(&root) {}
@@ -37,6 +40,8 @@ class AnimationPose {
   void Apply();
   /// Forgets what was found; the next Add looks again and takes the values then as the rest pose.
   void Rebind();
+  /// Starts loading what the next Add and Apply read of the pose itself, without waiting for it.
+  void Prefetch() const;
 
   Handle<Transform> root() const { return m_Root; }
 
@@ -52,14 +57,17 @@ class AnimationPose {
     /// Its value when it was found, which a blend that weighs less than 1 keeps the rest of.
     std::array<float, 4> rest{};
   };
-  /// Kept apart from the keys, and small, so that a pose walks only what it uses: 20 bytes.
+  /// Kept apart from the keys, and small, so that a pose walks only what it uses: 24 bytes.
   /// A target was touched in this blend when a weight of its numbers is above 0.
   struct Target {
     Handle<Object> object;
+    /// The object itself while no object has been destroyed since `m_ResolvedAt`, so that a pose
+    /// reads no table to find it; null when it is gone.
+    Object* resolved = nullptr;
     /// Where its numbers begin in the sums, and how many it has.
     uint32_t first = 0;
     uint8_t width = 1;
-    TrackTarget kind;
+    TrackTarget kind : 8;
   };
   struct Binding {
     Handle<AnimationClip> clip;
@@ -73,6 +81,9 @@ class AnimationPose {
   int TargetOf(const AnimationTrack& track);
   Handle<Transform> FindPath(const std::string& path) const;
   bool IsTouched(const Target& target) const;
+  /// The targets' objects, found again when an object has been destroyed since they last were.
+  void Resolve();
+  void PrefetchTargets();
   /// What the clips of this pose make of the target's numbers.
   std::array<float, 4> Blended(const Target& target, const Key& key, Object& object) const;
   void Write(const Target& target, const Key& key, Object& object);
@@ -84,6 +95,10 @@ class AnimationPose {
   /// For each number of each target, the weighted sum and the weight.
   std::vector<float> m_Sums;
   std::vector<float> m_Weights;
+  /// The destroyed-object count when the targets' objects were found; never a count before then.
+  uint64_t m_ResolvedAt = UINT64_MAX;
+  /// Added to since the last Apply.
+  bool m_IsBlending = false;
   MaterialPropertyBlock m_Block;
 };
 

@@ -41,8 +41,15 @@ class Raised {
 
 }  // namespace
 
+// Animators lie apart on the heap, each with its pose's buffers apart again: the walk asks for the
+// animator two ahead and for the buffers of the next, so that neither is waited for when its turn comes.
 void Animator::UpdateAll() {
   for (size_t i = 0; i < s_Enabled.size(); ++i) {
+    for (const int stage : {0, 1}) {
+      if (const size_t ahead = i + 2 - static_cast<size_t>(stage); ahead < s_Enabled.size()) {
+        if (const Animator* next = s_Enabled[ahead].Get()) next->Prefetch(stage);
+      }
+    }
     Animator* animator = s_Enabled[i].Get();
     if (!animator) continue;
     Guarded([&] {
@@ -59,6 +66,11 @@ void Animator::UpdateAll() {
     });
   }
   std::erase(s_Enabled, nullptr);
+}
+
+void Animator::Prefetch(int stage) const {
+  if (stage == 0) return PrefetchBytes(this, sizeof(Animator));
+  if (m_Pose) m_Pose->Prefetch();
 }
 
 void Animator::OnEnable() {
@@ -97,7 +109,7 @@ void Animator::Initialize() {
   m_IsInitialized = false;
   const AnimatorController* states = definition();
   if (!states || states->states.empty() || !sceneObject().activeInHierarchy()) return;
-  if (!m_Pose) m_Pose = std::make_unique<AnimationPose>(transform());
+  if (!m_Pose) m_Pose.emplace(transform());
   m_Pose->Rebind();
   if (m_IsFresh || m_Values.size() != states->parameters.size()) {
     m_Values.clear();

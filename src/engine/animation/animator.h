@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "engine/animation/animation_pose.h"
 #include "engine/animation/animator_controller.h"
@@ -121,6 +121,9 @@ class Animator final : public Component {
   void OnChildrenChanged() override { m_IsInitialized = false; }
 
   void Initialize();
+  /// Starts loading what posing it reads next: `stage` 0 asks for the animator and its pose, 1 for
+  /// the pose's buffers, which only an animator already at hand can point to.
+  void Prefetch(int stage) const;
   /// Initialised, on the states that its controller has now: an override may have changed what it lies over.
   bool IsBound() const;
   void Reset();
@@ -137,7 +140,8 @@ class Animator final : public Component {
   std::optional<size_t> ParameterIndex(int hash, AnimatorControllerParameterType type) const;
 
   Ref<RuntimeAnimatorController> m_Controller;
-  std::unique_ptr<AnimationPose> m_Pose;
+  /// In the animator itself: a walk over many animators finds the pose's buffers one load sooner.
+  std::optional<AnimationPose> m_Pose;
   /// One number for each parameter of the controller.
   std::vector<float> m_Values;
   Playing m_Current;

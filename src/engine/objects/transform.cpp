@@ -47,8 +47,7 @@ Matrix4x4 InverseTRS(Vector3 translation, const Quaternion& rotation, Vector3 sc
 }  // namespace
 
 // The layout of a transform's fields on cache lines holds only where its slot begins on one.
-static_assert(alignof(Transform) == TransformStorage::c_Line &&
-              sizeof(RectTransform) % TransformStorage::c_Line == 0);
+static_assert(alignof(Transform) == c_CacheLineBytes && sizeof(RectTransform) % c_CacheLineBytes == 0);
 
 void* Transform::operator new(size_t size) { return TransformStorage::Instance().Take(size); }
 void Transform::operator delete(void* room) { TransformStorage::Instance().Give(room); }

@@ -29,6 +29,10 @@ class Transform : public Component {
   /// for it: a walk over many asks for the next ones first, and their loads then overlap instead of
   /// queueing. Three cache lines: the children, the local pose with its marks, and the matrix.
   void Prefetch() const { PrefetchBetween(&m_Children, &m_Matrix + 1); }
+  /// Only what writing the local pose touches, with the mark it leaves on those below: two cache
+  /// lines, the children and the local pose. A walk that poses many transforms and reads their
+  /// matrices only later, when the matrix's line would long have left the cache, asks for these.
+  void PrefetchPose() const { PrefetchBetween(&m_Children, &m_Matrix); }
   /// Only what reading the world matrix touches once the pose is written: two cache lines.
   void PrefetchMatrix() const { PrefetchBetween(&m_Parent, &m_Matrix + 1); }
   Vector3 localPosition() const { return m_LocalPosition; }
@@ -162,8 +166,6 @@ class Transform : public Component {
   void Move(Transform* parent, Scene& scene, bool keepWorldPose);
   void RestorePose(const WorldPose& pose, Vector3 scale);
 
-  static constexpr uintptr_t c_Line = c_CacheLineBytes;
-
   // Transforms begin on a cache line (TransformStorage sees to it), and their fields lie on three
   // lines by who reads them. The first, after the component's fields: the children, which marking a
   // tree stale walks, and the world rotation.
@@ -171,7 +173,7 @@ class Transform : public Component {
   mutable Quaternion m_Rotation;
   // The second: all that a pose write and the mark it leaves touch, which composing the matrix reads
   // again, so that writing a bone and then reading its matrix touch two lines.
-  alignas(c_Line) Transform* m_Parent = nullptr;
+  alignas(c_CacheLineBytes) Transform* m_Parent = nullptr;
   mutable uint8_t m_Stale = c_StaleAll;
   /// Whether a component of its object may still want OnTransformChanged: a move then asks them.
   /// Once none does, a move touches nothing of the object but the transform.
@@ -189,7 +191,7 @@ class Transform : public Component {
   uint32_t m_SubtreeVersion = NextSubtreeVersion();
   // The third: the matrix, written whole when it is composed. Last the inverse, which most transforms
   // never have read.
-  alignas(c_Line) mutable Matrix4x4 m_Matrix;
+  alignas(c_CacheLineBytes) mutable Matrix4x4 m_Matrix;
   mutable Matrix4x4 m_Inverse;
 
   static inline uint32_t s_SubtreeClock = 0;

@@ -26,12 +26,13 @@ namespace waystone {
 static_assert(TransformStorage::c_SlotsPerBlock == 64, "a block's slots are the bits of one word");
 
 TransformStorage::TransformStorage(size_t objectSize, size_t resting)
-    : m_SlotSize((objectSize + c_Line - 1) / c_Line * c_Line), m_Resting(resting) {}
+    : m_SlotSize((objectSize + c_CacheLineBytes - 1) / c_CacheLineBytes * c_CacheLineBytes),
+      m_Resting(resting) {}
 
 TransformStorage::~TransformStorage() {
   for (const Block& block : m_Blocks) {
     WAYSTONE_UNPOISON(block.slots, m_SlotSize * c_SlotsPerBlock);
-    ::operator delete(block.slots, std::align_val_t{c_Line});
+    ::operator delete(block.slots, std::align_val_t{c_CacheLineBytes});
   }
 }
 
@@ -79,8 +80,8 @@ void TransformStorage::Free(std::byte* room) {
 }
 
 TransformStorage::Block& TransformStorage::AddBlock() {
-  std::byte* const slots =
-      static_cast<std::byte*>(::operator new(m_SlotSize * c_SlotsPerBlock, std::align_val_t{c_Line}));
+  std::byte* const slots = static_cast<std::byte*>(
+      ::operator new(m_SlotSize * c_SlotsPerBlock, std::align_val_t{c_CacheLineBytes}));
   WAYSTONE_POISON(slots, m_SlotSize * c_SlotsPerBlock);
   const auto place = std::ranges::upper_bound(m_Blocks, slots, {}, &Block::slots);
   const auto added = m_Blocks.insert(place, Block{slots});

@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "engine/base/prefetch.h"
+
 namespace waystone {
 
 /// Where transforms live: in blocks of slots that lie one after another, each slot a whole number of
@@ -20,8 +22,7 @@ namespace waystone {
 /// reads freed memory, not the next transform. Main thread only, as objects are.
 class TransformStorage {
  public:
-  /// How many bytes one slot holds, and how many slots a block has.
-  static constexpr size_t c_Line = 64;
+  /// How many slots a block has. A slot holds a whole number of cache lines of c_CacheLineBytes.
   static constexpr size_t c_SlotsPerBlock = 64;
 
   /// `resting` slots given back stay out of use, the oldest going back to use as the next is given.

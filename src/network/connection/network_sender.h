@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/text.h"
 #include "network/connection/network_event.h"
 #include "network/connection/socket.h"
@@ -27,19 +28,17 @@ class NetworkSender : public std::enable_shared_from_this<NetworkSender> {
 
   /// Apart, so that the main thread's queuing and the worker's sending do not take each other's
   /// cache line with every frame.
-  static constexpr size_t c_CacheLine = 64;
-
   const std::shared_ptr<Socket> m_Socket;
   const std::shared_ptr<ConnectionEvents> m_Event;
   /// Holds at most its length less one byte.
   Bytes m_Buffer;
   // Bytes queued and bytes sent so far. Only the main thread writes the first, only the worker the second.
-  alignas(c_CacheLine) std::atomic<uint64_t> _wpos = 0;
+  alignas(c_CacheLineBytes) std::atomic<uint64_t> _wpos = 0;
   /// Main thread only.
   bool m_Overflowed = false;
-  alignas(c_CacheLine) std::atomic<uint64_t> _spos = 0;
+  alignas(c_CacheLineBytes) std::atomic<uint64_t> _spos = 0;
   /// Stays set after a failure, so that nothing more is sent.
-  alignas(c_CacheLine) std::atomic<bool> _sending = false;
+  alignas(c_CacheLineBytes) std::atomic<bool> _sending = false;
 };
 
 }  // namespace waystone

@@ -61,6 +61,56 @@ TEST(AnimationPose, AnApplyWritesOnlyWhatItsClipsReached) {
   EXPECT_EQ(rig.arm.localPosition(), Vector3(4, 4, 4));
 }
 
+/// Destroys another object as its own is deactivated.
+class DestroysOnDisable final : public Component {
+ public:
+  SceneObject* victim = nullptr;
+
+ private:
+  void OnDisable() override {
+    if (victim) std::exchange(victim, nullptr)->DestroyImmediate();
+  }
+};
+
+/// A clip that turns "Leg" and, unless `deactivates` is false, first deactivates "Arm".
+Ref<AnimationClip> TurningTheLeg(bool deactivates) {
+  Ref<AnimationClip> clip = MakeAsset<AnimationClip>();
+  if (deactivates) clip->SetCurve("Arm", "", "m_IsActive", AnimationCurve({{0, 0, 0, 0}, {1, 0, 0, 0}}));
+  clip->SetCurve("Leg", "", "localPosition.z", AnimationCurve({{0, 9, 0, 0}, {1, 9, 0, 0}}));
+  return clip;
+}
+
+// A pose keeps the objects it found from one Apply to the next; one destroyed meanwhile, or while
+// it writes, is skipped, and what is made in its room later is nothing of the pose's.
+TEST(AnimationPose, ATargetDestroyedBeforeOrDuringAnApplyIsSkippedAndWhatTakesItsRoomIsNotWritten) {
+  for (const bool duringApply : {false, true}) {
+    const Rig rig;
+    SceneObject& leg = SceneObject::Create("Leg", &rig.root);
+    rig.arm.sceneObject().AddComponent<DestroysOnDisable>().victim = duringApply ? &leg : nullptr;
+    const Ref<AnimationClip> clip = TurningTheLeg(duringApply);
+    AnimationPose pose(rig.root);
+    if (!duringApply) {
+      pose.Add(*clip, 0, 1);
+      pose.Apply();
+      EXPECT_EQ(leg.transform().localPosition(), Vector3(0, 0, 9));
+      leg.DestroyImmediate();
+    }
+    pose.Add(*clip, 0, 1);
+    pose.Apply();
+    EXPECT_TRUE(leg.isDestroyed()) << duringApply;
+    // Its storage lasts until the frame ends, unwritten since it was destroyed.
+    EXPECT_EQ(leg.transform().localPosition(), Vector3(0, 0, duringApply ? 0 : 9)) << duringApply;
+    // The storage of destroyed objects is freed between frames, and a new transform may take it.
+    test::RunFrames();
+    Transform& other = SceneObject::Create("Other").transform();
+    pose.Add(*clip, 0, 1);
+    pose.Apply();
+    EXPECT_EQ(other.localPosition(), Vector3::zero) << duringApply;
+    other.sceneObject().DestroyImmediate();
+    rig.root.sceneObject().DestroyImmediate();
+  }
+}
+
 TEST(AnimationPose, AMaterialTrackWritesTheRenderersPropertyBlockBlendedWithWhatItHad) {
   const Rig rig;
   auto& renderer = rig.arm.sceneObject().AddComponent<MeshRenderer>();

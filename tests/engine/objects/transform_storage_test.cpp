@@ -17,7 +17,7 @@ uintptr_t AddressOf(const Transform& transform) { return reinterpret_cast<uintpt
 
 TEST(TransformStorage, TransformsMadeOneAfterAnotherLieSideBySideOnWholeCacheLines) {
   const size_t slot = TransformStorage::Instance().slotSize();
-  EXPECT_EQ(slot % TransformStorage::c_Line, 0u);
+  EXPECT_EQ(slot % c_CacheLineBytes, 0u);
   Transform& root = SceneObject::Create("root").transform();
   std::vector<Transform*> bones;
   for (int bone = 0; bone < 100; ++bone)
@@ -25,7 +25,7 @@ TEST(TransformStorage, TransformsMadeOneAfterAnotherLieSideBySideOnWholeCacheLin
   // Only where a block of slots ends does the next lie wherever the system put the next block.
   size_t jumps = 0;
   for (size_t i = 0; i < bones.size(); ++i) {
-    EXPECT_EQ(AddressOf(*bones[i]) % TransformStorage::c_Line, 0u) << i;
+    EXPECT_EQ(AddressOf(*bones[i]) % c_CacheLineBytes, 0u) << i;
     if (i > 0 && AddressOf(*bones[i]) - AddressOf(*bones[i - 1]) != slot) ++jumps;
   }
   EXPECT_LE(jumps, bones.size() / TransformStorage::c_SlotsPerBlock + 1);

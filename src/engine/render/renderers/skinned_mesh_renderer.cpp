@@ -136,7 +136,7 @@ Bounds SkinnedMeshRenderer::bounds() const {
 std::vector<Matrix4x4> SkinnedMeshRenderer::boneMatrices() {
   GatherBones();
   std::vector<Matrix4x4> matrices;
-  const size_t count = static_cast<size_t>(m_Skinning.GetFloat(BoneCountId()));
+  const size_t count = static_cast<size_t>(m_BoneCount);
   for (size_t bone = 0; bone < count; ++bone) matrices.push_back(m_Palette->Get(bone));
   return matrices;
 }
@@ -169,7 +169,10 @@ void SkinnedMeshRenderer::UpdateBoneMatrices() {
     }
   }
   for (size_t i = bound; i < bindposes.size(); ++i) palette.SetBindPose(i);
-  m_Skinning.SetFloat(BoneCountId(), static_cast<float>(bindposes.size()));
+  if (const int count = static_cast<int>(bindposes.size()); count != m_BoneCount) {
+    m_BoneCount = count;
+    m_Skinning.SetFloat(BoneCountId(), static_cast<float>(count));
+  }
 }
 
 Mesh* SkinnedMeshRenderer::PrepareMesh(const View&) {

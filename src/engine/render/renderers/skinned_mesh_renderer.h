@@ -45,13 +45,17 @@ class SkinnedMeshRenderer final : public Renderer {
   /// Once a frame.
   void GatherBones();
 
-  Handle<Mesh> m_OwnedMesh;
-  Bounds m_LocalBounds;
+  // What gathering the bones reads and writes every frame lies together, after the public fields
+  // that it reads too; what the culling reads follows.
+  Ref<BonePalette> m_Palette;
+  std::optional<int> m_GatheredFrame;
+  /// The bone count last handed to the shader, which a frame writes only when it changes.
+  int m_BoneCount = 0;
   Matrix4x4 m_ObjectToWorld;
   Matrix4x4 m_WorldToObject;
-  Ref<BonePalette> m_Palette;
   MaterialPropertyBlock m_Skinning;
-  std::optional<int> m_GatheredFrame;
+  Handle<Mesh> m_OwnedMesh;
+  Bounds m_LocalBounds;
 };
 
 }  // namespace waystone
