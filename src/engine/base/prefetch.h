@@ -15,15 +15,19 @@ constexpr size_t CacheLinesSpanned(uintptr_t address, size_t bytes) {
              : ((address & (c_CacheLineBytes - 1)) + bytes + (c_CacheLineBytes - 1)) / c_CacheLineBytes;
 }
 
+/// Starts loading `lines` cache lines from the one that holds `first` without waiting for them.
+inline void PrefetchLines(uintptr_t first, size_t lines) {
+  first &= ~(c_CacheLineBytes - 1);
+  for (size_t i = 0; i < lines; ++i)
+    __builtin_prefetch(reinterpret_cast<const void*>(first + i * c_CacheLineBytes));
+}
+
 /// Starts loading `bytes` from `at` into the caches without waiting for them: a walk over objects that
 /// lie apart asks for the next ones first, and their loads then overlap instead of queueing. Every line
 /// that the span touches is asked for. A hint only; any address may be given, null too.
 inline void PrefetchBytes(const void* at, size_t bytes) {
   const uintptr_t start = reinterpret_cast<uintptr_t>(at);
-  const uintptr_t first = start & ~(c_CacheLineBytes - 1);
-  const size_t lines = CacheLinesSpanned(start, bytes);
-  for (size_t i = 0; i < lines; ++i)
-    __builtin_prefetch(reinterpret_cast<const void*>(first + i * c_CacheLineBytes));
+  PrefetchLines(start, CacheLinesSpanned(start, bytes));
 }
 
 /// The same for the bytes from `begin` up to `end`: the fields of an object that lie between two of them.

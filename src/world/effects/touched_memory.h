@@ -53,12 +53,7 @@ class TouchedMemory {
   void Prefetch() const {
     if (m_At != Object::destroyedCount()) return;
     for (size_t i = 0; i < m_Transforms; ++i) reinterpret_cast<const Transform*>(m_Words[i])->Prefetch();
-    for (size_t i = c_Most - m_Spans; i < c_Most; ++i) {
-      const uintptr_t first = m_Words[i] & ~c_LineMask;
-      const uintptr_t lines = m_Words[i] & c_LineMask;
-      for (uintptr_t line = 0; line < lines; ++line)
-        __builtin_prefetch(reinterpret_cast<const void*>(first + line * c_CacheLineBytes));
-    }
+    for (size_t i = c_Most - m_Spans; i < c_Most; ++i) PrefetchLines(m_Words[i], m_Words[i] & c_LineMask);
   }
 
  private:
