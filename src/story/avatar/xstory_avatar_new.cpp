@@ -1,6 +1,8 @@
 #include "story/avatar/xstory_avatar_new.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/animation/parent_constraint.h"
 #include "engine/base/build_kind.h"
@@ -36,6 +38,14 @@ size_t Descendants(const Transform& node) {
   size_t count = 1;
   for (const Transform* child : node.children()) count += Descendants(*child);
   return count;
+}
+
+/// Whether two bone lists name the same transforms in the same order, as their == says. A handle
+/// is the id of its object alone and one instance number never has two slots, so equal handles are
+/// equal bytes: the lists compare as one block.
+bool SameBones(const std::vector<Handle<Transform>>& a, const std::vector<Handle<Transform>>& b) {
+  static_assert(std::has_unique_object_representations_v<Handle<Transform>>);
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
 }
 
 Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
@@ -435,7 +445,7 @@ void XStoryAvatarBodyPart::Inherit(XStoryAvatarPartNew& previous) {
 
 bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& renderer, SceneObject& rawObject) {
   const SkinStamp& stamp = m_Stamps[slot];
-  if (!stamp.raw || !(stamp.raw == &rawObject) || !(renderer.bones == stamp.bones)) return false;
+  if (!stamp.raw || !(stamp.raw == &rawObject) || !SameBones(renderer.bones, stamp.bones)) return false;
   const Handle<SkinnedMeshRenderer> raw = RawRenderer(slot, rawObject);
   if (!raw || renderer.sharedMesh != raw->sharedMesh ||
       renderer.sharedMaterials() != raw->sharedMaterials() || renderer.localBounds() != raw->localBounds())
