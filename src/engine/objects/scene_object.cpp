@@ -106,7 +106,11 @@ void SceneObject::RequireAlive() const {
 
 Component& SceneObject::AddComponent(const ClassInfo& type) {
   RequireAlive();
-  if (&type == &ClassOf<RectTransform>()) m_Transform->BecomeRect();
+  if (&type == &ClassOf<RectTransform>() && !m_Transform->asRect()) {
+    // A search for rectangles finds one here from now on.
+    ++s_ComponentsVersion;
+    m_Transform->BecomeRect();
+  }
   if (type.IsA(ClassOf<Transform>())) return *m_Transform;
   if (!type.IsA(ClassOf<Component>()) || !type.newObject)
     throw Error("{0} is no component that can be added", type);
@@ -138,7 +142,13 @@ void SceneObject::Install(Component& component) {
 void SceneObject::Attach(Component& component) {
   component.m_Owner = this;
   m_Components.push_back(&component);
+  ++s_ComponentsVersion;
   if (m_Transform) m_Transform->m_MayBeWatched = true;
+}
+
+void SceneObject::Forget(Component& component) {
+  std::erase(m_Components, &component);
+  ++s_ComponentsVersion;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -193,6 +203,7 @@ void SceneObject::DestroyTree() {
     }
   }
   m_Transform->Unlink();
+  ++s_ComponentsVersion;
   for (Component* component : std::exchange(m_Components, {})) component->Retire();
   Retire();
 }

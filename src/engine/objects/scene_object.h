@@ -67,6 +67,10 @@ class SceneObject final : public Object {
 
   /// The transform first, then in the order of adding. Good until they change.
   std::span<Component* const> components() const { return m_Components; }
+  /// Moves on whenever a component joins or leaves any object, or a transform gains a rectangle.
+  /// With a tree's Transform::subtreeVersion it tells in O(1) that a search of the tree that takes
+  /// in inactive objects would find what it found before: see ComponentsMark.
+  static uint64_t componentsVersion() { return s_ComponentsVersion; }
 
   // T may be a base class or an interface. The searches through the tree go depth first and always
   // begin with this object; in a template the objects' own active flags count.
@@ -133,7 +137,7 @@ class SceneObject final : public Object {
   void RequireAlive() const;
   void Install(Component& component);
   void Attach(Component& component);
-  void Forget(Component& component) { std::erase(m_Components, &component); }
+  void Forget(Component& component);
   void SetScene(Scene& scene);
 
   void RefreshActivity();
@@ -153,6 +157,29 @@ class SceneObject final : public Object {
   bool m_ActiveSelf = true;
   bool m_ActiveInHierarchy = false;
   bool m_Dying = false;
+
+  static inline uint64_t s_ComponentsVersion = 0;
+};
+
+/// What a reader keeps of a tree to ask later whether a search of it that takes in inactive
+/// objects, such as GetComponentInChildren(true), would find the same: nothing was added to or
+/// taken from the tree, renamed in it or reordered, and no component joined or left any object.
+/// Costs three compares; the transform it was taken of is never read through it, so it may be gone.
+/// A remembered "none found" is as safe as a remembered find.
+///
+///     if (!m_Searched.Holds(model)) { m_Renderer = FindRenderer(model); m_Searched.Take(model); }
+struct ComponentsMark {
+  SubtreeMark tree;
+  uint64_t components = 0;
+
+  void Take(const Transform& transform) {
+    tree.Take(transform);
+    components = SceneObject::componentsVersion();
+  }
+  bool Holds(const Transform& transform) const {
+    return components == SceneObject::componentsVersion() && tree.Holds(transform);
+  }
+  void Forget() { tree.Forget(); }
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 #include "story/avatar/xstory_avatar_new.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/animation/parent_constraint.h"
 #include "engine/base/build_kind.h"
@@ -36,6 +38,14 @@ size_t Descendants(const Transform& node) {
   size_t count = 1;
   for (const Transform* child : node.children()) count += Descendants(*child);
   return count;
+}
+
+/// Whether two bone lists name the same transforms in the same order, as their == says. A handle
+/// is the id of its object alone and one instance number never has two slots, so equal handles are
+/// equal bytes: the lists compare as one block.
+bool SameBones(const std::vector<Handle<Transform>>& a, const std::vector<Handle<Transform>>& b) {
+  static_assert(std::has_unique_object_representations_v<Handle<Transform>>);
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
 }
 
 Handle<Transform> DirectChild(Transform& parent, std::string_view name) {
@@ -159,6 +169,7 @@ bool XStoryAvatarPartNew::MapModel() {
 void XStoryAvatarPartNew::ForgetModel() {
   allBone.clear();
   m_BoneShape.Forget();
+  m_NoRenderer.Forget();
   bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
   m_Constraint = nullptr;
 }
@@ -171,6 +182,7 @@ void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
   bodySkinnedMeshRenderer = previous.bodySkinnedMeshRenderer;
   hairSkinnedMeshRenderer = previous.hairSkinnedMeshRenderer;
   faceSkinnedMeshRenderer = previous.faceSkinnedMeshRenderer;
+  m_NoRenderer = previous.m_NoRenderer;
   m_Constraint = previous.m_Constraint;
 }
 
@@ -294,8 +306,14 @@ void XStoryAvatarPartNew::UpdateEffectConstraint() {
 }
 
 Handle<SkinnedMeshRenderer> XStoryAvatarPartNew::skinnedMeshRenderer() {
-  return StoryPartInstances::FindRenderer(bodySkinnedMeshRenderer,
-                                          transform ? &transform->sceneObject() : nullptr);
+  const Transform* const model = transform.Get();
+  if (!model) return bodySkinnedMeshRenderer;
+  // A prop has no renderer: the search that found none holds until its tree or a component changes.
+  if (!bodySkinnedMeshRenderer && m_NoRenderer.Holds(*model)) return nullptr;
+  const Handle<SkinnedMeshRenderer> found =
+      StoryPartInstances::FindRenderer(bodySkinnedMeshRenderer, &model->sceneObject());
+  if (!found) m_NoRenderer.Take(*model);
+  return found;
 }
 
 bool XStoryAvatarPartNew::IsLoadComplete() const {
@@ -425,11 +443,10 @@ void XStoryAvatarBodyPart::Inherit(XStoryAvatarPartNew& previous) {
   }
 }
 
-bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& renderer,
-                                      SceneObject& rawObject) const {
+bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& renderer, SceneObject& rawObject) {
   const SkinStamp& stamp = m_Stamps[slot];
-  if (!stamp.raw || !(stamp.raw == &rawObject) || !(renderer.bones == stamp.bones)) return false;
-  const Handle<SkinnedMeshRenderer> raw = rawObject.GetComponentInChildren<SkinnedMeshRenderer>(true);
+  if (!stamp.raw || !(stamp.raw == &rawObject) || !SameBones(renderer.bones, stamp.bones)) return false;
+  const Handle<SkinnedMeshRenderer> raw = RawRenderer(slot, rawObject);
   if (!raw || renderer.sharedMesh != raw->sharedMesh ||
       renderer.sharedMaterials() != raw->sharedMaterials() || renderer.localBounds() != raw->localBounds())
     return false;
@@ -438,13 +455,24 @@ bool XStoryAvatarBodyPart::StampHolds(int slot, const SkinnedMeshRenderer& rende
   return stamp.names.Holds(rawObject.transform());
 }
 
+Handle<SkinnedMeshRenderer> XStoryAvatarBodyPart::RawRenderer(int slot, SceneObject& rawObject) {
+  SkinStamp& stamp = m_Stamps[slot];
+  if (stamp.rawSearched.Holds(rawObject.transform())) return stamp.rawRenderer;
+  stamp.rawRenderer = rawObject.GetComponentInChildren<SkinnedMeshRenderer>(true);
+  stamp.rawSearched.Take(rawObject.transform());
+  return stamp.rawRenderer;
+}
+
 Handle<SkinnedMeshRenderer>& XStoryAvatarBodyPart::Renderer(int slot) {
   return slot == 1 ? hairSkinnedMeshRenderer : slot == 2 ? faceSkinnedMeshRenderer : bodySkinnedMeshRenderer;
 }
 
 void XStoryAvatarBodyPart::Stamp(int slot, SceneObject& rawObject, const SkinnedMeshRenderer& renderer) {
   SkinStamp& stamp = m_Stamps[slot];
-  stamp = {};
+  // The search of the raw template is of the template, not of what was bound from it.
+  stamp.raw = nullptr;
+  stamp.names.Forget();
+  stamp.bones.clear();
   const Handle<Transform> named = DirectChild(rawObject.transform(), c_BonesChild);
   if (!named) return;
   stamp.raw = &rawObject;
@@ -474,14 +502,13 @@ Handle<SkinnedMeshRenderer> XStoryAvatarBodyPart::InitSkinRendererInfo(const std
         Format("XAvatarBodyPart.InitSkinRendererInfo rendererTs == null rendererName: {0}", rendererName));
     return nullptr;
   }
-  const Handle<SkinnedMeshRenderer> raw =
-      rawObject ? rawObject->GetComponentInChildren<SkinnedMeshRenderer>(true) : nullptr;
+  const int slot = rendererName == c_HairRenderer ? 1 : rendererName == c_FaceRenderer ? 2 : 0;
+  const Handle<SkinnedMeshRenderer> raw = rawObject ? RawRenderer(slot, *rawObject) : nullptr;
   if (!raw) {
     Log::Info(
         Format("XAvatarBodyPart.InitSkinRendererInfo rawRenderer == null rendererName: {0}", rendererName));
     return nullptr;
   }
-  const int slot = rendererName == c_HairRenderer ? 1 : rendererName == c_FaceRenderer ? 2 : 0;
   Handle<SkinnedMeshRenderer>& field = Renderer(slot);
   if (!field) field = &child->sceneObject().GetOrAddComponent<SkinnedMeshRenderer>();
   SkinnedMeshRenderer& renderer = *field;

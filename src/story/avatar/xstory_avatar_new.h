@@ -184,6 +184,8 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   /// Of the mapped model when the bone map was built from it alone: while it holds, the map is what
   /// a walk of the model would give.
   SubtreeMark m_BoneShape;
+  /// Of the model when a search below it found no skinned renderer: while it holds, none is there.
+  ComponentsMark m_NoRenderer;
   /// The part of the same type of the avatar that this one's avatar replaces; until the build ends.
   std::shared_ptr<XStoryAvatarPartNew> m_Previous;
 };
@@ -218,6 +220,9 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
   /// What a skin was bound from: the raw template, its bone names and the bones they found.
   struct SkinStamp {
     Handle<SceneObject> raw;
+    /// The raw template's first skinned renderer, found when `rawSearched` was taken of it.
+    Handle<SkinnedMeshRenderer> rawRenderer;
+    ComponentsMark rawSearched;
     /// Of the raw template when its bone names were read.
     SubtreeMark names;
     std::vector<Handle<Transform>> bones;
@@ -226,8 +231,11 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
 
   /// Whether the renderer of skin `slot` (body, hair, face) wears `rawObject`'s skin on this part's
   /// bones as applying it again would leave it.
-  bool StampHolds(int slot, const SkinnedMeshRenderer& renderer, SceneObject& rawObject) const;
+  bool StampHolds(int slot, const SkinnedMeshRenderer& renderer, SceneObject& rawObject);
   Handle<SkinnedMeshRenderer>& Renderer(int slot);
+  /// The first skinned renderer at or below `rawObject`, searched again only once its tree or any
+  /// object's components changed since the stamp of `slot` found it.
+  Handle<SkinnedMeshRenderer> RawRenderer(int slot, SceneObject& rawObject);
   void Stamp(int slot, SceneObject& rawObject, const SkinnedMeshRenderer& renderer);
 
   std::array<SkinStamp, c_Skins> m_Stamps;

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 #include "engine/objects/asset.h"
+#include "engine/objects/destruction.h"
 #include "engine/objects/frame.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/scene_object.h"
@@ -189,6 +193,57 @@ TEST(Handles, OutliveTheirObjectAsKeysButNotAsPointers) {
   EXPECT_FALSE(handle);
   EXPECT_THROW(handle->name(), Error);
   EXPECT_TRUE(keyed.contains(handle) && !keyed.contains(successor));
+}
+
+TEST(Searches, AComponentsMarkHoldsUntilTheTreeOrAnyObjectsComponentsChange) {
+  struct Tree {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& child = SceneObject::Create("child", &root.transform());
+    Tracer& tracer = MakeTracer("leaf", &child.transform());
+    SceneObject& elsewhere = SceneObject::Create("elsewhere");
+  };
+  const std::vector<std::tuple<std::string, std::function<void(Tree&)>, bool>> rows{
+      {"nothing", [](Tree&) {}, true},
+      {"activity, enabling and layer",
+       [](Tree& t) {
+         t.child.SetActive(false);
+         t.tracer.set_enabled(false);
+         t.child.set_layer(5);
+       },
+       true},
+      {"a component added below", [](Tree& t) { t.child.AddComponent<Tracer>(); }, false},
+      {"a component added to another tree", [](Tree& t) { t.elsewhere.AddComponent<Tracer>(); }, false},
+      {"a component destroyed now", [](Tree& t) { t.tracer.DestroyImmediate(); }, false},
+      {"a component destroyed at the frame's end",
+       [](Tree& t) {
+         Destroy(&t.tracer);
+         test::RunFrames();
+       },
+       false},
+      {"an object with components destroyed elsewhere",
+       [](Tree& t) { MakeTracer("other", &t.elsewhere.transform()).sceneObject().DestroyImmediate(); },
+       false},
+      {"a rectangle given", [](Tree& t) { t.child.AddComponent<RectTransform>(); }, false},
+      {"a child added below", [](Tree& t) { SceneObject::Create("new", &t.child.transform()); }, false},
+      {"a child moved in", [](Tree& t) { t.elsewhere.transform().SetParent(&t.child.transform()); }, false},
+  };
+  for (const auto& [row, edit, holds] : rows) {
+    SCOPED_TRACE(row);
+    Tree tree;
+    ComponentsMark mark;
+    EXPECT_FALSE(mark.Holds(tree.root.transform())) << "never taken";
+    mark.Take(tree.root.transform());
+    edit(tree);
+    EXPECT_EQ(mark.Holds(tree.root.transform()), holds);
+    EXPECT_FALSE(mark.Holds(tree.child.transform())) << "taken of another transform";
+  }
+  // A rectangle that is there already is no change.
+  SceneObject& panel = SceneObject::Create("panel");
+  panel.AddComponent<RectTransform>();
+  ComponentsMark mark;
+  mark.Take(panel.transform());
+  panel.AddComponent<RectTransform>();
+  EXPECT_TRUE(mark.Holds(panel.transform()));
 }
 
 TEST(Events, FireOnASnapshotAndDropDestroyedOwners) {

@@ -533,6 +533,8 @@ TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromSc
              {MakeAsset<Material>(Shader::Find("Unlit"))});
        }},
       {"the skin renamed", [](Scene& s) { s.skin->set_name(s.skin->name() + " again"); }},
+      {"a renderer added before the skin's own",
+       [](Scene& s) { s.skin->AddComponent<SkinnedMeshRenderer>().sharedMesh = MakeAsset<Mesh>(); }},
   };
   for (const auto& [row, edit] : rows) {
     SCOPED_TRACE(row);
@@ -587,6 +589,33 @@ TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromSc
     EXPECT_EQ(clip->templateList.at(0).size(), 2U);
     test::RunFrames();
   }
+}
+
+TEST_F(ControlClip, APropsRendererAddedOrDestroyedBetweenRebuildsIsSeenByTheNext) {
+  AvatarControlClip::AvatarPartInfo body, sword;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  body.sklTemplate = &Template("body.tpl", {"Hand", "skin_body"});
+  sword.ptype = AvatarControlClip::AvatarPartType::RWeapon;
+  sword.attType = AvatarControlClip::AvatarPartType::Body;
+  sword.sklTemplate = &Template("sword.glb", {"blade"});
+  clip->parts = {body, sword};
+  const auto build = [this] {
+    director.Stop();
+    director.Play();
+    return clip->m_control->Avatar()->GetPart(static_cast<int>(AvatarControlClip::AvatarPartType::RWeapon));
+  };
+  EXPECT_FALSE(build()->bodySkinnedMeshRenderer);
+  EXPECT_FALSE(build()->bodySkinnedMeshRenderer) << "none found twice";
+  const Handle<SceneObject> instance = clip->GetTemplate("sword.glb", 4);
+  ASSERT_TRUE(instance);
+  Transform& blade = *instance->transform().Find("blade");
+  const Handle<SkinnedMeshRenderer> added = &blade.sceneObject().AddComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(build()->bodySkinnedMeshRenderer, added);
+  EXPECT_EQ(added->sceneObject().layer(), Layers::c_UI);
+  added->DestroyImmediate();
+  EXPECT_FALSE(build()->bodySkinnedMeshRenderer);
+  const Handle<SkinnedMeshRenderer> again = &instance->AddComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(build()->bodySkinnedMeshRenderer, again);
 }
 
 TEST_F(ControlClip, ARebuildHidesTheRecordsItsAvatarDoesNotShowAndLeavesTheShownOnesOn) {
