@@ -48,20 +48,22 @@ void AnimationPose::Prefetch() const {
 }
 
 void AnimationPose::Resolve() {
-  for (Target& target : m_Targets) target.resolved = target.object.Get();
+  for (size_t i = 0; i < m_Targets.size(); ++i) m_Targets[i].resolved = m_Keys[i].object.Get();
   m_ResolvedAt = Object::destroyedCount();
 }
 
-// The transforms lie apart on the heap, and the first write walks those below it: asking for all of
-// them while the clips are sampled lets their loads overlap that work instead of queueing before the
+// The transforms lie apart on the heap, and the first write walks those below it: asking for them
+// while the clips are sampled lets their loads overlap that work instead of queueing before the
 // writes. Almost every target is touched in every blend, so asking for one that is not costs less
 // than finding out.
-void AnimationPose::PrefetchTargets() {
-  if (m_ResolvedAt != Object::destroyedCount()) Resolve();
-  for (const Target& target : m_Targets) {
+size_t AnimationPose::PrefetchTargets(size_t first, size_t end) const {
+  end = std::min(end, m_Targets.size());
+  for (size_t i = first; i < end; ++i) {
+    const Target& target = m_Targets[i];
     if (target.kind <= TrackTarget::LocalEulerAngles && target.resolved)
       static_cast<const Transform*>(target.resolved)->PrefetchPose();
   }
+  return end;
 }
 
 const AnimationPose::Binding& AnimationPose::BindingOf(const AnimationClip& clip) {
@@ -110,19 +112,19 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
   Key key{track.target, track.path, track.type, track.property};
   switch (track.target) {
     case TrackTarget::LocalPosition:
-      target.object = node, key.rest = Numbers(node->localPosition());
+      key.object = node, key.rest = Numbers(node->localPosition());
       break;
     case TrackTarget::LocalRotation:
-      target.object = node, key.rest = Numbers(node->localRotation());
+      key.object = node, key.rest = Numbers(node->localRotation());
       break;
     case TrackTarget::LocalScale:
-      target.object = node, key.rest = Numbers(node->localScale());
+      key.object = node, key.rest = Numbers(node->localScale());
       break;
     case TrackTarget::LocalEulerAngles:
-      target.object = node, key.rest = Numbers(node->localEulerAngles());
+      key.object = node, key.rest = Numbers(node->localEulerAngles());
       break;
     case TrackTarget::Active:
-      target.object = Handle<Object>(&node->sceneObject());
+      key.object = Handle<Object>(&node->sceneObject());
       key.rest[0] = node->sceneObject().activeSelf() ? 1 : 0;
       break;
     case TrackTarget::Member: {
@@ -132,7 +134,7 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
       if (!component || !member || member->isMethod() || member->type().kind != Kind::Float ||
           !member->isWritable())
         return -1;
-      target.object = Handle<Object>(component.Get()), key.member = member;
+      key.object = Handle<Object>(component.Get()), key.member = member;
       member->Read(InstanceOf(*component),
                    [&](const void* value) { key.rest[0] = *static_cast<const float*>(value); });
       break;
@@ -143,7 +145,7 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
           type ? node->sceneObject().GetComponent(*type).As<Renderer>() : nullptr;
       if (!renderer) return -1;
       const PropertyId property(track.property);
-      target.object = Handle<Object>(renderer.Get()), key.shaderProperty = property;
+      key.object = Handle<Object>(renderer.Get()), key.shaderProperty = property;
       renderer->GetPropertyBlock(m_Block);
       const Ref<Material> material = renderer->sharedMaterial();
       key.rest[0] = m_Block.Find(property) ? m_Block.GetFloat(property)
@@ -156,7 +158,7 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
   target.width = static_cast<uint8_t>(AnimationTrack::WidthOf(track.target));
   m_Sums.resize(m_Sums.size() + target.width);
   m_Weights.resize(m_Sums.size());
-  target.resolved = target.object.Get();
+  target.resolved = key.object.Get();
   m_Targets.push_back(target);
   m_Keys.push_back(std::move(key));
   return Count(m_Targets) - 1;
@@ -165,11 +167,20 @@ int AnimationPose::TargetOf(const AnimationTrack& track) {
 void AnimationPose::Add(const AnimationClip& clip, float time, float weight, bool wraps) {
   if (!(weight > 0) || !std::isfinite(time)) return;
   const Binding& binding = BindingOf(clip);
-  if (!std::exchange(m_IsBlending, true)) PrefetchTargets();
+  // The first clip of a blend asks for the targets a few at a time as it is sampled: all at once,
+  // their loads would queue up and stall its start.
+  size_t asked = m_Targets.size();
+  if (!std::exchange(m_IsBlending, true)) {
+    if (m_ResolvedAt != Object::destroyedCount()) Resolve();
+    asked = PrefetchTargets(0, c_TargetsAhead);
+  }
+  const size_t perTrack =
+      (m_Targets.size() + binding.sums.size() - 1) / std::max<size_t>(binding.sums.size(), 1);
   const float at = wraps ? clip.WrapTime(time) : time;
   const AnimationTrack* tracks = clip.tracks().data();
   std::array<float, 4> numbers{};
   for (size_t i = 0; i < binding.sums.size(); ++i) {
+    if (asked < m_Targets.size()) asked = PrefetchTargets(asked, asked + perTrack);
     if (binding.sums[i] < 0) continue;
     const AnimationTrack& track = tracks[i];
     const size_t width = static_cast<size_t>(track.width);
@@ -194,6 +205,7 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
         for (size_t k = 0; k < width; ++k) Accumulate<1>(sum + k, weights + k, {numbers[k]}, side, weight);
     }
   }
+  PrefetchTargets(asked, m_Targets.size());
 }
 
 // Only a weight above 0 is ever added, so a target that no clip reached weighs 0 throughout.

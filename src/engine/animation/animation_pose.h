@@ -46,7 +46,7 @@ class AnimationPose {
   Handle<Transform> root() const { return m_Root; }
 
  private:
-  /// What a target was found by, and the member or shader property that it writes, if any.
+  /// What a target was found by, the object it writes and the member or shader property of it, if any.
   struct Key {
     TrackTarget kind;
     std::string path;
@@ -56,13 +56,14 @@ class AnimationPose {
     std::optional<PropertyId> shaderProperty;
     /// Its value when it was found, which a blend that weighs less than 1 keeps the rest of.
     std::array<float, 4> rest{};
-  };
-  /// Kept apart from the keys, and small, so that a pose walks only what it uses: 24 bytes.
-  /// A target was touched in this blend when a weight of its numbers is above 0.
-  struct Target {
+    /// Read only to find the object again.
     Handle<Object> object;
-    /// The object itself while no object has been destroyed since `m_ResolvedAt`, so that a pose
-    /// reads no table to find it; null when it is gone.
+  };
+  /// Kept apart from the keys, and small, so that a pose walks only what it uses: 16 bytes, four
+  /// to a cache line. A target was touched in this blend when a weight of its numbers is above 0.
+  struct Target {
+    /// The key's object itself while no object has been destroyed since `m_ResolvedAt`, so that a
+    /// pose reads no table to find it; null when it is gone.
     Object* resolved = nullptr;
     /// Where its numbers begin in the sums, and how many it has.
     uint32_t first = 0;
@@ -83,7 +84,8 @@ class AnimationPose {
   bool IsTouched(const Target& target) const;
   /// The targets' objects, found again when an object has been destroyed since they last were.
   void Resolve();
-  void PrefetchTargets();
+  /// Asks for the targets from `first` up to `end`, and gives where it stopped.
+  size_t PrefetchTargets(size_t first, size_t end) const;
   /// What the clips of this pose make of the target's numbers.
   std::array<float, 4> Blended(const Target& target, const Key& key, Object& object) const;
   void Write(const Target& target, const Key& key, Object& object);
@@ -95,6 +97,8 @@ class AnimationPose {
   /// For each number of each target, the weighted sum and the weight.
   std::vector<float> m_Sums;
   std::vector<float> m_Weights;
+  /// How many targets the first clip of a blend asks for before it samples its first track.
+  static constexpr size_t c_TargetsAhead = 8;
   /// The destroyed-object count when the targets' objects were found; never a count before then.
   uint64_t m_ResolvedAt = UINT64_MAX;
   /// Added to since the last Apply.

@@ -149,19 +149,27 @@ void SkinnedMeshRenderer::UpdateBoneMatrices() {
   m_GatheredFrame = Time::frameCount();
   const std::span<const Matrix4x4> bindposes =
       sharedMesh ? sharedMesh->bindposes() : std::span<const Matrix4x4>();
-  BonePalette& palette = *m_Palette;
+  BonePalette* const held = m_HeldPalette.Get(m_Palette);
+  BonePalette& palette = held ? *held : *m_Palette;
   palette.Resize(bindposes.size());
+  if (m_Transform.instanceId() == 0) m_Transform = transform();
+  const Transform* own = m_HeldTransform.Get(m_Transform);
   // Most renderers stand still in their skeleton: their inverse is kept.
-  if (const Matrix4x4& toWorld = transform().localToWorldMatrix(); toWorld != m_ObjectToWorld) {
+  if (const Matrix4x4& toWorld = (own ? *own : transform()).localToWorldMatrix();
+      toWorld != m_ObjectToWorld) {
     m_ObjectToWorld = toWorld;
     m_WorldToObject = toWorld.inverse();
   }
   const size_t bound = std::min(bindposes.size(), bones.size());
-  // The bones lie apart on the heap: their loads overlap when all are asked for first.
-  for (size_t i = 0; i < bound; ++i) {
+  // The bones lie apart on the heap: each is asked for a few bones before its turn, so that its loads
+  // overlap the products before it. All at once, they would queue up and stall the first products.
+  const auto ask = [&](size_t i) {
+    if (i >= bound) return;
     if (const Transform* bone = bones[i].Get()) bone->PrefetchMatrix();
-  }
+  };
+  for (size_t i = 0; i < c_BonesAhead; ++i) ask(i);
   for (size_t i = 0; i < bound; ++i) {
+    ask(i + c_BonesAhead);
     if (const Transform* bone = bones[i].Get()) {
       palette.SetProduct(i, m_WorldToObject, bone->localToWorldMatrix(), bindposes[i]);
     } else {

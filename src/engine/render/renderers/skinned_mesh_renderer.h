@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/held_pointer.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace waystone {
@@ -45,9 +46,16 @@ class SkinnedMeshRenderer final : public Renderer {
   /// Once a frame.
   void GatherBones();
 
+  /// How many bones ahead of the one it multiplies a gathering asks for the next bones' matrices.
+  static constexpr size_t c_BonesAhead = 8;
+
   // What gathering the bones reads and writes every frame lies together, after the public fields
-  // that it reads too; what the culling reads follows.
+  // that it reads too; what the culling reads follows. The palette and the renderer's own transform
+  // are held, so that a gathering finds both without the object table, and without its object.
   Ref<BonePalette> m_Palette;
+  HeldPointer<BonePalette> m_HeldPalette;
+  Handle<Transform> m_Transform;
+  HeldPointer<Transform> m_HeldTransform;
   std::optional<int> m_GatheredFrame;
   /// The bone count last handed to the shader, which a frame writes only when it changes.
   int m_BoneCount = 0;
