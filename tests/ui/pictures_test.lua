@@ -37,7 +37,7 @@ do -- Pictures from the bundle and from a loopback server show as drawn; a bad n
 end
 
 do -- A picture file draws nothing until it is loaded; then it shows by itself, read at once or by a routine.
-  for _, name in ipairs { "File", "Sync" } do
+  for index, name in ipairs { "File", "Sync" } do
     local file = screen.find(root, name, XGUI.XImageFile)
     assert(not file.visible and near(screen.color(file), Color.black), name)
     file:LoadPersistentPath("missing.png")
@@ -48,7 +48,8 @@ do -- A picture file draws nothing until it is loaded; then it shows by itself, 
     assert(near(screen.color(file), Color.blue), name)
     local shown = file.sprite
     file:LoadPersistentPath("pics/broken.png")
-    Test.frames(3)
+    -- The routine's read may take more than a few frames on a loaded machine.
+    Test.wait(function() return Test.logged("pics/broken.png is no picture") == index end)
     assert(file.sprite == shown and near(screen.color(file), Color.blue), name)
   end
   assert(Test.logged("pics/broken.png is no picture") == 2)
