@@ -108,35 +108,48 @@ LoadHandle AssetManager::LoadBundleAsset(const std::string& assetName, const Cla
 void AssetManager::UpdateLoading() {
   if (isUnloadUnusedAssetsing) return;
   AdmitNewHandles();
-  for (int index = 0; index < m_AssetLoader.Count(); ++index) {
-    const LoadHandle& handle = m_AssetLoader.GetValue(index);
+  for (AssetInternalLoader* handle : m_Driven) {
     Guarded([&] {
-      if (Drive(m_AssetLoader.GetKey(index), *handle)) m_TempList.push_back(handle);
+      if (Drive(*handle)) m_TempList.push_back(handle->shared_from_this());
     });
   }
   for (const LoadHandle& handle : m_TempList) {
     handle->Complete();
     m_AssetLoader.Remove(handle->assetName());
   }
+  ForgetCompleted();
+}
+
+void AssetManager::ForgetCompleted() {
+  if (m_TempList.empty()) return;
+  size_t completed = 0;
+  std::erase_if(m_Driven, [&](const AssetInternalLoader* handle) {
+    const bool isCompleted = completed < m_TempList.size() && m_TempList[completed].get() == handle;
+    completed += isCompleted;
+    return isCompleted;
+  });
   m_TempList.clear();
 }
 
 void AssetManager::AdmitNewHandles() {
   const size_t made = m_FrameAddLoader.size();
   if (made == 0) return;
-  for (auto& [key, handle] : m_FrameAddLoader) m_AssetLoader.Add(key, std::move(handle));
+  for (auto& [key, handle] : m_FrameAddLoader) {
+    m_Driven.push_back(handle.get());
+    m_AssetLoader.Add(key, std::move(handle));
+  }
   // Emptied from the back, the table keeps its nodes for the next ones and gives them the same order.
-  const std::vector<std::string>& keys = m_AssetLoader.Keys();
-  for (size_t key = keys.size(); key-- > keys.size() - made;) m_FrameAddLoader.erase(keys[key]);
+  for (size_t driven = m_Driven.size(); driven-- > m_Driven.size() - made;)
+    m_FrameAddLoader.erase(m_Driven[driven]->assetName());
 }
 
-bool AssetManager::Drive(const std::string& key, AssetInternalLoader& handle) {
+bool AssetManager::Drive(AssetInternalLoader& handle) {
   handle.Update();
   // One that has failed once is not called again in every later pass.
   if (handle.onProgress.count() > 0) handle.onProgress.InvokeDroppingFailures(handle.GetProgress());
   if (!handle.IsDone()) return false;
   if (!handle.xAssetBundle() && !handle.IsEditor && handle.Error().empty()) {
-    Log::Warning(Format("key={0} m_XAssetBundle is null loader={1}", key, handle));
+    Log::Warning(Format("key={0} m_XAssetBundle is null loader={1}", handle.assetName(), handle));
   }
   return true;
 }

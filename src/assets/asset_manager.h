@@ -104,8 +104,10 @@ class AssetManager final : public Component {
   void UpdateLoading();
   /// A key is in one of the two tables at most, so the made ones join the driven ones without a test.
   void AdmitNewHandles();
+  /// Drops the completed handles, which m_TempList holds in the order of m_Driven.
+  void ForgetCompleted();
   /// Whether it is done.
-  static bool Drive(const std::string& key, AssetInternalLoader& handle);
+  static bool Drive(AssetInternalLoader& handle);
 
   void ReadFileMd5Dict();
   void OnAssetBundleLoadComplete(const XAssetBundle& record);
@@ -113,6 +115,9 @@ class AssetManager final : public Component {
 
   static inline Handle<AssetManager> m_Instance;
   Handles m_AssetLoader;
+  /// The handles of m_AssetLoader in the order of their positions, which a pass walks without looking
+  /// each up by its name. m_AssetLoader holds them.
+  std::vector<AssetInternalLoader*> m_Driven;
   /// Made since the last pass, so that a pass never changes the table it walks. In the order made:
   /// nothing leaves it but all at once.
   SlotMap<std::string, LoadHandle> m_FrameAddLoader;

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/base/digest.h"
 #include "engine/base/error.h"
@@ -100,14 +102,18 @@ class Inflater {
   Inflater(const Inflater&) = delete;
   ~Inflater() { inflateEnd(&m_Stream); }
 
-  /// Whether `stored` inflates to exactly `out`.
-  bool Inflate(std::string_view stored, std::span<char> out) {
-    if (inflateReset(&m_Stream) != Z_OK) return false;
-    m_Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.data()));
-    m_Stream.avail_in = static_cast<uInt>(stored.size());
-    m_Stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    m_Stream.avail_out = static_cast<uInt>(out.size());
-    return inflate(&m_Stream, Z_FINISH) == Z_STREAM_END && m_Stream.avail_out == 0;
+  /// The entry that `stored` inflates to, when it is exactly `size` bytes.
+  std::optional<std::string> Inflate(std::string_view stored, size_t size) {
+    if (size > c_MaxScratch - c_FastRoom) {
+      std::string bytes(size, '\0');
+      if (!Inflate(stored, bytes, 0)) return std::nullopt;
+      return bytes;
+    }
+    // Inflated into room to spare, every code takes the library's fast path, where an entry of its own
+    // size would go the slow way through its last few hundred bytes.
+    if (m_Scratch.empty()) m_Scratch.resize(c_MaxScratch);
+    if (!Inflate(stored, std::span(m_Scratch).first(size + c_FastRoom), c_FastRoom)) return std::nullopt;
+    return std::string(m_Scratch.data(), size);
   }
 
   static Inflater& OfThisThread() {
@@ -116,7 +122,22 @@ class Inflater {
   }
 
  private:
+  /// The room the library's fast path needs left over: its longest match.
+  static constexpr size_t c_FastRoom = 258;
+  static constexpr size_t c_MaxScratch = size_t{64} << 10;
+
+  /// Whether `stored` ends exactly `room` bytes short of filling `out`.
+  bool Inflate(std::string_view stored, std::span<char> out, size_t room) {
+    if (inflateReset(&m_Stream) != Z_OK) return false;
+    m_Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.data()));
+    m_Stream.avail_in = static_cast<uInt>(stored.size());
+    m_Stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    m_Stream.avail_out = static_cast<uInt>(out.size());
+    return inflate(&m_Stream, Z_FINISH) == Z_STREAM_END && m_Stream.avail_out == room;
+  }
+
   z_stream m_Stream{};
+  std::vector<char> m_Scratch;
 };
 
 ZipSource SourceOf(std::string_view bytes) {
@@ -174,13 +195,9 @@ class ZipArchive final : public Archive {
   /// thread inflates with a stream of its own.
   std::optional<std::string> ReadStored(const Place& place) const {
     const std::string_view stored = ZipBytes().substr(*place.storedAt, place.storedSize);
-    std::string bytes(place.size, '\0');
-    if (place.deflated) {
-      if (!Inflater::OfThisThread().Inflate(stored, bytes)) return std::nullopt;
-    } else {
-      stored.copy(bytes.data(), bytes.size());
-    }
-    if (Crc32(bytes) != place.crc) return std::nullopt;
+    std::optional<std::string> bytes =
+        place.deflated ? Inflater::OfThisThread().Inflate(stored, place.size) : std::string(stored);
+    if (!bytes || Crc32(*bytes) != place.crc) return std::nullopt;
     return bytes;
   }
 

@@ -144,6 +144,7 @@ TEST(Archive, ReadsWhatWasWrittenOnManyThreadsAtOnce) {
   const std::vector<Archive::File> files{{{"empty.txt"}, ""},
                                          {{"short.txt"}, "xyz"},
                                          {{"table.txt"}, std::string(5000, 'a') + "b"},
+                                         {{"long.txt"}, std::string(100'000, 'c') + "d"},
                                          {{"noise.bin"}, NoiseOf(70'000)}};
   const std::shared_ptr<const Archive> archive = Archive::FromBundle(BundleOf(files), 0);
   std::atomic<int> mismatches = 0;
@@ -168,7 +169,12 @@ TEST(Archive, ADeflatedEntryWhoseBytesOrPlaceAreDamagedIsRefused) {
   flipped[header + c_HeaderSize + std::string_view("table.txt").size() + 4] ^= 0x55;
   std::string moved = good;
   moved[header + c_NameLengthField] = 8;  // the stored bytes seem to begin a byte earlier
-  for (const std::string& damaged : {flipped, moved}) {
+  // Both headers claim a byte less than the stream holds.
+  constexpr size_t c_LocalSizeField = 22, c_ListedSizeField = 24;
+  std::string shorter = good;
+  shorter[header + c_LocalSizeField] = static_cast<char>(5000 & 0xff);
+  shorter[good.find("PK\1\2") + c_ListedSizeField] = static_cast<char>(5000 & 0xff);
+  for (const std::string& damaged : {flipped, moved, shorter}) {
     const std::shared_ptr<const Archive> archive = Archive::FromBundle(damaged, 0);
     EXPECT_THROW(archive->Read(0), Error);
     EXPECT_THAT([&] { Bundle::OpenMemory(damaged)->Load("table"); },
