@@ -36,4 +36,44 @@ inline void PrefetchBetween(const void* begin, const void* end) {
       begin, static_cast<size_t>(static_cast<const std::byte*>(end) - static_cast<const std::byte*>(begin)));
 }
 
+/// `PrefetchLines` for a `first` at the start of a line, when the count is mostly small: up to eight
+/// lines take no loop.
+inline void PrefetchLinesFrom(uintptr_t first, size_t lines) {
+  constexpr size_t c_Unrolled = 8;
+  const auto line = [first](size_t i) {
+    __builtin_prefetch(reinterpret_cast<const void*>(first + i * c_CacheLineBytes));
+  };
+  switch (lines) {
+    default:
+      PrefetchLines(first + c_Unrolled * c_CacheLineBytes, lines - c_Unrolled);
+      [[fallthrough]];
+    case 8:
+      line(7);
+      [[fallthrough]];
+    case 7:
+      line(6);
+      [[fallthrough]];
+    case 6:
+      line(5);
+      [[fallthrough]];
+    case 5:
+      line(4);
+      [[fallthrough]];
+    case 4:
+      line(3);
+      [[fallthrough]];
+    case 3:
+      line(2);
+      [[fallthrough]];
+    case 2:
+      line(1);
+      [[fallthrough]];
+    case 1:
+      line(0);
+      [[fallthrough]];
+    case 0:
+      break;
+  }
+}
+
 }  // namespace waystone

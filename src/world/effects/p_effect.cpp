@@ -46,29 +46,11 @@ void PEffect::Init() {
 }
 
 // The class opens with what every step reads and the placement on a location, the mode most
-// effects play in, which `PrefetchFields` asks for; the bone, ring and line blocks follow, each asked
-// for here once the flags that choose them have come, so that a walk over thousands of effects moves
-// only the lines their modes read.
+// effects play in, which `PrefetchFields` asks for; the bone, ring and line blocks follow, which
+// `PrefetchTouched` (in the header, for the walk to inline) asks for once the flags that choose them
+// have come, so that a walk over thousands of effects moves only the lines their modes read.
 
-void PEffect::PrefetchTouched() const {
-  if (isBoneEffect) {
-    PrefetchBetween(&m_BoneEffectDic, &m_rotationalSpeed);
-  } else if (isRotationalEffect) {
-    PrefetchBetween(&m_rotationalSpeed, &originalL);
-  }
-  if (isLineEffect) PrefetchBetween(&originalL, &assetName);
-  m_Touched.Prefetch();
-}
-
-// A step that throws leaves the record being taken until the next: it is only ever a hint.
-void PEffect::Update(float deltaTime) {
-  m_Recording = m_Touched.Due();
-  if (m_Recording) m_Touched.Begin();
-  Step(deltaTime);
-  m_Recording = false;
-}
-
-void PEffect::Step(float deltaTime) {
+[[gnu::always_inline]] inline void PEffect::Step(float deltaTime) {
   if (UpdateLiftTime()) return;
   Place(deltaTime);
   if (isLineEffect) Line_Update(deltaTime);
@@ -77,7 +59,7 @@ void PEffect::Step(float deltaTime) {
 }
 
 // True when the step stops here: the lifetime ran out now, or the effect ended by its motion.
-bool PEffect::UpdateLiftTime() {
+[[gnu::always_inline]] inline bool PEffect::UpdateLiftTime() {
   if (lifeTime <= 0) return false;
   if (Time::time() - stime >= lifeTime) {
     isEnd = true;
@@ -86,7 +68,7 @@ bool PEffect::UpdateLiftTime() {
   return isEnd;
 }
 
-void PEffect::Place(float deltaTime) {
+[[gnu::always_inline]] inline void PEffect::Place(float deltaTime) {
   if (isBoneEffect) {
     Bone_Update(deltaTime);
   } else if (isFollowEffect) {
@@ -96,6 +78,14 @@ void PEffect::Place(float deltaTime) {
   } else {
     Location_Update(deltaTime);
   }
+}
+
+// A step that throws leaves the record being taken until the next: it is only ever a hint.
+void PEffect::Update(float deltaTime) {
+  m_Recording = m_Touched.Due();
+  if (m_Recording) m_Touched.Begin();
+  Step(deltaTime);
+  m_Recording = false;
 }
 
 void PEffect::DelayDestroy(float time) {
@@ -122,11 +112,6 @@ GMEntity* PEffect::HoldAgain(HeldEntity& held, int id) {
   held.id = id;
   held.mapChanges = GMEntityRegistry::entityMapChanges();
   return held.entity;
-}
-
-const std::string& PEffect::BoneName() const {
-  static const std::string none;
-  return boneName ? *boneName : none;
 }
 
 std::shared_ptr<GMEntity> PEffect::GetGMEntity() const {

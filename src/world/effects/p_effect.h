@@ -41,7 +41,7 @@ class Renderer;
 /// timed move. An effect whose ring centre or line end disappears releases itself and stays registered
 /// until the scripts delete it. The effect owns its root and instance; nothing here outlives a frame
 /// of the scene. Main thread only.
-class PEffect : public std::enable_shared_from_this<PEffect> {
+class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PEffect> {
  public:
   /// A descendant of the instance on a particle layer, with the layer it was found on.
   struct PEffectObjectLayerInfo {
@@ -409,7 +409,8 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
   void ForgetNamedBones();
   GMEntity* Owner() const { return entityId == -1 ? nullptr : Hold(m_HeldOwner, entityId); }
   /// Empty for none.
-  const std::string& BoneName() const;
+  const std::string& BoneName() const { return boneName ? *boneName : c_NoBone; }
+  static inline const std::string c_NoBone;
   void Step(float deltaTime);
   bool UpdateLiftTime();
   void Place(float deltaTime);
@@ -430,12 +431,18 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
 
   /// The first placement after a start: position, rotation and scale all apply.
   void Location_Init();
-  void Location_Update(float deltaTime);
+  void Location_Update(float /*deltaTime*/) {
+    if (m_Location_positionConstraint || m_Location_rotationConstraint || m_Location_scaleConstraint ||
+        m_Location_Dirt || m_Location_Isfirst)
+      Location_Update_Position();
+  }
   /// The transform the placement follows, with `owned` for whether the owner entity is there.
   Transform* Location_Target(bool owned) const;
   /// The entity's bone of that name, or its root for none; `held` holds the entity, and `site` the
   /// bone found for this name before.
   Transform* BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const;
+  /// `BoneOf` once the bone found before is not known to be below `root` still.
+  static Transform* FindBone(HeldEntity& held, const std::string& name, HeldBone& site, Transform* root);
   void Bone_Init();
   void Bone_Update(float deltaTime) { (void)deltaTime, Bone_Update_Position(); }
   void Rotation_Update(float deltaTime);
@@ -469,5 +476,15 @@ class PEffect : public std::enable_shared_from_this<PEffect> {
 };
 
 using PEffectPtr = std::shared_ptr<PEffect>;
+
+inline void PEffect::PrefetchTouched() const {
+  if (isBoneEffect) {
+    PrefetchBetween(&m_BoneEffectDic, &m_rotationalSpeed);
+  } else if (isRotationalEffect) {
+    PrefetchBetween(&m_rotationalSpeed, &originalL);
+  }
+  if (isLineEffect) PrefetchBetween(&originalL, &assetName);
+  m_Touched.Prefetch();
+}
 
 }  // namespace waystone

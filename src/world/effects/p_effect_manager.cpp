@@ -197,22 +197,19 @@ void PEffectManager::StepPlaying(float deltaTime) {
   constexpr size_t c_TouchedAhead = 4;
   const size_t count = s_Order.size();
   s_Walking = true;
-  for (size_t i = 0; i < std::min(count, c_FieldsAhead); ++i) {
+  // A step may play effects, which moves the list: its entries are read anew each time.
+  const auto fieldsOf = [](size_t i) __attribute__((always_inline)) {
     if (const PEffect* effect = s_Order[i].effect) effect->PrefetchFields();
-  }
-  for (size_t i = 0; i < count; ++i) {
-    if (i + c_FieldsAhead < count) {
-      if (const PEffect* ahead = s_Order[i + c_FieldsAhead].effect) ahead->PrefetchFields();
-    }
-    if (i + c_TouchedAhead < count) {
-      const StepRecord& ahead = s_Order[i + c_TouchedAhead];
-      if (ahead.effect) {
-        ahead.effect->PrefetchTouched();
-        if (ahead.tallyDrops == s_TallyDrops) __builtin_prefetch(ahead.tally);
-      }
-    }
+  };
+  const auto touchedOf = [](size_t i) __attribute__((always_inline)) {
+    const StepRecord& ahead = s_Order[i];
+    if (!ahead.effect) return;
+    ahead.effect->PrefetchTouched();
+    if (ahead.tallyDrops == s_TallyDrops) __builtin_prefetch(ahead.tally);
+  };
+  const auto step = [deltaTime](size_t i) __attribute__((always_inline)) {
     PEffect* const effect = s_Order[i].effect;
-    if (!effect) continue;
+    if (!effect) return;
     const int id = s_Order[i].id;
     Step(id, *effect, deltaTime);
     if (effect->isEnd) {
@@ -220,6 +217,19 @@ void PEffectManager::StepPlaying(float deltaTime) {
     } else if (effect->entityId > c_LastExemptEntity && effect->isCullingVisible) {
       Tally(effect->entityId, &s_Order[i]);
     }
+  };
+  for (size_t i = 0; i < std::min(count, c_FieldsAhead); ++i) fieldsOf(i);
+  // The walk's end, where fewer effects lie ahead, is walked apart from the rest, which then
+  // checks no bounds.
+  size_t i = 0;
+  for (; i + c_FieldsAhead < count; ++i) {
+    fieldsOf(i + c_FieldsAhead);
+    touchedOf(i + c_TouchedAhead);
+    step(i);
+  }
+  for (; i < count; ++i) {
+    if (i + c_TouchedAhead < count) touchedOf(i + c_TouchedAhead);
+    step(i);
   }
   s_Walking = false;
   CloseOrderHoles();

@@ -16,13 +16,22 @@ std::string BoneKey(const std::string& name) { return Replace(name, "_boneeff", 
 
 // Steps ask for the same bones every frame; a lookup by name costs more than the check that the
 // bone found last time still hangs below the entity, and that check is a walk up only once something
-// below the entity's root changed.
-Transform* PEffect::BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const {
+// below the entity's root changed. The check is inlined into the steps; the rest is `FindBone`.
+[[gnu::always_inline]] inline Transform* PEffect::BoneOf(HeldEntity& held, const std::string& name,
+                                                         HeldBone& site) const {
   Transform* const root = RootOf(held);
   if (name.empty()) return root;
-  if (site.entity == held.entity && site.part == defaultBonePart) {
+  if (site.entity == held.entity && site.part == defaultBonePart && root) {
     Transform* const bone = site.held.Get(site.bone);
-    if (bone && root && (site.under.Holds(*root) || bone->IsChildOf(*root))) {
+    if (bone && site.under.Holds(*root)) return bone;
+  }
+  return FindBone(held, name, site, root);
+}
+
+Transform* PEffect::FindBone(HeldEntity& held, const std::string& name, HeldBone& site, Transform* root) {
+  if (site.entity == held.entity && site.part == defaultBonePart && root) {
+    Transform* const bone = site.held.Get(site.bone);
+    if (bone && bone->IsChildOf(*root)) {
       site.under.Take(*root);
       return bone;
     }
@@ -102,12 +111,6 @@ void PEffect::Location_SetSonData(const std::string& sonName, float x, float y, 
 void PEffect::Location_Init() {
   m_Location_Dirt = m_Location_Isfirst = true;
   Location_Update_Position();
-}
-
-void PEffect::Location_Update(float /*deltaTime*/) {
-  if (m_Location_positionConstraint || m_Location_rotationConstraint || m_Location_scaleConstraint ||
-      m_Location_Dirt || m_Location_Isfirst)
-    Location_Update_Position();
 }
 
 Transform* PEffect::Location_Target(bool owned) const {
