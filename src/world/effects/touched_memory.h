@@ -52,12 +52,7 @@ class TouchedMemory {
   /// Starts loading it all without waiting for it. Changes nothing.
   void Prefetch() const {
     if (m_At != Object::destroyedCount()) return;
-    for (size_t i = 0; i < m_Transforms; ++i) {
-      // A transform starts a cache line, which spares working out which lines its fields lie on.
-      static_cast<const Transform*>(
-          __builtin_assume_aligned(reinterpret_cast<const void*>(m_Words[i]), alignof(Transform)))
-          ->Prefetch();
-    }
+    for (size_t i = 0; i < m_Transforms; ++i) reinterpret_cast<const Transform*>(m_Words[i])->Prefetch();
     for (size_t i = c_Most - m_Spans; i < c_Most; ++i)
       PrefetchLinesFrom(m_Words[i] & ~c_LineMask, m_Words[i] & c_LineMask);
   }
