@@ -173,18 +173,35 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
     end
     return chosen
   end
+  local function middleOf(candidate)
+    return Engine.Camera.main:WorldToScreenPoint(candidate.entity.transform.position + Engine.Vector3(0, 1, 0))
+  end
   -- Walkers walk on while their labels come: the one to tap is the one nearest the middle once its
   -- label is there, and only while it is still clear of the panels, or a tap would land on a panel.
+  -- The panels are measured where they are drawn, with room for the steps a walker takes before
+  -- the tap is read.
+  local panels, ROOM = {}, 40
+  for _, name in ipairs { "Stick", "Character", "Letters", "Skill", "News", "Settings" } do panels[#panels + 1] = screenRect(find(name)) end
   local function clearOfThePanels(candidate)
-    local at = Engine.Camera.main:WorldToScreenPoint(candidate.entity.transform.position + Engine.Vector3(0, 1, 0))
-    local width, height = Engine.Screen.width, Engine.Screen.height
-    return at.z > 0 and at.x > 0.2 * width and at.x < 0.8 * width and at.y > 0.2 * height and at.y < 0.8 * height
+    local at = middleOf(candidate)
+    if at.z <= 0 or at.x < ROOM or at.x > Engine.Screen.width - ROOM or at.y < ROOM or at.y > Engine.Screen.height - ROOM then
+      return false
+    end
+    for _, panel in ipairs(panels) do
+      if at.x > panel.x - ROOM and at.x < panel.xMax + ROOM and at.y > panel.y - ROOM and at.y < panel.yMax + ROOM then
+        return false
+      end
+    end
+    return true
   end
   local walker
-  Test.wait(function()
-    walker = nearestTheMiddle()
-    return walker and label(walker.entity) == walker.name and clearOfThePanels(walker)
-  end, 30)
+  local function chooseAWalker()
+    Test.wait(function()
+      walker = nearestTheMiddle()
+      return walker and label(walker.entity) == walker.name and clearOfThePanels(walker)
+    end, 30)
+  end
+  chooseAWalker()
   Test.frames(2)
   local over = Engine.Camera.main:WorldToScreenPoint(walker.entity.transform.position + Engine.Vector3(0, require("game.heads").height, 0))
   local display = Manager.HUD_GetHeadHUDObject(HEAD, walker.entity.entityId).transform.position
@@ -193,14 +210,12 @@ case("every figure wears its name over a bar, and a tapped walker takes a hit th
   if pictures then Test.screenshot(("%s/heads-%d.png"):format(pictures, Engine.Screen.width)) end
   assert(gap < 30, ("the display stands %.0f pixels from %s, over its walker at %s"):format(gap, tostring(drawn), tostring(over)))
   local standing = hero.transform.position
-  local function middleOf(candidate)
-    return Engine.Camera.main:WorldToScreenPoint(candidate.entity.transform.position + Engine.Vector3(0, 1, 0))
-  end
   -- The server walks its walkers by the machine's clock: on a slow machine one can be put where the
   -- server has it, far from where it was tapped, before the tap is read. Such a walker is tapped again
   -- where it stands; a tap that missed a walker that stayed under it fails at once.
   local numbers, seen, now = Manager.hudFloatgroups[0].activedList
   for _ = 1, 5 do
+    if not clearOfThePanels(walker) then chooseAWalker() end
     seen = middleOf(walker)
     Test.tap(seen.x, seen.y)
     Test.frames(3)
