@@ -77,9 +77,9 @@ void AvatarControlBehaviour::UpdateAvatar() {
   m_Avatar->WarmFrom(std::move(lastAvatar));
   lastAvatar = nullptr;
   for (const AvatarPartInfo& entry : avatarParts) {
-    if (parent) {
-      m_Avatar->mTransform = &parent->transform();
-      parent->set_layer(Layers::c_UI);
+    if (SceneObject* const root = parent.Get()) {
+      m_Avatar->mTransform = &root->transform();
+      root->set_layer(Layers::c_UI);
     }
     const std::shared_ptr<XStoryAvatarPartNew> part = m_Avatar->AddPart(static_cast<int>(entry.ptype));
     Dress(*part, entry);
@@ -91,13 +91,15 @@ void AvatarControlBehaviour::UpdateAvatar() {
 
 void AvatarControlBehaviour::HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const {
   if (!part.transform) return;
+  // The searches call nothing out: each object is read as it is found.
   Handle<Animator> driving;
-  if (entry.ptype == AvatarPartType::Body && parent) {
-    driving = parent->GetComponent<Animator>();
-  } else if (clip) {
-    const auto slot = clip->partParent.find(static_cast<int>(entry.ptype));
-    if (slot != clip->partParent.end() && slot->second)
-      driving = slot->second->sceneObject().GetComponent<Animator>();
+  const SceneObject* const root = entry.ptype == AvatarPartType::Body ? parent.Get() : nullptr;
+  if (root) {
+    driving = root->GetComponent<Animator>();
+  } else if (const AvatarControlClip* const owner = clip.Get()) {
+    const auto slot = owner->partParent.find(static_cast<int>(entry.ptype));
+    const Transform* const under = slot != owner->partParent.end() ? slot->second.Get() : nullptr;
+    if (under) driving = under->sceneObject().GetComponent<Animator>();
   }
   if (!driving) return;
   const Handle<Animator> own = part.transform->sceneObject().GetComponent<Animator>();
@@ -196,9 +198,11 @@ void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
   // and on, so its components see no disable and enable, and only the others are hidden.
   m_Shown.clear();
   if (avatar) {
+    // Empty handles are left out: a record whose object is gone is not hidden either way.
     for (const auto& [type, part] : avatar->avatarParts()) {
-      m_Shown.push_back(part->assetTemplate);
-      if (!part->allBone.empty()) m_Shown.push_back(part->boneEffectAssetTemplate);
+      if (part->assetTemplate.instanceId() != 0) m_Shown.push_back(part->assetTemplate);
+      if (part->boneEffectAssetTemplate.instanceId() != 0 && !part->allBone.empty())
+        m_Shown.push_back(part->boneEffectAssetTemplate);
     }
   }
   for (const auto& [type, records] : templateList) {
@@ -247,6 +251,8 @@ Handle<SceneObject> AvatarControlClip::Instance(PlayableGraph& graph, RecordMap&
                                                 Handle<SceneObject> templateObject, Handle<Transform> under,
                                                 bool givePostPlayback,
                                                 std::optional<RecordMap::iterator> known) {
+  // A record the caller found is taken without reading the template's name.
+  if (known && *known != records.end() && (*known)->second.object) return (*known)->second.object;
   const std::string& name = templateObject->name();
   if (const auto found = known ? *known : records.find(name); found != records.end() && found->second.object)
     return found->second.object;
@@ -273,8 +279,10 @@ void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
     const Handle<Transform> under = PartParent(type, root);
     AvatarPartInfo resolved;
     RecordMap& records = templateList[type];
-    const Seen seen = entry.sklTemplate ? DropRecords(records, entry.sklTemplate->name(), &entry) : Seen{};
-    if (entry.sklTemplate) {
+    const SceneObject* const model = entry.sklTemplate.Get();
+    const Seen seen = model ? DropRecords(records, model->name(), &entry) : Seen{};
+    // A walk that tells what it saw called nothing out: the template is still there.
+    if (seen.model || entry.sklTemplate) {
       resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false, seen.model);
       resolved.sklTemplate->transform().SetParent(under, false);
     }
@@ -380,15 +388,17 @@ AvatarControlClip::Seen AvatarControlClip::DropRecords(RecordMap& records, const
   bool dropped = false;
   for (auto record = records.begin(); record != records.end();) {
     const auto next = std::next(record);
-    const size_t at = record->first.find(name);
-    const unsigned skins = at == std::string::npos && relent ? LentAgain(*record, *relent) : 0;
-    if (at == std::string::npos && skins == 0) {
+    // The model's own record, and a skin about to be lent again, stay whatever the search would
+    // say: both are told by compares that are cheaper than searching the name for the model's.
+    // A skin that the search would keep counts as lent again too, which is what lending it gives.
+    if (record->first == name) {
+      seen.model = record;
+    } else if (const unsigned skins = relent ? LentAgain(*record, *relent) : 0) {
+      seen.skins |= skins;
+    } else if (record->first.find(name) == std::string::npos) {
       Forget(records, record);
       dropped = true;
-    } else if (at == 0 && record->first.size() == name.size()) {
-      seen.model = record;
     }
-    seen.skins |= skins;
     record = next;
   }
   // A destruction may call out, and what is called may change the records.

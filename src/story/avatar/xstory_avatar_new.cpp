@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/extensions/engine_extension.h"
 #include "engine/animation/parent_constraint.h"
 #include "engine/base/build_kind.h"
 #include "engine/base/format.h"
@@ -141,17 +142,20 @@ int XStoryAvatarPartNew::PartLayer() const {
 }
 
 void XStoryAvatarPartNew::LoadModel() {
-  if (!assetTemplate) return;
-  transform = &assetTemplate->transform();
+  SceneObject* const model = assetTemplate.Get();
+  if (!model) return;
+  Transform& root = model->transform();
+  transform = &root;
+  // Mapping the bones calls nothing out: the model is still there for the pose reset.
   const bool inherited = m_MappedModel != assetTemplate && MapModel();
   if (!inherited) MapBones();
-  ResetLocalPose(*transform);
+  ResetLocalPose(root);
   if (const Handle<SkinnedMeshRenderer> renderer = skinnedMeshRenderer())
     renderer->sceneObject().set_layer(RootLayer());
   assetTemplate->SetActive(visible);
   UpdateParentConstraint();
   OnSkeletonComplete();
-  SetLayer(transform, PartLayer(), true);
+  if (Transform* const below = transform.Get()) EngineExtension::SetLayer(*below, PartLayer(), true);
 }
 
 bool XStoryAvatarPartNew::MapModel() {
@@ -231,16 +235,19 @@ void XStoryAvatarPartNew::OnSkeletonComplete() {
 }
 
 void XStoryAvatarPartNew::UpdateParentConstraint() {
-  if (!transform) return;
-  UpdateScale();
+  Transform* const model = transform.Get();
+  if (!model) return;
+  ApplyScale(*model);
   const XStoryAvatarNew* avatar = m_ParentPartType == -1 ? nullptr : Owner();
   const XStoryAvatarPartNew* parent = avatar ? avatar->FindPart(m_ParentPartType) : nullptr;
   if (!parent) return;
   // The parent part is not read past here: what follows calls out.
   const Handle<Transform> target = m_ParentBoneName.empty() ? nullptr : parent->GetBone(m_ParentBoneName);
-  ParentConstraint& constraint = TakeConstraint();
+  ParentConstraint& constraint = TakeConstraint(*model);
   parentConstraint = &constraint;
-  constraint.constraintActive = static_cast<bool>(target);
+  // Read once: from here on nothing calls out until the scale.
+  const bool pinned = static_cast<bool>(target);
+  constraint.constraintActive = pinned;
   if (constraint.sourceCount() == 0) {
     constraint.AddSource({target, 1});
   } else {
@@ -248,26 +255,32 @@ void XStoryAvatarPartNew::UpdateParentConstraint() {
     source.sourceTransform = target;
     constraint.SetSource(0, source);
   }
-  if (!target) {
+  if (!pinned) {
     transform->set_localPosition(Vector3::zero);
     transform->set_localRotation(Quaternion::identity);
   }
   UpdateScale();
 }
 
-ParentConstraint& XStoryAvatarPartNew::TakeConstraint() {
+ParentConstraint& XStoryAvatarPartNew::TakeConstraint(Transform& model) {
   // What GetOrAddComponent would find, without a search: constraints added since come after it.
   ParentConstraint* held = m_Constraint.Get();
-  if (!held || &held->sceneObject() != &transform->sceneObject() || held->isAwaitingDestruction()) {
-    held = &transform->sceneObject().GetOrAddComponent<ParentConstraint>();
+  if (!held || &held->sceneObject() != &model.sceneObject() || held->isAwaitingDestruction()) {
+    held = &model.sceneObject().GetOrAddComponent<ParentConstraint>();
     m_Constraint = held;
   }
   return *held;
 }
 
 void XStoryAvatarPartNew::UpdateScale() {
-  if (Transform* const model = transform.Get())
-    model->set_localScale(Vector3(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor));
+  if (Transform* const model = transform.Get()) ApplyScale(*model);
+}
+
+void XStoryAvatarPartNew::ApplyScale(Transform& model) const {
+  // Setting the scale it has, to the bit, changes nothing: a transform's scale is always finite.
+  const Vector3 scale(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor);
+  const Vector3 current = model.localScale();
+  if (std::memcmp(&current, &scale, sizeof scale) != 0) model.set_localScale(scale);
 }
 
 void XStoryAvatarPartNew::set_scaleFactor(float value) {

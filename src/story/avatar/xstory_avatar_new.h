@@ -165,8 +165,10 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   /// The constraint UpdateParentConstraint took on the model: while it lives and is not being
   /// destroyed, no other constraint can come before it on its object.
   Handle<ParentConstraint> m_Constraint;
-  /// The parent constraint on the model, added when it has none.
-  ParentConstraint& TakeConstraint();
+  /// The parent constraint on `model`, the part's transform, added when it has none.
+  ParentConstraint& TakeConstraint(Transform& model);
+  /// UpdateScale on the part's transform, `model`.
+  void ApplyScale(Transform& model) const;
   /// Drops the bone map and renderers of the model it mapped last.
   virtual void ForgetModel();
   /// Takes over the bone map and renderers of `previous`, which mapped the same model as it is now.

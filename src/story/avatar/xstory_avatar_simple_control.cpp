@@ -1,5 +1,9 @@
 #include "story/avatar/xstory_avatar_simple_control.h"
 
+#include <charconv>
+#include <iterator>
+#include <string_view>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -18,7 +22,18 @@ namespace {
 
 using PartType = AvatarControlBehaviour::AvatarPartType;
 
-std::string TalkName(int index) { return "talk" + std::to_string(index); }
+/// "talk" and the index, written in place: looking a talk group up makes no string.
+class TalkName {
+ public:
+  explicit TalkName(int index)
+      : m_Size(static_cast<size_t>(std::to_chars(m_Text + 4, std::end(m_Text), index).ptr - m_Text)) {}
+  explicit operator std::string_view() const { return {m_Text, m_Size}; }
+
+ private:
+  // Room for "talk" and any int.
+  char m_Text[16] = {'t', 'a', 'l', 'k'};
+  size_t m_Size;
+};
 
 /// The layers a story's cameras never draw: the game's own.
 constexpr std::array<const char*, 4> c_HiddenLayers{"EtTrigger", "GMEntityLayer", "ShadowsCast", "Entity"};
@@ -93,9 +108,9 @@ void XStoryAvatarSimpleControl::SetOtherPart(const std::string& pName) {
 
 void XStoryAvatarSimpleControl::NextTalk(int index, const std::string& career) {
   if (index == m_OldIndex) return;
-  if (const auto old = talkAsset.find(TalkName(m_OldIndex)); old != talkAsset.end())
+  if (const auto old = talkAsset.find(std::string_view(TalkName(m_OldIndex))); old != talkAsset.end())
     SetGroup(old->second, true, "");
-  if (const auto next = talkAsset.find(TalkName(index)); next != talkAsset.end())
+  if (const auto next = talkAsset.find(std::string_view(TalkName(index))); next != talkAsset.end())
     SetGroup(next->second, false, career);
   Replay();
   m_OldIndex = index;
@@ -104,9 +119,9 @@ void XStoryAvatarSimpleControl::NextTalk(int index, const std::string& career) {
 void XStoryAvatarSimpleControl::BreakTalk(const std::string& career) {
   const int last = static_cast<int>(talkAsset.size());
   if (last != m_OldIndex) {
-    if (const auto old = talkAsset.find(TalkName(m_OldIndex)); old != talkAsset.end())
+    if (const auto old = talkAsset.find(std::string_view(TalkName(m_OldIndex))); old != talkAsset.end())
       SetGroup(old->second, true, "");
-    if (const auto next = talkAsset.find(TalkName(last)); next != talkAsset.end())
+    if (const auto next = talkAsset.find(std::string_view(TalkName(last))); next != talkAsset.end())
       SetGroup(next->second, false, career);
     if (playableDirector) {
       playableDirector->Stop();
