@@ -106,7 +106,7 @@ class Crowd {
       const Vector3 home = HomeOf(i, count);
       entity->SetPosition(home.x, home.y, home.z);
       entity->moveSpeed = c_Speed;
-      GMEntityMove::Of(*entity).m_Move_SyncPosList.reserve(c_Points + 1);
+      GMEntityMove::Of(*entity).m_Move_SyncPosList.reserve(c_Points);
       m_Entities.push_back(std::move(entity));
     }
     for (int i = 0; i < m_Synced + m_Walking; ++i) {

@@ -174,6 +174,15 @@ class GMEntity final : public SceneEntity,
   float m_turnAngle = std::numeric_limits<float>::quiet_NaN();
 
  public:
+  // Then what the move step of a walking entity reads besides the lines above, so that it reads one
+  // run of lines, not lines far apart. Their meaning is told with the movement below.
+  float moveSpeed = 0;
+  bool m_Move_Moveing = false;
+  bool useAxisYMove = false;
+  float m_defRotactionSpeed = 3;
+  Quaternion m_Move_TargetQuaternion = Quaternion::identity;
+  Vector3 m_Move_GroundNormal;
+
   /// Empty until the first radius is set; then `hotRadiusMaxCount` long.
   const std::vector<float>& hotRadius() const { return m_hotRadius; }
 
@@ -267,8 +276,6 @@ class GMEntity final : public SceneEntity,
   /// Release, then forgets every link; destroys no scene object.
   void Dispose();
   float releaseTime() const { return m_releaseTime; }
-
-  float moveSpeed = 0;
 
   // --- Diagnostics ---
 
@@ -536,11 +543,7 @@ class GMEntity final : public SceneEntity,
 
   Action onJoystickEvent;
 
-  bool m_Move_Moveing = false;
-  bool useAxisYMove = false;
-  float m_defRotactionSpeed = 3;
-  Quaternion m_Move_TargetQuaternion = Quaternion::identity;
-  Vector3 m_Move_GroundNormal;
+  // The speed, moving flag, turn and ground normal lie with the step's first lines, above.
   Handle<CharacterController> m_Move_CharacterController;
 
  private:

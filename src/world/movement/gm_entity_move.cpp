@@ -10,6 +10,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/objects/time.h"
+#include "engine/objects/transform_storage.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/debug/debug_lines.h"
@@ -27,9 +28,16 @@ int FloorAndWall() {
 
 float SignOf(float value) { return value > 0 ? 1.0f : (value < 0 ? -1.0f : 0.0f); }
 
+/// Where every entity's movement state lives: in slots side by side, in the order they were made, as
+/// transforms do. Never destroyed, as an entity may outlive every static.
+TransformStorage& MotorStorage() {
+  static TransformStorage* const storage = new TransformStorage(sizeof(GMEntityMove));
+  return *storage;
+}
+
 const bool c_MakerInstalled =
     GMEntityMotor::InstallMaker([](GMEntity& entity) -> std::shared_ptr<GMEntityMotor> {
-      return std::make_shared<GMEntityMove>(entity);
+      return std::shared_ptr<GMEntityMove>(new GMEntityMove(entity));
     });
 
 }  // namespace
@@ -37,8 +45,11 @@ const bool c_MakerInstalled =
 GMEntityMove::GMEntityMove(GMEntity& entity) : m_Entity(entity) {}
 GMEntityMove::~GMEntityMove() = default;
 
+void* GMEntityMove::operator new(size_t size) { return MotorStorage().Take(size); }
+void GMEntityMove::operator delete(void* room) { MotorStorage().Give(room); }
+
 GMEntityMove& GMEntityMove::Of(GMEntity& entity) {
-  if (!entity.m_Move) entity.m_Move = std::make_shared<GMEntityMove>(entity);
+  if (!entity.m_Move) entity.m_Move = std::shared_ptr<GMEntityMove>(new GMEntityMove(entity));
   return static_cast<GMEntityMove&>(*entity.m_Move);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/quaternion.h"
+#include "engine/base/small_vector.h"
 #include "engine/base/vector.h"
 #include "engine/script/lua_value.h"
 #include "world/entity/gm_entity.h"
@@ -29,6 +30,10 @@ class GMEntityMove final : public GMEntityMotor {
 
   explicit GMEntityMove(GMEntity& entity);
   ~GMEntityMove();
+  /// The states of a crowd lie side by side, in the order they were made, each on its own cache lines,
+  /// so that a frame over thousands of entities walks them in order instead of hopping over the heap.
+  static void* operator new(size_t size);
+  static void operator delete(void* room);
   GMEntityMove(const GMEntityMove&) = delete;
   GMEntityMove& operator=(const GMEntityMove&) = delete;
 
@@ -157,17 +162,31 @@ class GMEntityMove final : public GMEntityMotor {
 
   // --- Fields of the modes ---
 
-  std::vector<Vector3> m_Move_SyncPosList;
+ private:
+  // What the move step of a point-driven mode reads lies first, in the object's first two cache lines:
+  // the entity, the queue with its first points inline, the start, the notification levels and the
+  // send schedule. A frame over thousands of walkers so reads two lines of each, not five and a list.
+  GMEntity& m_Entity;
+
+ public:
+  /// Item 0 is the next point; a longer queue than c_InlinePoints moves to the heap and stays there.
+  static constexpr uint32_t c_InlinePoints = 4;
+  SmallVector<Vector3, c_InlinePoints> m_Move_SyncPosList;
   float m_Move_StartTime = 0;
-  Vector3 m_Move_StartPos, m_Move_TargetPos, m_Move_CurrentPos;
-  Vector3 m_Move_Diraction;
+  Vector3 m_Move_StartPos, m_Move_TargetPos;
   bool m_Move_UseGroundNormal = false;
-  Vector3 m_Move_Temp_Vector3{1, 0, 1};
   bool hostCtrlAnim = false;
-  int movecallLevel = 0;
   bool pauseMove = false;
+  int movecallLevel = 0;
   float m_pauseTime = 0;
   float curFaceDirMoveTime = 0;
+  float moveSendInterval = 0;
+  float moveSendPathInterval = 0;
+  float m_Move_LastSendTime = 0;
+
+  Vector3 m_Move_CurrentPos;
+  Vector3 m_Move_Diraction;
+  Vector3 m_Move_Temp_Vector3{1, 0, 1};
   Vector3 m_Move_FaceDir;
   Vector3 m_JoysticCurrentValue, m_JoystickLastValue;
   Handle<Camera> m_joystickCamera;
@@ -190,10 +209,6 @@ class GMEntityMove final : public GMEntityMotor {
   Callback<void(int)> m_callLua2DMove;
 
   float m_joystickMoveSyncMinDistance = 5;
-
-  float moveSendInterval = 0;
-  float moveSendPathInterval = 0;
-  float m_Move_LastSendTime = 0;
 
   int m_FollowEntityId = -1;
   float m_MoveFollow_Speed = 0;
@@ -236,7 +251,6 @@ class GMEntityMove final : public GMEntityMotor {
   float CDs = 0;
 
  private:
-  GMEntity& m_Entity;
   float m_LastReportTime = 0;
 
   Transform* Root() const;
