@@ -48,45 +48,8 @@ void PEffect::Init() {
 // The class opens with what every step reads and the placement on a location, the mode most
 // effects play in, which `PrefetchFields` asks for; the bone, ring and line blocks follow, which
 // `PrefetchTouched` (in the header, for the walk to inline) asks for once the flags that choose them
-// have come, so that a walk over thousands of effects moves only the lines their modes read.
-
-[[gnu::always_inline]] inline void PEffect::Step(float deltaTime) {
-  if (UpdateLiftTime()) return;
-  Place(deltaTime);
-  if (isLineEffect) Line_Update(deltaTime);
-  if (!isRotationalEffect && m_Tween_Dirt) Tween_Update(deltaTime);
-  if (m_isMoving) Update_move(deltaTime);
-}
-
-// True when the step stops here: the lifetime ran out now, or the effect ended by its motion.
-[[gnu::always_inline]] inline bool PEffect::UpdateLiftTime() {
-  if (lifeTime <= 0) return false;
-  if (Time::time() - stime >= lifeTime) {
-    isEnd = true;
-    return true;
-  }
-  return isEnd;
-}
-
-[[gnu::always_inline]] inline void PEffect::Place(float deltaTime) {
-  if (isBoneEffect) {
-    Bone_Update(deltaTime);
-  } else if (isFollowEffect) {
-    Following_Update(deltaTime);
-  } else if (isRotationalEffect) {
-    Rotation_Update(deltaTime);
-  } else {
-    Location_Update(deltaTime);
-  }
-}
-
-// A step that throws leaves the record being taken until the next: it is only ever a hint.
-void PEffect::Update(float deltaTime) {
-  m_Recording = m_Touched.Due();
-  if (m_Recording) m_Touched.Begin();
-  Step(deltaTime);
-  m_Recording = false;
-}
+// have come, so that a walk over thousands of effects moves only the lines their modes read. The
+// step itself is in the header too, so that the walk calls only the mode's own step.
 
 void PEffect::DelayDestroy(float time) {
   if (!(time > -1)) return;

@@ -13,6 +13,7 @@
 #include "engine/base/prefetch.h"
 #include "engine/objects/held_pointer.h"
 #include "engine/objects/scene_object.h"
+#include "engine/objects/time.h"
 #include "engine/render/shading/property_block.h"
 #include "engine/tween/tween.h"
 #include "world/effects/touched_memory.h"
@@ -441,6 +442,8 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   /// The entity's bone of that name, or its root for none; `held` holds the entity, and `site` the
   /// bone found for this name before.
   Transform* BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const;
+  /// `BoneOf` with the root of the entity that `held` holds, taken before.
+  static Transform* BoneBelow(HeldEntity& held, Transform* root, const std::string& name, HeldBone& site);
   /// `BoneOf` once the bone found before is not known to be below `root` still.
   static Transform* FindBone(HeldEntity& held, const std::string& name, HeldBone& site, Transform* root);
   void Bone_Init();
@@ -462,7 +465,7 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   void Line_Update(float deltaTime);
   bool Line_FindEnds();
   bool Line_FindChildren();
-  void Line_Stretch();
+  void Line_Stretch(const Transform& start, const Transform& end, Transform& startPiece, Transform& endPiece);
   void Line_Fade(float deltaTime);
   void Tween_Update(float deltaTime);
   void Tween_Init() { m_Tween_StartTime = 0; }
@@ -476,6 +479,44 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
 };
 
 using PEffectPtr = std::shared_ptr<PEffect>;
+
+[[gnu::always_inline]] inline void PEffect::Step(float deltaTime) {
+  if (UpdateLiftTime()) return;
+  Place(deltaTime);
+  if (isLineEffect) Line_Update(deltaTime);
+  if (!isRotationalEffect && m_Tween_Dirt) Tween_Update(deltaTime);
+  if (m_isMoving) Update_move(deltaTime);
+}
+
+// True when the step stops here: the lifetime ran out now, or the effect ended by its motion.
+[[gnu::always_inline]] inline bool PEffect::UpdateLiftTime() {
+  if (lifeTime <= 0) return false;
+  if (Time::time() - stime >= lifeTime) {
+    isEnd = true;
+    return true;
+  }
+  return isEnd;
+}
+
+[[gnu::always_inline]] inline void PEffect::Place(float deltaTime) {
+  if (isBoneEffect) {
+    Bone_Update(deltaTime);
+  } else if (isFollowEffect) {
+    Following_Update(deltaTime);
+  } else if (isRotationalEffect) {
+    Rotation_Update(deltaTime);
+  } else {
+    Location_Update(deltaTime);
+  }
+}
+
+// A step that throws leaves the record being taken until the next: it is only ever a hint.
+[[gnu::always_inline]] inline void PEffect::Update(float deltaTime) {
+  m_Recording = m_Touched.Due();
+  if (m_Recording) m_Touched.Begin();
+  Step(deltaTime);
+  m_Recording = false;
+}
 
 inline void PEffect::PrefetchTouched() const {
   if (isBoneEffect) {

@@ -131,13 +131,23 @@ void PEffect::SetLineRenderData(int Enitiy1, int Enitiy2, const std::string& Bon
   if (!lineEff) lineEff = std::make_shared<std::vector<Handle<LineRenderer>>>();
 }
 
+// The ends and pieces found before are taken as they are; the searches run only for one missing.
 void PEffect::Line_Update(float deltaTime) {
   if (!m_HeldInstance.Get(m_Loader_assetObject)) return;
-  if (!Line_FindEnds()) return Release();
-  if (!Line_FindChildren()) return;
-  Line_Stretch();
-  if (SceneObject* const root = m_HeldObject.Get(sceneObject); root && !root->activeSelf())
-    root->SetActive(true);
+  const Transform* start = m_HeldStartTarget.Get(startTargetTransform);
+  const Transform* end = m_HeldEndTarget.Get(endTargetTransform);
+  if (!start || !end) {
+    if (!Line_FindEnds()) return Release();
+    start = m_HeldStartTarget.Get(startTargetTransform);
+    end = m_HeldEndTarget.Get(endTargetTransform);
+  }
+  Transform* const startPiece = m_HeldStartEff.Get(startEff);
+  Transform* const endPiece = m_HeldTargetEff.Get(targetEff);
+  if (!m_Line_Searched || !startPiece || !endPiece) return (void)Line_FindChildren();
+  Line_Stretch(*start, *end, *startPiece, *endPiece);
+  SceneObject* const root = m_HeldObject.Get(sceneObject);
+  Touch(root);
+  if (root && !root->activeSelf()) root->SetActive(true);
   if (m_isInFading) Line_Fade(deltaTime);
 }
 
@@ -168,22 +178,20 @@ bool PEffect::Line_FindChildren() {
   return false;
 }
 
-void PEffect::Line_Stretch() {
-  const Transform* const start = m_HeldStartTarget.Get(startTargetTransform);
-  const Transform* const end = m_HeldEndTarget.Get(endTargetTransform);
-  Transform* const startPiece = m_HeldStartEff.Get(startEff);
-  Transform* const endPiece = m_HeldTargetEff.Get(targetEff);
-  for (const Transform* each :
-       {start, end, static_cast<const Transform*>(startPiece), static_cast<const Transform*>(endPiece)})
-    Touch(each);
-  Touch(m_HeldLines.data(), m_HeldLines.size() * sizeof(m_HeldLines[0]));
-  Touch(lineEff.get());
-  Touch(lineEff->data(), lineEff->size() * sizeof(Handle<LineRenderer>));
-  Touch(m_HeldObject.Get(sceneObject));
-  const Vector3 from = start->position();
-  const Vector3 to = end->position();
-  startPiece->set_position(from);
-  endPiece->set_position(to);
+void PEffect::Line_Stretch(const Transform& start, const Transform& end, Transform& startPiece,
+                           Transform& endPiece) {
+  if (m_Recording) {
+    for (const Transform* each :
+         {&start, &end, static_cast<const Transform*>(&startPiece), static_cast<const Transform*>(&endPiece)})
+      m_Touched.Add(each);
+    m_Touched.Add(m_HeldLines.data(), m_HeldLines.size() * sizeof(m_HeldLines[0]));
+    m_Touched.Add(lineEff.get());
+    m_Touched.Add(lineEff->data(), lineEff->size() * sizeof(Handle<LineRenderer>));
+  }
+  const Vector3 from = start.position();
+  const Vector3 to = end.position();
+  startPiece.set_position(from);
+  endPiece.set_position(to);
   const float length = Distance(from, to);
   // Ends at one point show the line at its full alpha rather than dividing by zero.
   const float alpha = length > 0 ? Clamp01(originalL / length) : 1;

@@ -17,15 +17,20 @@ std::string BoneKey(const std::string& name) { return Replace(name, "_boneeff", 
 // Steps ask for the same bones every frame; a lookup by name costs more than the check that the
 // bone found last time still hangs below the entity, and that check is a walk up only once something
 // below the entity's root changed. The check is inlined into the steps; the rest is `FindBone`.
-[[gnu::always_inline]] inline Transform* PEffect::BoneOf(HeldEntity& held, const std::string& name,
-                                                         HeldBone& site) const {
-  Transform* const root = RootOf(held);
+[[gnu::always_inline]] inline Transform* PEffect::BoneBelow(HeldEntity& held, Transform* root,
+                                                            const std::string& name, HeldBone& site) {
   if (name.empty()) return root;
   if (site.entity == held.entity && site.part == defaultBonePart && root) {
-    Transform* const bone = site.held.Get(site.bone);
+    Transform* bone = nullptr;
+    [[clang::always_inline]] bone = site.held.Get(site.bone);
     if (bone && site.under.Holds(*root)) return bone;
   }
   return FindBone(held, name, site, root);
+}
+
+[[gnu::always_inline]] inline Transform* PEffect::BoneOf(HeldEntity& held, const std::string& name,
+                                                         HeldBone& site) const {
+  return BoneBelow(held, RootOf(held), name, site);
 }
 
 Transform* PEffect::FindBone(HeldEntity& held, const std::string& name, HeldBone& site, Transform* root) {
@@ -113,7 +118,7 @@ void PEffect::Location_Init() {
   Location_Update_Position();
 }
 
-Transform* PEffect::Location_Target(bool owned) const {
+[[gnu::always_inline]] inline Transform* PEffect::Location_Target(bool owned) const {
   if (m_Location_WorldSpace) return nullptr;
   return owned ? BoneOf(m_HeldOwner, BoneName(), m_LocationBone) : m_HeldOwnerTarget.Get(ownerTarget);
 }
@@ -127,10 +132,12 @@ void PEffect::Location_Update_Position() {
   const bool owned = Owner() != nullptr;
   const Transform* const target = Location_Target(owned);
   // Moving the root marks its children stale: the instance is read too.
-  Touch(placed);
-  Touch(m_HeldInstance.Get(m_Loader_assetObject));
-  Touch(target);
-  if (owned) Touch(RootOf(m_HeldOwner));
+  if (m_Recording) {
+    m_Touched.Add(placed);
+    m_Touched.Add(m_HeldInstance.Get(m_Loader_assetObject));
+    m_Touched.Add(target);
+    if (owned) m_Touched.Add(RootOf(m_HeldOwner));
+  }
   const Quaternion frameRotation = target ? target->rotation() : Quaternion::Euler(m_Location_angle);
   m_Location_Matrix4x4 = target ? Matrix4x4::TRS(target->position(), frameRotation, target->lossyScale())
                                 : Matrix4x4::TRS(m_Location_offset, frameRotation, m_Location_scale);
@@ -189,19 +196,32 @@ void PEffect::Bone_Update_Position() {
     return;
   }
   const bool owned = Owner() != nullptr;
-  Touch(m_BoneEffectDic->data(), m_BoneEffectDic->size() * sizeof(BonePiece));
-  if (owned) Touch(RootOf(m_HeldOwner));
+  // Placing the pieces neither moves the owner to another root nor destroys anything.
+  Transform* const ownerRoot = owned ? RootOf(m_HeldOwner) : nullptr;
+  if (m_Recording) {
+    m_Touched.Add(m_BoneEffectDic->data(), m_BoneEffectDic->size() * sizeof(BonePiece));
+    m_Touched.Add(ownerRoot);
+  }
   for (BonePiece& entry : *m_BoneEffectDic) {
     Transform* const child = entry.held.Get(entry.piece);
     if (!child) continue;
     const Transform* const target =
-        owned ? BoneOf(m_HeldOwner, entry.key, entry.bone) : m_HeldOwnerTarget.Get(ownerTarget);
+        owned ? BoneBelow(m_HeldOwner, ownerRoot, entry.key, entry.bone) : m_HeldOwnerTarget.Get(ownerTarget);
     if (!target) continue;
-    Touch(child);
-    Touch(target);
+    if (m_Recording) {
+      m_Touched.Add(child);
+      m_Touched.Add(target);
+    }
     child->set_position(target->position());
     child->set_rotation(target->rotation());
   }
+}
+
+// A missing centre bone turns round the entity's root.
+[[gnu::always_inline]] inline Vector3 PEffect::Rotation_Centre(HeldEntity& centre) const {
+  const Transform* at = BoneOf(centre, BoneName(), m_CentreBone);
+  if (!at) at = RootOf(centre);
+  return at ? at->position() : m_centerPos;
 }
 
 void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int centerEntityId) {
@@ -219,13 +239,6 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
   m_centerPos = Rotation_Centre(m_HeldCentre);
   setEqualityEffect(m_centerPos, m_turningRadius);
   isRotationalEffect = true;
-}
-
-// A missing centre bone turns round the entity's root.
-Vector3 PEffect::Rotation_Centre(HeldEntity& centre) const {
-  const Transform* at = BoneOf(centre, BoneName(), m_CentreBone);
-  if (!at) at = RootOf(centre);
-  return at ? at->position() : m_centerPos;
 }
 
 void PEffect::clearNullEffect() {
@@ -258,12 +271,15 @@ void PEffect::setEqualityEffect(Vector3 centerPos, float radius) {
 
 void PEffect::Rotation_Update(float deltaTime) {
   Transform* const root = m_HeldRoot.Get(transform);
-  if (!m_HeldInstance.Get(m_Loader_assetObject) || !root) return;
+  const Transform* const instance = m_HeldInstance.Get(m_Loader_assetObject);
+  if (!instance || !root) return;
   if (!Hold(m_HeldCentre, m_centerEntityId)) return Release();
   m_centerPos = Rotation_Centre(m_HeldCentre);
-  Touch(root);
-  Touch(m_HeldInstance.Get(m_Loader_assetObject));
-  Touch(RootOf(m_HeldCentre));
+  if (m_Recording) {
+    m_Touched.Add(root);
+    m_Touched.Add(instance);
+    m_Touched.Add(RootOf(m_HeldCentre));
+  }
   root->set_position(m_centerPos + dir.normalized() * m_turningRadius);
   root->RotateAround(m_centerPos, Vector3::up, m_rotationalSpeed * deltaTime);
   dir = root->position() - m_centerPos;

@@ -22,12 +22,12 @@ namespace waystone {
 class TouchedMemory {
  public:
   /// Whether this step should take it again; counts the step.
-  bool Due() { return m_At != Object::destroyedCount() || ++m_Age >= m_Interval; }
+  bool Due() { return m_At != Object::destroyedCount() || --m_Left == 0; }
   /// Empties it, to be taken again by the running step.
   void Begin() {
     const bool kept = m_At == Object::destroyedCount();
     m_Interval = kept ? std::min<uint8_t>(2 * m_Interval, c_LongestInterval) : 1;
-    m_Age = 0;
+    m_Left = m_Interval;
     m_Transforms = m_Spans = 0;
     m_At = Object::destroyedCount();
   }
@@ -50,9 +50,9 @@ class TouchedMemory {
   }
 
   /// Starts loading it all without waiting for it. Changes nothing.
-  void Prefetch() const {
+  [[gnu::always_inline]] void Prefetch() const {
     if (m_At != Object::destroyedCount()) return;
-    for (size_t i = 0; i < m_Transforms; ++i) reinterpret_cast<const Transform*>(m_Words[i])->Prefetch();
+    PrefetchTransforms();
     for (size_t i = c_Most - m_Spans; i < c_Most; ++i)
       PrefetchLinesFrom(m_Words[i] & ~c_LineMask, m_Words[i] & c_LineMask);
   }
@@ -63,11 +63,61 @@ class TouchedMemory {
   /// A span's first line keeps its number of lines in the bits that its address leaves free.
   static constexpr uintptr_t c_LineMask = c_CacheLineBytes - 1;
 
+  // A walk asks for a few transforms an effect: unrolled, their count picks where to start.
+  [[gnu::always_inline]] void PrefetchTransforms() const {
+    const auto one = [this](size_t i) { reinterpret_cast<const Transform*>(m_Words[i])->Prefetch(); };
+    static_assert(c_Most == 13);
+    switch (m_Transforms) {
+      case 13:
+        one(12);
+        [[fallthrough]];
+      case 12:
+        one(11);
+        [[fallthrough]];
+      case 11:
+        one(10);
+        [[fallthrough]];
+      case 10:
+        one(9);
+        [[fallthrough]];
+      case 9:
+        one(8);
+        [[fallthrough]];
+      case 8:
+        one(7);
+        [[fallthrough]];
+      case 7:
+        one(6);
+        [[fallthrough]];
+      case 6:
+        one(5);
+        [[fallthrough]];
+      case 5:
+        one(4);
+        [[fallthrough]];
+      case 4:
+        one(3);
+        [[fallthrough]];
+      case 3:
+        one(2);
+        [[fallthrough]];
+      case 2:
+        one(1);
+        [[fallthrough]];
+      case 1:
+        one(0);
+        [[fallthrough]];
+      default:
+        break;
+    }
+  }
+
   std::array<uintptr_t, c_Most> m_Words{};
   uint64_t m_At = UINT64_MAX;
   uint8_t m_Transforms = 0;
   uint8_t m_Spans = 0;
-  uint8_t m_Age = 0;
+  /// Steps until it is taken again.
+  uint8_t m_Left = 1;
   uint8_t m_Interval = 1;
 };
 
