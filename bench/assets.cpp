@@ -127,22 +127,40 @@ void MeasureOpening(const std::filesystem::path& path) {
 
 constexpr int c_IdleFrames = 100;
 const auto c_Idle = [] { test::RunFrames(c_IdleFrames); };
+constexpr int c_SettlingRounds = 50;
 
-/// Frames of an engine whose asset system is started and holds no assets.
-std::vector<double> IdleWithoutAssets() {
-  std::vector<double> rounds;
-  for (int round = 0; round < (bench::IsBrief() ? 1 : 100); ++round)
-    rounds.push_back(bench::SecondsOf(c_Idle));
-  return rounds;
-}
-
-void MeasureIdling(const std::vector<std::string>& names, const std::vector<double>& withoutAssets) {
-  const std::vector<Handle<Object>> assets = TakeAll(names);
-  std::vector<double> rounds;
-  for (size_t round = 0; round < withoutAssets.size(); ++round) rounds.push_back(bench::SecondsOf(c_Idle));
-  bench::ReportRatio(Format("assets: idle frame, {0} held, to none", assets.size()), rounds, withoutAssets,
-                     c_IdleFrames, 1.2);
+/// Idle frames of the engine while it holds every one of `names`, against idle frames of the same
+/// engine once it has given them back and unloaded their bundles, in alternating pairs. Each side
+/// takes its state before it is timed and settles in it for 50 times the frames that are timed: a
+/// machine that just slept between the frames of an unloading runs slower for a while.
+void MeasureIdling(const std::vector<std::string>& names) {
+  // None held means no bundle loaded either: those of the rows before are unloaded first. Bundles
+  // without a reference wait out their delay, then go one a frame.
+  const auto& bundles = AssetBundleManager::Instance()->XAssetBundleMap();
+  const auto unloadAll = [&] {
+    if (!test::RunUntil([&] { return bundles.size() == 0; }))
+      throw Error("{0} bundles were still loaded after their assets were given back", bundles.size());
+  };
+  unloadAll();
+  std::vector<Handle<Object>> assets;
+  const auto hold = [&] {
+    if (assets.empty()) assets = TakeAll(names);
+    for (int frames = 0; frames < c_SettlingRounds; ++frames) c_Idle();
+  };
+  const auto giveBack = [&] {
+    for (const Handle<Object>& asset : assets) {
+      AssetUtility::DestroyAsset(asset);
+      asset->DestroyImmediate();
+    }
+    assets.clear();
+    unloadAll();
+    for (int frames = 0; frames < c_SettlingRounds; ++frames) c_Idle();
+  };
+  bench::Compare(Format("assets: idle frame, {0} held, to none", names.size()), c_IdleFrames, c_Idle, c_Idle,
+                 1.2, {.minimum = 30, .maximum = 30, .prepareOurs = hold, .prepareReference = giveBack});
+  hold();
   bench::ExpectNoAllocation("assets: idle frame", c_Idle);
+  giveBack();
 }
 
 BENCHMARK(assets) {
@@ -155,10 +173,9 @@ BENCHMARK(assets) {
   AssetManager::LogEnabled = false;
   for (int entry = 0; entry < c_CatalogEntries; ++entry) files[Format("catalog/entry{0}.txt", entry)] = "{}";
   const std::filesystem::path folder = test::InstallContent(files);
-  const std::vector<double> withoutAssets = IdleWithoutAssets();
   MeasureOpening(folder / "catalog.asset");
   MeasureLoading(folder, {names.begin(), names.begin() + c_SmallAssets});
-  MeasureIdling(names, withoutAssets);
+  MeasureIdling(names);
 }
 
 }  // namespace

@@ -209,8 +209,12 @@ Measured Compare(std::string_view name, int64_t operations, const Work& ours, co
     if (side) side();
     return SecondsOf(work, rounds.clock);
   };
-  for (double spent = 0; s_Brief ? oursSeconds.empty()
-                                 : std::ssize(oursSeconds) < rounds.minimum || spent < c_SecondsForRounds;) {
+  const auto more = [&](double spent) {
+    if (s_Brief) return oursSeconds.empty();
+    if (rounds.maximum > 0 && std::ssize(oursSeconds) >= rounds.maximum) return false;
+    return std::ssize(oursSeconds) < rounds.minimum || spent < c_SecondsForRounds;
+  };
+  for (double spent = 0; more(spent);) {
     if (rounds.beforeRound) rounds.beforeRound();
     // The side that goes first changes every round, so neither always finds the caches as the other
     // left them, nor always meets the start of a burst of load.

@@ -42,6 +42,8 @@ struct Rounds {
   /// At least so many rounds, and more until both sides have taken 1.5 seconds together: enough that
   /// the median and the middle half mean something when a busy machine slows a round or two.
   int minimum = 9;
+  /// At most so many rounds, when set: for rows whose preparation takes far longer than their timing.
+  int maximum = 0;
   /// Run, untimed, after `prepare` and before each timed call of that side only: for rows whose
   /// two sides share a global pass that must see only the side being timed.
   Work prepareOurs, prepareReference;
