@@ -18,6 +18,41 @@ float Hermite(float from, float outSlope, float to, float inSlope, float span, f
          (u3 - u2) * span * inSlope;
 }
 
+/// `n` numbers of each key in `values`, after the times of the keys. In the body of each sampler: a
+/// pose calls one for every track of every clip every frame.
+[[gnu::always_inline]] inline void SampleKeys(std::span<const float> times, const float* values, size_t n,
+                                              TrackInterpolation interpolation, TrackTarget target,
+                                              float time, std::span<float> out) {
+  const auto next = std::upper_bound(times.begin(), times.end(), time);
+  const bool isCubic = interpolation == TrackInterpolation::Cubic;
+  const size_t stride = isCubic ? 3 * n : n, valueAt = isCubic ? n : 0;
+  const auto key = [&](size_t index) { return &values[index * stride]; };
+  if (next == times.begin() || next == times.end() || interpolation == TrackInterpolation::Step) {
+    const size_t index = next == times.begin() ? 0 : static_cast<size_t>(next - times.begin()) - 1;
+    std::copy_n(key(index) + valueAt, n, out.begin());
+    return;
+  }
+  const size_t to = static_cast<size_t>(next - times.begin()), from = to - 1;
+  const float span = times[to] - times[from], u = (time - times[from]) / span;
+  const float *a = key(from), *b = key(to);
+  if (u == 0) {
+    std::copy_n(a + valueAt, n, out.begin());
+  } else if (interpolation == TrackInterpolation::Spherical && target == TrackTarget::LocalRotation &&
+             n == 4) {
+    // Takes the shorter way round, as the blend below does.
+    const Quaternion turn = Slerp(Quaternion(a[0], a[1], a[2], a[3]).normalized(),
+                                  Quaternion(b[0], b[1], b[2], b[3]).normalized(), u);
+    out[0] = turn.x, out[1] = turn.y, out[2] = turn.z, out[3] = turn.w;
+  } else if (!isCubic) {
+    // A rotation takes the shorter way round.
+    const bool flips = target == TrackTarget::LocalRotation && n == 4 &&
+                       a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3] < 0;
+    for (size_t k = 0; k < n; ++k) out[k] = a[k] + ((flips ? -b[k] : b[k]) - a[k]) * u;
+  } else {
+    for (size_t k = 0; k < n; ++k) out[k] = Hermite(a[n + k], a[2 * n + k], b[n + k], b[k], span, u);
+  }
+}
+
 struct Parsed {
   TrackTarget target;
   int first;
@@ -170,34 +205,24 @@ void AnimationTrack::Check() const {
 }
 
 void AnimationTrack::Sample(float time, std::span<float> out) const {
-  const auto next = std::upper_bound(times.begin(), times.end(), time);
-  const size_t n = static_cast<size_t>(width);
-  const bool isCubic = interpolation == TrackInterpolation::Cubic;
-  const size_t stride = isCubic ? 3 * n : n, valueAt = isCubic ? n : 0;
-  const auto key = [&](size_t index) { return &values[index * stride]; };
-  if (next == times.begin() || next == times.end() || interpolation == TrackInterpolation::Step) {
-    const size_t index = next == times.begin() ? 0 : static_cast<size_t>(next - times.begin()) - 1;
-    std::copy_n(key(index) + valueAt, n, out.begin());
-    return;
-  }
-  const size_t to = static_cast<size_t>(next - times.begin()), from = to - 1;
-  const float span = times[to] - times[from], u = (time - times[from]) / span;
-  const float *a = key(from), *b = key(to);
-  if (u == 0) {
-    std::copy_n(a + valueAt, n, out.begin());
-  } else if (interpolation == TrackInterpolation::Spherical && target == TrackTarget::LocalRotation &&
-             width == 4) {
-    // Takes the shorter way round, as the blend below does.
-    const Quaternion turn = Slerp(Quaternion(a[0], a[1], a[2], a[3]).normalized(),
-                                  Quaternion(b[0], b[1], b[2], b[3]).normalized(), u);
-    out[0] = turn.x, out[1] = turn.y, out[2] = turn.z, out[3] = turn.w;
-  } else if (!isCubic) {
-    // A rotation takes the shorter way round.
-    const bool flips = target == TrackTarget::LocalRotation && width == 4 &&
-                       a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3] < 0;
-    for (size_t k = 0; k < n; ++k) out[k] = a[k] + ((flips ? -b[k] : b[k]) - a[k]) * u;
-  } else {
-    for (size_t k = 0; k < n; ++k) out[k] = Hermite(a[n + k], a[2 * n + k], b[n + k], b[k], span, u);
+  SampleKeys(times, values.data(), static_cast<size_t>(width), interpolation, target, time, out);
+}
+
+void AnimationClip::SampleTrack(size_t index, float time, std::span<float> out) const {
+  const Curve& curve = m_Curves[index];
+  SampleKeys({curve.times, curve.keys}, curve.values, curve.width, curve.interpolation, curve.target, time,
+             out);
+}
+
+void AnimationClip::Summarize() {
+  m_Curves.clear();
+  for (const AnimationTrack& track : m_Tracks) {
+    m_Curves.push_back({.times = track.times.data(),
+                        .values = track.values.data(),
+                        .keys = static_cast<uint32_t>(track.times.size()),
+                        .width = static_cast<uint8_t>(track.width),
+                        .interpolation = track.interpolation,
+                        .target = track.target});
   }
 }
 
@@ -229,6 +254,7 @@ void AnimationClip::AddTrack(AnimationTrack track) {
   } else {
     m_Tracks.push_back(std::move(track));
   }
+  Summarize();
 }
 
 void AnimationClip::SetCurve(std::string path, std::string type, std::string property,
@@ -249,7 +275,7 @@ void AnimationClip::SetCurve(std::string path, std::string type, std::string pro
       return other.path == track.path && other.target == track.target && other.property == track.property &&
              other.first == track.first;
     });
-    return;
+    return Summarize();
   }
   for (const Keyframe& key : curve.HermiteKeys(c_PiecesOfAWeightedSegment)) {
     const auto slope = [](float tangent) { return std::isfinite(tangent) ? tangent : 0.0f; };
@@ -261,6 +287,7 @@ void AnimationClip::SetCurve(std::string path, std::string type, std::string pro
 
 void AnimationClip::ClearCurves() {
   m_Tracks.clear();
+  m_Curves.clear();
   m_Length = 0;
 }
 

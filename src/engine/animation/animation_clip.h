@@ -92,6 +92,13 @@ class AnimationClip final : public Asset {
   void SetCurve(std::string path, std::string type, std::string property, const AnimationCurve& curve);
   void ClearCurves();
 
+  /// Track `index` at `time`, as its own Sample gives it, for a player that samples every track in
+  /// turn: reads a summary of the track, a few to a cache line, and its keys, not the track itself.
+  void SampleTrack(size_t index, float time, std::span<float> out) const;
+  /// The numbers that track `index` keys, and what it drives, from the same summary.
+  int widthOf(size_t index) const { return m_Curves[index].width; }
+  TrackTarget targetOf(size_t index) const { return m_Curves[index].target; }
+
   /// Where in the clip a player is `time` seconds after it started, by the wrap mode.
   float WrapTime(float time) const;
   /// Poses the objects below `root` as at `time`, without blending. Finds them each call.
@@ -101,7 +108,22 @@ class AnimationClip final : public Asset {
   static Ref<AnimationClip> FromJson(std::string_view text);
 
  private:
+  /// What sampling reads of a track besides its keys; a track itself spans three cache lines.
+  struct Curve {
+    const float* times;
+    const float* values;
+    uint32_t keys;
+    uint8_t width;
+    TrackInterpolation interpolation : 8;
+    TrackTarget target : 8;
+  };
+
+  /// Made again whenever the tracks change.
+  void Summarize();
+
   std::vector<AnimationTrack> m_Tracks;
+  /// One for each track, in their order.
+  std::vector<Curve> m_Curves;
   std::vector<AnimationEvent> m_Events;
   float m_Length = 0;
 };

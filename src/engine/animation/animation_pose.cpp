@@ -77,9 +77,11 @@ const AnimationPose::Binding& AnimationPose::BindingOf(const AnimationClip& clip
   });
   Binding& binding =
       m_Bindings.emplace_back(Binding{const_cast<AnimationClip*>(&clip), clip.tracks().size(), {}});
+  binding.inOrder = true;
   for (const AnimationTrack& track : clip.tracks()) {
     const int target = TargetOf(track);
     binding.sums.push_back(target < 0 ? -1 : static_cast<int>(m_Targets[target].first) + track.first);
+    binding.inOrder &= target == Count(binding.sums) - 1 && track.first == 0;
   }
   return binding;
 }
@@ -177,20 +179,18 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
   const size_t perTrack =
       (m_Targets.size() + binding.sums.size() - 1) / std::max<size_t>(binding.sums.size(), 1);
   const float at = wraps ? clip.WrapTime(time) : time;
-  const AnimationTrack* tracks = clip.tracks().data();
   std::array<float, 4> numbers{};
   for (size_t i = 0; i < binding.sums.size(); ++i) {
     if (asked < m_Targets.size()) asked = PrefetchTargets(asked, asked + perTrack);
-    if (binding.sums[i] < 0) continue;
-    const AnimationTrack& track = tracks[i];
-    const size_t width = static_cast<size_t>(track.width);
-    track.Sample(at, std::span(numbers.data(), width));
-    const size_t offset = static_cast<size_t>(binding.sums[i]);
+    if (!binding.inOrder && binding.sums[i] < 0) continue;
+    const size_t width = static_cast<size_t>(clip.widthOf(i));
+    clip.SampleTrack(i, at, std::span(numbers.data(), width));
+    const size_t offset = binding.inOrder ? m_Targets[i].first : static_cast<size_t>(binding.sums[i]);
     float* sum = &m_Sums[offset];
     float* weights = &m_Weights[offset];
     // Quaternions q and -q are one rotation: blend those of one hemisphere.
     const float side =
-        width == 4 && track.target == TrackTarget::LocalRotation &&
+        width == 4 && clip.targetOf(i) == TrackTarget::LocalRotation &&
                 sum[0] * numbers[0] + sum[1] * numbers[1] + sum[2] * numbers[2] + sum[3] * numbers[3] < 0
             ? -weight
             : weight;

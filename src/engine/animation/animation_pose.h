@@ -74,8 +74,11 @@ class AnimationPose {
     Handle<AnimationClip> clip;
     size_t trackCount;
     /// For each track, where its numbers lie in the sums, or -1 when the path found nothing: adding
-    /// a clip reads no target.
+    /// a clip whose tracks are not in order reads no target.
     std::vector<int> sums;
+    /// Track i keys target i whole, from its first number, as when the clips of a blend key the same
+    /// objects in the same order: adding it reads the targets, which a blend has at hand, not `sums`.
+    bool inOrder = false;
   };
 
   const Binding& BindingOf(const AnimationClip& clip);

@@ -61,6 +61,53 @@ TEST(AnimationPose, AnApplyWritesOnlyWhatItsClipsReached) {
   EXPECT_EQ(rig.arm.localPosition(), Vector3(4, 4, 4));
 }
 
+/// A track that holds `at` on the whole position of the object at `path`.
+AnimationTrack Placing(const std::string& path, Vector3 at) {
+  return {.path = path,
+          .target = TrackTarget::LocalPosition,
+          .times = {0, 1},
+          .values = {at.x, at.y, at.z, at.x, at.y, at.z}};
+}
+
+// The second clip keys the first's objects in another order, and the third has a path that finds
+// nothing before its other track, so neither finds its targets by their order; a clip whose tracks
+// change after it was added is sampled as it is now.
+TEST(AnimationPose, ClipsKeyingTheSameObjectsInAnyOrderBlendAndAChangedClipIsSampledAsItIsNow) {
+  const Rig rig;
+  Transform& leg = SceneObject::Create("Leg", &rig.root).transform();
+  const Ref<AnimationClip> first = MakeAsset<AnimationClip>(), second = MakeAsset<AnimationClip>(),
+                           stray = MakeAsset<AnimationClip>();
+  first->AddTrack(Placing("Arm", {2, 0, 0}));
+  first->AddTrack(Placing("Leg", {0, 4, 0}));
+  second->AddTrack(Placing("Leg", {0, 8, 0}));
+  second->AddTrack(Placing("Arm", {6, 0, 0}));
+  stray->AddTrack(Placing("Nowhere", {9, 9, 9}));
+  stray->AddTrack(Placing("Arm", {10, 0, 0}));
+  AnimationPose pose(rig.root);
+  const auto blend = [&](float share) {
+    pose.Add(*first, 0.5f, 1 - share);
+    pose.Add(*second, 0.5f, share);
+    pose.Apply();
+  };
+  blend(0.5f);
+  EXPECT_EQ(rig.arm.localPosition(), Vector3(4, 0, 0));
+  EXPECT_EQ(leg.localPosition(), Vector3(0, 6, 0));
+
+  // The same path and target: the track is replaced, and the clip keeps its count of tracks.
+  first->AddTrack(Placing("Arm", {-2, 0, 0}));
+  blend(0.5f);
+  EXPECT_EQ(rig.arm.localPosition(), Vector3(2, 0, 0));
+  second->ClearCurves();
+  second->AddTrack(Placing("Arm", {6, 0, 0}));
+  blend(0.5f);
+  EXPECT_EQ(rig.arm.localPosition(), Vector3(2, 0, 0));
+  EXPECT_EQ(leg.localPosition(), Vector3(0, 2, 0)) << "half of the first clip, and half of the rest it found";
+
+  pose.Add(*stray, 0, 1);
+  pose.Apply();
+  EXPECT_EQ(rig.arm.localPosition(), Vector3(10, 0, 0));
+}
+
 /// Destroys another object as its own is deactivated.
 class DestroysOnDisable final : public Component {
  public:

@@ -34,5 +34,57 @@ TEST(BoneMatrices, AreTheBonesWorldInTheRenderersSpaceTimesTheirBindPoses) {
     EXPECT_LT((matrices[0].columns[c] - expected.columns[c]).magnitude(), 1e-4f) << "column " << c;
 }
 
+Ref<Mesh> MeshOfBones(int count) {
+  Ref<Mesh> mesh = MakeAsset<Mesh>();
+  mesh->SetVertexData(std::vector<Vertex>(3));
+  mesh->SetIndices(std::vector<uint32_t>{0, 1, 2});
+  mesh->SetBoneWeights(std::vector<BoneWeight>(3));
+  mesh->set_bindposes(std::vector<Matrix4x4>(static_cast<size_t>(count)));
+  return mesh;
+}
+
+/// A renderer of `count` bones, each placed apart from every other renderer's.
+SkinnedMeshRenderer& Skinned(int count, float x) {
+  auto& renderer = SceneObject::Create("body").AddComponent<SkinnedMeshRenderer>();
+  renderer.sharedMesh = MeshOfBones(count);
+  for (int bone = 0; bone < count; ++bone) {
+    Transform& node = SceneObject::Create("bone", &renderer.transform()).transform();
+    node.set_localPosition({x, static_cast<float>(bone), 0});
+    renderer.bones.emplace_back(&node);
+  }
+  return renderer;
+}
+
+/// Bones of `renderer` whose matrices are not their bone's place, gathered now.
+int Misplaced(SkinnedMeshRenderer& renderer) {
+  renderer.UpdateBoneMatrices();
+  const std::vector<Matrix4x4> matrices = renderer.boneMatrices();
+  int misplaced = matrices.size() == renderer.sharedMesh->bindposes().size() ? 0 : 1000;
+  for (size_t bone = 0; bone < matrices.size(); ++bone) {
+    const Transform* node = bone < renderer.bones.size() ? renderer.bones[bone].Get() : nullptr;
+    const Vector3 at = node ? node->localPosition() : Vector3::zero;
+    misplaced += matrices[bone].columns[3].xyz() == at ? 0 : 1;
+  }
+  return misplaced;
+}
+
+// Palettes that grow, shrink and are dropped give their room to others, and no two share any of it.
+TEST(BoneMatrices, RenderersThatChangeTheirBoneCountsOrGoKeepTheirMatricesApart) {
+  std::vector<SkinnedMeshRenderer*> renderers = {&Skinned(60, 1), &Skinned(3, 2), &Skinned(60, 3)};
+  for (SkinnedMeshRenderer* renderer : renderers) EXPECT_EQ(Misplaced(*renderer), 0);
+
+  renderers[0]->sceneObject().DestroyImmediate();
+  test::RunFrames();
+  renderers[0] = &Skinned(60, 4);
+  renderers[1]->sharedMesh = MeshOfBones(90);
+  renderers[2]->sharedMesh = MeshOfBones(1);
+  renderers.push_back(&Skinned(60, 5));
+  for (int round = 0; round < 2; ++round) {
+    for (SkinnedMeshRenderer* renderer : renderers) renderer->UpdateBoneMatrices();
+    for (size_t i = 0; i < renderers.size(); ++i) EXPECT_EQ(Misplaced(*renderers[i]), 0) << i;
+    renderers[1]->sharedMesh = MeshOfBones(3);
+  }
+}
+
 }  // namespace
 }  // namespace waystone

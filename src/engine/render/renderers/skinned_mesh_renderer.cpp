@@ -3,21 +3,91 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <map>
+#include <new>
+#include <set>
 
+#include "engine/base/prefetch.h"
 #include "engine/objects/time.h"
 
 namespace waystone {
+namespace {
+
+/// Where the palettes' rows live: runs of whole cache lines, cut one after another from large blocks
+/// in the order the palettes first take them. Renderers gathered in the order they were made so
+/// write their bones in one stream through memory, as into one flat array, instead of into rooms
+/// spread over the heap. A run given back goes to the next palette of its length, the lowest first.
+/// Blocks are kept for the life of the process: the rows grow to the most that were taken at once.
+/// Main thread only, as renderers are.
+class PaletteRows {
+ public:
+  static PaletteRows& Instance() {
+    // Never destroyed: palettes may outlive every static.
+    static auto* const rows = new PaletteRows;
+    return *rows;
+  }
+
+  /// A run of at least `count` rows, all zero.
+  Vector4* Take(size_t count) {
+    const size_t lines = LinesOf(count);
+    std::byte* run = nullptr;
+    if (auto free = m_Free.find(lines); free != m_Free.end() && !free->second.empty()) {
+      run = *free->second.begin();
+      free->second.erase(free->second.begin());
+    } else {
+      run = Cut(lines * c_CacheLineBytes);
+    }
+    std::memset(run, 0, lines * c_CacheLineBytes);
+    return reinterpret_cast<Vector4*>(run);
+  }
+  /// A run that Take gave for `count` rows.
+  void Give(Vector4* run, size_t count) { m_Free[LinesOf(count)].insert(reinterpret_cast<std::byte*>(run)); }
+
+ private:
+  static constexpr size_t c_BlockBytes = size_t{1} << 20;
+
+  static size_t LinesOf(size_t count) {
+    return (count * sizeof(Vector4) + c_CacheLineBytes - 1) / c_CacheLineBytes;
+  }
+  static std::byte* NewBlock(size_t bytes) {
+    return static_cast<std::byte*>(::operator new(bytes, std::align_val_t{c_CacheLineBytes}));
+  }
+
+  std::byte* Cut(size_t bytes) {
+    // A run larger than a block has a block of its own.
+    if (bytes > c_BlockBytes) return NewBlock(bytes);
+    if (bytes > m_Left) m_Next = NewBlock(c_BlockBytes), m_Left = c_BlockBytes;
+    std::byte* const run = m_Next;
+    m_Next += bytes;
+    m_Left -= bytes;
+    return run;
+  }
+
+  std::byte* m_Next = nullptr;
+  size_t m_Left = 0;
+  /// Runs given back, by their length in lines.
+  std::map<size_t, std::set<std::byte*>> m_Free;
+};
+
+}  // namespace
 
 /// The bones' matrices as shaders read them: a row of three texels for each, the matrix's top rows.
 class BonePalette final : public Texture {
  public:
   BonePalette() : Texture(c_Width, 1) {}
+  ~BonePalette() override {
+    if (m_Rows != m_OneBone) PaletteRows::Instance().Give(m_Rows, m_RowCount);
+  }
 
   /// Room for `bones`, whose rows are then written one by one.
   void Resize(size_t bones) {
     m_Height = std::max(1, static_cast<int>(bones));
-    m_Rows.resize(static_cast<size_t>(m_Height) * c_Width);
     m_IsStale = true;
+    const size_t count = static_cast<size_t>(m_Height) * c_Width;
+    if (count == m_RowCount) return;
+    if (m_Rows != m_OneBone) PaletteRows::Instance().Give(m_Rows, m_RowCount);
+    m_Rows = count == c_Width ? m_OneBone : PaletteRows::Instance().Take(count);
+    m_RowCount = count;
   }
   /// The top three rows of a * b * c, where b is affine: its fourth row is (0, 0, 0, 1), which the
   /// product skips as it would only add zeros, and a * b is then affine too. Four lanes at a time,
@@ -83,14 +153,17 @@ class BonePalette final : public Texture {
     glBindTexture(GL_TEXTURE_2D, m_GlTexture.name());
     if (!std::exchange(m_IsStale, false)) return;
     if (grows) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, c_Width, m_Height, 0, GL_RGBA, GL_FLOAT, m_Rows.data());
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, c_Width, m_Height, 0, GL_RGBA, GL_FLOAT, m_Rows);
       m_UploadedHeight = m_Height;
     } else {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, c_Width, m_Height, GL_RGBA, GL_FLOAT, m_Rows.data());
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, c_Width, m_Height, GL_RGBA, GL_FLOAT, m_Rows);
     }
   }
 
-  std::vector<Vector4> m_Rows{c_Width};
+  /// A palette of one bone keeps its rows in itself; a larger one takes them from PaletteRows.
+  Vector4 m_OneBone[c_Width]{};
+  Vector4* m_Rows = m_OneBone;
+  size_t m_RowCount = c_Width;
   int m_UploadedHeight = 0;
   bool m_IsStale = true;
 };
