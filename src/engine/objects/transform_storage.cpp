@@ -38,9 +38,11 @@ TransformStorage::~TransformStorage() {
 
 TransformStorage& TransformStorage::Instance() {
   // Every transform is made with the room of a rectangle, so that it can become one in place.
-  static TransformStorage* const storage = new TransformStorage(sizeof(RectTransform), WAYSTONE_RESTING);
+  static TransformStorage* const storage = new TransformStorage(sizeof(RectTransform), CheckedResting());
   return *storage;
 }
+
+size_t TransformStorage::CheckedResting() { return WAYSTONE_RESTING; }
 
 void* TransformStorage::Take(size_t size) {
   if (size > m_SlotSize) throw Error("an object of {0} bytes does not fit a slot of {1}", size, m_SlotSize);

@@ -33,6 +33,9 @@ class TransformStorage {
 
   /// The one for transforms; never destroyed, as transforms may outlive every static.
   static TransformStorage& Instance();
+  /// The `resting` of a storage whose objects pointers may outlive, as transforms': under the address
+  /// sanitizer enough that such a pointer reads freed memory, not the next object; otherwise none.
+  static size_t CheckedResting();
 
   /// Room for an object of `size` bytes, at most the size it was made for.
   void* Take(size_t size);

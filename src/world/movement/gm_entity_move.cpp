@@ -29,9 +29,11 @@ int FloorAndWall() {
 float SignOf(float value) { return value > 0 ? 1.0f : (value < 0 ? -1.0f : 0.0f); }
 
 /// Where every entity's movement state lives: in slots side by side, in the order they were made, as
-/// transforms do. Never destroyed, as an entity may outlive every static.
+/// transforms do, and as checked as theirs for use after the end. Never destroyed, as an entity may
+/// outlive every static.
 TransformStorage& MotorStorage() {
-  static TransformStorage* const storage = new TransformStorage(sizeof(GMEntityMove));
+  static TransformStorage* const storage =
+      new TransformStorage(sizeof(GMEntityMove), TransformStorage::CheckedResting());
   return *storage;
 }
 
