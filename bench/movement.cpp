@@ -99,7 +99,8 @@ class Crowd {
         m_Walking(count / 5),
         m_FloorMask(1 << GMEntityDefine::values().floorLayer) {
     for (int i = 0; i < count; ++i) {
-      auto entity = std::make_shared<GMEntity>();
+      // Made as the manager's pool makes its entities.
+      std::shared_ptr<GMEntity> entity(new GMEntity());
       SceneObject& object = SceneObject::Create("entity");
       m_Objects.emplace_back(&object);
       entity->SetBaseData(i + 1, 3, &object);

@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/objects/destruction.h"
 #include "engine/objects/time.h"
+#include "engine/objects/transform_storage.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/debug/debug_lines.h"
@@ -54,6 +55,21 @@ int& GMEntity::GMEntityLayer() {
   static int s_Layer = GMEntityDefine::values().entityLayer;
   return s_Layer;
 }
+
+namespace {
+
+/// Where every entity made by `new` lives, in slots side by side as transforms do, and as checked as
+/// theirs for use after the end. Never destroyed, as an entity may outlive every static.
+TransformStorage& EntityStorage() {
+  static TransformStorage* const storage =
+      new TransformStorage(sizeof(GMEntity), TransformStorage::CheckedResting());
+  return *storage;
+}
+
+}  // namespace
+
+void* GMEntity::operator new(size_t size) { return EntityStorage().Take(size); }
+void GMEntity::operator delete(void* room) { EntityStorage().Give(room); }
 
 GMEntity::GMEntity() = default;
 

@@ -127,14 +127,19 @@ class GMEntity final : public SceneEntity,
 
   GMEntity();
   ~GMEntity() override;
+  /// The entities made one after another lie side by side, in the order they were made, each on its
+  /// own cache lines, so that a frame over thousands of them walks them in order instead of hopping
+  /// over the heap. What `new` makes, the pool's entities too; not what `std::make_shared` makes.
+  static void* operator new(size_t size);
+  static void operator delete(void* room);
   GMEntity(const GMEntity&) = delete;
   GMEntity& operator=(const GMEntity&) = delete;
 
  private:
   // The fields that every frame's step reads come first, after the bases' 48 bytes, in 80 bytes: a
-  // frame over thousands of entities reads two or three lines of each that does nothing but stand,
-  // and the circling ones the 64 bytes after. Aligning the object to cache lines measured slower.
-  // Their meaning is told with their groups below.
+  // frame over thousands of entities reads the first two lines of each that does nothing but stand
+  // (three, for one made by `std::make_shared`, which lies off the lines), and the circling ones the
+  // 64 bytes after. Their meaning is told with their groups below.
 
  public:
   /// The rest of the movement state, made on first use.
