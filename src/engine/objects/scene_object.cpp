@@ -85,7 +85,9 @@ void SceneObject::set_name(std::string name) {
 
 void SceneObject::set_layer(int layer) {
   if (layer < 0 || layer >= Layers::c_Count) throw Error("there is no layer {0}", layer);
-  if (std::exchange(m_Layer, layer) != layer) Notify(&Component::OnLayerChanged);
+  if (std::exchange(m_Layer, layer) == layer) return;
+  ++s_LayersVersion;
+  Notify(&Component::OnLayerChanged);
 }
 
 bool SceneObject::isInert() const { return !m_Scene->isOpen(); }

@@ -71,6 +71,9 @@ class SceneObject final : public Object {
   /// With a tree's Transform::subtreeVersion it tells in O(1) that a search of the tree that takes
   /// in inactive objects would find what it found before: see ComponentsMark.
   static uint64_t componentsVersion() { return s_ComponentsVersion; }
+  /// Moves on whenever any object's layer changes. With a tree's Transform::subtreeVersion it tells
+  /// in O(1) that every object of the tree still has the layer it had: see LayerMark.
+  static uint64_t layersVersion() { return s_LayersVersion; }
 
   // T may be a base class or an interface. The searches through the tree go depth first and always
   // begin with this object; in a template the objects' own active flags count.
@@ -159,6 +162,7 @@ class SceneObject final : public Object {
   bool m_Dying = false;
 
   static inline uint64_t s_ComponentsVersion = 0;
+  static inline uint64_t s_LayersVersion = 0;
 };
 
 /// What a reader keeps of a tree to ask later whether a search of it that takes in inactive
@@ -178,6 +182,28 @@ struct ComponentsMark {
   }
   bool Holds(const Transform& transform) const {
     return components == SceneObject::componentsVersion() && tree.Holds(transform);
+  }
+  void Forget() { tree.Forget(); }
+};
+
+/// What a reader keeps of a tree that it found all on one layer, to ask later whether it still is:
+/// nothing was added to or taken from the tree, and no object anywhere changed its layer. Costs four
+/// compares; the transform it was taken of is never read through it, so it may be gone.
+///
+///     if (!m_Layered.Holds(model, layer)) { SetLayer(model, layer); m_Layered.Take(model, layer); }
+struct LayerMark {
+  SubtreeMark tree;
+  uint64_t layers = 0;
+  int layer = -1;
+
+  /// Only once every object of the tree is on `layer`.
+  void Take(const Transform& transform, int onLayer) {
+    tree.Take(transform);
+    layers = SceneObject::layersVersion();
+    layer = onLayer;
+  }
+  bool Holds(const Transform& transform, int onLayer) const {
+    return layer == onLayer && layers == SceneObject::layersVersion() && tree.Holds(transform);
   }
   void Forget() { tree.Forget(); }
 };

@@ -155,7 +155,19 @@ void XStoryAvatarPartNew::LoadModel() {
   assetTemplate->SetActive(visible);
   UpdateParentConstraint();
   OnSkeletonComplete();
-  if (Transform* const below = transform.Get()) EngineExtension::SetLayer(*below, PartLayer(), true);
+  LayModel();
+}
+
+void XStoryAvatarPartNew::LayModel() {
+  Transform* const model = transform.Get();
+  if (!model) return;
+  const int layer = PartLayer();
+  if (m_Layered.Holds(*model, layer)) return;
+  const uint64_t before = SceneObject::layersVersion();
+  EngineExtension::SetLayer(*model, layer, true);
+  // Taken only of a walk that changed nothing: a change calls out, and what is called may change
+  // the layers below again.
+  if (SceneObject::layersVersion() == before) m_Layered.Take(*model, layer);
 }
 
 bool XStoryAvatarPartNew::MapModel() {
@@ -174,6 +186,7 @@ void XStoryAvatarPartNew::ForgetModel() {
   allBone.clear();
   m_BoneShape.Forget();
   m_NoRenderer.Forget();
+  m_Layered.Forget();
   bodySkinnedMeshRenderer = hairSkinnedMeshRenderer = faceSkinnedMeshRenderer = nullptr;
   m_Constraint = nullptr;
 }
@@ -187,6 +200,7 @@ void XStoryAvatarPartNew::Inherit(XStoryAvatarPartNew& previous) {
   hairSkinnedMeshRenderer = previous.hairSkinnedMeshRenderer;
   faceSkinnedMeshRenderer = previous.faceSkinnedMeshRenderer;
   m_NoRenderer = previous.m_NoRenderer;
+  m_Layered = previous.m_Layered;
   m_Constraint = previous.m_Constraint;
 }
 

@@ -182,12 +182,16 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   /// Whether the model below `transform` is still the hierarchy the bone map was built from.
   bool ShapeUnchanged() const;
   void MapBones();
+  /// Sets the part's layer over the model's tree.
+  void LayModel();
 
   /// Of the mapped model when the bone map was built from it alone: while it holds, the map is what
   /// a walk of the model would give.
   SubtreeMark m_BoneShape;
   /// Of the model when a search below it found no skinned renderer: while it holds, none is there.
   ComponentsMark m_NoRenderer;
+  /// Of the model when a walk found its whole tree on the part's layer and changed nothing.
+  LayerMark m_Layered;
   /// The part of the same type of the avatar that this one's avatar replaces; until the build ends.
   std::shared_ptr<XStoryAvatarPartNew> m_Previous;
 };

@@ -246,6 +246,43 @@ TEST(Searches, AComponentsMarkHoldsUntilTheTreeOrAnyObjectsComponentsChange) {
   EXPECT_TRUE(mark.Holds(panel.transform()));
 }
 
+TEST(Searches, ALayerMarkHoldsUntilTheTreeOrAnyObjectsLayerChanges) {
+  struct Tree {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& child = SceneObject::Create("child", &root.transform());
+    SceneObject& leaf = SceneObject::Create("leaf", &child.transform());
+    SceneObject& elsewhere = SceneObject::Create("elsewhere");
+  };
+  const std::vector<std::tuple<std::string, std::function<void(Tree&)>, bool>> rows{
+      {"nothing", [](Tree&) {}, true},
+      {"the layer it has set again", [](Tree& t) { t.leaf.set_layer(3); }, true},
+      {"activity, a component and a pose",
+       [](Tree& t) {
+         t.child.SetActive(false);
+         MakeTracer("traced", &t.elsewhere.transform());
+         t.leaf.transform().set_localPosition({1, 2, 3});
+       },
+       true},
+      {"a layer changed below", [](Tree& t) { t.leaf.set_layer(4); }, false},
+      {"a layer changed and changed back", [](Tree& t) { t.leaf.set_layer(4), t.leaf.set_layer(3); }, false},
+      {"a layer changed in another tree", [](Tree& t) { t.elsewhere.set_layer(4); }, false},
+      {"a child added below", [](Tree& t) { SceneObject::Create("new", &t.child.transform()); }, false},
+      {"a child moved in", [](Tree& t) { t.elsewhere.transform().SetParent(&t.child.transform()); }, false},
+  };
+  for (const auto& [row, edit, holds] : rows) {
+    SCOPED_TRACE(row);
+    Tree tree;
+    for (SceneObject* object : {&tree.root, &tree.child, &tree.leaf}) object->set_layer(3);
+    LayerMark mark;
+    EXPECT_FALSE(mark.Holds(tree.root.transform(), 3)) << "never taken";
+    mark.Take(tree.root.transform(), 3);
+    edit(tree);
+    EXPECT_EQ(mark.Holds(tree.root.transform(), 3), holds);
+    EXPECT_FALSE(mark.Holds(tree.root.transform(), 4)) << "asked of another layer";
+    EXPECT_FALSE(mark.Holds(tree.child.transform(), 3)) << "taken of another transform";
+  }
+}
+
 TEST(Events, FireOnASnapshotAndDropDestroyedOwners) {
   Tracer& tracer = MakeTracer("a");
   Event<std::string_view> event;

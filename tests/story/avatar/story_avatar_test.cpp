@@ -591,6 +591,48 @@ TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromSc
   }
 }
 
+TEST_F(ControlClip, EveryRebuildLeavesTheWholeModelOnTheRootsLayerWhateverChangedBetween) {
+  AvatarControlClip::AvatarPartInfo body, sword;
+  body.ptype = AvatarControlClip::AvatarPartType::Body;
+  body.sklTemplate = &Template("body.tpl", {"Hand", "Foot"});
+  sword.ptype = AvatarControlClip::AvatarPartType::RWeapon;
+  sword.attType = AvatarControlClip::AvatarPartType::Body;
+  sword.sklTemplate = &Template("sword.glb", {"blade"});
+  clip->parts = {body, sword};
+  const auto build = [this] {
+    director.Stop();
+    director.Play();
+  };
+  build();
+  const Handle<SceneObject> model = clip->GetTemplate("body.tpl", 0);
+  const Handle<SceneObject> blade =
+      &clip->GetTemplate("sword.glb", 4)->transform().Find("blade")->sceneObject();
+  ASSERT_TRUE(model && blade);
+  SceneObject& loose = SceneObject::Create("loose");
+  const std::vector<std::pair<std::string, std::function<void()>>> rows{
+      {"nothing", [] {}},
+      {"a bone's layer changed", [&] { model->transform().Find("Hand")->sceneObject().set_layer(2); }},
+      {"the root's layer changed", [&] { hero.set_layer(Layers::c_Default); }},
+      {"a bone added", [&] { SceneObject::Create("Thumb", model->transform().Find("Hand")); }},
+      {"an object moved in from elsewhere",
+       [&] { loose.transform().SetParent(model->transform().Find("Foot")); }},
+      {"a prop's child changed layer", [&] { blade->set_layer(2); }},
+  };
+  for (const auto& [row, edit] : rows) {
+    SCOPED_TRACE(row);
+    edit();
+    build();
+    int off = 0;
+    const auto walk = [&off](const auto& self, const Transform& node) -> void {
+      off += node.sceneObject().layer() != Layers::c_UI;
+      for (const Transform* child : node.children()) self(self, *child);
+    };
+    walk(walk, model->transform());
+    walk(walk, blade->transform());
+    EXPECT_EQ(off, 0);
+  }
+}
+
 TEST_F(ControlClip, APropsRendererAddedOrDestroyedBetweenRebuildsIsSeenByTheNext) {
   AvatarControlClip::AvatarPartInfo body, sword;
   body.ptype = AvatarControlClip::AvatarPartType::Body;
