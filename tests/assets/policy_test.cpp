@@ -29,11 +29,17 @@ Ref<XAssetManifest> ManifestOf(std::string_view names, std::string_view infos, s
 }
 
 TEST(XAssetManifest, AnswersForWhatItListsAndForWhatItDoesNot) {
-  const Ref<XAssetManifest> manifest = ManifestOf(
-      R"("A", "B", "C")",
-      R"({ "m_AssetBundleDependencies": [2, 1] }, {}, { "m_AssetBundleCrc": 4000000000 })", R"("X")", "0");
+  const Ref<XAssetManifest> manifest =
+      ManifestOf(R"("A", "B", "C")",
+                 R"({ "m_AssetBundleDependencies": [2, 1] }, {}, { "m_AssetBundleCrc": 4000000000 })",
+                 R"("X", "W", "")", "0, 2, 1");
   EXPECT_EQ(manifest->GetAssetBundleNameAtAssetName("X"), "A");
+  EXPECT_EQ(manifest->GetAssetBundleNameAtAssetName("W"), "C");
   EXPECT_FALSE(manifest->ContainsAsset("Y"));
+  // The table goes in the order of the stored lists, as writing it back does.
+  std::vector<std::pair<std::string, int>> table;
+  for (const auto& [name, id] : manifest->assetsOrmBundles()) table.emplace_back(name, id);
+  EXPECT_THAT(table, ElementsAre(std::pair{"X", 0}, std::pair{"W", 2}, std::pair{"", 1}));
   EXPECT_THAT(manifest->GetAllDependencies("A"), ElementsAre("C", "B"));
   EXPECT_TRUE(manifest->GetAllDependencies("Z").empty());
   EXPECT_EQ(manifest->GetAssetBundleCrc("C"), 4'000'000'000);
