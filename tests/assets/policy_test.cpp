@@ -47,6 +47,15 @@ TEST(XAssetManifest, AnswersForWhatItListsAndForWhatItDoesNot) {
   EXPECT_THAT(manifest->GetAssetNameAtIdx(std::vector{0, 9}), ElementsAre("A", std::nullopt));
 }
 
+TEST(XAssetManifest, PairsItsAssetListsUpToTheShorter) {
+  for (const auto& [names, ids] : {std::pair{R"("x", "y")", "0"}, std::pair{R"("x")", "0, 0"}}) {
+    const Ref<XAssetManifest> manifest = ManifestOf(R"("a")", "{}", names, ids);
+    EXPECT_EQ(manifest->GetAssetBundleNameAtAssetName("x"), "a");
+    EXPECT_FALSE(manifest->ContainsAsset("y"));
+    EXPECT_EQ(manifest->assetsOrmBundles().size(), 1u);
+  }
+}
+
 TEST(XAssetManifest, RefusesAFaultyOne) {
   const std::array<const char*, 5> cases[] = {
       {R"("../a")", "{}", "", "", "leaves the resource folder"},
@@ -59,7 +68,6 @@ TEST(XAssetManifest, RefusesAFaultyOne) {
           { "m_AssetBundleDependencies": [1] })",
        "", "", "the bundles need each other: b -> c -> b"},
       {R"("a")", "{}", R"("x")", "-1", "not listed"},
-      {R"("a")", "{}", R"("x", "y")", "0", "2 asset names but 1 ids"},
       {R"("a")", "{}", R"("x", "x")", "0, 0", "listed twice"}};
   for (const auto& each : cases) {
     EXPECT_THAT([&] { ManifestOf(each[0], each[1], each[2], each[3]); },

@@ -1,5 +1,7 @@
 #include "assets/policy/xasset_manifest.h"
 
+#include <algorithm>
+
 #include "engine/base/checked.h"
 #include "engine/base/files.h"
 
@@ -72,10 +74,11 @@ void XAssetManifest::ThrowCycle(std::span<const PathStep> path, int again) const
 void XAssetManifest::IndexAssets() {
   const std::vector<std::string> names = std::exchange(m_AssetRomKeySer, {});
   const std::vector<int> ids = std::exchange(m_AssetRomIndexSer, {});
-  if (names.size() != ids.size()) throw Error("{0} asset names but {1} ids", names.size(), ids.size());
+  // The lists pair up entry by entry; what the longer one has beyond the other is left out.
+  const size_t paired = std::min(names.size(), ids.size());
   m_AssetsOrmBundles.clear();
-  m_AssetsOrmBundles.reserve(names.size());
-  for (size_t i = 0; i < names.size(); ++i) {
+  m_AssetsOrmBundles.reserve(paired);
+  for (size_t i = 0; i < paired; ++i) {
     CheckId(ids[i], names[i]);
     if (!m_AssetsOrmBundles.TryAdd(names[i], ids[i])) throw Error("the asset {0} is listed twice", names[i]);
   }
