@@ -72,7 +72,7 @@ std::optional<std::vector<std::string>> AssetUtility::FindAssets(std::string_vie
   try {
     const Regex regex(pattern);
     for (const auto& [name, bundleId] : policy->xAssetManifest()->assetsOrmBundles()) {
-      if (!regex.Matches(name).empty()) found.push_back(name);
+      if (!regex.Matches(name).empty()) found.emplace_back(name);
     }
   } catch (const Error& error) {
     XLogger::ERROR_Format("AssetUtility.FindAssets {0}", error.what());

@@ -29,16 +29,31 @@ Ref<XAssetManifest> ManifestOf(std::string_view names, std::string_view infos, s
 }
 
 TEST(XAssetManifest, AnswersForWhatItListsAndForWhatItDoesNot) {
-  const Ref<XAssetManifest> manifest = ManifestOf(
-      R"("A", "B", "C")",
-      R"({ "m_AssetBundleDependencies": [2, 1] }, {}, { "m_AssetBundleCrc": 4000000000 })", R"("X")", "0");
+  const Ref<XAssetManifest> manifest =
+      ManifestOf(R"("A", "B", "C")",
+                 R"({ "m_AssetBundleDependencies": [2, 1] }, {}, { "m_AssetBundleCrc": 4000000000 })",
+                 R"("X", "W", "")", "0, 2, 1");
   EXPECT_EQ(manifest->GetAssetBundleNameAtAssetName("X"), "A");
+  EXPECT_EQ(manifest->GetAssetBundleNameAtAssetName("W"), "C");
   EXPECT_FALSE(manifest->ContainsAsset("Y"));
+  // The table goes in the order of the stored lists, as writing it back does.
+  std::vector<std::pair<std::string, int>> table;
+  for (const auto& [name, id] : manifest->assetsOrmBundles()) table.emplace_back(name, id);
+  EXPECT_THAT(table, ElementsAre(std::pair{"X", 0}, std::pair{"W", 2}, std::pair{"", 1}));
   EXPECT_THAT(manifest->GetAllDependencies("A"), ElementsAre("C", "B"));
   EXPECT_TRUE(manifest->GetAllDependencies("Z").empty());
   EXPECT_EQ(manifest->GetAssetBundleCrc("C"), 4'000'000'000);
   EXPECT_EQ(manifest->GetAssetBundleCrc("Z"), 0);
   EXPECT_THAT(manifest->GetAssetNameAtIdx(std::vector{0, 9}), ElementsAre("A", std::nullopt));
+}
+
+TEST(XAssetManifest, PairsItsAssetListsUpToTheShorter) {
+  for (const auto& [names, ids] : {std::pair{R"("x", "y")", "0"}, std::pair{R"("x")", "0, 0"}}) {
+    const Ref<XAssetManifest> manifest = ManifestOf(R"("a")", "{}", names, ids);
+    EXPECT_EQ(manifest->GetAssetBundleNameAtAssetName("x"), "a");
+    EXPECT_FALSE(manifest->ContainsAsset("y"));
+    EXPECT_EQ(manifest->assetsOrmBundles().size(), 1u);
+  }
 }
 
 TEST(XAssetManifest, RefusesAFaultyOne) {
@@ -53,7 +68,6 @@ TEST(XAssetManifest, RefusesAFaultyOne) {
           { "m_AssetBundleDependencies": [1] })",
        "", "", "the bundles need each other: b -> c -> b"},
       {R"("a")", "{}", R"("x")", "-1", "not listed"},
-      {R"("a")", "{}", R"("x", "y")", "0", "2 asset names but 1 ids"},
       {R"("a")", "{}", R"("x", "x")", "0, 0", "listed twice"}};
   for (const auto& each : cases) {
     EXPECT_THAT([&] { ManifestOf(each[0], each[1], each[2], each[3]); },

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/collections/dictionary_ext.h"
+#include "core/collections/name_table.h"
 #include "core/collections/object_pool.h"
 #include "tests/support/harness.h"
 
@@ -100,6 +101,41 @@ TEST(DictionaryExt, ChurnAtASteadySizeKeepsTheListsRoom) {
   EXPECT_EQ(dictionary.GetKey(2999), next - 1);
   EXPECT_EQ(dictionary.Keys().data(), room);
   EXPECT_EQ(dictionary.Keys().capacity(), capacity);
+}
+
+TEST(NameTable, FindsEveryNameItWasGivenAndNoOther) {
+  NameTable<int> table;
+  std::vector<std::string> names{"", "a", "ab", "b"};
+  // Enough names to grow the index many times over without a reserve.
+  for (int each = 0; each < 5000; ++each) names.push_back(Format("item{0}.txt", each));
+  for (int each = 0; each < Count(names); ++each) EXPECT_TRUE(table.TryAdd(names[each], each));
+  EXPECT_FALSE(table.TryAdd("ab", -1));
+  EXPECT_FALSE(table.TryAdd("", -1));
+  ASSERT_EQ(table.size(), names.size());
+  for (int each = 0; each < Count(names); ++each) {
+    const int* found = table.Find(names[each]);
+    ASSERT_NE(found, nullptr) << names[each];
+    EXPECT_EQ(*found, each);
+  }
+  for (const std::string_view absent : {"abc", "A", "item5000.txt", "item1.tx", "b "})
+    EXPECT_FALSE(table.contains(absent)) << absent;
+
+  std::vector<std::string> order;
+  for (const auto& [name, id] : table) {
+    EXPECT_EQ(names[id], name);
+    order.emplace_back(name);
+  }
+  EXPECT_EQ(order, names);
+  table.clear();
+  EXPECT_TRUE(table.empty());
+  EXPECT_FALSE(table.contains("a"));
+}
+
+TEST(NameTable, RefusesMoreNamesThanItTakes) {
+  NameTable<int> table;
+  EXPECT_THAT([&] { table.reserve(NameTable<int>::c_MaxNames + 1); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("names is more than")));
+  EXPECT_TRUE(table.empty());
 }
 
 TEST(ObjectPool, NeverGivesOneElementToTwoUsers) {

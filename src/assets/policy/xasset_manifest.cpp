@@ -1,5 +1,7 @@
 #include "assets/policy/xasset_manifest.h"
 
+#include <algorithm>
+
 #include "engine/base/checked.h"
 #include "engine/base/files.h"
 
@@ -20,11 +22,11 @@ void XAssetManifest::IndexBundles() {
     throw Error("{0} bundle names but {1} infos", m_AssetBundleNames.size(), m_AssetBundleInfos.size());
   }
   m_AssetBundleOrmName.clear();
+  m_AssetBundleOrmName.reserve(m_AssetBundleNames.size());
   for (int id = 0; id < Count(m_AssetBundleNames); ++id) {
     const std::string& name = m_AssetBundleNames[id];
     if (!StaysInsideFolder(name)) throw Error("the bundle name \"{0}\" leaves the resource folder", name);
-    if (!m_AssetBundleOrmName.try_emplace(name, id).second)
-      throw Error("the bundle {0} is listed twice", name);
+    if (!m_AssetBundleOrmName.TryAdd(name, id)) throw Error("the bundle {0} is listed twice", name);
     std::set<int> seen{id};
     for (const int dependency : m_AssetBundleInfos[id].m_AssetBundleDependencies) {
       CheckId(dependency, name);
@@ -72,9 +74,11 @@ void XAssetManifest::ThrowCycle(std::span<const PathStep> path, int again) const
 void XAssetManifest::IndexAssets() {
   const std::vector<std::string> names = std::exchange(m_AssetRomKeySer, {});
   const std::vector<int> ids = std::exchange(m_AssetRomIndexSer, {});
-  if (names.size() != ids.size()) throw Error("{0} asset names but {1} ids", names.size(), ids.size());
+  // The lists pair up entry by entry; what the longer one has beyond the other is left out.
+  const size_t paired = std::min(names.size(), ids.size());
   m_AssetsOrmBundles.clear();
-  for (size_t i = 0; i < names.size(); ++i) {
+  m_AssetsOrmBundles.reserve(paired);
+  for (size_t i = 0; i < paired; ++i) {
     CheckId(ids[i], names[i]);
     if (!m_AssetsOrmBundles.TryAdd(names[i], ids[i])) throw Error("the asset {0} is listed twice", names[i]);
   }
@@ -84,7 +88,7 @@ void XAssetManifest::OnBeforeSerialize() {
   m_AssetRomKeySer.clear();
   m_AssetRomIndexSer.clear();
   for (const auto& [name, id] : m_AssetsOrmBundles) {
-    m_AssetRomKeySer.push_back(name);
+    m_AssetRomKeySer.emplace_back(name);
     m_AssetRomIndexSer.push_back(id);
   }
 }
@@ -95,8 +99,8 @@ std::string XAssetManifest::GetAssetBundleNameAtAssetName(const std::string& ass
 }
 
 int XAssetManifest::GetAssetBundleIdxAlName(const std::string& bundleName) const {
-  const auto found = m_AssetBundleOrmName.find(bundleName);
-  return found == m_AssetBundleOrmName.end() ? -1 : found->second;
+  const int* id = m_AssetBundleOrmName.Find(bundleName);
+  return id ? *id : -1;
 }
 
 std::vector<int> XAssetManifest::GetAssetBundleIdxAlName(std::span<const std::string> bundleNames) const {

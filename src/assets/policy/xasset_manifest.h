@@ -3,10 +3,9 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/base/slot_map.h"
+#include "core/collections/name_table.h"
 #include "engine/content/importer.h"
 
 namespace waystone {
@@ -39,7 +38,7 @@ class XAssetManifest final : public DataAsset {
   std::vector<std::string> GetAllDependencies(const std::string& bundleName) const;
   /// 0 when the bundle is not listed.
   uint32_t GetAssetBundleCrc(const std::string& bundleName) const;
-  const SlotMap<std::string, int>& assetsOrmBundles() const { return m_AssetsOrmBundles; }
+  const NameTable<int>& assetsOrmBundles() const { return m_AssetsOrmBundles; }
 
  private:
   template <class>
@@ -61,8 +60,8 @@ class XAssetManifest final : public DataAsset {
   std::vector<std::string> m_AssetRomKeySer;
   std::vector<int> m_AssetRomIndexSer;
 
-  SlotMap<std::string, int> m_AssetsOrmBundles;
-  std::unordered_map<std::string, int> m_AssetBundleOrmName;
+  NameTable<int> m_AssetsOrmBundles;
+  NameTable<int> m_AssetBundleOrmName;
 };
 
 }  // namespace waystone
