@@ -1,6 +1,9 @@
 // Opening, listing and closing bundles. bundle_loading.cpp turns their files into objects.
 #include "engine/content/bundle.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/base/files.h"
 #include "engine/content/resources.h"
 
@@ -90,6 +93,7 @@ Bundle::Bundle(std::string name, std::shared_ptr<const Archive> archive) : m_Arc
   set_name(std::move(name));
   const std::vector<Archive::Entry>& entries = m_Archive->entries();
   std::vector<size_t> settings;
+  m_Files.reserve(entries.size());
   for (size_t entry = 0; entry < entries.size(); ++entry) {
     const std::string extension = ExtensionOf(entries[entry].name);
     if (extension == c_SettingsExtension) {
@@ -107,15 +111,31 @@ Bundle::Bundle(std::string name, std::shared_ptr<const Archive> archive) : m_Arc
 }
 
 void Bundle::IndexFiles() {
+  // Files by the place of their name, then sorted by place: a few arrays however many files.
+  std::vector<std::pair<uint32_t, File*>> named;
+  named.reserve(2 * m_Files.size());
+  m_Index.reserve(2 * m_Files.size());
   for (File& file : m_Files) {
-    if (!m_Index.try_emplace(ToLower(NameOf(file)), 1, &file).second) {
+    const auto place = static_cast<uint32_t>(m_Index.size());
+    if (!m_Index.try_emplace(NameOf(file), place).second)
       throw Error("two files are named {0}", NameOf(file));
-    }
+    named.emplace_back(place, &file);
   }
   for (File& file : m_Files) {
     const std::string_view stem = StemOf(NameOf(file));
-    if (stem != NameOf(file)) m_Index[ToLower(stem)].push_back(&file);
+    if (stem == NameOf(file)) continue;
+    const auto place = m_Index.try_emplace(stem, static_cast<uint32_t>(m_Index.size())).first->second;
+    named.emplace_back(place, &file);
   }
+  // A counting sort keeps the order within a name: its own file, then the others as they lie.
+  m_GroupStarts.assign(m_Index.size() + 1, 0);
+  for (const auto& [place, file] : named) ++m_GroupStarts[place + 1];
+  std::partial_sum(m_GroupStarts.begin(), m_GroupStarts.end(), m_GroupStarts.begin());
+  m_Grouped.resize(named.size());
+  for (const auto& [place, file] : named) m_Grouped[m_GroupStarts[place]++] = file;
+  // Each start has moved on to the next one's; they move back by one.
+  std::shift_right(m_GroupStarts.begin(), m_GroupStarts.end(), 1);
+  m_GroupStarts.front() = 0;
 }
 
 namespace {
@@ -134,7 +154,10 @@ bool Bundle::CaseBlind::operator()(std::string_view a, std::string_view b) const
 
 std::span<Bundle::File* const> Bundle::Find(std::string_view name) const {
   const auto found = m_Index.find(name.substr(0, name.find('#')));
-  return found == m_Index.end() ? std::span<File* const>() : found->second;
+  if (found == m_Index.end()) return {};
+  const uint32_t place = found->second;
+  return std::span<File* const>(m_Grouped).subspan(m_GroupStarts[place],
+                                                   m_GroupStarts[place + 1] - m_GroupStarts[place]);
 }
 
 Bundle* Bundle::FindInReach(const std::function<bool(Bundle&)>& matches) {

@@ -131,8 +131,13 @@ class Bundle final : public Asset {
 
   std::shared_ptr<const Archive> m_Archive;
   std::vector<File> m_Files;
-  /// By name, and by name without extension, in lower case.
-  std::unordered_map<std::string, std::vector<File*>, CaseBlind, CaseBlind> m_Index;
+  /// By name, and by name without extension, in any case: each name's place among the groups.
+  /// The names are those of the archive's entries, which lasts as long as the bundle.
+  std::unordered_map<std::string_view, uint32_t, CaseBlind, CaseBlind> m_Index;
+  /// The files of every name lie together, that of exactly the name first; the group of place
+  /// `g` runs from `m_GroupStarts[g]` to `m_GroupStarts[g + 1]`.
+  std::vector<File*> m_Grouped;
+  std::vector<uint32_t> m_GroupStarts;
   /// What is left of files that were imported a second time.
   std::vector<Ref<Object>> m_Superseded;
   bool m_IsSceneBundle = false;

@@ -45,6 +45,20 @@ TEST(Bundle, KeepsOrderAndIdentityAndLoadsADestroyedAssetAnew) {
   EXPECT_EQ(bundle->Load<TextAsset>("z")->text(), "last");
 }
 
+TEST(Bundle, AShortNameFindsItsOwnFileFirstThenTheOthersInOrder) {
+  const Handle<Bundle> bundle = Bundle::OpenMemory(BundleOf({{{"m.txt"}, "with extension"},
+                                                             {{"n.tpl"}, "{}"},
+                                                             {{"N.txt"}, "text"},
+                                                             {{"M"}, "own"},
+                                                             {{"m.link"}, ""}}));
+  EXPECT_EQ(bundle->Load<TextAsset>("m")->text(), "own");
+  EXPECT_EQ(bundle->Load<TextAsset>("M.TXT")->text(), "with extension");
+  EXPECT_TRUE(bundle->Load<SceneObject>("n"));
+  EXPECT_EQ(bundle->Load<TextAsset>("n")->text(), "text");
+  EXPECT_EQ(bundle->Load<TextAsset>("m.link")->text(), "end");
+  EXPECT_FALSE(bundle->Load("o") || bundle->Load("m.") || bundle->Load(""));
+}
+
 TEST(Bundle, UnloadsWithOrWithoutItsObjectsAndClonesSurvive) {
   for (const bool withObjects : {false, true}) {
     const Handle<Bundle> bundle =
