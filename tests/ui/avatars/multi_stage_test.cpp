@@ -87,7 +87,11 @@ TEST(PureAvatar, AReleasedSlotForgetsItsOwnerAndComesBackFromThePool) {
   XGUIPureAvatar::Release(&slot);
   EXPECT_FALSE(slot.xGUIMultiAvatar()) << "a pooled slot must not drive its old owner's target and light";
   EXPECT_FALSE(slot.onPartLoadDone);
-  EXPECT_TRUE(XGUIPureAvatar::s_XGUIPureAvatars().empty());
+  // Slots of other stages may still be out: only this one must have left the list.
+  const auto listed = [](XGUIPureAvatar* avatar) {
+    return std::ranges::count(XGUIPureAvatar::s_XGUIPureAvatars(), Handle<XGUIPureAvatar>(avatar));
+  };
+  EXPECT_EQ(listed(&slot), 0);
 
   XGUIPureAvatar::Release(&slot);  // a second release pools nothing more
 
@@ -99,7 +103,7 @@ TEST(PureAvatar, AReleasedSlotForgetsItsOwnerAndComesBackFromThePool) {
   EXPECT_EQ(again->transform().parent().Get(), &backdrop.transform());
   Destroy(&backdrop);
   test::RunFrames();
-  EXPECT_TRUE(XGUIPureAvatar::s_XGUIPureAvatars().empty()) << "a destroyed slot leaves the list";
+  EXPECT_EQ(listed(&slot), 0) << "a destroyed slot leaves the list";
 }
 
 TEST(MultiAvatar, SlotsAreMadeOnDemandAndLookUpsLeaveTheirResult) {
