@@ -326,6 +326,7 @@ void MeasureRequests(LuaState& lua) {
   const BareSender each(eachSink, BareSending::EachRequest);
   bench::Compare("network: sending a request, against one send a request", c_Requests, ours,
                  reference(eachSink, each), bench::c_NoBar, bench::Clock::Processor);
+  bench::ExpectNoAllocation("network: 50 frames of 100 requests", ours);
   manager.Reset();
 }
 
