@@ -1,6 +1,9 @@
 #include <arpa/inet.h>
+#include <linux/futex.h>
 #include <lua.hpp>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,7 +11,9 @@
 #include <thread>
 
 #include "bench/bench.h"
+#include "engine/base/prefetch.h"
 #include "engine/script/lua_state.h"
+#include "network/network_define.h"
 #include "network/network_manager.h"
 #include "network/serialization/lua_serialization.h"
 #include "network/statistics/network_profiler.h"
@@ -67,12 +72,29 @@ class Sink {
   std::jthread m_Thread;
 };
 
-/// Hand-written C functions that write the same request, frame and mask it, and send a frame's
-/// requests at once, as the ring lets ours; each frame's arrive before the next, as ours do. With
-/// `sendEach` every request goes out by itself as it is written.
+/// How a bare sender puts its requests on the wire.
+enum class BareSending {
+  /// A frame's requests are held until the frame ends, then sent in one call.
+  OnceAFrame,
+  /// Each request is sent by itself as it is written.
+  EachRequest,
+  /// A ring and a sending thread of its own, woken when a burst starts, that sends at once whatever
+  /// the ring holds and goes on while more was queued.
+  AtOnce,
+};
+
+/// Hand-written C functions that write the same request, frame and mask it, and send it as `sending`
+/// says; each frame's arrive before the next, as ours do.
 class BareSender {
  public:
-  BareSender(Sink& sink, bool sendEach) : m_Sink(sink), m_SendEach(sendEach) {
+  BareSender(Sink& sink, BareSending sending) : m_Sink(sink), m_Sending(sending) {
+    if (sending == BareSending::AtOnce) {
+      // The options that ours sets on its socket, so that both put the same segments on the wire.
+      const int on = 1;
+      const int sendBufferSize = NetworkDefine::SendBufferSize;
+      setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+      setsockopt(m_Socket, SOL_SOCKET, SO_SNDBUF, &sendBufferSize, sizeof sendBufferSize);
+    }
     if (connect(m_Socket, sink.generic(), sizeof sink.address) != 0) throw Error("cannot connect");
     luaL_loadstring(L, c_Caller);
     lua_pushcfunction(L, WriteInt);
@@ -80,8 +102,14 @@ class BareSender {
     lua_pushcfunction(L, Invoke);
     lua_pushnil(L);
     lua_call(L, 4, 1);
+    if (sending == BareSending::AtOnce) m_Thread = std::thread([this] { SendLoop(); });
   }
   ~BareSender() {
+    if (m_Thread.joinable()) {
+      m_Stopping = true;
+      Wake();
+      m_Thread.join();
+    }
     close(m_Socket);
     lua_close(L);
   }
@@ -95,14 +123,19 @@ class BareSender {
       lua_pushvalue(L, 1);
       lua_pushinteger(L, c_RequestsAFrame);
       lua_call(L, 1, 0);
-      Flush();
+      if (m_Sending == BareSending::OnceAFrame) Flush();
       total += std::exchange(s_Sent, 0);
-      while (m_Sink.received() < start + total) std::this_thread::sleep_for(std::chrono::microseconds(20));
+      while (m_Sink.received() < start + total || m_Queued != m_SentOut)
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+      if (m_Failed) throw Error("the bare sender cannot send");
     }
     return total;
   }
 
  private:
+  /// As long as ours by default.
+  static constexpr size_t c_RingLength = 8192;
+
   void Flush() const {
     for (size_t sent = 0; sent < s_Out.size();) {
       const ssize_t count = send(m_Socket, s_Out.data() + sent, s_Out.size() - sent, 0);
@@ -111,6 +144,58 @@ class BareSender {
     }
     s_Sent += std::ssize(s_Out);
     s_Out.clear();
+  }
+
+  // Main thread: copies the frame into the ring, publishes it, and wakes the sending thread when it
+  // sleeps. The publication comes before the look at the flag, and the thread sets the flag before
+  // it looks at the position, so one of the two always sees the other.
+  void Queue() const {
+    const uint64_t queued = m_Queued.load(std::memory_order_relaxed);
+    if (s_Out.size() >= c_RingLength - (queued - m_SentOut)) throw Error("the bare sender's ring is full");
+    const size_t index = queued % c_RingLength;
+    const size_t beforeEnd = std::min(s_Out.size(), c_RingLength - index);
+    std::memcpy(m_Ring + index, s_Out.data(), beforeEnd);
+    std::memcpy(m_Ring, s_Out.data() + beforeEnd, s_Out.size() - beforeEnd);
+    m_Queued.store(queued + s_Out.size());
+    s_Sent += std::ssize(s_Out);
+    s_Out.clear();
+    if (m_Sleeping.load() != 0) Wake();
+  }
+
+  void Wake() const {
+    m_Sleeping.store(0);
+    syscall(SYS_futex, &m_Sleeping, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+  }
+
+  // Sending thread: what the ring holds goes in one call, the bytes that wrap round its end with it.
+  void SendLoop() const {
+    uint64_t sent = 0;
+    while (!m_Stopping) {
+      const uint64_t queued = m_Queued.load() - sent;
+      if (queued == 0) {
+        Sleep(sent);
+        continue;
+      }
+      const size_t index = sent % c_RingLength;
+      const size_t tail = std::min<size_t>(queued, c_RingLength - index);
+      iovec pieces[2] = {{m_Ring + index, tail}, {m_Ring, queued - tail}};
+      const msghdr message{.msg_iov = pieces, .msg_iovlen = queued > tail ? 2u : 1u};
+      const ssize_t count = sendmsg(m_Socket, &message, MSG_NOSIGNAL);
+      if (count <= 0) {
+        m_Failed = true;
+        return;
+      }
+      m_SentOut.store(sent += count);
+    }
+  }
+
+  void Sleep(uint64_t sent) const {
+    m_Sleeping.store(1);
+    if (m_Queued.load() != sent || m_Stopping) {
+      m_Sleeping.store(0);
+      return;
+    }
+    syscall(SYS_futex, &m_Sleeping, FUTEX_WAIT_PRIVATE, 1, nullptr, nullptr, 0);
   }
 
   template <class T>
@@ -149,7 +234,8 @@ class BareSender {
     s_Out += '\x12';
     Put(s_Out, static_cast<int32_t>(masked.size()));
     s_Out += masked;
-    if (s_Running->m_SendEach) s_Running->Flush();
+    if (s_Running->m_Sending == BareSending::EachRequest) s_Running->Flush();
+    if (s_Running->m_Sending == BareSending::AtOnce) s_Running->Queue();
     return 0;
   }
 
@@ -158,9 +244,16 @@ class BareSender {
   static inline int64_t s_Sent = 0;
   static inline const BareSender* s_Running = nullptr;
   const Sink& m_Sink;
-  const bool m_SendEach;
+  const BareSending m_Sending;
   int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
   lua_State* L = luaL_newstate();
+  // The ring and the positions, apart from each other as ours keeps them.
+  mutable uint8_t m_Ring[c_RingLength];
+  alignas(c_CacheLineBytes) mutable std::atomic<uint64_t> m_Queued = 0;
+  alignas(c_CacheLineBytes) mutable std::atomic<uint64_t> m_SentOut = 0;
+  alignas(c_CacheLineBytes) mutable std::atomic<uint32_t> m_Sleeping = 0;
+  mutable std::atomic<bool> m_Stopping = false, m_Failed = false;
+  std::thread m_Thread;
 };
 
 /// The CPU of every thread until the sink has what was sent.
@@ -201,11 +294,12 @@ void MeasureRequests(LuaState& lua) {
       awaitSender(counted + aFrame * (frame + 1));
     }
   };
-  // Both sides send the same bytes: the row would say nothing otherwise.
-  Sink bareSink;
-  const BareSender once(bareSink, false);
-  const int64_t bareFrame = once.Run() / c_RequestFrames;
-  if (bareFrame != aFrame) throw Error("the reference sends {0} bytes a frame, ours {1}", bareFrame, aFrame);
+  // Every side sends the same bytes: the rows would say nothing otherwise.
+  const auto sendsAsOurs = [&](const BareSender& bare) {
+    const int64_t bareFrame = bare.Run() / c_RequestFrames;
+    if (bareFrame != aFrame)
+      throw Error("the reference sends {0} bytes a frame, ours {1}", bareFrame, aFrame);
+  };
   const auto reference = [&](const Sink& to, const BareSender& bare) {
     return [&awaitSink, to = &to, bare = &bare] {
       const int64_t start = to->received();
@@ -213,15 +307,26 @@ void MeasureRequests(LuaState& lua) {
       awaitSink(*to, start + sent);
     };
   };
-  // Ours queues a frame's requests in its ring, and its worker sends at once whatever the ring holds
-  // when it wakes: a frame goes out in a few sends. The fair reference gathers a frame's requests and
-  // sends them once. One that sends each request as it is written is shown beside it.
-  Sink eachSink;
-  const BareSender each(eachSink, true);
+  // Ours queues each request in its ring and starts a worker when none runs; the worker sends at once
+  // whatever the ring holds, and goes on while more was queued, so a frame goes out in the few sends
+  // that its pace allows. The fair reference does just that with a thread of its own.
+  Sink atOnceSink;
+  const BareSender atOnce(atOnceSink, BareSending::AtOnce);
+  sendsAsOurs(atOnce);
+  bench::Compare("network: sending a request, against a sender that sends at once", c_Requests, ours,
+                 reference(atOnceSink, atOnce), 1.5, bench::Clock::Processor);
+  // Shown for comparison. The one that sends once a frame does less visible work than ours may: it
+  // holds a frame's requests until the frame ends, where ours must send each as soon as it can.
+  Sink onceSink;
+  const BareSender once(onceSink, BareSending::OnceAFrame);
+  sendsAsOurs(once);
   bench::Compare("network: sending a request, against one send a frame", c_Requests, ours,
-                 reference(bareSink, once), 1.5, bench::Clock::Processor);
+                 reference(onceSink, once), bench::c_NoBar, bench::Clock::Processor);
+  Sink eachSink;
+  const BareSender each(eachSink, BareSending::EachRequest);
   bench::Compare("network: sending a request, against one send a request", c_Requests, ours,
                  reference(eachSink, each), bench::c_NoBar, bench::Clock::Processor);
+  bench::ExpectNoAllocation("network: 50 frames of 100 requests", ours);
   manager.Reset();
 }
 

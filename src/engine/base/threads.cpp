@@ -1,9 +1,11 @@
 #include "engine/base/threads.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <condition_variable>
-#include <deque>
+#include <atomic>
+#include <climits>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -34,25 +36,43 @@ class Mailbox {
   std::vector<Task> m_Tasks;
 };
 
+/// A word that threads sleep on until another changes it. Straight on the kernel's futex: a
+/// condition variable takes its mutex back on waking in a form whose next unlock always makes a
+/// system call, one more a task on the path that starts a task.
+class WakeWord {
+ public:
+  uint32_t Read() const { return m_Word.load(); }
+  /// Returns at once when the word no longer holds `seen`, and may return early.
+  void Wait(uint32_t seen) { syscall(SYS_futex, &m_Word, FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0); }
+  void Wake(int threads) {
+    m_Word.fetch_add(1);
+    syscall(SYS_futex, &m_Word, FUTEX_WAKE_PRIVATE, threads, nullptr, nullptr, 0);
+  }
+
+ private:
+  std::atomic<uint32_t> m_Word = 0;
+};
+
 class Workers {
  public:
   ~Workers() { Join(); }
 
   void Run(Task task) {
+    bool anyIdle = false;
     {
       const std::lock_guard lock(m_Mutex);
       m_Tasks.push_back(std::move(task));
-      if (m_Tasks.size() > m_Idle && m_Threads.size() < c_MaxThreads)
-        m_Threads.emplace_back([this] { Work(); });
+      if (Waiting() > m_Idle && m_Threads.size() < c_MaxThreads) m_Threads.emplace_back([this] { Work(); });
+      anyIdle = m_Idle > 0;
     }
     // Outside the lock, so that the thread it wakes does not at once wait for the lock.
-    m_Wake.notify_one();
+    if (anyIdle) m_Wake.Wake(1);
   }
 
   void Join() {
     std::unique_lock lock(m_Mutex);
     m_Stopping = true;
-    m_Wake.notify_all();
+    m_Wake.Wake(INT_MAX);
     while (!m_Threads.empty()) {
       std::vector<std::thread> threads = std::exchange(m_Threads, {});
       lock.unlock();
@@ -75,20 +95,42 @@ class Workers {
     }
   }
 
+  // The word is read under the lock that Run queues under, and Run changes it after, so a task
+  // queued after the look at the queue always ends the wait.
   Task Take() {
     std::unique_lock lock(m_Mutex);
-    ++m_Idle;
-    m_Wake.wait(lock, [this] { return m_Stopping || !m_Tasks.empty(); });
-    --m_Idle;
-    if (m_Tasks.empty()) return nullptr;
-    Task task = std::move(m_Tasks.front());
-    m_Tasks.pop_front();
+    while (Waiting() == 0 && !m_Stopping) {
+      const uint32_t seen = m_Wake.Read();
+      ++m_Idle;
+      lock.unlock();
+      m_Wake.Wait(seen);
+      lock.lock();
+      --m_Idle;
+    }
+    if (Waiting() == 0) return nullptr;
+    Task task = std::move(m_Tasks[m_First++]);
+    if (m_First == m_Tasks.size()) {
+      m_Tasks.clear();
+      m_First = 0;
+    } else if (m_First >= c_KeepTaken && m_First * 2 >= m_Tasks.size()) {
+      m_Tasks.erase(m_Tasks.begin(), m_Tasks.begin() + static_cast<ptrdiff_t>(m_First));
+      m_First = 0;
+    }
     return task;
   }
 
+  size_t Waiting() const { return m_Tasks.size() - m_First; }
+
+  /// Taken tasks are dropped from the queue's front once there are so many and they are half of it,
+  /// so that a queue that never runs dry still does not grow without end.
+  static constexpr size_t c_KeepTaken = 64;
+
   std::mutex m_Mutex;
-  std::condition_variable m_Wake;
-  std::deque<Task> m_Tasks;
+  WakeWord m_Wake;
+  /// The tasks from `m_First` on are waiting. Kept, not freed, when it runs dry: a steady stream of
+  /// tasks allocates nothing for the queue.
+  std::vector<Task> m_Tasks;
+  size_t m_First = 0;
   std::vector<std::thread> m_Threads;
   size_t m_Idle = 0;
   bool m_Stopping = false;

@@ -28,8 +28,18 @@ bool NetworkSender::Send(std::span<const uint8_t> frame) {
   // Published before the worker's flag is read: a worker that is ending reads the position after it
   // drops the flag, so either it sends these bytes or this call starts one that does.
   _wpos.store(_wpos.load(std::memory_order_relaxed) + frame.size());
-  if (ClaimWorker()) ThreadPool::Run([sender = shared_from_this()] { sender->AsyncSend(); });
+  if (ClaimWorker()) StartWorker();
   return true;
+}
+
+// The worker's hold on the sender goes through a member, so that its task is small enough to start
+// without an allocation. Only a claimed worker is started, and it takes the hold before anything else.
+void NetworkSender::StartWorker() {
+  m_WorkerHold = shared_from_this();
+  ThreadPool::Run([this] {
+    const std::shared_ptr<NetworkSender> self = std::move(m_WorkerHold);
+    AsyncSend();
+  });
 }
 
 // Looked at before the exchange, which would otherwise take the flag's cache line from a running

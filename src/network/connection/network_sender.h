@@ -23,6 +23,7 @@ class NetworkSender : public std::enable_shared_from_this<NetworkSender> {
 
  private:
   bool ClaimWorker();
+  void StartWorker();
   void AsyncSend();
   void SendQueued();
 
@@ -39,6 +40,8 @@ class NetworkSender : public std::enable_shared_from_this<NetworkSender> {
   alignas(c_CacheLineBytes) std::atomic<uint64_t> _spos = 0;
   /// Stays set after a failure, so that nothing more is sent.
   alignas(c_CacheLineBytes) std::atomic<bool> _sending = false;
+  /// Set by the main thread for the worker that it starts, which takes it.
+  std::shared_ptr<NetworkSender> m_WorkerHold;
 };
 
 }  // namespace waystone

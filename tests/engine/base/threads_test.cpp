@@ -4,7 +4,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <latch>
+#include <thread>
+#include <vector>
 
 #include "tests/support/harness.h"
 
@@ -45,6 +48,32 @@ TEST(Threads, EachPartRunsOnceSideBySideAndAllAreDoneOnReturn) {
   EXPECT_EQ(runs, (std::array<int, c_Parts>{1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(onCaller, 1);
   ThreadPool::RunEach(0, [](int) { ADD_FAILURE() << "no part to run"; });
+}
+
+TEST(Threads, TasksQueuedBehindBusyWorkersRunOnceAndAnIdleWorkerWakesForEachLaterOne) {
+  // As many blocked tasks as the pool has threads, so that the rest wait in its queue.
+  constexpr int c_Blocked = 32, c_Queued = 1000;
+  std::latch release(1);
+  std::vector<std::atomic<int>> runs(c_Queued);
+  for (int task = 0; task < c_Blocked; ++task) ThreadPool::Run([&] { release.wait(); });
+  for (int task = 0; task < c_Queued; ++task) ThreadPool::Run([&runs, task] { ++runs[task]; });
+  release.count_down();
+  ThreadPool::Join();
+  int once = 0;
+  for (const std::atomic<int>& count : runs) once += count == 1;
+  EXPECT_EQ(once, c_Queued);
+
+  // Each task comes when every worker has gone back to sleep: a lost wake would leave it waiting.
+  ThreadPool::Run([] {});
+  for (int task = 0; task < 200; ++task) {
+    std::atomic<bool> done = false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ThreadPool::Run([&done] { done = true; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(done) << "task " << task << " was never run";
+  }
+  ThreadPool::Join();
 }
 
 }  // namespace
