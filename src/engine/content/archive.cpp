@@ -44,32 +44,44 @@ uint32_t LittleEndianAt(std::string_view bytes, size_t offset, size_t length) {
 /// What the central directory says of an entry.
 struct Listed {
   std::string_view name;
-  uint16_t flags, method;
+  /// Its own comment, and its record's extra fields.
+  std::string_view comment, extra;
+  uint16_t flags, method, disk;
   uint32_t crc, storedSize, size, localHeader;
 };
 
-/// The central directory, entry by entry, as the library numbers them; empty when it is not the
-/// plain kind that can be walked here (the library reads the rest).
-std::vector<Listed> ListDirectory(std::string_view zip) {
-  if (zip.size() < c_EndOfDirectorySize) return {};
+/// Where the end-of-directory record lies, searching back from the end; none when there is none.
+std::optional<size_t> EndOfDirectoryOf(std::string_view zip) {
+  if (zip.size() < c_EndOfDirectorySize) return std::nullopt;
   const size_t earliest = zip.size() - std::min(zip.size(), c_EndOfDirectorySize + c_MaxArchiveComment);
   size_t end = zip.size() - c_EndOfDirectorySize;
   while (LittleEndianAt(zip, end, 4) != c_EndOfDirectory) {
-    if (end == earliest) return {};
+    if (end == earliest) return std::nullopt;
     --end;
   }
+  return end;
+}
+
+/// The central directory, entry by entry, as the library numbers them; empty when it is not the
+/// plain kind that can be walked here (the library reads the rest).
+std::vector<Listed> ListDirectory(std::string_view zip, size_t end) {
   const uint32_t count = LittleEndianAt(zip, end + 10, 2), offset = LittleEndianAt(zip, end + 16, 4);
   std::vector<Listed> listed;
+  listed.reserve(std::min<size_t>(count, (end - std::min<size_t>(end, offset)) / c_DirectoryEntrySize));
   for (size_t at = offset; listed.size() < count;) {
     if (at > end || end - at < c_DirectoryEntrySize || LittleEndianAt(zip, at, 4) != c_DirectoryEntry)
       return {};
-    const size_t nameLength = LittleEndianAt(zip, at + 28, 2);
-    const size_t next = at + c_DirectoryEntrySize + nameLength + LittleEndianAt(zip, at + 30, 2) +
-                        LittleEndianAt(zip, at + 32, 2);
+    const size_t nameLength = LittleEndianAt(zip, at + 28, 2), extraLength = LittleEndianAt(zip, at + 30, 2);
+    const size_t commentLength = LittleEndianAt(zip, at + 32, 2);
+    const size_t next = at + c_DirectoryEntrySize + nameLength + extraLength + commentLength;
     if (next > end) return {};
-    listed.push_back({.name = zip.substr(at + c_DirectoryEntrySize, nameLength),
+    const size_t name = at + c_DirectoryEntrySize;
+    listed.push_back({.name = zip.substr(name, nameLength),
+                      .comment = zip.substr(name + nameLength + extraLength, commentLength),
+                      .extra = zip.substr(name + nameLength, extraLength),
                       .flags = static_cast<uint16_t>(LittleEndianAt(zip, at + 8, 2)),
                       .method = static_cast<uint16_t>(LittleEndianAt(zip, at + 10, 2)),
+                      .disk = static_cast<uint16_t>(LittleEndianAt(zip, at + 34, 2)),
                       .crc = LittleEndianAt(zip, at + 16, 4),
                       .storedSize = LittleEndianAt(zip, at + 20, 4),
                       .size = LittleEndianAt(zip, at + 24, 4),
@@ -77,6 +89,11 @@ std::vector<Listed> ListDirectory(std::string_view zip) {
     at = next;
   }
   return listed;
+}
+
+std::vector<Listed> ListDirectory(std::string_view zip) {
+  const std::optional<size_t> end = EndOfDirectoryOf(zip);
+  return end ? ListDirectory(zip, *end) : std::vector<Listed>();
 }
 
 /// Where the stored bytes of an entry begin, when its local header agrees with the directory and they
@@ -91,6 +108,77 @@ std::optional<size_t> StoredBytesOf(std::string_view zip, const Listed& entry) {
       header + c_LocalHeaderSize + LittleEndianAt(zip, header + 26, 2) + LittleEndianAt(zip, header + 28, 2);
   if (start > zip.size() || zip.size() - start < entry.storedSize) return std::nullopt;
   return start;
+}
+
+constexpr uint32_t c_Zip64Locator = 0x07064b50;
+constexpr size_t c_Zip64LocatorSize = 20;
+constexpr uint32_t c_Unknown32 = UINT32_MAX;
+/// Extra fields by which the library lists other sizes, a name or a comment than the record's own.
+constexpr uint16_t c_Zip64Extra = 0x0001, c_UnicodeNameExtra = 0x7075, c_UnicodeCommentExtra = 0x6375;
+/// Encrypted, strongly encrypted, or with an encrypted directory.
+constexpr uint16_t c_AnyEncryption = 0x2041;
+constexpr uint16_t c_NamedInUtf8 = 0x800;
+/// Farther back than the library looks for the end record: its longest comment, the record and the
+/// 64-bit locator before it.
+constexpr size_t c_EndSearch = c_MaxArchiveComment + c_EndOfDirectorySize + c_Zip64LocatorSize + 16;
+
+/// Whether the extra fields are whole records end to end, none of them one that changes the listing.
+bool IsPlainExtra(std::string_view extra) {
+  for (size_t at = 0; at < extra.size();) {
+    if (extra.size() - at < 4) return false;
+    const uint32_t id = LittleEndianAt(extra, at, 2);
+    if (id == c_Zip64Extra || id == c_UnicodeNameExtra || id == c_UnicodeCommentExtra) return false;
+    at += 4 + LittleEndianAt(extra, at + 2, 2);
+    if (at > extra.size()) return false;
+  }
+  return true;
+}
+
+bool IsPlainEntry(std::string_view zip, const Listed& entry) {
+  const auto isAscii = [](std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+  };
+  return (entry.flags & c_AnyEncryption) == 0 && entry.disk == 0 &&
+         (entry.method == c_Deflated || (entry.method == c_Stored && entry.storedSize == entry.size)) &&
+         entry.size != c_Unknown32 && entry.storedSize != c_Unknown32 && entry.localHeader != c_Unknown32 &&
+         entry.size <= Archive::c_MaxEntrySize && entry.storedSize <= zip.size() &&
+         entry.size <= uint64_t{entry.storedSize} * c_MaxDeflateRatio &&
+         entry.name.find('\0') == std::string_view::npos &&
+         entry.comment.find('\0') == std::string_view::npos &&
+         ((entry.flags & c_NamedInUtf8) == 0 || (isAscii(entry.name) && isAscii(entry.comment))) &&
+         IsPlainExtra(entry.extra) && StoredBytesOf(zip, entry).has_value();
+}
+
+/// The directory, read without the library, of an archive of the plainest kind, which the library can
+/// only read one way: one end record, which ends the bytes and is the only one where the library looks,
+/// one disk, no 64-bit records, a directory that fills exactly the room before the end record, and
+/// entries that are plainly stored or deflated where their local headers say. Nothing for any other,
+/// which the library then reads, or refuses, as it does.
+std::optional<std::vector<Listed>> ListPlainDirectory(std::string_view zip) {
+  const std::optional<size_t> found = EndOfDirectoryOf(zip);
+  if (!found) return std::nullopt;
+  const size_t end = *found;
+  const size_t searched = zip.size() - std::min(zip.size(), c_EndSearch);
+  const bool isOnlyEnd =
+      zip.substr(searched, end - searched + 3).find(std::string_view("PK\5\6", 4)) == std::string_view::npos;
+  const uint32_t onDisk = LittleEndianAt(zip, end + 8, 2), count = LittleEndianAt(zip, end + 10, 2);
+  const uint32_t size = LittleEndianAt(zip, end + 12, 4), offset = LittleEndianAt(zip, end + 16, 4);
+  const bool hasLocator =
+      end >= c_Zip64LocatorSize && LittleEndianAt(zip, end - c_Zip64LocatorSize, 4) == c_Zip64Locator;
+  if (!isOnlyEnd || hasLocator ||
+      end + c_EndOfDirectorySize + LittleEndianAt(zip, end + 20, 2) != zip.size() ||
+      LittleEndianAt(zip, end + 4, 4) != 0 || onDisk != count || count == UINT16_MAX || size == c_Unknown32 ||
+      offset == c_Unknown32 || uint64_t{offset} + size != end) {
+    return std::nullopt;
+  }
+  std::vector<Listed> listed = ListDirectory(zip, end);
+  size_t filled = 0;
+  for (const Listed& entry : listed) {
+    if (!IsPlainEntry(zip, entry)) return std::nullopt;
+    filled += c_DirectoryEntrySize + entry.name.size() + entry.extra.size() + entry.comment.size();
+  }
+  if (listed.size() != count || filled != size) return std::nullopt;
+  return listed;
 }
 
 /// A raw inflate stream, kept by each thread that reads, so that an entry costs no set-up.
@@ -159,9 +247,12 @@ Zip OpenZip(const ZipSource& source, int flags) {
 
 class ZipArchive final : public Archive {
  public:
-  explicit ZipArchive(std::string bytes)
-      : m_Bytes(std::move(bytes)),
-        m_Zip(OpenZip(SourceOf(std::string_view(m_Bytes).substr(c_BundleSignature.size())), ZIP_RDONLY)) {
+  explicit ZipArchive(std::string bytes) : m_Bytes(std::move(bytes)) {
+    if (const std::optional<std::vector<Listed>> plain = ListPlainDirectory(ZipBytes())) {
+      for (size_t index = 0; index < plain->size(); ++index) ListPlainEntry(index, (*plain)[index]);
+      return;
+    }
+    OpenLibrary();
     const zip_int64_t count = zip_get_num_entries(m_Zip.get(), 0);
     const std::vector<Listed> directory = ListDirectory(ZipBytes());
     for (zip_int64_t index = 0; index < count; ++index)
@@ -201,10 +292,16 @@ class ZipArchive final : public Archive {
     return bytes;
   }
 
+  // A plain archive opens the library only for an entry that does not read as it should.
+  void OpenLibrary() const {
+    if (!m_Zip) m_Zip = OpenZip(SourceOf(ZipBytes()), ZIP_RDONLY);
+  }
+
   std::string ReadThroughLibrary(const Place& place) const {
     // A byte more than it should hold: the library checks the entry's CRC on meeting its end.
     std::string bytes(place.size + 1, '\0');
     const std::lock_guard lock(m_Mutex);
+    OpenLibrary();
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
         zip_fopen_index(m_Zip.get(), place.index, 0), &zip_fclose);
     if (!file) throw Error(zip_strerror(m_Zip.get()));
@@ -231,6 +328,18 @@ class ZipArchive final : public Archive {
     m_Places.push_back(PlaceOf(index, stat, listed));
   }
 
+  void ListPlainEntry(size_t index, const Listed& listed) {
+    if (listed.name.ends_with('/')) return;
+    Entry& entry = m_Entries.emplace_back(std::string(listed.name));
+    if (!listed.comment.empty()) entry.references = Split(listed.comment, c_ReferenceSeparator);
+    m_Places.push_back({.index = index,
+                        .size = listed.size,
+                        .storedAt = StoredBytesOf(ZipBytes(), listed),
+                        .storedSize = listed.storedSize,
+                        .crc = listed.crc,
+                        .deflated = listed.method == c_Deflated});
+  }
+
   Place PlaceOf(zip_uint64_t index, const zip_stat_t& stat, const Listed* listed) const {
     Place place{.index = index, .size = stat.size};
     const bool agrees =
@@ -247,7 +356,8 @@ class ZipArchive final : public Archive {
   }
 
   std::string m_Bytes;
-  Zip m_Zip;
+  /// Opened under the lock, and then only read.
+  mutable Zip m_Zip{nullptr, &zip_discard};
   std::vector<Place> m_Places;
   mutable std::mutex m_Mutex;
 };

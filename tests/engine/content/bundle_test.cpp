@@ -175,6 +175,32 @@ TEST(Archive, ReadsWhatWasWrittenOnManyThreadsAtOnce) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// Most bundles are read without the library; those that are not of the plainest kind go through it,
+// and must list and read the same.
+TEST(Archive, ListsAndReadsTheSameWhetherOrNotItsDirectoryIsPlain) {
+  const std::vector<Archive::File> files{{{"café.txt"}, "crème"},
+                                         {{"table.txt"}, std::string(5000, 'a') + "b"},
+                                         {{"a.link", {"b.txt", "c.txt"}}, "b"}};
+  const std::string plain = BundleOf({files[1], files[2]});
+  // A comment that holds a false end record, so that the real one is not the only one.
+  std::string commented = plain;
+  constexpr size_t c_CommentLengthField = 20;
+  const std::string comment = std::string("PK\5\6") + std::string(18, '\xff');
+  commented[commented.rfind("PK\5\6") + c_CommentLengthField] = static_cast<char>(comment.size());
+  commented += comment;
+  for (const auto& [bytes, expected] :
+       {std::pair{plain, std::vector{files[1], files[2]}},
+        std::pair{commented, std::vector{files[1], files[2]}}, std::pair{BundleOf(files), files}}) {
+    const std::shared_ptr<const Archive> archive = Archive::FromBundle(bytes, 0);
+    ASSERT_EQ(archive->entries().size(), expected.size());
+    for (size_t entry = 0; entry < expected.size(); ++entry) {
+      EXPECT_EQ(archive->entries()[entry].name, expected[entry].name);
+      EXPECT_EQ(archive->entries()[entry].references, expected[entry].references);
+      EXPECT_EQ(archive->Read(entry), expected[entry].bytes);
+    }
+  }
+}
+
 TEST(Archive, ADeflatedEntryWhoseBytesOrPlaceAreDamagedIsRefused) {
   const std::string good = BundleOf({{{"table.txt"}, std::string(5000, 'a') + "b"}});
   constexpr size_t c_NameLengthField = 26, c_HeaderSize = 30;
