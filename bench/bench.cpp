@@ -101,9 +101,9 @@ std::string_view s_Running;
 int s_Growths = 0;
 
 /// In a process that serves one count of a growth: which growth of the benchmark, which count (0 at
-/// the count, 1 at ten times), and the pipes through which it takes its orders and gives its times.
+/// the count, 1 at ten times), and the core that its rounds run on.
 struct Serving {
-  int ordinal = 0, side = -1;
+  int ordinal = 0, side = -1, core = -1;
 };
 Serving s_Serving;
 
@@ -221,6 +221,14 @@ double OursRound(const AtCount& row) {
 /// In a serving process: tells that the row is built, then times a round of it on every order until
 /// the pipe closes, and ends the process.
 [[noreturn]] void Serve(const AtCount& row) {
+  // The thread stays on the core that the rows ran on: a process that sleeps between its rounds
+  // would otherwise wake on a core that a load took meanwhile, and share it until it is moved.
+  if (s_Serving.core >= 0) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(s_Serving.core, &set);
+    sched_setaffinity(0, sizeof set, &set);
+  }
   const Served served{row.items, row.rounds.minimum, row.rounds.maximum};
   WriteAll(c_TimesPipe, &served, sizeof served);
   for (char order = 0; ReadAll(c_OrdersPipe, &order, 1);) {
@@ -236,12 +244,13 @@ double OursRound(const AtCount& row) {
 /// its growth and times its rounds when told.
 class Side {
  public:
-  Side(int ordinal, int side) : m_Side(side) {
+  Side(int ordinal, int side, int core) : m_Side(side) {
     std::array<int, 2> orders{}, times{};
     if (pipe2(orders.data(), O_CLOEXEC) != 0 || pipe2(times.data(), O_CLOEXEC) != 0)
       throw Error("no pipe for a growth: {0}", std::strerror(errno));
-    std::vector<std::string> arguments{"waystone_bench", "--serve", std::string(s_Running),
-                                       std::to_string(ordinal), std::to_string(side)};
+    std::vector<std::string> arguments{"waystone_bench",       "--serve",
+                                       std::string(s_Running), std::to_string(ordinal),
+                                       std::to_string(side),   std::to_string(core)};
     if (s_Brief) arguments.emplace_back("--brief");
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -402,7 +411,9 @@ void CompareAtCounts(std::string_view name, int count, const std::function<AtCou
   run(count * 10);
 
   // The two counts' rows are built at once, each in its process, and then timed in turns.
-  Side atCount(ordinal, 0), atTenTimes(ordinal, 1);
+  // Both serving processes run their rounds on this process's core: the one that a --busy load left free.
+  const int core = sched_getcpu();
+  Side atCount(ordinal, 0, core), atTenTimes(ordinal, 1, core);
   const std::array<Side*, 2> sides{&atCount, &atTenTimes};
   const std::array<Served, 2> rows{atCount.Ready(), atTenTimes.Ready()};
   const int minimum = std::max({c_GrowthPairs, rows[0].minimum, rows[1].minimum});
@@ -627,9 +638,9 @@ int main(int argc, char** argv) {
   s_Brief = std::erase(names, "--brief") > 0;
   const bool busy = std::erase(names, "--busy") > 0;
   // A process that a growth started for one of its counts.
-  if (names.size() == 4 && names[0] == "--serve" && Benchmarks().contains(names[1])) {
+  if (names.size() == 5 && names[0] == "--serve" && Benchmarks().contains(names[1])) {
     s_Running = names[1];
-    s_Serving = {std::atoi(names[2].data()), std::atoi(names[3].data())};
+    s_Serving = {std::atoi(names[2].data()), std::atoi(names[3].data()), std::atoi(names[4].data())};
     return RunHere(Benchmarks()[names[1]]);
   }
   if (names.empty()) {

@@ -90,10 +90,10 @@ constexpr double c_GrowthBar = 1.3;
 /// walk both, and a row built again after a larger one was dropped meets what that one left behind
 /// (its entities took twice as long at the count). So each count's row is built in a process of its
 /// own, which runs the benchmark again up to this call in a fresh world, as the first row had it,
-/// builds that row alone and times a round whenever it is told. Such a process serves the call of
-/// the same place in the benchmark's order and passes over the calls before it, so a later call's
-/// `make` must not rely on an earlier one; what it prints goes nowhere, and `check` runs only for
-/// the two rows above.
+/// builds that row alone and times a round whenever it is told, on the core that this process ran
+/// its rows on. Such a process serves the call of the same place in the benchmark's order and passes
+/// over the calls before it, so a later call's `make` must not rely on an earlier one; what it prints
+/// goes nowhere, and `check` runs only for the two rows above.
 void CompareAtCounts(std::string_view name, int count, const std::function<AtCount(int count)>& make,
                      double bar);
 /// The bar of a row shown beside a barred one for comparison: its ratio is printed and never missed.
