@@ -1,7 +1,9 @@
 #include "bench/bench.h"
 
+#include <fcntl.h>
 #include <link.h>
 #include <sched.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +17,11 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "tests/support/harness.h"
 
@@ -92,6 +96,16 @@ std::atomic<int> s_SpanCount = 0;
 
 bool s_Brief = false;
 bool s_Missed = false;
+/// The benchmark that this process runs, and how many growths it took so far.
+std::string_view s_Running;
+int s_Growths = 0;
+
+/// In a process that serves one count of a growth: which growth of the benchmark, which count (0 at
+/// the count, 1 at ten times), and the core that its rounds run on.
+struct Serving {
+  int ordinal = 0, side = -1, core = -1;
+};
+Serving s_Serving;
 
 std::map<std::string_view, void (*)()>& Benchmarks() {
   static std::map<std::string_view, void (*)()> benchmarks;
@@ -116,7 +130,8 @@ int RunHere(void (*run)()) {
   return s_Missed && !s_Brief;
 }
 
-bool RunInChild(void (*run)()) {
+bool RunInChild(std::string_view name, void (*run)()) {
+  s_Running = name;
   const pid_t child = fork();
   if (child == 0) std::exit(RunHere(run));
   int status = 1;
@@ -148,6 +163,148 @@ RoundRatios RatiosOf(std::span<const double> ours, std::span<const double> refer
   std::ranges::sort(ratios);
   return {median, ratios[ratios.size() / 4], ratios[(ratios.size() * 3) / 4]};
 }
+
+/// At least so many pairs of rounds for a growth.
+constexpr int c_GrowthPairs = 9;
+/// The untimed rounds of a row before each of its timed ones. The other count's round ran since this
+/// row's last one and took its data out of the caches; the timed round must find them as a block of
+/// this row's own rounds leaves them, neither colder nor warmer. After one warm-up, a round at the
+/// count still took 2 to 5% longer than the round after it; after two, under 1.5%.
+constexpr int c_WarmUps = 2;
+
+constexpr int c_OrdersPipe = 100, c_TimesPipe = 101;
+
+/// What a serving process tells once its row is built.
+struct Served {
+  int64_t items = 0;
+  int minimum = 0, maximum = 0;
+};
+
+void WriteAll(int pipe, const void* data, size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = write(pipe, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw Error("a growth's pipe closed: {0}", std::strerror(errno));
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+}
+
+/// False when the other end closed the pipe before anything was read.
+bool ReadAll(int pipe, void* data, size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  const size_t wanted = size;
+  while (size > 0) {
+    const ssize_t read = ::read(pipe, bytes, size);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) throw Error("a growth's pipe failed: {0}", std::strerror(errno));
+    if (read == 0) {
+      if (size == wanted) return false;
+      throw Error("a growth's pipe closed within a message");
+    }
+    bytes += read;
+    size -= static_cast<size_t>(read);
+  }
+  return true;
+}
+
+/// One round of ours, after the hooks that Compare runs before it.
+double OursRound(const AtCount& row) {
+  const Rounds& rounds = row.rounds;
+  if (rounds.beforeRound) rounds.beforeRound();
+  if (rounds.prepare) rounds.prepare();
+  if (rounds.prepareOurs) rounds.prepareOurs();
+  return SecondsOf(row.ours, rounds.clock);
+}
+
+/// In a serving process: tells that the row is built, then times a round of it on every order until
+/// the pipe closes, and ends the process.
+[[noreturn]] void Serve(const AtCount& row) {
+  // The thread stays on the core that the rows ran on: a process that sleeps between its rounds
+  // would otherwise wake on a core that a load took meanwhile, and share it until it is moved.
+  if (s_Serving.core >= 0) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(s_Serving.core, &set);
+    sched_setaffinity(0, sizeof set, &set);
+  }
+  const Served served{row.items, row.rounds.minimum, row.rounds.maximum};
+  WriteAll(c_TimesPipe, &served, sizeof served);
+  for (char order = 0; ReadAll(c_OrdersPipe, &order, 1);) {
+    for (int round = 0; round < c_WarmUps; ++round) OursRound(row);
+    const double seconds = OursRound(row);
+    WriteAll(c_TimesPipe, &seconds, sizeof seconds);
+  }
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+/// A process of this program that runs the benchmark's setup again, builds the row of one count of
+/// its growth and times its rounds when told.
+class Side {
+ public:
+  Side(int ordinal, int side, int core) : m_Side(side) {
+    std::array<int, 2> orders{}, times{};
+    if (pipe2(orders.data(), O_CLOEXEC) != 0 || pipe2(times.data(), O_CLOEXEC) != 0)
+      throw Error("no pipe for a growth: {0}", std::strerror(errno));
+    std::vector<std::string> arguments{"waystone_bench",       "--serve",
+                                       std::string(s_Running), std::to_string(ordinal),
+                                       std::to_string(side),   std::to_string(core)};
+    if (s_Brief) arguments.emplace_back("--brief");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, orders[0], c_OrdersPipe);
+    posix_spawn_file_actions_adddup2(&actions, times[1], c_TimesPipe);
+    // What the setup prints was printed by this process already.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&m_Process, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(orders[0]);
+    close(times[1]);
+    m_Orders = orders[1];
+    m_Times = times[0];
+    if (spawned != 0) {
+      m_Process = -1;
+      throw Error("could not start the rows of a growth: {0}", std::strerror(spawned));
+    }
+  }
+  ~Side() {
+    // The serving process ends when its orders close.
+    close(m_Orders);
+    close(m_Times);
+    if (m_Process > 0) waitpid(m_Process, nullptr, 0);
+  }
+  Side(const Side&) = delete;
+  Side& operator=(const Side&) = delete;
+
+  Served Ready() const {
+    Served served;
+    if (!ReadAll(m_Times, &served, sizeof served))
+      throw Error("the row of a growth's {0} ended before it was built", Which());
+    return served;
+  }
+
+  /// Seconds of one timed round.
+  double Round() const {
+    const char order = 'r';
+    WriteAll(m_Orders, &order, 1);
+    double seconds = 0;
+    if (!ReadAll(m_Times, &seconds, sizeof seconds))
+      throw Error("the row of a growth's {0} ended before its round", Which());
+    return seconds;
+  }
+
+ private:
+  const char* Which() const { return m_Side == 0 ? "count" : "ten times"; }
+
+  int m_Side;
+  pid_t m_Process = -1;
+  int m_Orders = -1, m_Times = -1;
+};
 
 /// Finds the libraries of c_Allocating among those loaded now. A driver is loaded late, with the
 /// first context, so this runs again before every count.
@@ -237,6 +394,12 @@ Measured Compare(std::string_view name, int64_t operations, const Work& ours, co
 
 void CompareAtCounts(std::string_view name, int count, const std::function<AtCount(int count)>& make,
                      double bar) {
+  const int ordinal = s_Growths++;
+  const std::array<int, 2> counts{count, count * 10};
+  if (s_Serving.side >= 0) {
+    if (ordinal == s_Serving.ordinal) Serve(make(counts[s_Serving.side]));
+    return;
+  }
   const auto run = [&](int items) {
     const AtCount row = make(items);
     const Measured measured =
@@ -244,14 +407,44 @@ void CompareAtCounts(std::string_view name, int count, const std::function<AtCou
     if (row.check) row.check();
     return measured;
   };
-  const Measured atCount = run(count);
-  const Measured atTenTimes = run(count * 10);
-  const auto [scale, unit] = UnitFor(atCount.each);
-  const double growth = atTenTimes.each / atCount.each;
-  Print(Format("{0,-44}{1,10:f1} {2,-3} at {3,-6}{4,10:f1} {2,-3} ratio{5,6:f2}  {6,-22} bar {7}",
-               Format("{0}: an item at ten times", name), atTenTimes.each * scale, unit, count,
-               atCount.each * scale, growth, "of the medians", c_GrowthBar),
-        growth <= c_GrowthBar);
+  run(count);
+  run(count * 10);
+
+  // The two counts' rows are built at once, each in its process, and then timed in turns.
+  // Both serving processes run their rounds on this process's core: the one that a --busy load left free.
+  const int core = sched_getcpu();
+  Side atCount(ordinal, 0, core), atTenTimes(ordinal, 1, core);
+  const std::array<Side*, 2> sides{&atCount, &atTenTimes};
+  const std::array<Served, 2> rows{atCount.Ready(), atTenTimes.Ready()};
+  const int minimum = std::max({c_GrowthPairs, rows[0].minimum, rows[1].minimum});
+  const int maximum = std::max(rows[0].maximum, rows[1].maximum);
+  // Ours' seconds of an item in each round, at the count and at ten times.
+  std::array<std::vector<double>, 2> each;
+  const auto more = [&](double spent) {
+    const auto pairs = std::ssize(each[0]);
+    if (s_Brief) return pairs == 0;
+    if (maximum > 0 && pairs >= maximum) return false;
+    return pairs < minimum || spent < c_SecondsForRounds;
+  };
+  for (double spent = 0; more(spent);) {
+    // Which count goes first alternates, as in Compare.
+    const size_t first = each[0].size() % 2;
+    std::array<double, 2> seconds{};
+    seconds[first] = sides[first]->Round();
+    seconds[1 - first] = sides[1 - first]->Round();
+    for (size_t side = 0; side < 2; ++side)
+      each[side].push_back(seconds[side] / static_cast<double>(rows[side].items));
+    spent += seconds[0] + seconds[1];
+  }
+  const double atCountEach = MedianOf(each[0]), atTenTimesEach = MedianOf(each[1]);
+  const auto [scale, unit] = UnitFor(atCountEach);
+  const auto [growth, low, high] = RatiosOf(each[1], each[0]);
+  Print(
+      Format("{0,-44}{1,10:f1} {2,-3} at {3,-6}{4,10:f1} {2,-3} ratio{5,6:f2}  pairs {6:f2}-{7:f2} of {8,-4} "
+             "bar {9}",
+             Format("{0}: an item at ten times", name), atTenTimesEach * scale, unit, count,
+             atCountEach * scale, growth, low, high, each[0].size(), c_GrowthBar),
+      growth <= c_GrowthBar);
 }
 
 Measured ReportRatio(std::string_view name, std::span<const double> ours, std::span<const double> reference,
@@ -444,6 +637,12 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> names(argv + 1, argv + argc);
   s_Brief = std::erase(names, "--brief") > 0;
   const bool busy = std::erase(names, "--busy") > 0;
+  // A process that a growth started for one of its counts.
+  if (names.size() == 5 && names[0] == "--serve" && Benchmarks().contains(names[1])) {
+    s_Running = names[1];
+    s_Serving = {std::atoi(names[2].data()), std::atoi(names[3].data()), std::atoi(names[4].data())};
+    return RunHere(Benchmarks()[names[1]]);
+  }
   if (names.empty()) {
     for (const auto& [name, run] : Benchmarks()) names.push_back(name);
   }
@@ -459,6 +658,6 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
   bool allMet = true;
-  for (const std::string_view name : names) allMet &= RunInChild(Benchmarks()[name]);
+  for (const std::string_view name : names) allMet &= RunInChild(name, Benchmarks()[name]);
   return allMet ? 0 : 1;
 }

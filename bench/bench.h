@@ -76,7 +76,24 @@ struct AtCount {
 constexpr double c_GrowthBar = 1.3;
 /// Runs the row that `make` builds at `count` items and again at ten times as many, each against its
 /// reference with `bar`, and bars how much ours' cost per item grows from the one to the other with
-/// c_GrowthBar. Each row is built, run and dropped before the next is built.
+/// c_GrowthBar. Each row is built, run and dropped before the next is built: the rows share the
+/// world's managers and registries, whose passes would walk both counts' items if two were alive.
+///
+/// The growth is not the ratio of those two rows, which are timed far apart: a load that starts or
+/// stops between them would read as growth. It comes from pairs of rounds of ours, one at each count,
+/// taken in turns in the same moments, with the row's hooks before each round as Compare runs them.
+/// Each timed round follows two untimed ones of its own row, so that it finds the caches as a block
+/// of its own rounds would leave them, not as the other count left them. The bar is on the median of
+/// the pairs' ratios of ours' cost per item, and the middle half of them is printed beside it.
+///
+/// The two counts' rows cannot live in one process: a pass of a shared manager or registry would
+/// walk both, and a row built again after a larger one was dropped meets what that one left behind
+/// (its entities took twice as long at the count). So each count's row is built in a process of its
+/// own, which runs the benchmark again up to this call in a fresh world, as the first row had it,
+/// builds that row alone and times a round whenever it is told, on the core that this process ran
+/// its rows on. Such a process serves the call of the same place in the benchmark's order and passes
+/// over the calls before it, so a later call's `make` must not rely on an earlier one; what it prints
+/// goes nowhere, and `check` runs only for the two rows above.
 void CompareAtCounts(std::string_view name, int count, const std::function<AtCount(int count)>& make,
                      double bar);
 /// The bar of a row shown beside a barred one for comparison: its ratio is printed and never missed.
