@@ -88,8 +88,11 @@ TEST(PureAvatar, AReleasedSlotForgetsItsOwnerAndComesBackFromThePool) {
   EXPECT_FALSE(slot.xGUIMultiAvatar()) << "a pooled slot must not drive its old owner's target and light";
   EXPECT_FALSE(slot.onPartLoadDone);
   // Slots of other stages may still be out: only this one must have left the list.
-  const auto listed = [](XGUIPureAvatar* avatar) {
-    return std::ranges::count(XGUIPureAvatar::s_XGUIPureAvatars(), Handle<XGUIPureAvatar>(avatar));
+  // Compared by address: the slot may be gone, and a handle is never made from it then.
+  const auto listed = [](const XGUIPureAvatar* avatar) {
+    return std::ranges::count_if(
+        XGUIPureAvatar::s_XGUIPureAvatars(),
+        [avatar](const Handle<XGUIPureAvatar>& slot) { return slot.Get() == avatar; });
   };
   EXPECT_EQ(listed(&slot), 0);
 
