@@ -119,6 +119,18 @@ class Workers {
   bool m_Stopping = false;
 };
 
+/// What the parts of one RunEach share. It lives on the caller's stack, so that each part's task
+/// holds only its address and its index and fits in a task without an allocation.
+struct Parts {
+  const std::function<void(int)>& work;
+  std::latch done;
+
+  void Run(int part) {
+    work(part);
+    done.count_down();
+  }
+};
+
 // Never destroyed: a worker may post until the pool has joined it.
 Mailbox& Posted() {
   static auto* mailbox = new Mailbox;
@@ -153,15 +165,10 @@ void ThreadPool::Join() { Pool().Join(); }
 
 void ThreadPool::RunEach(int count, const std::function<void(int)>& work) {
   if (count <= 0) return;
-  std::latch done(count - 1);
-  for (int part = 1; part < count; ++part) {
-    Pool().Run([&work, &done, part] {
-      work(part);
-      done.count_down();
-    });
-  }
+  Parts parts{work, std::latch(count - 1)};
+  for (int part = 1; part < count; ++part) Pool().Run([&parts, part] { parts.Run(part); });
   work(0);
-  done.wait();
+  parts.done.wait();
 }
 
 }  // namespace waystone
