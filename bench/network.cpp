@@ -1,9 +1,7 @@
 #include <arpa/inet.h>
-#include <linux/futex.h>
 #include <lua.hpp>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,6 +10,7 @@
 
 #include "bench/bench.h"
 #include "engine/base/prefetch.h"
+#include "engine/base/wake_word.h"
 #include "engine/script/lua_state.h"
 #include "network/network_define.h"
 #include "network/network_manager.h"
@@ -163,8 +162,8 @@ class BareSender {
   }
 
   void Wake() const {
-    m_Sleeping.store(0);
-    syscall(SYS_futex, &m_Sleeping, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+    m_Sleeping.store(false);
+    m_Wake.Wake(1);
   }
 
   // Sending thread: what the ring holds goes in one call, the bytes that wrap round its end with it.
@@ -189,13 +188,15 @@ class BareSender {
     }
   }
 
+  // The word is read before the flag is set, so a wake after the look at the position ends the wait.
   void Sleep(uint64_t sent) const {
-    m_Sleeping.store(1);
+    const uint32_t seen = m_Wake.Read();
+    m_Sleeping.store(true);
     if (m_Queued.load() != sent || m_Stopping) {
-      m_Sleeping.store(0);
+      m_Sleeping.store(false);
       return;
     }
-    syscall(SYS_futex, &m_Sleeping, FUTEX_WAIT_PRIVATE, 1, nullptr, nullptr, 0);
+    m_Wake.Wait(seen);
   }
 
   template <class T>
@@ -251,7 +252,8 @@ class BareSender {
   mutable uint8_t m_Ring[c_RingLength];
   alignas(c_CacheLineBytes) mutable std::atomic<uint64_t> m_Queued = 0;
   alignas(c_CacheLineBytes) mutable std::atomic<uint64_t> m_SentOut = 0;
-  alignas(c_CacheLineBytes) mutable std::atomic<uint32_t> m_Sleeping = 0;
+  alignas(c_CacheLineBytes) mutable std::atomic<bool> m_Sleeping = false;
+  mutable WakeWord m_Wake;
   mutable std::atomic<bool> m_Stopping = false, m_Failed = false;
   std::thread m_Thread;
 };

@@ -1,10 +1,7 @@
 #include "engine/base/threads.h"
 
-#include <linux/futex.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <climits>
 #include <latch>
 #include <mutex>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/wake_word.h"
 
 namespace waystone {
 namespace {
@@ -34,23 +32,6 @@ class Mailbox {
  private:
   std::mutex m_Mutex;
   std::vector<Task> m_Tasks;
-};
-
-/// A word that threads sleep on until another changes it. Straight on the kernel's futex: a
-/// condition variable takes its mutex back on waking in a form whose next unlock always makes a
-/// system call, one more a task on the path that starts a task.
-class WakeWord {
- public:
-  uint32_t Read() const { return m_Word.load(); }
-  /// Returns at once when the word no longer holds `seen`, and may return early.
-  void Wait(uint32_t seen) { syscall(SYS_futex, &m_Word, FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0); }
-  void Wake(int threads) {
-    m_Word.fetch_add(1);
-    syscall(SYS_futex, &m_Word, FUTEX_WAKE_PRIVATE, threads, nullptr, nullptr, 0);
-  }
-
- private:
-  std::atomic<uint32_t> m_Word = 0;
 };
 
 class Workers {
@@ -126,6 +107,8 @@ class Workers {
   static constexpr size_t c_KeepTaken = 64;
 
   std::mutex m_Mutex;
+  /// Workers sleep on it rather than on a condition variable, whose wake takes the mutex back in a
+  /// form that makes a system call at its next unlock: one more a task on the path that starts one.
   WakeWord m_Wake;
   /// The tasks from `m_First` on are waiting. Kept, not freed, when it runs dry: a steady stream of
   /// tasks allocates nothing for the queue.
@@ -134,6 +117,18 @@ class Workers {
   std::vector<std::thread> m_Threads;
   size_t m_Idle = 0;
   bool m_Stopping = false;
+};
+
+/// What the parts of one RunEach share. It lives on the caller's stack, so that each part's task
+/// holds only its address and its index and fits in a task without an allocation.
+struct Parts {
+  const std::function<void(int)>& work;
+  std::latch done;
+
+  void Run(int part) {
+    work(part);
+    done.count_down();
+  }
 };
 
 // Never destroyed: a worker may post until the pool has joined it.
@@ -170,15 +165,10 @@ void ThreadPool::Join() { Pool().Join(); }
 
 void ThreadPool::RunEach(int count, const std::function<void(int)>& work) {
   if (count <= 0) return;
-  std::latch done(count - 1);
-  for (int part = 1; part < count; ++part) {
-    Pool().Run([&work, &done, part] {
-      work(part);
-      done.count_down();
-    });
-  }
+  Parts parts{work, std::latch(count - 1)};
+  for (int part = 1; part < count; ++part) Pool().Run([&parts, part] { parts.Run(part); });
   work(0);
-  done.wait();
+  parts.done.wait();
 }
 
 }  // namespace waystone

@@ -22,7 +22,8 @@ class MainThread {
 /// or drop one: it works on plain data and hands that back with MainThread::Post.
 class ThreadPool {
  public:
-  /// An exception that leaves `task` is logged.
+  /// An exception that leaves `task` is logged. Every task given is run, also one still queued when
+  /// Join stops the threads: a caller may hand a task something that only the task lets go of.
   static void Run(std::function<void()> task);
   /// Runs `work(0)` to `work(count - 1)` side by side, one of them on the calling thread, and returns
   /// once all have. For work that is split into parts; `work` must not throw.

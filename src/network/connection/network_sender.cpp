@@ -33,7 +33,9 @@ bool NetworkSender::Send(std::span<const uint8_t> frame) {
 }
 
 // The worker's hold on the sender goes through a member, so that its task is small enough to start
-// without an allocation. Only a claimed worker is started, and it takes the hold before anything else.
+// without an allocation: a task that owned the hold would not fit in place. Only a claimed worker is
+// started, and it takes the hold before anything else. A task dropped unrun would leave the sender
+// holding itself, but the pool runs every task it is given, also those queued while it stops.
 void NetworkSender::StartWorker() {
   m_WorkerHold = shared_from_this();
   ThreadPool::Run([this] {
