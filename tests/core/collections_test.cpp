@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <random>
+
 #include "core/collections/dictionary_ext.h"
 #include "core/collections/name_table.h"
 #include "core/collections/object_pool.h"
@@ -78,6 +81,67 @@ TEST(DictionaryExt, RemovalsInAnyOrderKeepTheOrderOfWhatStays) {
   expected.pop_back();
   EXPECT_THAT(std::vector<int>(dictionary.Keys().begin(), dictionary.Keys().end()),
               ::testing::ElementsAreArray(expected));
+}
+
+// Every change in a long random mix, against a plain list of keys and a map of values: reused
+// slots, sweeps from reads and from removals, sorts of a part and clears all meet in it.
+TEST(DictionaryExt, ARandomMixOfChangesMatchesAPlainList) {
+  DictionaryExt<int, int> dictionary;
+  std::vector<int> keys;
+  std::map<int, int> values;
+  std::mt19937 random(7);
+  const auto draw = [&random](int below) {
+    return static_cast<int>(random() % static_cast<unsigned>(below));
+  };
+  for (int step = 0; step < 20000; ++step) {
+    const int key = draw(64);
+    switch (draw(20)) {
+      case 0:
+        if (draw(50) == 0) {
+          dictionary.Clear();
+          keys.clear();
+          values.clear();
+        }
+        break;
+      case 1:
+        if (!keys.empty()) {
+          const int index = draw(static_cast<int>(keys.size()));
+          const int count = draw(static_cast<int>(keys.size()) - index + 1);
+          dictionary.Sort(index, count, std::greater());
+          std::sort(keys.begin() + index, keys.begin() + index + count, std::greater());
+        }
+        break;
+      case 2:
+      case 3:
+      case 4: {
+        const int index = draw(static_cast<int>(keys.size()) + 2) - 1;
+        const bool present = index >= 0 && index < static_cast<int>(keys.size());
+        EXPECT_EQ(dictionary.RemoveAt(index), present);
+        if (present) {
+          values.erase(keys[index]);
+          keys.erase(keys.begin() + index);
+        }
+        break;
+      }
+      case 5:
+      case 6:
+      case 7:
+      case 8:
+        EXPECT_EQ(dictionary.Remove(key), values.erase(key) == 1);
+        std::erase(keys, key);
+        break;
+      default:
+        if (!values.contains(key)) keys.push_back(key);
+        values[key] = step;
+        dictionary.Set(key, step);
+        break;
+    }
+    ASSERT_EQ(dictionary.Count(), static_cast<int>(keys.size())) << "at step " << step;
+    if (step % 7 == 0)
+      ASSERT_THAT(KeysOf(dictionary), ::testing::ElementsAreArray(keys)) << "at step " << step;
+    for (const auto& [present, value] : values) ASSERT_EQ(dictionary[present], value);
+    ASSERT_EQ(dictionary.ContainsKey(key), values.contains(key));
+  }
 }
 
 // A manager retires its oldest entry and adds a new one every frame: once the list has grown to

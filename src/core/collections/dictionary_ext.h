@@ -50,10 +50,12 @@ class DictionaryExt {
 
   /// Throws, changing nothing, when the key is present.
   void Add(K key, V value) {
-    m_Entries.Add(key, std::move(value));
-    m_Positions.Add(key, mList.size());
+    const size_t slot = m_Entries.TryAddAt(key, std::move(value));
+    if (slot == Entries::c_NoSlot) throw Error("an entry with the same key has already been added");
+    if (slot >= m_PositionOfSlot.size()) m_PositionOfSlot.resize(m_Entries.slotCount());
+    m_PositionOfSlot[slot] = mList.size();
     mList.push_back(std::move(key));
-    m_Removed.push_back(false);
+    m_SlotAt.push_back(slot);
   }
   /// A key that is present keeps its position.
   void Set(const K& key, V value) {
@@ -70,12 +72,10 @@ class DictionaryExt {
   }
 
   bool Remove(const K& key) {
-    const size_t* position = m_Positions.Find(key);
-    if (!position) return false;
-    m_Removed[*position] = true;
+    const size_t slot = m_Entries.EraseAt(key);
+    if (slot == Entries::c_NoSlot) return false;
+    m_SlotAt[m_PositionOfSlot[slot]] = c_Hole;
     ++m_Holes;
-    m_Positions.erase(key);
-    m_Entries.erase(key);
     // `key` may be one of the list's own: it is not read after the sweep.
     if (m_Holes * 2 > mList.size()) Sweep();
     return true;
@@ -89,10 +89,10 @@ class DictionaryExt {
     // Clearing a hash table touches every bucket it ever grew, even when it holds nothing.
     if (mList.empty()) return;
     mList.clear();
-    m_Removed.clear();
+    m_SlotAt.clear();
+    m_PositionOfSlot.clear();
     m_Holes = 0;
     m_Entries.clear();
-    m_Positions.clear();
   }
 
   /// Reorders the positions by `before(keyA, keyB)`. Keys that tie may end in any order.
@@ -106,6 +106,8 @@ class DictionaryExt {
     CheckIndex(count, Count() - index + 1);
     Sweep();
     std::sort(mList.begin() + index, mList.begin() + index + count, before);
+    for (auto i = static_cast<size_t>(index); i < static_cast<size_t>(index + count); ++i)
+      m_SlotAt[i] = m_Entries.SlotOf(mList[i]);
     Renumber(static_cast<size_t>(index), static_cast<size_t>(index + count));
   }
 
@@ -133,28 +135,35 @@ class DictionaryExt {
   /// Closes the holes that removals left, keeping the order of what stays.
   void Sweep() const {
     if (m_Holes == 0) return;
-    size_t kept = 0;
-    for (size_t i = 0; i < mList.size(); ++i) {
-      if (m_Removed[i]) continue;
-      if (kept != i) mList[kept] = std::move(mList[i]);
+    const size_t firstMoved = std::ranges::find(m_SlotAt, c_Hole) - m_SlotAt.begin();
+    size_t kept = firstMoved;
+    for (size_t i = firstMoved; i < mList.size(); ++i) {
+      if (m_SlotAt[i] == c_Hole) continue;
+      mList[kept] = std::move(mList[i]);
+      m_SlotAt[kept] = m_SlotAt[i];
       ++kept;
     }
-    const size_t firstMoved = std::ranges::find(m_Removed, true) - m_Removed.begin();
     mList.erase(mList.begin() + static_cast<std::ptrdiff_t>(kept), mList.end());
-    m_Removed.assign(kept, false);
+    m_SlotAt.resize(kept);
     m_Holes = 0;
     Renumber(firstMoved, kept);
   }
   void Renumber(size_t from, size_t to) const {
-    for (size_t i = from; i < to; ++i) *m_Positions.Find(mList[i]) = i;
+    for (size_t i = from; i < to; ++i) m_PositionOfSlot[m_SlotAt[i]] = i;
   }
 
-  SlotMap<K, V, Hash, Equal> m_Entries;
+  using Entries = SlotMap<K, V, Hash, Equal>;
+  static constexpr size_t c_Hole = Entries::c_NoSlot;
+
+  // Each key is hashed once a change: a position is kept by the slot of its entry, and a slot by
+  // its position, so neither is looked up by key.
+  Entries m_Entries;
   // The list is swept from reads too: a sweep changes where keys are, never which keys or their order.
-  mutable SlotMap<K, size_t, Hash, Equal> m_Positions;
   mutable std::vector<K> mList;
-  /// Parallel to mList: a position whose key has been removed.
-  mutable std::vector<bool> m_Removed;
+  /// Parallel to mList: the slot of each position's entry, or c_Hole where its key has been removed.
+  mutable std::vector<size_t> m_SlotAt;
+  /// By slot: the position of the slot's entry in mList.
+  mutable std::vector<size_t> m_PositionOfSlot;
   mutable size_t m_Holes = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
@@ -83,16 +84,39 @@ class SlotMap {
   }
 
   /// False, changing nothing, when the key is present.
-  bool TryAdd(const Key& key, Value value) {
+  bool TryAdd(const Key& key, Value value) { return TryAddAt(key, std::move(value)) != c_NoSlot; }
+
+  // By slot, for a container that keeps something of its own beside each entry: a slot is a small
+  // number that stays its entry's until the entry is removed, and is then the next one given out.
+  static constexpr size_t c_NoSlot = SIZE_MAX;
+  /// The slot of the new entry; c_NoSlot, changing nothing, when the key is present.
+  size_t TryAddAt(const Key& key, Value value) {
     const size_t slot = m_Free.empty() ? m_Slots.size() : m_Free.back();
-    if (!Index(key, slot)) return false;
+    if (!Index(key, slot)) return c_NoSlot;
     if (m_Free.empty()) {
       m_Slots.emplace_back(std::in_place, key, std::move(value));
     } else {
       m_Free.pop_back();
       m_Slots[slot].emplace(key, std::move(value));
     }
-    return true;
+    return slot;
+  }
+  /// c_NoSlot when the key is absent.
+  size_t SlotOf(const Key& key) const {
+    const auto found = m_Index.find(key);
+    return found == m_Index.end() ? c_NoSlot : found->second;
+  }
+  /// How many slots there are, taken or free: every slot is below it.
+  size_t slotCount() const { return m_Slots.size(); }
+  /// Removes the entry and gives the slot it had; c_NoSlot when the key is absent.
+  size_t EraseAt(const Key& key) {
+    const auto found = m_Index.find(key);
+    if (found == m_Index.end()) return c_NoSlot;
+    const size_t slot = found->second;
+    m_Spare.push_back(m_Index.extract(found));
+    m_Free.push_back(slot);
+    m_Slots[slot].reset();
+    return slot;
   }
 
   /// Throws when the key is present.
@@ -106,15 +130,7 @@ class SlotMap {
   }
 
   /// Whether the key was present.
-  bool erase(const Key& key) {
-    const auto found = m_Index.find(key);
-    if (found == m_Index.end()) return false;
-    const size_t slot = found->second;
-    m_Spare.push_back(m_Index.extract(found));
-    m_Free.push_back(slot);
-    m_Slots[slot].reset();
-    return true;
-  }
+  bool erase(const Key& key) { return EraseAt(key) != c_NoSlot; }
 
   void clear() {
     m_Index.clear();
@@ -127,15 +143,19 @@ class SlotMap {
   using Index_ = std::unordered_map<Key, size_t, Hash, Equal>;
 
   // A map that gains and loses entries in turn reuses the index nodes of those it lost, and so
-  // allocates nothing once it has been as large as it gets.
+  // allocates nothing once it has been as large as it gets. Either way the key is hashed once.
   bool Index(const Key& key, size_t slot) {
     if (m_Spare.empty()) return m_Index.try_emplace(key, slot).second;
-    if (m_Index.contains(key)) return false;
-    typename Index_::node_type node = std::move(m_Spare.back());
-    m_Spare.pop_back();
+    typename Index_::node_type& node = m_Spare.back();
     node.key() = key;
     node.mapped() = slot;
-    m_Index.insert(std::move(node));
+    // A key that is present leaves the node where it was.
+    auto inserted = m_Index.insert(std::move(node));
+    if (!inserted.inserted) {
+      node = std::move(inserted.node);
+      return false;
+    }
+    m_Spare.pop_back();
     return true;
   }
 

@@ -134,27 +134,36 @@ bool IsPlainExtra(std::string_view extra) {
   return true;
 }
 
-bool IsPlainEntry(std::string_view zip, const Listed& entry) {
+/// Where the stored bytes of an entry begin, when it is of the plain kind that is read here without
+/// the library; nothing for any other.
+std::optional<size_t> PlainStoredBytesOf(std::string_view zip, const Listed& entry) {
   const auto isAscii = [](std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return static_cast<uint8_t>(c) < 0x80; });
   };
-  return (entry.flags & c_AnyEncryption) == 0 && entry.disk == 0 &&
-         (entry.method == c_Deflated || (entry.method == c_Stored && entry.storedSize == entry.size)) &&
-         entry.size != c_Unknown32 && entry.storedSize != c_Unknown32 && entry.localHeader != c_Unknown32 &&
-         entry.size <= Archive::c_MaxEntrySize && entry.storedSize <= zip.size() &&
-         entry.size <= uint64_t{entry.storedSize} * c_MaxDeflateRatio &&
-         entry.name.find('\0') == std::string_view::npos &&
-         entry.comment.find('\0') == std::string_view::npos &&
-         ((entry.flags & c_NamedInUtf8) == 0 || (isAscii(entry.name) && isAscii(entry.comment))) &&
-         IsPlainExtra(entry.extra) && StoredBytesOf(zip, entry).has_value();
+  const bool isPlain =
+      (entry.flags & c_AnyEncryption) == 0 && entry.disk == 0 &&
+      (entry.method == c_Deflated || (entry.method == c_Stored && entry.storedSize == entry.size)) &&
+      entry.size != c_Unknown32 && entry.storedSize != c_Unknown32 && entry.localHeader != c_Unknown32 &&
+      entry.size <= Archive::c_MaxEntrySize && entry.storedSize <= zip.size() &&
+      entry.size <= uint64_t{entry.storedSize} * c_MaxDeflateRatio &&
+      entry.name.find('\0') == std::string_view::npos && entry.comment.find('\0') == std::string_view::npos &&
+      ((entry.flags & c_NamedInUtf8) == 0 || (isAscii(entry.name) && isAscii(entry.comment))) &&
+      IsPlainExtra(entry.extra);
+  return isPlain ? StoredBytesOf(zip, entry) : std::nullopt;
 }
+
+/// An entry of a plain directory, and where its stored bytes begin.
+struct PlainListed {
+  Listed listed;
+  size_t storedAt;
+};
 
 /// The directory, read without the library, of an archive of the plainest kind, which the library can
 /// only read one way: one end record, which ends the bytes and is the only one where the library looks,
 /// one disk, no 64-bit records, a directory that fills exactly the room before the end record, and
 /// entries that are plainly stored or deflated where their local headers say. Nothing for any other,
 /// which the library then reads, or refuses, as it does.
-std::optional<std::vector<Listed>> ListPlainDirectory(std::string_view zip) {
+std::optional<std::vector<PlainListed>> ListPlainDirectory(std::string_view zip) {
   const std::optional<size_t> found = EndOfDirectoryOf(zip);
   if (!found) return std::nullopt;
   const size_t end = *found;
@@ -172,13 +181,18 @@ std::optional<std::vector<Listed>> ListPlainDirectory(std::string_view zip) {
     return std::nullopt;
   }
   std::vector<Listed> listed = ListDirectory(zip, end);
+  if (listed.size() != count) return std::nullopt;
+  std::vector<PlainListed> plain;
+  plain.reserve(listed.size());
   size_t filled = 0;
   for (const Listed& entry : listed) {
-    if (!IsPlainEntry(zip, entry)) return std::nullopt;
+    const std::optional<size_t> storedAt = PlainStoredBytesOf(zip, entry);
+    if (!storedAt) return std::nullopt;
+    plain.push_back({.listed = entry, .storedAt = *storedAt});
     filled += c_DirectoryEntrySize + entry.name.size() + entry.extra.size() + entry.comment.size();
   }
-  if (listed.size() != count || filled != size) return std::nullopt;
-  return listed;
+  if (filled != size) return std::nullopt;
+  return plain;
 }
 
 /// A raw inflate stream, kept by each thread that reads, so that an entry costs no set-up.
@@ -248,7 +262,7 @@ Zip OpenZip(const ZipSource& source, int flags) {
 class ZipArchive final : public Archive {
  public:
   explicit ZipArchive(std::string bytes) : m_Bytes(std::move(bytes)) {
-    if (const std::optional<std::vector<Listed>> plain = ListPlainDirectory(ZipBytes())) {
+    if (const std::optional<std::vector<PlainListed>> plain = ListPlainDirectory(ZipBytes())) {
       for (size_t index = 0; index < plain->size(); ++index) ListPlainEntry(index, (*plain)[index]);
       return;
     }
@@ -328,13 +342,14 @@ class ZipArchive final : public Archive {
     m_Places.push_back(PlaceOf(index, stat, listed));
   }
 
-  void ListPlainEntry(size_t index, const Listed& listed) {
+  void ListPlainEntry(size_t index, const PlainListed& plain) {
+    const Listed& listed = plain.listed;
     if (listed.name.ends_with('/')) return;
     Entry& entry = m_Entries.emplace_back(std::string(listed.name));
     if (!listed.comment.empty()) entry.references = Split(listed.comment, c_ReferenceSeparator);
     m_Places.push_back({.index = index,
                         .size = listed.size,
-                        .storedAt = StoredBytesOf(ZipBytes(), listed),
+                        .storedAt = plain.storedAt,
                         .storedSize = listed.storedSize,
                         .crc = listed.crc,
                         .deflated = listed.method == c_Deflated});

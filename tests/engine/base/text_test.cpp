@@ -55,6 +55,8 @@ TEST(SlotMap, EntriesAddedAfterRemovalsAreFoundByTheirOwnKeys) {
   SlotMap<std::string, int> map;
   for (int i = 0; i < 8; ++i) map.Add(std::to_string(i), i);
   for (int i = 0; i < 8; i += 2) map.erase(std::to_string(i));
+  // Refused while the nodes of the removed wait to be reused: the next adds still find them.
+  EXPECT_FALSE(map.TryAdd("3", 99));
   for (int i = 10; i < 14; ++i) map.Add(std::to_string(i), i);
   EXPECT_FALSE(map.TryAdd("1", 99));
   EXPECT_EQ(map.size(), 8u);
