@@ -172,6 +172,9 @@ constexpr int c_GrowthPairs = 9;
 /// count still took 2 to 5% longer than the round after it; after two, under 1.5%.
 constexpr int c_WarmUps = 2;
 
+/// The fewest rounds of the ratio row at ten times the count.
+constexpr int c_RoundsAtTenTimes = 25;
+
 constexpr int c_OrdersPipe = 100, c_TimesPipe = 101;
 
 /// What a serving process tells once its row is built.
@@ -401,7 +404,11 @@ void CompareAtCounts(std::string_view name, int count, const std::function<AtCou
     return;
   }
   const auto run = [&](int items) {
-    const AtCount row = make(items);
+    AtCount row = make(items);
+    // A round at ten times the count takes ten times as long, and 1.5 seconds hold few of them: a
+    // load that slows three of nine rounds moves their median. So the row takes more.
+    if (items > count && row.rounds.maximum == 0)
+      row.rounds.minimum = std::max(row.rounds.minimum, c_RoundsAtTenTimes);
     const Measured measured =
         Compare(Format("{0}, {1} items", name, items), row.items, row.ours, row.reference, bar, row.rounds);
     if (row.check) row.check();

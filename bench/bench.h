@@ -78,6 +78,7 @@ constexpr double c_GrowthBar = 1.3;
 /// reference with `bar`, and bars how much ours' cost per item grows from the one to the other with
 /// c_GrowthBar. Each row is built, run and dropped before the next is built: the rows share the
 /// world's managers and registries, whose passes would walk both counts' items if two were alive.
+/// The row at ten times takes at least 25 rounds, unless it sets a maximum: its rounds are long.
 ///
 /// The growth is not the ratio of those two rows, which are timed far apart: a load that starts or
 /// stops between them would read as growth. It comes from pairs of rounds of ours, one at each count,
