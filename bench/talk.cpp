@@ -22,7 +22,8 @@
 // The reference builds the same timeline with the same talk groups and no avatar control track, and
 // dresses the same two characters by hand, on instances it made once, as every build of the avatar
 // track must: each part hung under its part parent with its pose reset, the layer set over every
-// part's tree, each prop pinned to its bone, and the skins checked against their templates.
+// part's tree, each prop pinned to its bone, found by its name, and the skins checked against their
+// templates.
 namespace waystone {
 namespace {
 
@@ -146,18 +147,14 @@ class HandDressed {
       const Handle<Transform> under = part.ptype == Type::Body ? &root.transform() : Slot(part.ptype);
       SceneObject& instance = SceneObject::Instantiate(*part.sklTemplate, under);
       instance.set_name(part.sklTemplate->name() + " [Timeline]");
-      m_Pieces.push_back({&instance, under, nullptr, nullptr});
+      m_Pieces.push_back({&instance, under, nullptr, part.ptype == Type::Body ? "" : AttachBone(part.ptype)});
     }
     Body& body = m_Body.emplace();
     SceneObject& skeleton = *m_Pieces.front().instance;
     for (Transform* node : Below(skeleton.transform())) body.bones.try_emplace(node->name(), node);
-    // The props hang on bones of the body; the body hangs on the mount, the author's default,
-    // without a bone: pinned to nothing, so that it stays where it is put.
-    for (size_t piece = 0; piece < m_Pieces.size(); ++piece) {
-      Piece& part = m_Pieces[piece];
-      part.bone = piece == 0 ? nullptr : body.Bone(AttachBone(wardrobe[piece].ptype));
+    for (Piece& part : m_Pieces) {
       part.pin = &part.instance->AddComponent<ParentConstraint>();
-      part.pin->AddSource({part.bone, 1});
+      part.pin->AddSource({body.Bone(part.boneName), 1});
     }
     const Handle<SceneObject> skins[] = {wardrobe.front().bodyTemplate, wardrobe.front().hairTemplate,
                                          wardrobe.front().faceTemplate};
@@ -182,8 +179,12 @@ class HandDressed {
       transform.set_localRotation(Quaternion::identity);
       transform.set_localScale(Vector3::one);
       piece.instance->SetActive(true);
-      piece.pin->constraintActive = static_cast<bool>(piece.bone);
-      piece.pin->SetSource(0, {piece.bone, piece.pin->GetSource(0).weight});
+      // The props hang on bones of the body, found by name as every build finds them; the body
+      // hangs on the mount, the author's default, without a bone: pinned to nothing, so that it
+      // stays where it is put.
+      const Handle<Transform> bone = m_Body->Bone(piece.boneName);
+      piece.pin->constraintActive = static_cast<bool>(bone);
+      piece.pin->SetSource(0, {bone, piece.pin->GetSource(0).weight});
       SetLayer(transform, Layers::c_UI);
     }
     for (Worn& skin : m_Body->skins) {
@@ -205,6 +206,7 @@ class HandDressed {
     std::array<Worn, 3> skins;
 
     Handle<Transform> Bone(const std::string& name) const {
+      if (name.empty()) return nullptr;
       const auto found = bones.find(name);
       return found == bones.end() ? nullptr : found->second;
     }
@@ -229,7 +231,8 @@ class HandDressed {
     Handle<SceneObject> instance;
     Handle<Transform> under;
     Handle<ParentConstraint> pin;
-    Handle<Transform> bone;
+    /// Empty for the body, which hangs on no bone.
+    std::string boneName;
   };
 
   static void SetLayer(Transform& node, int layer) {
