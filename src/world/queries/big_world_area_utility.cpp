@@ -12,6 +12,12 @@ namespace {
 
 constexpr float c_RadToDeg = 57.29578F;
 
+// The entity's `volumeRadius`, asking the entity only when its record says that its skin may give one.
+float RadiusOf(const GMEntityRecord& record) {
+  if (record.volumeRadius > 0) return record.volumeRadius;
+  return record.mayHaveSkinRadius ? record.entity->Utility_GetMainSkinRadius() : 0.0F;
+}
+
 }  // namespace
 
 Vector3 BigWorldAreaUtility::Begin(Vector3 origin, float heading) {
@@ -23,15 +29,14 @@ Vector3 BigWorldAreaUtility::Begin(Vector3 origin, float heading) {
 }
 
 // The walk reads the registry's records in order, and of each entity only its root's position; the
-// entity itself only for a radius that its skin gives.
+// entity itself only for a radius that its skin may give.
 template <class Shape>
 int BigWorldAreaUtility::Collect(Vector3 origin, const Shape& inside) {
   for (const GMEntityRecord& record : GMEntityRegistry::records()) {
     const Transform* root = record.root;
     if (!root) continue;
     const Vector3 position = root->localPosition();
-    const float radius =
-        record.volumeRadius > 0 ? record.volumeRadius : record.entity->Utility_GetMainSkinRadius();
+    const float radius = RadiusOf(record);
     if (inside(position, radius) && std::abs(origin.y - position.y) < correctionErrorY &&
         DistanceValidate(origin, position, radius)) {
       entityIds.push_back(record.id);
