@@ -358,6 +358,7 @@ void GMEntity::WriteRecord() const {
   record->hotRadii = {};
   std::copy_n(m_hotRadius.begin(), record->hotRadiusCount, record->hotRadii.begin());
   record->hasHotRadius = HasHotRadius(m_hotRadius);
+  record->mayHaveSkinRadius = m_Move_CharacterController || skinCapsuleCollider;
   if (record->lateUpdate != m_isLateUpdateEnabled)
     GMEntityRegistry::s_LateRecords += m_isLateUpdateEnabled ? 1 : -1;
   record->lateUpdate = m_isLateUpdateEnabled;

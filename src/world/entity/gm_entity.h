@@ -299,6 +299,8 @@ class GMEntity final : public SceneEntity,
   Handle<XAvatar> sparedAvatar;
   /// Nothing fills it.
   Handle<Transform> simpleShadow;
+  /// Whoever gives it or `m_Move_CharacterController` a component then writes the record: an area
+  /// query asks the entity for its skin radius only while the record says it may have one.
   Handle<CapsuleCollider> skinCapsuleCollider;
   bool skinInitialized() const override { return m_skinInitialized; }
   int skinInitFrameCount = 0;

@@ -235,6 +235,7 @@ Handle<CharacterController> GMEntity::moveCharacterController() {
   m_Move_CharacterController = &m_sceneObject->GetOrAddComponent<CharacterController>();
   const Vector3 center = m_Move_CharacterController->center();
   m_Move_CharacterController->set_center({center.x, 1.2f, center.z});
+  WriteRecord();
   return m_Move_CharacterController;
 }
 

@@ -63,6 +63,7 @@ void GMEntity::Skin_TakeCollider(SceneObject& root) {
     if (m_Move_CharacterController) m_Move_CharacterController->set_enabled(false);
     skinCapsuleCollider->set_enabled(true);
   }
+  WriteRecord();
 }
 
 void GMEntity::BindMainAvatar() {

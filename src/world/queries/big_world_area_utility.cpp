@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/base/quaternion.h"
 #include "world/entity/gm_entity.h"
@@ -11,6 +12,12 @@ namespace waystone {
 namespace {
 
 constexpr float c_RadToDeg = 57.29578F;
+
+// The entity's `volumeRadius`, asking the entity only when its record says that its skin may give one.
+float RadiusOf(const GMEntityRecord& record) {
+  if (record.volumeRadius > 0) return record.volumeRadius;
+  return record.mayHaveSkinRadius ? record.entity->Utility_GetMainSkinRadius() : 0.0F;
+}
 
 }  // namespace
 
@@ -23,27 +30,34 @@ Vector3 BigWorldAreaUtility::Begin(Vector3 origin, float heading) {
 }
 
 // The walk reads the registry's records in order, and of each entity only its root's position; the
-// entity itself only for a radius that its skin gives.
+// entity itself only for a radius that its skin may give. Nothing in the walk changes the settings,
+// which it reads once, not again after every call out.
 template <class Shape>
 int BigWorldAreaUtility::Collect(Vector3 origin, const Shape& inside) {
-  for (const GMEntityRecord& record : GMEntityRegistry::records()) {
+  const std::span<const GMEntityRecord> records = GMEntityRegistry::records();
+  const float heightError = correctionErrorY;
+  const Band band{minDistance, maxDistance};
+  for (const GMEntityRecord& record : records) {
     const Transform* root = record.root;
     if (!root) continue;
     const Vector3 position = root->localPosition();
-    const float radius =
-        record.volumeRadius > 0 ? record.volumeRadius : record.entity->Utility_GetMainSkinRadius();
-    if (inside(position, radius) && std::abs(origin.y - position.y) < correctionErrorY &&
-        DistanceValidate(origin, position, radius)) {
+    const float radius = RadiusOf(record);
+    if (inside(position, radius) && std::abs(origin.y - position.y) < heightError &&
+        band.Holds(origin, position, radius)) {
       entityIds.push_back(record.id);
     }
   }
   return static_cast<int>(entityIds.size());
 }
 
-bool BigWorldAreaUtility::DistanceValidate(Vector3 oriPos, Vector3 entityPos, float volumeRadius) {
+bool BigWorldAreaUtility::Band::Holds(Vector3 oriPos, Vector3 entityPos, float volumeRadius) const {
   const float distance = Distance(oriPos, entityPos) - std::max(volumeRadius, 0.0F);
   if (distance < 0) return true;
-  return distance >= minDistance && (maxDistance < 0 || distance <= maxDistance);
+  return distance >= min && (max < 0 || distance <= max);
+}
+
+bool BigWorldAreaUtility::DistanceValidate(Vector3 oriPos, Vector3 entityPos, float volumeRadius) {
+  return Band{minDistance, maxDistance}.Holds(oriPos, entityPos, volumeRadius);
 }
 
 int BigWorldAreaUtility::GetAreaRectEntitys(float posx, float posy, float posz, float angle, float rectWidth,
@@ -57,8 +71,9 @@ int BigWorldAreaUtility::GetAreaRectEntitys(float posx, float posy, float posz, 
   s_rectHeight = rectHeight;
   s_rectOffsetAngle = rectOffsetAngle;
 
+  const Matrix4x4 toArea = s_TempMatrix4x4;
   return Collect(origin, [&](Vector3 position, float radius) {
-    const Vector3 local = s_TempMatrix4x4.MultiplyPoint(position);
+    const Vector3 local = toArea.MultiplyPoint(position);
     if (radius > 0) {
       s_TempRect = Rect(-rectWidth / 2 - radius, -radius, rectWidth + 2 * radius, rectHeight + 2 * radius);
     } else {
@@ -102,9 +117,10 @@ int BigWorldAreaUtility::GetAreaFanEntitys(float posx, float posy, float posz, f
   s_fanOffsetAngle = fanOffsetAngle;
 
   const Vector3 tip = origin + forward * fanRadius;
+  const Matrix4x4 toArea = s_TempMatrix4x4;
   return Collect(origin, [&](Vector3 position, float radius) {
     const Vector3 edge = position + (tip - position).normalized() * radius;
-    const Vector3 local = s_TempMatrix4x4.MultiplyPoint(edge);
+    const Vector3 local = toArea.MultiplyPoint(edge);
     const float bearing = std::atan2(local.x, local.z) * c_RadToDeg;
     const float reach = Distance(origin, position) - radius;
     return (bearing >= -fanAngle / 2 && bearing <= fanAngle / 2 && reach <= fanRadius) || reach <= 0;

@@ -50,6 +50,14 @@ class BigWorldAreaUtility {
   static float fanOffsetAngle() { return s_fanOffsetAngle; }
 
  private:
+  /// The distance band between `minDistance` and `maxDistance`, as a query read it at its start.
+  struct Band {
+    float min = 0;
+    float max = -1;
+    /// Whether the surface of an entity of `volumeRadius` at `entityPos` lies in the band around
+    /// `oriPos`; one that reaches `oriPos` always does.
+    bool Holds(Vector3 oriPos, Vector3 entityPos, float volumeRadius) const;
+  };
   static bool DistanceValidate(Vector3 oriPos, Vector3 entityPos, float volumeRadius);
   /// Appends, in the map's insertion order, the ids of the active entities for which `inside(position,
   /// radius)` holds and which pass the height and distance tests; answers their count.

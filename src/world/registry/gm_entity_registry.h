@@ -17,7 +17,7 @@ class GMEntity;
 /// What the walks over every active entity read of one, kept side by side with the others in the
 /// order in which they became active: a walk over thousands then reads one array in order, not each
 /// entity, its root's handle, its root and its radii spread over the heap. The entity writes its own
-/// record when its id, root, script radius, hot radii or late step change.
+/// record when its id, root, script radius, hot radii, late step or skin radius sources change.
 struct GMEntityRecord {
   /// As many hot radii as entities have unless scripts raise `GMEntity::hotRadiusMaxCount`.
   static constexpr int c_HotRadii = 3;
@@ -40,6 +40,10 @@ struct GMEntityRecord {
   bool hasHotRadius = false;
   /// The entity's `isLateUpdateEnabled`: whether the late walk steps it.
   bool lateUpdate = false;
+  /// The entity had a movement character controller or a skin capsule collider when one of them was
+  /// last set. Without, its skin radius is 0 and a walk need not ask it; with, the entity answers, for
+  /// the component may since be gone or have another radius.
+  bool mayHaveSkinRadius = false;
 };
 
 /// Where every room of the world finds its entities: the active ones by id, by type, the heroes, and

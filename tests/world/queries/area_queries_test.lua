@@ -141,3 +141,65 @@ revived.volumeRadius = 2
 assert(Area.GetAreaCircleEntitys(21.5, 0, 0, 0, 3, 0, 0) == 2)
 list = ids()
 assert(list[1] == fourth.entityId and list[2] == cachedId, "the revived entity comes last")
+
+-- An entity without a script radius counts with its skin's: its character controller's, else its
+-- capsule's, read as they are at the query, through every way they come and go. The circle around
+-- (40, 0, 5) of radius 3 reaches an entity at (40, 0, 9) only with a radius of 1 or more.
+local E, GMEntity = Host.Engine, Host.BigWorld.GMEntity
+local function reached(entity)
+  local found = false
+  Area.GetAreaCircleEntitys(40, 0, 0, 0, 3, 5, 0)
+  for _, id in ipairs(ids()) do found = found or id == entity.entityId end
+  return found
+end
+local function dress(entity)
+  entity:SetVisible(3, true)
+  entity:WaitCreate()
+end
+local function revive(entity, type)
+  local id = entity.entityId
+  assert(Manager.CacheEntity(id))
+  local back = Manager.CreateCacheEntity(type, id)
+  back:SetPosition(40, 0, 9)
+  return back
+end
+local steps = {
+  controller = function(e) e.moveCharacterController.radius = 1.5 return e end,
+  capsule = function(e) dress(e) e.skinCapsuleCollider.radius = 1.5 return e end,
+  shrink = function(e) e.collider.radius = 0.5 return e end,
+  destroy = function(e) E.Object.Destroy(e.collider) Test.frames(1) return e end,
+  -- Back from the cache: the controller is gone, the capsule stays.
+  cached = function(e) return revive(e, 3) end,
+  -- Back as a player: the capsule is let go and a controller taken.
+  player = function(e) e = revive(e, GMEntity.palyerType) dress(e) e.collider.radius = 1.5 return e end,
+  script = function(e) e.volumeRadius = 2 return e end,
+  scriptSmall = function(e) e.volumeRadius = 0.5 return e end,
+  unscript = function(e) e.volumeRadius = 0 return e end,
+}
+for _, case in ipairs {
+  { "bare", {}, 0 },
+  { "controller", { "controller" }, 1.5 },
+  { "capsule", { "capsule" }, 1.5 },
+  { "controller shrunk", { "controller", "shrink" }, 0.5 },
+  { "capsule shrunk", { "capsule", "shrink" }, 0.5 },
+  { "controller destroyed", { "controller", "destroy" }, 0 },
+  { "capsule destroyed", { "capsule", "destroy" }, 0 },
+  { "controller let go in the cache", { "controller", "cached" }, 0 },
+  { "capsule kept in the cache", { "capsule", "cached" }, 1.5 },
+  { "capsule let go for a player's controller", { "capsule", "cached", "player" }, 1.5 },
+  { "player's controller let go in the cache", { "capsule", "cached", "player", "cached" }, 0 },
+  { "script radius without a skin", { "script" }, 2 },
+  { "script radius over the skin's", { "capsule", "scriptSmall" }, 0.5 },
+  { "script radius unset", { "capsule", "script", "unscript" }, 1.5 },
+  { "controller after a script radius", { "script", "unscript", "controller" }, 1.5 },
+} do
+  local name, path, radius = table.unpack(case)
+  local entity = Manager.CreateEntity(3)
+  entity:SetPosition(40, 0, 9)
+  assert(not reached(entity), name .. ": a bare entity is out of reach")
+  for _, step in ipairs(path) do entity = steps[step](entity) end
+  Test.near(entity.volumeRadius, radius)
+  assert(reached(entity) == (radius >= 1), name)
+  -- Out of the way, not back to the pool, where it would keep its capsule for the next case.
+  entity:SetPosition(0, 1000, 0)
+end
