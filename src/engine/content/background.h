@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,46 @@ class BackgroundJob {
   std::atomic<int> m_Done = 0;
 };
 
+/// The jobs of an operation. Most have one, which lies inside the list: that costs no allocation.
+class JobList {
+ public:
+  using Job = std::shared_ptr<BackgroundJob>;
+
+  JobList() = default;
+  JobList(std::initializer_list<Job> jobs) {
+    for (const Job& job : jobs) push_back(job);
+  }
+
+  void push_back(Job job) {
+    if (!m_More.empty()) {
+      m_More.push_back(std::move(job));
+    } else if (!m_One) {
+      m_One = std::move(job);
+    } else {
+      m_More.reserve(2);
+      m_More.push_back(std::move(m_One));
+      m_More.push_back(std::move(job));
+    }
+  }
+  void clear() {
+    m_One = nullptr;
+    m_More.clear();
+  }
+
+  std::span<const Job> all() const { return m_More.empty() ? std::span(&m_One, m_One ? 1 : 0) : m_More; }
+  const Job* begin() const { return all().data(); }
+  const Job* end() const { return all().data() + all().size(); }
+  size_t size() const { return all().size(); }
+  bool empty() const { return all().empty(); }
+  const Job& front() const { return all().front(); }
+
+ private:
+  /// The only job, while there are no more.
+  Job m_One;
+  /// Every job, once there are two or more.
+  std::vector<Job> m_More;
+};
+
 /// An operation that waits for its jobs and then finishes at the start of a frame. Under a stepped
 /// clock that is always the next frame, so that a run can be repeated exactly. Main thread only.
 class ContentOperation : public AsyncOperation {
@@ -42,7 +84,7 @@ class ContentOperation : public AsyncOperation {
  protected:
   static void Start(std::shared_ptr<ContentOperation> operation);
 
-  std::vector<std::shared_ptr<BackgroundJob>> m_Jobs;
+  JobList m_Jobs;
   std::string m_Error;
 
  private:

@@ -77,7 +77,7 @@ class Bundle final : public Asset {
   friend class SceneRequest;
   class Decoding;
   class Importing;
-  using Jobs = std::vector<std::shared_ptr<BackgroundJob>>;
+  using Jobs = JobList;
 
   struct Part {
     std::string name;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/base/json.h"
@@ -64,8 +68,97 @@ class Import {
 };
 
 /// Makes the file's main object, at most once. It may hold only plain data: a worker thread makes it,
-/// and may drop it.
-using FinishImport = std::function<Ref<Object>(Import&)>;
+/// and may drop it. A step that holds no more than a few values, such as the bytes of a file, lies
+/// inside it, so that it costs no allocation on the worker and no free on the main thread.
+class FinishImport {
+ public:
+  FinishImport() = default;
+  FinishImport(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): as a function's empty value
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, FinishImport> &&
+             std::is_invocable_r_v<Ref<Object>, std::decay_t<F>&, Import&>)
+  FinishImport(F&& step) {  // NOLINT(google-explicit-constructor): importers return their closures
+    using Step = std::decay_t<F>;
+    if constexpr (c_Inline<Step>) {
+      new (m_Room) Step(std::forward<F>(step));
+    } else {
+      *reinterpret_cast<Step**>(m_Room) = new Step(std::forward<F>(step));
+    }
+    m_Kind = &c_KindOf<Step>;
+  }
+  FinishImport(FinishImport&& other) noexcept { Take(other); }
+  FinishImport& operator=(FinishImport&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      Take(other);
+    }
+    return *this;
+  }
+  ~FinishImport() { Reset(); }
+
+  explicit operator bool() const { return m_Kind != nullptr; }
+  /// Throws std::bad_function_call when it is empty.
+  Ref<Object> operator()(Import& import) {
+    if (!m_Kind) throw std::bad_function_call();
+    return m_Kind->call(m_Room, import);
+  }
+
+ private:
+  static constexpr size_t c_Room = 56;
+  template <class Step>
+  static constexpr bool c_Inline = sizeof(Step) <= c_Room && alignof(Step) <= alignof(std::max_align_t) &&
+                                   std::is_nothrow_move_constructible_v<Step>;
+
+  struct Kind {
+    Ref<Object> (*call)(void* room, Import& import);
+    /// Moves the step of `from` into the empty `to`, and ends what is left in `from`.
+    void (*move)(void* to, void* from) noexcept;
+    void (*destroy)(void* room) noexcept;
+  };
+
+  template <class Step>
+  static Step& StepIn(void* room) {
+    if constexpr (c_Inline<Step>) {
+      return *std::launder(reinterpret_cast<Step*>(room));
+    } else {
+      return **reinterpret_cast<Step**>(room);
+    }
+  }
+
+  template <class Step>
+  static constexpr Kind c_KindOf = {
+      .call = [](void* room, Import& import) -> Ref<Object> { return StepIn<Step>(room)(import); },
+      .move =
+          [](void* to, void* from) noexcept {
+            if constexpr (c_Inline<Step>) {
+              new (to) Step(std::move(StepIn<Step>(from)));
+              StepIn<Step>(from).~Step();
+            } else {
+              *reinterpret_cast<Step**>(to) = *reinterpret_cast<Step**>(from);
+            }
+          },
+      .destroy =
+          [](void* room) noexcept {
+            if constexpr (c_Inline<Step>) {
+              StepIn<Step>(room).~Step();
+            } else {
+              delete &StepIn<Step>(room);
+            }
+          },
+  };
+
+  void Take(FinishImport& other) noexcept {
+    if (!other.m_Kind) return;
+    other.m_Kind->move(m_Room, other.m_Room);
+    m_Kind = std::exchange(other.m_Kind, nullptr);
+  }
+  void Reset() noexcept {
+    if (m_Kind) std::exchange(m_Kind, nullptr)->destroy(m_Room);
+  }
+
+  alignas(std::max_align_t) unsigned char m_Room[c_Room];
+  const Kind* m_Kind = nullptr;
+};
 
 /// Ties extensions to the function that decodes them. A file of any other kind becomes a TextAsset.
 class Importer {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 #include <thread>
 
@@ -122,6 +123,40 @@ TEST(Bundle, DecodingOffTheMainThreadMakesNoObject) {
   test::RunFrames();
   EXPECT_EQ(loading->error(), "");
   EXPECT_TRUE(loading->asset());
+}
+
+/// Stands in for a bundle where a step only has to run.
+class NoImport final : public Import {
+ public:
+  Ref<Object> Resolve(std::string_view, const ClassInfo&) override { return nullptr; }
+  void AddPart(std::string, Ref<Object>) override {}
+  void SetMain(Ref<Object>) override {}
+  std::string_view stem() const override { return "none"; }
+};
+
+// A step small enough lies inside, a larger one on the heap: either way it moves whole, runs where
+// it moved to, and is destroyed exactly once.
+TEST(Bundle, AnImportStepKeepsWhatItHoldsUntilItIsDropped) {
+  const auto held = std::make_shared<std::string>("held");
+  const auto small = [held](Import&) -> Ref<Object> { return MakeAsset<TextAsset>(*held); };
+  const auto large = [held, padding = std::array<char, 200>{}](Import&) -> Ref<Object> {
+    return MakeAsset<TextAsset>(*held + std::string(1, static_cast<char>('!' + padding[0])));
+  };
+  std::pair<FinishImport, std::string> cases[] = {{small, "held"}, {large, "held!"}};
+  EXPECT_EQ(held.use_count(), 1 + 2 + 2);  // the lambdas and the steps
+  for (auto& [step, text] : cases) {
+    FinishImport moved = std::move(step);
+    EXPECT_FALSE(step);
+    FinishImport other = [held](Import&) -> Ref<Object> { return nullptr; };
+    other = std::move(moved);
+    NoImport import;
+    const Ref<Object> made = other(import);
+    EXPECT_EQ(made.As<TextAsset>()->text(), text);
+    made->DestroyImmediate();
+  }
+  EXPECT_EQ(held.use_count(), 1 + 2);
+  NoImport import;
+  EXPECT_THROW(FinishImport()(import), std::bad_function_call);
 }
 
 TEST(Bundle, RefusesDamage) {
