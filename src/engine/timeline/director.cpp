@@ -72,10 +72,16 @@ void Director::Play() {
   if (!timeline || m_State == DirectorState::Playing) return;
   if (m_State == DirectorState::Paused && m_Playback) return Resume();
   if (!m_Playback) Build(DirectorState::Playing);
-  m_State = DirectorState::Playing;
+  SetState(DirectorState::Playing);
   m_PlayedInFrame = Time::frameCount();
   ReachMarkers(m_Time, m_Time, true);
   EvaluateNow(0);
+}
+
+void Director::SetState(DirectorState state) {
+  m_State = state;
+  if (m_Playback) m_Playback->DirectorStateChanged();
+  for (const std::unique_ptr<TimelinePlayback>& ending : m_Ending) ending->DirectorStateChanged();
 }
 
 void Director::Build(DirectorState state) {
@@ -86,14 +92,14 @@ void Director::Build(DirectorState state) {
 
 void Director::Pause() {
   if (m_State != DirectorState::Playing) return;
-  m_State = DirectorState::Paused;
+  SetState(DirectorState::Paused);
   m_Playback->Interrupt();
   m_Playback->Hold();
 }
 
 void Director::Resume() {
   if (m_State != DirectorState::Paused || !m_Playback) return;
-  m_State = DirectorState::Playing;
+  SetState(DirectorState::Playing);
   m_PlayedInFrame = Time::frameCount();
   m_Playback->Resume();
 }
@@ -106,7 +112,7 @@ void Director::Stop() {
 }
 
 void Director::EndGraph() {
-  m_State = DirectorState::Stopped;
+  SetState(DirectorState::Stopped);
   m_Driven = false;
   if (!m_Playback) return;
   m_Playback->Interrupt();
@@ -121,7 +127,7 @@ void Director::Evaluate() {
   if (!m_Playback) {
     if (!timeline) return;
     Build(DirectorState::Paused);
-    m_State = DirectorState::Paused;
+    SetState(DirectorState::Paused);
   }
   EvaluateNow(0);
 }
@@ -219,7 +225,7 @@ void Director::DriveTo(double time, double deltaTime) {
     if (!timeline) return;
     Build(DirectorState::Playing);
   }
-  m_State = DirectorState::Playing;
+  SetState(DirectorState::Playing);
   m_Driven = true;
   m_Time = std::max(0.0, time);
   EvaluateNow(deltaTime);

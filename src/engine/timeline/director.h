@@ -99,6 +99,8 @@ class Director final : public Component, public ExposedReferenceResolver {
   void OnDestroy() override;
 
   void PlayOnActivation();
+  /// Tells the graphs, the one that is ending too, since an evaluation of it may be under way.
+  void SetState(DirectorState state);
   void Build(DirectorState state);
   /// Ends the graph after any evaluation under way.
   void EndGraph();

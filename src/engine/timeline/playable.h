@@ -45,7 +45,7 @@ struct PlayableNode {
 
 /// Whether a graph still lives: shared by the graph and every playable made of it, and freed by
 /// the last of them. Main thread only, so the count is a plain one, and a read of a playable in a
-/// frame costs two loads and a test that the compiler can lift out of a loop.
+/// frame costs a load and a test that the compiler can lift out of a loop.
 struct PlayableGraphLife {
   int holders = 1;
   bool alive = true;
@@ -62,7 +62,7 @@ class Playable {
   Playable(Playable&& other) noexcept
       : m_Graph(std::exchange(other.m_Graph, nullptr)),
         m_Node(std::exchange(other.m_Node, nullptr)),
-        m_Life(std::exchange(other.m_Life, nullptr)),
+        m_Life(std::exchange(other.m_Life, &s_NoGraph)),
         m_Index(std::exchange(other.m_Index, -1)) {}
   Playable& operator=(const Playable& other) {
     if (this != &other) *this = Playable(other);
@@ -73,13 +73,13 @@ class Playable {
     Release();
     m_Graph = std::exchange(other.m_Graph, nullptr);
     m_Node = std::exchange(other.m_Node, nullptr);
-    m_Life = std::exchange(other.m_Life, nullptr);
+    m_Life = std::exchange(other.m_Life, &s_NoGraph);
     m_Index = std::exchange(other.m_Index, -1);
     return *this;
   }
   ~Playable() { Release(); }
 
-  bool IsNull() const { return m_Node == nullptr || !m_Life->alive; }
+  bool IsNull() const { return !m_Life->alive; }
   bool IsValid() const { return !IsNull(); }
   /// Throws when null.
   PlayableGraph& graph() const;
@@ -120,17 +120,22 @@ class Playable {
   }
   [[noreturn]] static void ThrowNull();
   void Hold() const {
-    if (m_Life) ++m_Life->holders;
+    if (m_Life != &s_NoGraph) ++m_Life->holders;
   }
   void Release() {
-    if (m_Life && --m_Life->holders == 0) delete m_Life;
-    m_Life = nullptr;
+    if (m_Life != &s_NoGraph && --m_Life->holders == 0) delete m_Life;
+    m_Life = &s_NoGraph;
   }
+
+  /// What a null playable watches: a graph that is gone, so that telling null needs no test of
+  /// its own. Never counted.
+  static inline PlayableGraphLife s_NoGraph{.holders = 0, .alive = false};
 
   PlayableGraph* m_Graph = nullptr;
   PlayableNode* m_Node = nullptr;
-  /// Only watches: copying a playable costs no more than a count. Set whenever `m_Node` is.
-  PlayableGraphLife* m_Life = nullptr;
+  /// Only watches: copying a playable costs no more than a count. Set whenever `m_Node` is, and
+  /// `s_NoGraph` while it is not.
+  PlayableGraphLife* m_Life = &s_NoGraph;
   int m_Index = -1;
 };
 

@@ -16,6 +16,10 @@ TimelinePlayback::TimelinePlayback(Director& director, const TimelineAsset& time
     m_Graph->Destroy();
     throw;
   }
+  for (TrackSlot& track : m_Tracks) {
+    track.clips = m_Clips.data() + track.firstClip;
+    track.clipsEnd = track.clips + track.clipCount;
+  }
   // Each output bound to what its name is bound to: every output of one name gets the same object.
   for (TrackSlot& track : m_Tracks) {
     track.binding = track.bindingType
@@ -105,53 +109,70 @@ void TimelinePlayback::Resume() {
 }
 
 // The clips' part of the frame is written out here, in one loop, as it runs for every clip.
+template <bool AtEnd>
 [[gnu::always_inline]] inline void TimelinePlayback::EvaluateClips(const TrackSlot& track, double time,
-                                                                   bool atEnd, FrameInfo& info,
-                                                                   Object* binding, bool playing) {
-  const ClipSlot* const clips = m_Clips.data() + track.firstClip;
-  const ClipSlot* const end = clips + track.clipCount;
-  for (const ClipSlot* slot = clips; slot != end; ++slot) {
+                                                                   FrameInfo& info, Object* binding) {
+  for (const ClipSlot* slot = track.clips; slot != track.clipsEnd; ++slot) {
     PlayableNode* const node = slot->playable.m_Node;
     const ClipTiming& clip = slot->timing;
     const double local = time - clip.start;
-    const bool within = local >= 0 && (local < clip.duration || (atEnd && local <= clip.duration));
-    info.weight = within ? clip.EasedWeight(local) : 0;
-    // Read for each clip: a clip before this one may have paused or stopped the director.
-    info.effectivePlayState = within ? InsideState(playing) : PlayState::Paused;
-    *slot->weight = info.weight;
-    node->time = std::min(std::max(local, 0.0), clip.duration);  // a script may make the duration negative
-    if (node->state != info.effectivePlayState)
-      m_Graph->SetState(slot->playable.m_Index, info.effectivePlayState, info);
-    if (within) Guarded([&] { node->behaviour->ProcessFrame(slot->playable, info, binding); });
+    if (local >= 0 && (local < clip.duration || (AtEnd && local <= clip.duration))) {
+      info.weight = clip.EasedWeight(local);
+      // Read for each clip: a clip before this one may have paused or stopped the director.
+      info.effectivePlayState = m_Inside;
+      *slot->weight = info.weight;
+      node->time = local;
+      if (node->state != info.effectivePlayState)
+        m_Graph->SetState(slot->playable.m_Index, info.effectivePlayState, info);
+      Guarded([&] { node->behaviour->ProcessFrame(slot->playable, info, binding); });
+    } else {
+      info.weight = 0;
+      info.effectivePlayState = PlayState::Paused;
+      *slot->weight = 0;
+      node->time = std::min(std::max(local, 0.0), clip.duration);  // a script may make the duration negative
+      if (node->state != PlayState::Paused)
+        m_Graph->SetState(slot->playable.m_Index, PlayState::Paused, info);
+    }
   }
 }
 
 // Inlined into the loop over the tracks: it runs for every track in every frame.
+template <bool AtEnd>
 [[gnu::always_inline]] inline void TimelinePlayback::EvaluateTrack(const TrackSlot& track, double time,
-                                                                   double deltaTime, bool atEnd,
-                                                                   bool playing) {
-  Object* const binding = track.binding.Get();
+                                                                   double deltaTime) {
+  // A track that binds nothing keeps an empty handle.
+  Object* const binding = track.bindingType ? track.binding.Get() : nullptr;
   // One record for the clips, each setting its own weight and state; a behaviour sees only its own.
   FrameInfo info{.deltaTime = deltaTime};
-  EvaluateClips(track, time, atEnd, info, binding, playing);
+  EvaluateClips<AtEnd>(track, time, info, binding);
   info.weight = 1;
-  info.effectivePlayState = InsideState(playing);
+  info.effectivePlayState = m_Inside;
   Guarded([&] { track.mixerBehaviour->ProcessFrame(track.mixer, info, binding); });
 }
 
-void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool playing) {
-  m_Interrupted = false;
+template <bool AtEnd>
+void TimelinePlayback::EvaluateTracks(double time, double deltaTime) {
   // A behaviour may add playables, but the tracks stay as built, and so does this playback until the
   // evaluation is over.
   const TrackSlot* const end = m_Tracks.data() + m_Tracks.size();
   for (const TrackSlot* track = m_Tracks.data(); track != end && !m_Interrupted; ++track)
-    EvaluateTrack(*track, time, deltaTime, atEnd, playing);
+    EvaluateTrack<AtEnd>(*track, time, deltaTime);
 }
 
-PlayState TimelinePlayback::InsideState(bool playing) const {
-  // Without a jump: it is read for every clip, between the calls of their behaviours.
-  const bool plays = playing & (m_Director.state() == DirectorState::Playing);
-  return plays ? PlayState::Playing : PlayState::Held;
+void TimelinePlayback::Evaluate(double time, double deltaTime, bool atEnd, bool playing) {
+  m_Interrupted = false;
+  // A behaviour may evaluate the director again from inside a call: the evaluation that made the
+  // call goes on as it began.
+  const bool outer = std::exchange(m_EvaluationPlays, playing);
+  DirectorStateChanged();
+  atEnd ? EvaluateTracks<true>(time, deltaTime) : EvaluateTracks<false>(time, deltaTime);
+  m_EvaluationPlays = outer;
+  DirectorStateChanged();
+}
+
+void TimelinePlayback::DirectorStateChanged() {
+  const bool plays = m_EvaluationPlays && m_Director.state() == DirectorState::Playing;
+  m_Inside = plays ? PlayState::Playing : PlayState::Held;
 }
 
 void TimelinePlayback::Destroy() {

@@ -32,6 +32,9 @@ class TimelinePlayback {
   void Evaluate(double time, double deltaTime, bool atEnd, bool playing);
   /// Stops an evaluation under way after the track it is in.
   void Interrupt() { m_Interrupted = true; }
+  /// The director's state has changed: the clips that hold the playhead in an evaluation under way
+  /// follow it from the next clip.
+  void DirectorStateChanged();
   void Destroy();
 
   void Rebind(std::string_view outputName, Object* object);
@@ -57,24 +60,34 @@ class TimelinePlayback {
     PlayableBehaviour* mixerBehaviour = nullptr;
     size_t firstClip = 0;
     size_t clipCount = 0;
+    /// Its clips in the array, set once the array is whole.
+    const ClipSlot* clips = nullptr;
+    const ClipSlot* clipsEnd = nullptr;
   };
 
   /// Every output below `tracks` that is not muted, depth first in track order.
   void BuildTracks(const std::vector<Ref<TrackAsset>>& tracks, SceneObject& owner);
   void BuildTrack(const Ref<TrackAsset>& track, SceneObject& owner);
   ClipSlot BuildClip(const Ref<TrackAsset>& track, const Playable& mixer, int input, SceneObject& owner);
-  void EvaluateTrack(const TrackSlot& track, double time, double deltaTime, bool atEnd, bool playing);
-  /// `atEnd`: a clip that ends at `time` still holds it.
-  void EvaluateClips(const TrackSlot& track, double time, bool atEnd, FrameInfo& info, Object* binding,
-                     bool playing);
-  /// What a clip that holds the playhead is: playing, or held once its director has paused or stopped.
-  PlayState InsideState(bool playing) const;
+  /// One evaluation's tracks. `AtEnd`: a clip that ends at `time` still holds it; fixed for an
+  /// evaluation, so each case is a loop of its own.
+  template <bool AtEnd>
+  void EvaluateTracks(double time, double deltaTime);
+  template <bool AtEnd>
+  void EvaluateTrack(const TrackSlot& track, double time, double deltaTime);
+  template <bool AtEnd>
+  void EvaluateClips(const TrackSlot& track, double time, FrameInfo& info, Object* binding);
 
   Director& m_Director;
   std::shared_ptr<PlayableGraph> m_Graph;
   std::vector<TrackSlot> m_Tracks;
   std::vector<ClipSlot> m_Clips;
   bool m_Interrupted = false;
+  /// Whether the director played when the evaluation under way began; false between evaluations.
+  bool m_EvaluationPlays = false;
+  /// What a clip that holds the playhead is: playing, or held once its director has paused or
+  /// stopped. Kept by the director's changes rather than read for each clip.
+  PlayState m_Inside = PlayState::Held;
 };
 
 }  // namespace waystone

@@ -300,6 +300,27 @@ TEST(Director, AClipThatPausesItsDirectorHoldsTheClipsAfterIt) {
   EXPECT_THAT(TakeTrace(), ElementsAre("t play", "a play", "b play"));
 }
 
+TEST(Director, AClipThatPausesAndResumesItsDirectorLetsTheClipsAfterItPlay) {
+  test::Harness harness;
+  Stage stage;
+  const Ref<RecordingTrack> track = AddRecordingTrack(*stage.timeline, "t");
+  bool act = true;
+  Ref<NotingClip> pausing = Clip("a");
+  pausing->settings.act = [&act](Director& director) {
+    if (!act || director.time() < 0.5) return;
+    act = false;
+    director.Pause();
+    director.Resume();
+  };
+  track->AddClip(pausing, 0, 2);
+  track->AddClip(Clip("b"), 0.5, 1);
+  stage.director.Play();
+  TakeTrace();
+  test::RunSeconds(1);
+  EXPECT_EQ(stage.director.state(), DirectorState::Playing);
+  EXPECT_THAT(TakeTrace(), ElementsAre("t held", "a held", "t play", "a play", "b play"));
+}
+
 TEST(Director, APlayableAddedUnconnectedGetsOnlyItsCreateAndDestroyCalls) {
   test::Harness harness;
   Stage stage;
