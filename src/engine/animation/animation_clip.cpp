@@ -18,22 +18,36 @@ float Hermite(float from, float outSlope, float to, float inSlope, float span, f
          (u3 - u2) * span * inSlope;
 }
 
-/// `n` numbers of each key in `values`, after the times of the keys. In the body of each sampler: a
-/// pose calls one for every track of every clip every frame.
-[[gnu::always_inline]] inline void SampleKeys(std::span<const float> times, const float* values, size_t n,
-                                              TrackInterpolation interpolation, TrackTarget target,
-                                              float time, std::span<float> out) {
-  const auto next = std::upper_bound(times.begin(), times.end(), time);
+/// Where `time` falls among rising key times: the first key after it, and between two keys how far
+/// past the earlier one it lies and the time between them.
+struct KeySpot {
+  size_t next = 0;
+  float u = 0;
+  float span = 0;
+};
+
+[[gnu::always_inline]] inline KeySpot FindKeys(std::span<const float> times, float time) {
+  const size_t next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+  if (next == 0 || next == times.size()) return {next};
+  const float span = times[next] - times[next - 1];
+  return {next, (time - times[next - 1]) / span, span};
+}
+
+/// `n` numbers of each of `keys` keys in `values`, at the place `spot` among their times. In the body
+/// of each sampler: a pose calls one for every track of every clip every frame.
+[[gnu::always_inline]] inline void SampleAt(const KeySpot& spot, size_t keys, const float* values, size_t n,
+                                            TrackInterpolation interpolation, TrackTarget target,
+                                            std::span<float> out) {
   const bool isCubic = interpolation == TrackInterpolation::Cubic;
   const size_t stride = isCubic ? 3 * n : n, valueAt = isCubic ? n : 0;
   const auto key = [&](size_t index) { return &values[index * stride]; };
-  if (next == times.begin() || next == times.end() || interpolation == TrackInterpolation::Step) {
-    const size_t index = next == times.begin() ? 0 : static_cast<size_t>(next - times.begin()) - 1;
+  if (spot.next == 0 || spot.next == keys || interpolation == TrackInterpolation::Step) {
+    const size_t index = spot.next == 0 ? 0 : spot.next - 1;
     std::copy_n(key(index) + valueAt, n, out.begin());
     return;
   }
-  const size_t to = static_cast<size_t>(next - times.begin()), from = to - 1;
-  const float span = times[to] - times[from], u = (time - times[from]) / span;
+  const size_t to = spot.next, from = to - 1;
+  const float span = spot.span, u = spot.u;
   const float *a = key(from), *b = key(to);
   if (u == 0) {
     std::copy_n(a + valueAt, n, out.begin());
@@ -205,24 +219,44 @@ void AnimationTrack::Check() const {
 }
 
 void AnimationTrack::Sample(float time, std::span<float> out) const {
-  SampleKeys(times, values.data(), static_cast<size_t>(width), interpolation, target, time, out);
+  SampleAt(FindKeys(times, time), times.size(), values.data(), static_cast<size_t>(width), interpolation,
+           target, out);
 }
 
 void AnimationClip::SampleTrack(size_t index, float time, std::span<float> out) const {
+  KeySearch search;
+  SampleTrack(index, time, out, search);
+}
+
+void AnimationClip::SampleTrack(size_t index, float time, std::span<float> out, KeySearch& search) const {
   const Curve& curve = m_Curves[index];
-  SampleKeys({curve.times, curve.keys}, curve.values, curve.width, curve.interpolation, curve.target, time,
-             out);
+  const bool found =
+      curve.timesAsBefore && search.clip == this && search.track + 1 == index && search.time == time;
+  if (!found) {
+    const KeySpot spot = FindKeys({curve.times, curve.keys}, time);
+    search = {.clip = this, .time = time, .next = spot.next, .u = spot.u, .span = spot.span};
+  }
+  search.track = index;
+  const KeySpot spot{search.next, search.u, search.span};
+  // The usual tracks with their widths known, so that their numbers stay in registers.
+  if (curve.interpolation == TrackInterpolation::Linear && curve.width == 4)
+    return SampleAt(spot, curve.keys, curve.values, 4, TrackInterpolation::Linear, curve.target, out);
+  if (curve.interpolation == TrackInterpolation::Linear && curve.width == 3)
+    return SampleAt(spot, curve.keys, curve.values, 3, TrackInterpolation::Linear, curve.target, out);
+  SampleAt(spot, curve.keys, curve.values, curve.width, curve.interpolation, curve.target, out);
 }
 
 void AnimationClip::Summarize() {
   m_Curves.clear();
   for (const AnimationTrack& track : m_Tracks) {
+    const AnimationTrack* before = m_Curves.empty() ? nullptr : &m_Tracks[m_Curves.size() - 1];
     m_Curves.push_back({.times = track.times.data(),
                         .values = track.values.data(),
                         .keys = static_cast<uint32_t>(track.times.size()),
                         .width = static_cast<uint8_t>(track.width),
                         .interpolation = track.interpolation,
-                        .target = track.target});
+                        .target = track.target,
+                        .timesAsBefore = before && before->times == track.times});
   }
 }
 

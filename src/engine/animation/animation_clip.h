@@ -92,9 +92,22 @@ class AnimationClip final : public Asset {
   void SetCurve(std::string path, std::string type, std::string property, const AnimationCurve& curve);
   void ClearCurves();
 
+  /// Where the last sampling of a track found its time among the keys. A player that samples the
+  /// tracks of a clip in turn at one time hands the same one to each: a track whose keys lie at the
+  /// times of the track before it, as the tracks of a model's animation mostly do, then finds its keys
+  /// without searching. Good for any clip and track: it only remembers.
+  struct KeySearch {
+    const AnimationClip* clip = nullptr;
+    size_t track = 0;
+    float time = 0;
+    size_t next = 0;
+    float u = 0;
+    float span = 0;
+  };
   /// Track `index` at `time`, as its own Sample gives it, for a player that samples every track in
   /// turn: reads a summary of the track, a few to a cache line, and its keys, not the track itself.
   void SampleTrack(size_t index, float time, std::span<float> out) const;
+  void SampleTrack(size_t index, float time, std::span<float> out, KeySearch& search) const;
   /// The numbers that track `index` keys, and what it drives, from the same summary.
   int widthOf(size_t index) const { return m_Curves[index].width; }
   TrackTarget targetOf(size_t index) const { return m_Curves[index].target; }
@@ -116,7 +129,10 @@ class AnimationClip final : public Asset {
     uint8_t width;
     TrackInterpolation interpolation : 8;
     TrackTarget target : 8;
+    /// Its keys lie at the very times of the track before it.
+    bool timesAsBefore;
   };
+  static_assert(sizeof(Curve) == 24, "eight summaries fill three cache lines");
 
   /// Made again whenever the tracks change.
   void Summarize();

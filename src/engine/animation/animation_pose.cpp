@@ -180,11 +180,12 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
       (m_Targets.size() + binding.sums.size() - 1) / std::max<size_t>(binding.sums.size(), 1);
   const float at = wraps ? clip.WrapTime(time) : time;
   std::array<float, 4> numbers{};
+  AnimationClip::KeySearch search;
   for (size_t i = 0; i < binding.sums.size(); ++i) {
     if (asked < m_Targets.size()) asked = PrefetchTargets(asked, asked + perTrack);
     if (!binding.inOrder && binding.sums[i] < 0) continue;
     const size_t width = static_cast<size_t>(clip.widthOf(i));
-    clip.SampleTrack(i, at, std::span(numbers.data(), width));
+    clip.SampleTrack(i, at, std::span(numbers.data(), width), search);
     const size_t offset = binding.inOrder ? m_Targets[i].first : static_cast<size_t>(binding.sums[i]);
     float* sum = &m_Sums[offset];
     float* weights = &m_Weights[offset];
@@ -232,8 +233,9 @@ std::array<float, 4> AnimationPose::Blended(const Target& target, const Key& key
   const float* weights = &m_Weights[target.first];
   std::array<float, 4> v{};
   // Clips that weigh 1 together, as most poses are, leave nothing of the rest or the present value.
+  // At exactly 1, as one clip or a cross-fade weighs, the sum is the value: no division delays it.
   if (std::all_of(weights, weights + width, [](float weight) { return weight >= 1; })) {
-    for (size_t k = 0; k < width; ++k) v[k] = sums[k] / weights[k];
+    for (size_t k = 0; k < width; ++k) v[k] = weights[k] == 1 ? sums[k] : sums[k] / weights[k];
     return v;
   }
   std::array<float, 4> rest = key.rest;

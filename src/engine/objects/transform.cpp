@@ -1,6 +1,7 @@
 #include "engine/objects/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/objects/scene.h"
 #include "engine/objects/scene_object.h"
@@ -42,6 +43,22 @@ Matrix4x4 InverseTRS(Vector3 translation, const Quaternion& rotation, Vector3 sc
   }
   inverse.columns[3] = Vector4(-inverse.MultiplyVector(translation), 1);
   return inverse;
+}
+
+/// a * b, number for number as Matrix4x4's product makes it, four lanes at a time: composing a
+/// skeleton's matrices is one such product a bone.
+Matrix4x4 Product(const Matrix4x4& a, const Matrix4x4& b) {
+  using Lanes = float __attribute__((ext_vector_type(4)));
+  static_assert(sizeof(Lanes) == sizeof(Vector4));
+  Lanes left[4];
+  std::memcpy(left, a.columns.data(), sizeof(left));
+  Matrix4x4 product;
+  for (size_t j = 0; j < 4; ++j) {
+    const Vector4& column = b.columns[j];
+    const Lanes lanes = left[0] * column.x + left[1] * column.y + left[2] * column.z + left[3] * column.w;
+    std::memcpy(&product.columns[j], &lanes, sizeof(lanes));
+  }
+  return product;
 }
 
 }  // namespace
@@ -96,7 +113,7 @@ Vector3 Transform::lossyScale() const {
 
 const Matrix4x4& Transform::ComputeMatrix() const {
   const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-  m_Matrix = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+  m_Matrix = m_Parent ? Product(m_Parent->localToWorldMatrix(), local) : local;
   m_Stale &= ~c_StaleMatrix;
   return m_Matrix;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace waystone {
 namespace {
 
@@ -31,6 +33,47 @@ TEST(AnimationClip, ACurveSetOnAClipKeepsItsShapeWeightedOrNot) {
   EXPECT_EQ(y.times.front(), 0);
   EXPECT_EQ(y.times.back(), 3);
   EXPECT_EQ(y.times[y.times.size() - 2], 1);
+}
+
+// Tracks whose keys lie at one another's times share a search; the tracks between them do not, and
+// a search handed to another clip, or kept to another time, finds the keys again.
+TEST(AnimationClip, TracksSampledInTurnGiveWhatEachTrackSamplesAlone) {
+  const auto track = [](std::string path, TrackTarget target, std::vector<float> times) {
+    AnimationTrack made{.path = std::move(path), .target = target, .width = AnimationTrack::WidthOf(target)};
+    for (size_t key = 0; key < times.size(); ++key) {
+      for (int k = 0; k < made.width; ++k) made.values.push_back(static_cast<float>(key * 7 + k) * 0.1f);
+    }
+    made.times = std::move(times);
+    return made;
+  };
+  const Ref<AnimationClip> clip = MakeAsset<AnimationClip>(), other = MakeAsset<AnimationClip>();
+  for (const AnimationTrack& made : {track("a", TrackTarget::LocalRotation, {0, 0.5f, 1}),
+                                     track("b", TrackTarget::LocalPosition, {0, 0.5f, 1}),
+                                     track("c", TrackTarget::LocalScale, {0, 0.25f, 1}),
+                                     track("d", TrackTarget::LocalRotation, {0, 0.25f, 1}),
+                                     track("e", TrackTarget::LocalPosition, {0, 0.5f, 1})}) {
+    clip->AddTrack(made);
+  }
+  other->AddTrack(track("a", TrackTarget::LocalPosition, {0, 0.75f, 1}));
+  other->AddTrack(track("b", TrackTarget::LocalPosition, {0, 0.75f, 1}));
+  for (const float time : {-1.0f, 0.0f, 0.25f, 0.4f, 0.5f, 0.9f, 1.0f, 2.0f}) {
+    AnimationClip::KeySearch search;
+    for (const AnimationClip* sampled : {clip.Get(), other.Get()}) {
+      for (size_t i = 0; i < sampled->tracks().size(); ++i) {
+        std::array<float, 4> inTurn{}, alone{};
+        const size_t width = static_cast<size_t>(sampled->widthOf(i));
+        sampled->SampleTrack(i, time, std::span(inTurn.data(), width), search);
+        sampled->tracks()[i].Sample(time, std::span(alone.data(), width));
+        EXPECT_EQ(inTurn, alone) << "track " << i << " at " << time;
+      }
+    }
+    // The same search taken on to the next track at another time.
+    std::array<float, 4> first{}, later{}, alone{};
+    clip->SampleTrack(0, time, std::span(first.data(), 4), search);
+    clip->SampleTrack(1, time + 0.3f, std::span(later.data(), 3), search);
+    clip->tracks()[1].Sample(time + 0.3f, std::span(alone.data(), 3));
+    EXPECT_EQ(later, alone) << time;
+  }
 }
 
 }  // namespace

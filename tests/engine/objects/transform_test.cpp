@@ -37,6 +37,27 @@ TEST(Transform, TheWorldMatrixAndRotationStayFreshWhicheverWasReadLast) {
   }
 }
 
+// Exactly, number for number: what reads a matrix may compare it with one it made itself.
+TEST(Transform, AWorldMatrixIsItsParentsTimesItsOwnPose) {
+  Transform& root = SceneObject::Create("root").transform();
+  Transform& middle = SceneObject::Create("middle", &root).transform();
+  Transform& leaf = SceneObject::Create("leaf", &middle).transform();
+  root.set_localPosition({1, -2, 3});
+  root.set_localRotation(Quaternion::Euler({10, 20, 30}));
+  root.set_localScale({2, -1, 0.5f});
+  middle.set_localPosition({-0.3f, 0.7f, 0});
+  middle.set_localRotation(Quaternion::Euler({-45, 5, 80}));
+  leaf.set_localPosition({0.1f, 0.2f, -0.3f});
+  leaf.set_localRotation(Quaternion::Euler({3, -60, 7}));
+  leaf.set_localScale({1, 3, -2});
+  const auto own = [](const Transform& node) {
+    return Matrix4x4::TRS(node.localPosition(), node.localRotation(), node.localScale());
+  };
+  const Matrix4x4 expected = root.localToWorldMatrix() * own(middle) * own(leaf);
+  EXPECT_EQ(leaf.localToWorldMatrix(), expected);
+  EXPECT_EQ(root.localToWorldMatrix(), own(root));
+}
+
 TEST(Transform, AWatcherHearsOfAMoveOnceForEachTimeItsPoseWasRead) {
   Transform& parent = SceneObject::Create("parent").transform();
   Transform& child = SceneObject::Create("child", &parent).transform();

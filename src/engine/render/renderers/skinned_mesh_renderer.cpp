@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <new>
@@ -236,14 +237,19 @@ void SkinnedMeshRenderer::UpdateBoneMatrices() {
   const size_t bound = std::min(bindposes.size(), bones.size());
   // The bones lie apart on the heap: each is asked for a few bones before its turn, so that its loads
   // overlap the products before it. All at once, they would queue up and stall the first products.
+  // Nothing here calls out, so a bone found when it is asked for is still there at its turn: each is
+  // looked up once.
+  std::array<const Transform*, c_BonesAhead> asked{};
   const auto ask = [&](size_t i) {
-    if (i >= bound) return;
-    if (const Transform* bone = bones[i].Get()) bone->PrefetchMatrix();
+    const Transform* bone = i < bound ? bones[i].Get() : nullptr;
+    if (bone) bone->PrefetchMatrix();
+    asked[i % c_BonesAhead] = bone;
   };
   for (size_t i = 0; i < c_BonesAhead; ++i) ask(i);
   for (size_t i = 0; i < bound; ++i) {
+    const Transform* bone = asked[i % c_BonesAhead];
     ask(i + c_BonesAhead);
-    if (const Transform* bone = bones[i].Get()) {
+    if (bone) {
       palette.SetProduct(i, m_WorldToObject, bone->localToWorldMatrix(), bindposes[i]);
     } else {
       palette.SetBindPose(i);
