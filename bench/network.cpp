@@ -524,12 +524,13 @@ BENCHMARK(network) {
       "network: a push read by Lua, against reads that check nothing", c_Pushes, ours, [&] { bare.Run(); },
       1.5);
   ours();
-  // Lua makes each string of 46 bytes anew, for the bare client as for us.
+  // Lua makes each string of 46 bytes anew; ours takes it from the state's own blocks, which a
+  // round recycles, where the bare client's state asks the C library for every one.
   const int64_t before = bench::Allocations();
   bare.Run();
-  const int64_t inLua = bench::Allocations() - before;
-  bench::ReportLimit("network: 100,000 pushes", static_cast<double>(allocations - inLua),
-                     Format("allocations beyond the {0} of Lua's strings", inLua), 0);
+  const int64_t inBareLua = bench::Allocations() - before;
+  bench::ReportLimit("network: 100,000 pushes", static_cast<double>(allocations),
+                     Format("allocations, against {0} in the bare client's Lua", inBareLua), 0);
   lua.DoString("collectgarbage()");
   const int heap = lua.memoryKilobytes();
   ours();

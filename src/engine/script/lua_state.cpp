@@ -1,6 +1,7 @@
 #include "engine/script/lua_state.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/base/log.h"
 #include "engine/script/box.h"
@@ -102,6 +103,14 @@ void RestrictModules(lua_State* L) {
   lua_rawseti(L, -2, 2);
 }
 
+/// An error outside every protected call, after which Lua ends the process. Straight to the error
+/// stream: the log would ask the broken state for a traceback.
+int Panic(lua_State* L) {
+  const char* message = lua_tostring(L, -1);
+  std::fprintf(stderr, "an unprotected error in a call to Lua: %s\n", message ? message : "(not a text)");
+  return 0;
+}
+
 /// Lua tells a collector setting only in exchange for a new one.
 int ReadSetting(lua_State* L, int setting) {
   const int value = lua_gc(L, setting, 0);
@@ -113,8 +122,9 @@ int ReadSetting(lua_State* L, int setting) {
 
 LuaState::LuaState() : m_Runtime(std::make_shared<lua::Runtime>()) {
   Registry::Instance();
-  lua_State* L = m_Runtime->main = luaL_newstate();
+  lua_State* L = m_Runtime->main = lua_newstate(&lua::LuaAllocator::Allocate, &m_Runtime->allocator);
   if (!L) throw Error("no memory for a Lua state");
+  lua_atpanic(L, Panic);
   *static_cast<lua::Runtime**>(lua_getextraspace(L)) = m_Runtime.get();
   lua::Protect(L, [L] {
     luaL_openlibs(L);

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/script/lua_allocator.h"
 #include "engine/script/lua_state.h"
 
 // Private to this folder: what the binding keeps beside a state, and the crossing of errors.
@@ -24,6 +25,8 @@ struct Runtime : std::enable_shared_from_this<Runtime> {
   }
   void Close();
 
+  /// First, so that it goes last: the state is closed before its memory.
+  LuaAllocator allocator;
   lua_State* main = nullptr;
   std::vector<LuaState::Loader> loaders;
   std::unordered_set<const Function*> functions;
