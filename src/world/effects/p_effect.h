@@ -265,7 +265,14 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   // the ring and the line, in that order, which the prefetches rely on. Beside each handle a step
   // reads sits its held pointer, beside each entity id the entity held for it, and beside each
   // bone name the bone found for it.
-  int effectId = 0;
+
+ private:
+  /// Counts the changes to what a step looks up beyond the fields of this line: the bone name,
+  /// the owner target, the modes, a line's ends, pieces and renderers, and the root.
+  uint32_t m_PlaceSettings = 0;
+  void ForgetPlace() { ++m_PlaceSettings; }
+
+ public:
   int entityId = 0;
   float stime = 0;
   float lifeTime = 0;
@@ -295,12 +302,10 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   Vector3 m_Location_offset;
   Vector3 m_Location_angle;
   Vector3 m_Location_scale = Vector3::one;
+  /// Read by no step.
+  int effectId = 0;
 
  private:
-  /// Counts the changes of what a step looks up and the first line does not show: the bone name,
-  /// the owner target, a line's ends, pieces and renderers, and the root.
-  uint32_t m_PlaceSettings = 0;
-  void ForgetPlace() { ++m_PlaceSettings; }
   /// The placement the running step takes, if the manager keeps one for it.
   HeldPlace* m_Taking = nullptr;
 
