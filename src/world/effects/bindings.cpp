@@ -59,7 +59,7 @@ BINDINGS(WorldEffects) {
       .StaticField("defaultBonePart", &E::defaultBonePart)
       .Method("SetBaseData", &E::SetBaseData)
       .Method("Init", &E::Init)
-      .Method("Update", &E::Update)
+      .Method("Update", static_cast<void (E::*)(float)>(&E::Update))
       .Method("DelayDestroy", &E::DelayDestroy)
       .Method("ReStart", &E::ReStart)
       .Method("GetGMEntity", &E::GetGMEntity)

@@ -30,6 +30,7 @@ void PEffect::SetBaseData(int effectId_, int entityid, std::string assetName_, H
   effectId = effectId_;
   entityId = entityid;
   assetName = std::move(assetName_);
+  ForgetPlace();
   if (!go) return;
   sceneObject = go;
   transform = go->transform();
@@ -37,6 +38,7 @@ void PEffect::SetBaseData(int effectId_, int entityid, std::string assetName_, H
 
 void PEffect::Init() {
   m_Touched.Forget();
+  ForgetPlace();
   stime = Time::time();
   if (!isCullingVisible) return;
   if (sceneObject && !sceneObject->activeSelf()) sceneObject->SetActive(true);
@@ -95,6 +97,7 @@ void PEffect::ReleaseCache() {
   Rotation_ReleaseCache();
   isDontDestroy = isCullingVisible = isEnd = isNeedScaleConstraint = isBoneEffect = isLineEffect = false;
   ownerTarget = {};
+  ForgetPlace();
   effectId = entityId = -1;
   stime = 0;
   lifeTime = -1;
@@ -130,6 +133,7 @@ void PEffect::Dispose() {
   if (sceneObject) Destroy(sceneObject);
   sceneObject = {};
   transform = {};
+  ForgetPlace();
 }
 
 void PEffect::ParticleProperty_SetSimulationSpeed(const std::string& relative, float speed) {

@@ -14,6 +14,7 @@
 #include "engine/objects/held_pointer.h"
 #include "engine/objects/scene_object.h"
 #include "engine/objects/time.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "engine/render/shading/property_block.h"
 #include "engine/tween/tween.h"
 #include "world/effects/touched_memory.h"
@@ -63,6 +64,76 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   /// Starts the clock; a shown effect is activated, placed once and loaded.
   void Init();
   void Update(float deltaTime);
+  /// What a placement on a location, a turn on a ring or a stretch of a line found: the transforms
+  /// it read and wrote and what finding them depended on. The manager keeps one beside each playing
+  /// effect, in the order it steps them, and hands it to `Update`: while it holds, a steady step
+  /// reads it, a line or two of the effect and the transforms, and looks nothing up; the manager
+  /// learns from it alone what the next steps touch. It is only ever a cache, checked against the
+  /// effect and the engine's counters at every step: one that does not hold is taken again by a
+  /// step that finds everything anew.
+  class HeldPlace {
+   public:
+    enum class Mode : uint8_t { None, Location, Ring, Bone, Line };
+    /// Whether a step of `effect` in `mode` now would find what this one found.
+    bool Holds(const PEffect& effect, Mode mode) const;
+    void Forget() { m_Mode = Mode::None; }
+    Mode mode() const { return m_Mode; }
+    /// Starts loading the transforms and components the step reads and writes. Changes nothing.
+    void Prefetch() const;
+
+   private:
+    friend class PEffect;
+    /// A placement's or a turn's.
+    struct Site {
+      Transform* root;
+      const Transform* target;
+      /// Below the root, which moving the root marks stale; only asked for ahead.
+      const Transform* instance;
+      /// The owner's or centre's root, below which a bone found by name was seen: it still is
+      /// while the root's subtree keeps its version.
+      const Transform* below;
+      uint64_t mapChanges;
+      uint32_t belowVersion;
+      int rootInstance;
+      /// Of the owner, or of a ring's centre.
+      int entityId;
+      int part;
+    };
+    static constexpr size_t c_MostPieces = 2;
+    /// The bone pieces', when there are at most `c_MostPieces`.
+    struct Bone {
+      Transform* pieces[c_MostPieces];
+      const Transform* targets[c_MostPieces];
+      /// As in `Site`.
+      const Transform* below;
+      uint64_t mapChanges;
+      uint32_t belowVersion;
+      int entityId;
+      int part;
+      uint8_t count;
+    };
+    /// A line's, with one line renderer.
+    struct Line {
+      const Transform* ends[2];
+      Transform* pieces[2];
+      LineRenderer* renderer;
+      SceneObject* object;
+    };
+    uint64_t m_Destroyed = 0;
+    uint32_t m_Settings = 0;
+    /// The instance, which every mode waits for.
+    int m_InstanceId = 0;
+    Mode m_Mode = Mode::None;
+    union {
+      Site m_Site;
+      Bone m_Bone;
+      Line m_Line;
+    };
+  };
+  /// `Update` for the manager's walk, with the placement that walk keeps for the effect.
+  void Update(float deltaTime, HeldPlace& place);
+  /// What a step whose placement, turn or line holds reads of the effect itself.
+  void PrefetchHeld(HeldPlace::Mode mode) const;
   /// Start loading what the next `Update` reads, without waiting for it. `PrefetchFields` asks for
   /// the per-frame fields every step reads and those of a placement on a location; `PrefetchTouched`
   /// reads the modes from them, asks for the fields of the other modes it plays in, and for the
@@ -80,6 +151,7 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   void SetOwnerTarget(Handle<Transform> target) {
     ownerTarget = target;
     m_Touched.Forget();
+    ForgetPlace();
   }
   /// Resets for reuse and keeps the root, the instance and the quality records.
   void ReleaseCache();
@@ -128,15 +200,22 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   void SetIsBoneEffectSign(bool value) {
     isBoneEffect = value;
     m_Touched.Forget();
+    ForgetPlace();
   }
   void Bone_Update_Position();
   void Bone_ReleaseCache() { isBoneEffect = false; }
-  void Bone_Release() { m_BoneEffectDic.reset(); }
+  void Bone_Release() {
+    m_BoneEffectDic.reset();
+    ForgetPlace();
+  }
 
   void SetRotationalInfo(float turningRadius, float rotationalSpeed, int centerEntityId);
   void SetIsRotationalEffect(bool value, bool isRemove);
   void SetIsNeedScaleConstraint(bool value) { isNeedScaleConstraint = value; }
-  void SetIsFollowEffectSign(bool value) { isFollowEffect = value; }
+  void SetIsFollowEffectSign(bool value) {
+    isFollowEffect = value;
+    ForgetPlace();
+  }
 
   // --- Motion: following, lines, tweens, curves ---
 
@@ -153,8 +232,8 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
 
   void SetLineRenderData(int Enitiy1, int Enitiy2, const std::string& BoneName1, const std::string& BoneName2,
                          float originalL, bool alpha);
-  void SetStartTargetTransform(Handle<Transform> startTrans) { startTargetTransform = startTrans; }
-  void SetEndTargetTransform(Handle<Transform> endTrans) { endTargetTransform = endTrans; }
+  void SetStartTargetTransform(Handle<Transform> startTrans);
+  void SetEndTargetTransform(Handle<Transform> endTrans);
   void SetLineFadeInOrOut(float time, float alpha);
   void ReleaseFadeLine();
   void Line_ReleaseCache();
@@ -186,7 +265,14 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   // the ring and the line, in that order, which the prefetches rely on. Beside each handle a step
   // reads sits its held pointer, beside each entity id the entity held for it, and beside each
   // bone name the bone found for it.
-  int effectId = 0;
+
+ private:
+  /// Counts the changes to what a step looks up beyond the fields of this line: the bone name,
+  /// the owner target, the modes, a line's ends, pieces and renderers, and the root.
+  uint32_t m_PlaceSettings = 0;
+  void ForgetPlace() { ++m_PlaceSettings; }
+
+ public:
   int entityId = 0;
   float stime = 0;
   float lifeTime = 0;
@@ -212,6 +298,19 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
  public:
   Handle<Transform> transform;
   Handle<Transform> m_Loader_assetObject;
+  // Then the placement on a location, which a placement that holds reads beside the first line.
+  Vector3 m_Location_offset;
+  Vector3 m_Location_angle;
+  Vector3 m_Location_scale = Vector3::one;
+  /// Read by no step.
+  int effectId = 0;
+
+ private:
+  /// The placement the running step takes, if the manager keeps one for it.
+  HeldPlace* m_Taking = nullptr;
+
+ public:
+  alignas(c_CacheLineBytes) Matrix4x4 m_Location_Matrix4x4;
 
  private:
   /// What the last step that took it read and wrote.
@@ -249,11 +348,7 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   mutable HeldEntity m_HeldOwner;
 
  public:
-  Vector3 m_Location_offset;
-  Vector3 m_Location_angle;
-  Vector3 m_Location_scale = Vector3::one;
   std::optional<std::string> boneName;
-  Matrix4x4 m_Location_Matrix4x4;
 
  private:
   /// The owner's bone `boneName` names.
@@ -274,7 +369,8 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
     HeldBone bone;
   };
   std::shared_ptr<std::vector<BonePiece>> m_BoneEffectDic;
-  float m_rotationalSpeed = 0;
+  // A ring's turn, which a turn that holds reads beside the first line.
+  alignas(c_CacheLineBytes) float m_rotationalSpeed = 0;
   float m_turningRadius = 0;
   int m_centerEntityId = 0;
   Vector3 m_centerPos;
@@ -286,7 +382,8 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   mutable HeldBone m_CentreBone;
 
  public:
-  float originalL = 0;
+  // A line's own values, which a stretch that holds reads beside the first line.
+  alignas(c_CacheLineBytes) float originalL = 0;
   bool alphaTween = false;
   bool m_isInFading = false;
 
@@ -413,6 +510,24 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   const std::string& BoneName() const { return boneName ? *boneName : c_NoBone; }
   static inline const std::string c_NoBone;
   void Step(float deltaTime);
+  /// The line step, the homing tween and the timed move.
+  void AfterPlace(float deltaTime);
+  /// Takes `m_Touched` again when it is due, and `taking` for the placement, for as long as it
+  /// lives: a step that throws leaves neither taken.
+  class Recording {
+   public:
+    Recording(PEffect& effect, HeldPlace* taking) : m_Effect(effect) {
+      effect.m_Recording = effect.m_Touched.Due();
+      if (effect.m_Recording) effect.m_Touched.Begin();
+      effect.m_Taking = taking;
+    }
+    ~Recording() { m_Effect.m_Recording = false, m_Effect.m_Taking = nullptr; }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+   private:
+    PEffect& m_Effect;
+  };
   bool UpdateLiftTime();
   void Place(float deltaTime);
 
@@ -433,12 +548,30 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   /// The first placement after a start: position, rotation and scale all apply.
   void Location_Init();
   void Location_Update(float /*deltaTime*/) {
-    if (m_Location_positionConstraint || m_Location_rotationConstraint || m_Location_scaleConstraint ||
-        m_Location_Dirt || m_Location_Isfirst)
-      Location_Update_Position();
+    if (Location_Constrained() || m_Location_Dirt || m_Location_Isfirst) Location_Update_Position();
+  }
+  bool Location_Constrained() const {
+    return m_Location_positionConstraint || m_Location_rotationConstraint || m_Location_scaleConstraint;
   }
   /// The transform the placement follows, with `owned` for whether the owner entity is there.
   Transform* Location_Target(bool owned) const;
+  /// Steps 2 to 7 of a placement, on the root and target it found.
+  void Location_Place(Transform& root, const Transform* target);
+  /// Keeps what the placement found in `m_Taking`, when the next one would find the same.
+  void Location_Take(Transform& root, bool owned, const Transform* target);
+  /// Whether a placement ran without looking anything up, and whether it read `place` to.
+  enum class Placed : uint8_t { No, WithoutPlace, FromPlace };
+  /// The location or ring step from what `place` holds, if it can.
+  Placed PlaceHeld(const HeldPlace& place, float deltaTime);
+  Placed Location_UpdateHeld(const HeldPlace& place);
+  /// The line step from what `place` holds; false when it must run as usual.
+  bool Line_UpdateHeld(const HeldPlace& place, float deltaTime);
+  /// Keeps the ends, pieces and line of a stretch in `m_Taking`, when nothing else took it.
+  void Line_Take(const Transform& start, const Transform& end, Transform& startPiece, Transform& endPiece,
+                 SceneObject* root);
+  float Line_Alpha(Vector3 from, Vector3 to) const;
+  /// One line renderer of a stretch from `from` to `to` at `alpha`.
+  void Line_Draw(LineRenderer& line, Vector3 from, Vector3 to, float alpha) const;
   /// The entity's bone of that name, or its root for none; `held` holds the entity, and `site` the
   /// bone found for this name before.
   Transform* BoneOf(HeldEntity& held, const std::string& name, HeldBone& site) const;
@@ -448,7 +581,16 @@ class alignas(c_CacheLineBytes) PEffect : public std::enable_shared_from_this<PE
   static Transform* FindBone(HeldEntity& held, const std::string& name, HeldBone& site, Transform* root);
   void Bone_Init();
   void Bone_Update(float deltaTime) { (void)deltaTime, Bone_Update_Position(); }
+  static void Bone_Follow(Transform& piece, const Transform& target) {
+    piece.set_position(target.position());
+    piece.set_rotation(target.rotation());
+  }
+  /// Keeps the pieces and their targets in `m_Taking`, when every piece found its target.
+  void Bone_Take(bool owned, Transform* ownerRoot);
   void Rotation_Update(float deltaTime);
+  /// Steps 4 to 6 of a turn, round the centre in `m_centerPos`.
+  void Rotation_Turn(Transform& root, float deltaTime);
+  void Rotation_Take(Transform& root, const Transform* instance);
   void Rotation_ReleaseCache();
   void Rotation_LeaveRing();
   Vector3 Rotation_Centre(HeldEntity& centre) const;
@@ -483,6 +625,10 @@ using PEffectPtr = std::shared_ptr<PEffect>;
 [[gnu::always_inline]] inline void PEffect::Step(float deltaTime) {
   if (UpdateLiftTime()) return;
   Place(deltaTime);
+  AfterPlace(deltaTime);
+}
+
+[[gnu::always_inline]] inline void PEffect::AfterPlace(float deltaTime) {
   if (isLineEffect) Line_Update(deltaTime);
   if (!isRotationalEffect && m_Tween_Dirt) Tween_Update(deltaTime);
   if (m_isMoving) Update_move(deltaTime);
@@ -516,6 +662,110 @@ using PEffectPtr = std::shared_ptr<PEffect>;
   if (m_Recording) m_Touched.Begin();
   Step(deltaTime);
   m_Recording = false;
+}
+
+inline bool PEffect::HeldPlace::Holds(const PEffect& effect, Mode mode) const {
+  if (m_Mode != mode || m_Destroyed != Object::destroyedCount() || m_Settings != effect.m_PlaceSettings ||
+      m_InstanceId != effect.m_Loader_assetObject.instanceId())
+    return false;
+  if (mode == Mode::Line) return true;
+  if (mode == Mode::Bone) {
+    const Bone& bone = m_Bone;
+    return bone.entityId == effect.entityId && bone.mapChanges == GMEntityRegistry::entityMapChanges() &&
+           bone.part == defaultBonePart && (!bone.below || bone.below->subtreeVersion() == bone.belowVersion);
+  }
+  const Site& site = m_Site;
+  return site.rootInstance == effect.transform.instanceId() &&
+         site.entityId == (mode == Mode::Ring ? effect.m_centerEntityId : effect.entityId) &&
+         site.mapChanges == GMEntityRegistry::entityMapChanges() && site.part == defaultBonePart &&
+         (!site.below || site.below->subtreeVersion() == site.belowVersion);
+}
+
+inline void PEffect::HeldPlace::Prefetch() const {
+  if (m_Mode == Mode::None || m_Destroyed != Object::destroyedCount()) return;
+  if (m_Mode == Mode::Line) {
+    for (const Transform* end : m_Line.ends) end->Prefetch();
+    for (const Transform* piece : m_Line.pieces) piece->PrefetchPose();
+    PrefetchBytes(m_Line.renderer, sizeof(LineRenderer));
+    PrefetchBytes(m_Line.object, sizeof(SceneObject));
+    return;
+  }
+  if (m_Mode == Mode::Bone) {
+    for (uint8_t i = 0; i < m_Bone.count; ++i) {
+      m_Bone.pieces[i]->PrefetchPose();
+      m_Bone.targets[i]->Prefetch();
+    }
+    if (m_Bone.below) m_Bone.below->PrefetchMatrix();
+    return;
+  }
+  m_Site.root->PrefetchPose();
+  if (m_Site.instance) m_Site.instance->PrefetchPose();
+  if (m_Site.target) m_Site.target->Prefetch();
+  if (m_Site.below) m_Site.below->PrefetchMatrix();
+}
+
+inline void PEffect::PrefetchHeld(HeldPlace::Mode mode) const {
+  switch (mode) {
+    case HeldPlace::Mode::Location:
+      PrefetchBetween(this, &m_Location_Matrix4x4 + 1);
+      break;
+    case HeldPlace::Mode::Bone:
+      PrefetchBytes(this, c_CacheLineBytes);
+      break;
+    case HeldPlace::Mode::Ring:
+      PrefetchBytes(this, c_CacheLineBytes);
+      PrefetchBetween(&m_rotationalSpeed, &dir + 1);
+      break;
+    case HeldPlace::Mode::Line:
+      PrefetchBytes(this, c_CacheLineBytes);
+      PrefetchBetween(&originalL, &m_Line_Searched + 1);
+      break;
+    case HeldPlace::Mode::None:
+      PrefetchFields();
+      break;
+  }
+}
+
+// Only the bone pieces, a ring's turn and a steady placement on a location run from what they hold:
+// the first placement, a dirty one and world space run as usual, as does the following mode.
+[[gnu::always_inline]] inline PEffect::Placed PEffect::PlaceHeld(const HeldPlace& place, float deltaTime) {
+  if (isBoneEffect) {
+    if (!place.Holds(*this, HeldPlace::Mode::Bone)) return Placed::No;
+    const HeldPlace::Bone& bone = place.m_Bone;
+    for (uint8_t i = 0; i < bone.count; ++i) Bone_Follow(*bone.pieces[i], *bone.targets[i]);
+    return Placed::FromPlace;
+  }
+  if (isFollowEffect) return Placed::No;
+  if (!isRotationalEffect) return Location_UpdateHeld(place);
+  if (!place.Holds(*this, HeldPlace::Mode::Ring)) return Placed::No;
+  m_centerPos = place.m_Site.target->position();
+  Rotation_Turn(*place.m_Site.root, deltaTime);
+  return Placed::FromPlace;
+}
+
+// A placement with no constraint moves nothing once it is neither first nor dirty.
+[[gnu::always_inline]] inline PEffect::Placed PEffect::Location_UpdateHeld(const HeldPlace& place) {
+  if (m_Location_Dirt || m_Location_Isfirst || m_Location_WorldSpace) return Placed::No;
+  if (!Location_Constrained()) return Placed::WithoutPlace;
+  if (!place.Holds(*this, HeldPlace::Mode::Location)) return Placed::No;
+  Location_Place(*place.m_Site.root, place.m_Site.target);
+  return Placed::FromPlace;
+}
+
+// The same step as `Update`, from `place` while it holds; a step that cannot takes it again. What
+// a step from `place` reads and writes is left out of `m_Touched`, as the walk asks for it from
+// `place`.
+[[gnu::always_inline]] inline void PEffect::Update(float deltaTime, HeldPlace& place) {
+  if (UpdateLiftTime()) return;
+  const Placed placed = PlaceHeld(place, deltaTime);
+  // The line takes `place` only when the placement needs none.
+  if (placed != Placed::No && !m_Tween_Dirt && !m_isMoving &&
+      (!isLineEffect || (placed == Placed::WithoutPlace && Line_UpdateHeld(place, deltaTime))))
+    return;
+  if (placed != Placed::FromPlace) place.Forget();
+  const Recording recording(*this, &place);
+  if (placed == Placed::No) Place(deltaTime);
+  AfterPlace(deltaTime);
 }
 
 inline void PEffect::PrefetchTouched() const {

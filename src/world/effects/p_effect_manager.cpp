@@ -175,14 +175,18 @@ void PEffectManager::LateUpdate() {
 }
 
 // A failing step ends only this effect's frame, and is logged once, naming the effect, with the
-// script's traceback when a script failed.
-[[gnu::always_inline]] inline void PEffectManager::Step(int id, PEffect& effect, float deltaTime) {
+// script's traceback when a script failed. The step works on a copy of the effect's entry, which
+// what the step sets off may move.
+[[gnu::always_inline]] inline void PEffectManager::Step(size_t at, PEffect& effect, float deltaTime) {
+  PEffect::HeldPlace place = s_Order[at].place;
   try {
-    effect.Update(deltaTime);
+    effect.Update(deltaTime, place);
   } catch (const std::exception& failure) {
-    Log::Exception(Error("PEffectManager: the effect {0} \"{1}\" failed a step: {2}", id,
+    place.Forget();
+    Log::Exception(Error("PEffectManager: the effect {0} \"{1}\" failed a step: {2}", s_Order[at].id,
                          effect.assetName.value_or(""), failure.what()));
   }
+  s_Order[at].place = place;
 }
 
 // Walks the effects it began with: one that was deleted meanwhile is skipped, and one that was
@@ -191,7 +195,8 @@ void PEffectManager::LateUpdate() {
 //
 // The effects lie apart on the heap, each with the transforms it places: the walk asks for the
 // fields of the effects a few ahead, and then for what their last steps touched, so that those
-// loads overlap with this step's work.
+// loads overlap with this step's work. An entry whose placement was kept names those transforms
+// itself, and its effect is asked only for the lines such a step reads.
 void PEffectManager::StepPlaying(float deltaTime) {
   constexpr size_t c_FieldsAhead = 8;
   constexpr size_t c_TouchedAhead = 4;
@@ -199,21 +204,26 @@ void PEffectManager::StepPlaying(float deltaTime) {
   s_Walking = true;
   // A step may play effects, which moves the list: its entries are read anew each time.
   const auto fieldsOf = [](size_t i) __attribute__((always_inline)) {
-    if (const PEffect* effect = s_Order[i].effect) effect->PrefetchFields();
+    const StepRecord& ahead = s_Order[i];
+    if (!ahead.effect) return;
+    ahead.effect->PrefetchHeld(ahead.place.mode());
   };
   const auto touchedOf = [](size_t i) __attribute__((always_inline)) {
     const StepRecord& ahead = s_Order[i];
     if (!ahead.effect) return;
-    ahead.effect->PrefetchTouched();
+    if (ahead.place.mode() != PEffect::HeldPlace::Mode::None) {
+      ahead.place.Prefetch();
+    } else {
+      ahead.effect->PrefetchTouched();
+    }
     if (ahead.tallyDrops == s_TallyDrops) __builtin_prefetch(ahead.tally);
   };
   const auto step = [deltaTime](size_t i) __attribute__((always_inline)) {
     PEffect* const effect = s_Order[i].effect;
     if (!effect) return;
-    const int id = s_Order[i].id;
-    Step(id, *effect, deltaTime);
+    Step(i, *effect, deltaTime);
     if (effect->isEnd) {
-      m_ListTemp.push_back(id);
+      m_ListTemp.push_back(s_Order[i].id);
     } else if (effect->entityId > c_LastExemptEntity && effect->isCullingVisible) {
       Tally(effect->entityId, &s_Order[i]);
     }
@@ -238,7 +248,7 @@ void PEffectManager::StepPlaying(float deltaTime) {
 void PEffectManager::TallyAnother(int entityId, StepRecord* record) {
   const bool kept = record && record->tallyDrops == s_TallyDrops && record->tally->first == entityId;
   TallyEntry& entry = kept ? *record->tally : *m_EntityEffectCount.try_emplace(entityId).first;
-  if (record) *record = {record->id, record->effect, &entry, s_TallyDrops};
+  if (record) record->tally = &entry, record->tallyDrops = s_TallyDrops;
   s_LastTallied = &entry;
   EntityTally& tally = entry.second;
   if (tally.pass != s_TallyPass) {

@@ -70,7 +70,7 @@ class PEffectManager final : public Component {
   static void GlobalQualityOnChange(int last, int current);
   static void ApplyQuality(PEffect& effect);
   static void StepPlaying(float deltaTime);
-  static void Step(int id, PEffect& effect, float deltaTime);
+  static void Step(size_t at, PEffect& effect, float deltaTime);
   static void RetireEnded();
 
   static inline int s_GUID = 0;
@@ -90,12 +90,15 @@ class PEffectManager final : public Component {
   struct EntityTally;
   using TallyEntry = std::pair<const int, EntityTally>;
   /// What the step of one playing effect starts from, in the map's order, so that a step looks
-  /// nothing up: the effect, and the tally entry of its entity while `s_TallyDrops` stands still.
+  /// nothing up: the effect, the tally entry of its entity while `s_TallyDrops` stands still, and
+  /// what its placement found. A walk reads these one after another, and learns from them which
+  /// memory of the effects ahead to ask for.
   struct StepRecord {
     int id = 0;
     PEffect* effect = nullptr;
     TallyEntry* tally = nullptr;
     uint64_t tallyDrops = 0;
+    PEffect::HeldPlace place;
   };
   /// In the map's order. A removed effect leaves a hole (no effect, its id kept), so that removing
   /// moves nothing and a step's walk over the entries it began with stays in place while what the

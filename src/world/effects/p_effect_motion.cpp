@@ -129,6 +129,17 @@ void PEffect::SetLineRenderData(int Enitiy1, int Enitiy2, const std::string& Bon
   originalL = originalL_;
   alphaTween = alpha;
   if (!lineEff) lineEff = std::make_shared<std::vector<Handle<LineRenderer>>>();
+  ForgetPlace();
+}
+
+void PEffect::SetStartTargetTransform(Handle<Transform> startTrans) {
+  startTargetTransform = startTrans;
+  ForgetPlace();
+}
+
+void PEffect::SetEndTargetTransform(Handle<Transform> endTrans) {
+  endTargetTransform = endTrans;
+  ForgetPlace();
 }
 
 // The ends and pieces found before are taken as they are; the searches run only for one missing.
@@ -147,8 +158,36 @@ void PEffect::Line_Update(float deltaTime) {
   Line_Stretch(*start, *end, *startPiece, *endPiece);
   SceneObject* const root = m_HeldObject.Get(sceneObject);
   Touch(root);
+  if (m_Taking) Line_Take(*start, *end, *startPiece, *endPiece, root);
   if (root && !root->activeSelf()) root->SetActive(true);
   if (m_isInFading) Line_Fade(deltaTime);
+}
+
+// Only a line of one renderer, with its root, is kept.
+void PEffect::Line_Take(const Transform& start, const Transform& end, Transform& startPiece,
+                        Transform& endPiece, SceneObject* root) {
+  if (!root || lineEff->size() != 1 || m_Taking->mode() != HeldPlace::Mode::None) return;
+  LineRenderer* const line = m_HeldLines[0].Get((*lineEff)[0]);
+  if (!line) return;
+  HeldPlace& place = *m_Taking;
+  place.m_Mode = HeldPlace::Mode::Line;
+  place.m_Destroyed = Object::destroyedCount();
+  place.m_Settings = m_PlaceSettings;
+  place.m_InstanceId = m_Loader_assetObject.instanceId();
+  place.m_Line = {{&start, &end}, {&startPiece, &endPiece}, line, root};
+}
+
+bool PEffect::Line_UpdateHeld(const HeldPlace& place, float deltaTime) {
+  if (!place.Holds(*this, HeldPlace::Mode::Line)) return false;
+  const HeldPlace::Line& held = place.m_Line;
+  const Vector3 from = held.ends[0]->position();
+  const Vector3 to = held.ends[1]->position();
+  held.pieces[0]->set_position(from);
+  held.pieces[1]->set_position(to);
+  Line_Draw(*held.renderer, from, to, Line_Alpha(from, to));
+  if (!held.object->activeSelf()) held.object->SetActive(true);
+  if (m_isInFading) Line_Fade(deltaTime);
+  return true;
 }
 
 bool PEffect::Line_FindEnds() {
@@ -192,23 +231,31 @@ void PEffect::Line_Stretch(const Transform& start, const Transform& end, Transfo
   const Vector3 to = end.position();
   startPiece.set_position(from);
   endPiece.set_position(to);
-  const float length = Distance(from, to);
-  // Ends at one point show the line at its full alpha rather than dividing by zero.
-  const float alpha = length > 0 ? Clamp01(originalL / length) : 1;
+  const float alpha = Line_Alpha(from, to);
   if (m_HeldLines.size() != lineEff->size()) m_HeldLines.resize(lineEff->size());
   for (size_t i = 0; i < lineEff->size(); ++i) {
     LineRenderer* const line = m_HeldLines[i].Get((*lineEff)[i]);
     if (!line) continue;
     Touch(line);
-    // A line whose gradient has no alpha keys keeps its colours.
-    if (alphaTween && line->colorGradient.hasAlphaKeys()) {
-      line->set_startColor(Color(1, 1, 1, alpha));
-      line->set_endColor(Color(1, 1, 1, alpha));
-    }
-    if (line->positionCount() != 2) line->set_positionCount(2);
-    line->SetPosition(0, from);
-    line->SetPosition(1, to);
+    Line_Draw(*line, from, to, alpha);
   }
+}
+
+// Ends at one point show the line at its full alpha rather than dividing by zero.
+float PEffect::Line_Alpha(Vector3 from, Vector3 to) const {
+  const float length = Distance(from, to);
+  return length > 0 ? Clamp01(originalL / length) : 1;
+}
+
+// A line whose gradient has no alpha keys keeps its colours.
+void PEffect::Line_Draw(LineRenderer& line, Vector3 from, Vector3 to, float alpha) const {
+  if (alphaTween && line.colorGradient.hasAlphaKeys()) {
+    line.set_startColor(Color(1, 1, 1, alpha));
+    line.set_endColor(Color(1, 1, 1, alpha));
+  }
+  if (line.positionCount() != 2) line.set_positionCount(2);
+  line.SetPosition(0, from);
+  line.SetPosition(1, to);
 }
 
 void PEffect::Line_Fade(float deltaTime) {
@@ -272,6 +319,7 @@ void PEffect::Line_ReleaseCache() {
   // The list is emptied, and its storage kept for the next use.
   if (lineEff) lineEff->clear();
   m_Line_Searched = false;
+  ForgetPlace();
   ReleaseFadeLine();
 }
 

@@ -48,7 +48,10 @@ Transform* PEffect::FindBone(HeldEntity& held, const std::string& name, HeldBone
   return bone;
 }
 
-void PEffect::ForgetNamedBones() { m_LocationBone = m_CentreBone = {}; }
+void PEffect::ForgetNamedBones() {
+  m_LocationBone = m_CentreBone = {};
+  ForgetPlace();
+}
 
 void PEffect::SetBoneName(const std::string& name) {
   if (boneName == name) return;
@@ -128,7 +131,6 @@ void PEffect::Location_Init() {
 void PEffect::Location_Update_Position() {
   Transform* const placed = m_HeldRoot.Get(transform);
   if (!placed) return;
-  Transform& root = *placed;
   const bool owned = Owner() != nullptr;
   const Transform* const target = Location_Target(owned);
   // Moving the root marks its children stale: the instance is read too.
@@ -138,6 +140,36 @@ void PEffect::Location_Update_Position() {
     m_Touched.Add(target);
     if (owned) m_Touched.Add(RootOf(m_HeldOwner));
   }
+  if (m_Taking) Location_Take(*placed, owned, target);
+  Location_Place(*placed, target);
+}
+
+// A bone looked up by name is kept only once it is known to hang below the owner's root; a bone
+// that was not found is looked for again at the next step, and so is never kept.
+void PEffect::Location_Take(Transform& root, bool owned, const Transform* target) {
+  if (m_Location_WorldSpace || !Location_Constrained() || m_Taking->mode() != HeldPlace::Mode::None) return;
+  const Transform* below = nullptr;
+  if (owned && !BoneName().empty()) {
+    below = RootOf(m_HeldOwner);
+    if (!target || !below || !m_LocationBone.under.Holds(*below)) return;
+  }
+  HeldPlace& place = *m_Taking;
+  place.m_Mode = HeldPlace::Mode::Location;
+  place.m_Destroyed = Object::destroyedCount();
+  place.m_Settings = m_PlaceSettings;
+  place.m_InstanceId = m_Loader_assetObject.instanceId();
+  place.m_Site = {&root,
+                  target,
+                  m_HeldInstance.Get(m_Loader_assetObject),
+                  below,
+                  GMEntityRegistry::entityMapChanges(),
+                  below ? below->subtreeVersion() : 0,
+                  transform.instanceId(),
+                  entityId,
+                  defaultBonePart};
+}
+
+void PEffect::Location_Place(Transform& root, const Transform* target) {
   const Quaternion frameRotation = target ? target->rotation() : Quaternion::Euler(m_Location_angle);
   m_Location_Matrix4x4 = target ? Matrix4x4::TRS(target->position(), frameRotation, target->lossyScale())
                                 : Matrix4x4::TRS(m_Location_offset, frameRotation, m_Location_scale);
@@ -185,6 +217,7 @@ void PEffect::Bone_Init() {
       if (!taken) m_BoneEffectDic->push_back({std::move(key), child, {}, {}});
     }
   }
+  ForgetPlace();
   boneOwnerEntity = GetGMEntity();
   Bone_Update_Position();
 }
@@ -212,9 +245,42 @@ void PEffect::Bone_Update_Position() {
       m_Touched.Add(child);
       m_Touched.Add(target);
     }
-    child->set_position(target->position());
-    child->set_rotation(target->rotation());
+    Bone_Follow(*child, *target);
   }
+  if (m_Taking) Bone_Take(owned, ownerRoot);
+}
+
+// As `Location_Take`, for each piece: a piece whose bone was not found, which is looked for again at
+// every step, keeps none.
+void PEffect::Bone_Take(bool owned, Transform* ownerRoot) {
+  const std::vector<BonePiece>& pieces = *m_BoneEffectDic;
+  if (pieces.size() > HeldPlace::c_MostPieces || m_Taking->mode() != HeldPlace::Mode::None) return;
+  HeldPlace::Bone held{};
+  bool named = false;
+  for (const BonePiece& entry : pieces) {
+    Transform* const child = entry.held.Get(entry.piece);
+    const Transform* const target =
+        owned ? (entry.key.empty() ? ownerRoot : entry.bone.held.Get(entry.bone.bone))
+              : m_HeldOwnerTarget.Get(ownerTarget);
+    if (!child || !target) return;
+    if (owned && !entry.key.empty()) {
+      if (!ownerRoot || !entry.bone.under.Holds(*ownerRoot)) return;
+      named = true;
+    }
+    held.pieces[held.count] = child;
+    held.targets[held.count++] = target;
+  }
+  held.below = named ? ownerRoot : nullptr;
+  held.mapChanges = GMEntityRegistry::entityMapChanges();
+  held.belowVersion = named ? ownerRoot->subtreeVersion() : 0;
+  held.entityId = entityId;
+  held.part = defaultBonePart;
+  HeldPlace& place = *m_Taking;
+  place.m_Mode = HeldPlace::Mode::Bone;
+  place.m_Destroyed = Object::destroyedCount();
+  place.m_Settings = m_PlaceSettings;
+  place.m_InstanceId = m_Loader_assetObject.instanceId();
+  place.m_Bone = held;
 }
 
 // A missing centre bone turns round the entity's root.
@@ -229,6 +295,7 @@ void PEffect::SetRotationalInfo(float turningRadius, float rotationalSpeed, int 
   m_rotationalSpeed = rotationalSpeed;
   m_centerEntityId = centerEntityId;
   m_Touched.Forget();
+  ForgetPlace();
   m_entityIdToEffects()[centerEntityId].push_back(shared_from_this());
   // With no entity come or gone and no effect released since the last sweep, only this one could
   // be swept.
@@ -280,13 +347,43 @@ void PEffect::Rotation_Update(float deltaTime) {
     m_Touched.Add(instance);
     m_Touched.Add(RootOf(m_HeldCentre));
   }
-  root->set_position(m_centerPos + dir.normalized() * m_turningRadius);
-  root->RotateAround(m_centerPos, Vector3::up, m_rotationalSpeed * deltaTime);
-  dir = root->position() - m_centerPos;
+  if (m_Taking) Rotation_Take(*root, instance);
+  Rotation_Turn(*root, deltaTime);
+}
+
+void PEffect::Rotation_Turn(Transform& root, float deltaTime) {
+  root.set_position(m_centerPos + dir.normalized() * m_turningRadius);
+  root.RotateAround(m_centerPos, Vector3::up, m_rotationalSpeed * deltaTime);
+  dir = root.position() - m_centerPos;
+}
+
+// As `Location_Take`: a centre bone is kept once it is known to hang below the centre's root, and
+// a centre whose bone was not found, which is looked for again at every turn, is never kept.
+void PEffect::Rotation_Take(Transform& root, const Transform* instance) {
+  Transform* const centreRoot = RootOf(m_HeldCentre);
+  const bool named = !BoneName().empty();
+  Transform* const at = named ? m_CentreBone.held.Get(m_CentreBone.bone) : centreRoot;
+  if (!at || !centreRoot || (named && !m_CentreBone.under.Holds(*centreRoot))) return;
+  if (m_Taking->mode() != HeldPlace::Mode::None) return;
+  HeldPlace& place = *m_Taking;
+  place.m_Mode = HeldPlace::Mode::Ring;
+  place.m_Destroyed = Object::destroyedCount();
+  place.m_Settings = m_PlaceSettings;
+  place.m_InstanceId = m_Loader_assetObject.instanceId();
+  place.m_Site = {&root,
+                  at,
+                  instance,
+                  named ? centreRoot : nullptr,
+                  GMEntityRegistry::entityMapChanges(),
+                  named ? centreRoot->subtreeVersion() : 0,
+                  transform.instanceId(),
+                  m_centerEntityId,
+                  defaultBonePart};
 }
 
 void PEffect::SetIsRotationalEffect(bool value, bool isRemove) {
   isRotationalEffect = value;
+  ForgetPlace();
   if (isRemove) Rotation_LeaveRing();
   setEqualityEffect(m_centerPos, m_turningRadius);
 }

@@ -54,6 +54,11 @@ local files = {
         colorGradient = { colorKeys = { { color = "#ff8000", time = 0 }, { color = "#ffff00", time = 1 } } } } },
     } },
   } },
+  ["fx/ray.tpl"] = { children = {
+    cube("start_eff", "green.mat"), cube("target_eff", "green.mat"),
+    { name = "line_eff", children = { { name = "ray", LineRenderer = { sharedMaterials = { "line.mat" },
+      colorGradient = { colorKeys = { { color = "#ffffff", time = 0 } }, alphaKeys = { { alpha = 1, time = 0 } } } } } } },
+  } },
   ["fx/bare_beam.tpl"] = { children = { cube("start_eff", "green.mat"), cube("target_eff", "green.mat") } },
   ["fx/twice.tpl"] = { children = { cube("only", "red.mat") } },
   ["fx/arrow.tpl"] = { children = { cube("head", "yellow.mat", nil, { 0.2, 0.2, 0.6 }) } },
@@ -602,4 +607,90 @@ case("a released effect that joins a ring is swept from it at once", function()
   Test.near(kept.transform.position, foe.transform.position + V(2, 0, 0), 1e-3)
   Test.near(next.transform.position, foe.transform.position + V(-2, 0, 0), 1e-3)
   for _, fx in ipairs { kept, lost, next } do Effects.DeleteEffect(fx.effectId) end
+end)
+
+case("a following effect and a ring take up what the scripts name next: a bone, a part, a target, a centre", function()
+  local function hand(e) return e:Utility_GetBoneByPart(XAvatar.bodyType, "Hand", true) end
+  -- A reused effect keeps the ring it turned on in its last use.
+  local follow = loaded(Effects.PlayEffect("orb.tpl", hero.entityId))
+  follow:SetIsRotationalEffect(false, false)
+  follow:SetBoneName("Bip001 Head")
+  follow:Location_SetRTS(0, 0.5, 0, 0, 0, 0, 1, 1, 1)
+  follow:Location_SetConstraint(true, false, false)
+  local ring = loaded(Effects.PlayEffect("orb.tpl", hero.entityId))
+  ring:SetBoneName("")
+  ring:SetRotationalInfo(2, 90, hero.entityId)
+  local function moved(x)
+    hero:SetPosition(x, 0, 0)
+    foe:SetPosition(-x, 0, 1)
+    Test.frames(3)
+  end
+  moved(-2)
+  Test.near(follow.transform.position, head(hero).position + V(0, 0.5, 0))
+  follow:SetBoneName("Hand")
+  moved(-2.5)
+  Test.near(follow.transform.position, hand(hero).position + V(0, 0.5, 0))
+  -- A part the entity does not wear has no bones: the offset is placed in its own frame.
+  BigWorld.PEffect.defaultBonePart = XAvatar.wingsType
+  moved(-3)
+  Test.near(follow.transform.position, V(0, 1, 0))
+  BigWorld.PEffect.defaultBonePart = XAvatar.bodyType
+  moved(-2)
+  Test.near(follow.transform.position, hand(hero).position + V(0, 0.5, 0))
+
+  ring.m_centerEntityId = foe.entityId
+  moved(-2.5)
+  local offset = ring.transform.position - foe.transform.position
+  Test.near(V(offset.x, 0, offset.z).magnitude, 2, 1e-3)
+  Test.near(offset.y, 0, 1e-4)
+  ring:SetBoneName("Bip001 Head")
+  moved(-2)
+  Test.near(ring.transform.position.y, head(foe).position.y, 1e-4)
+
+  local lone = loaded(Effects.PlayEffect("orb.tpl", 987654))
+  lone:SetIsRotationalEffect(false, false)
+  lone:Location_SetRTS(0, 0.5, 0, 0, 0, 0, 1, 1, 1)
+  lone:Location_SetConstraint(true, false, false)
+  local first, second = E.SceneObject("first target"), E.SceneObject("second target")
+  first.transform.position, second.transform.position = V(4, 0, 0), V(0, 0, 4)
+  lone:SetOwnerTarget(first.transform)
+  Test.frames(2)
+  first.transform.position = V(5, 0, 0)
+  Test.frames(1)
+  Test.near(lone.transform.position, V(5, 0.5, 0))
+  lone:SetOwnerTarget(second.transform)
+  Test.frames(1)
+  Test.near(lone.transform.position, V(0, 0.5, 4))
+  E.Object.Destroy(second)
+  Test.frames(2)
+  Test.near(lone.transform.position, V(0, 1, 0))
+  E.Object.Destroy(first)
+  for _, fx in ipairs { follow, ring, lone } do Effects.DeleteEffect(fx.effectId) end
+end)
+
+case("a line of one renderer follows an end the scripts set, shows again when hidden, and finds its bone when the end goes", function()
+  local fx = loaded(Effects.PlayLineEffect("ray.tpl", hero.entityId, foe.entityId, "Hand", "Bip001 Head", 3, true, hero.entityId))
+  Test.frames(3)
+  local ray = fx.transform:GetChild(0):Find("line_eff/ray"):GetComponent(E.LineRenderer)
+  local targetPiece = fx.transform:GetChild(0):Find("target_eff")
+  local function ends(to)
+    Test.near(ray:GetPosition(0), hero:Utility_GetBoneByPart(0, "Hand", true).position)
+    Test.near(ray:GetPosition(1), to)
+    Test.near(targetPiece.position, to)
+  end
+  foe:SetPosition(4, 0, 1)
+  Test.frames(2)
+  ends(head(foe).position)
+  local post = E.SceneObject("post")
+  post.transform.position = V(0, 1, 6)
+  fx:SetEndTargetTransform(post.transform)
+  Test.frames(1)
+  ends(V(0, 1, 6))
+  fx.sceneObject:SetActive(false)
+  Test.frames(1)
+  assert(fx.sceneObject.activeSelf, "a stretched line shows its root again")
+  E.Object.Destroy(post)
+  Test.frames(2)
+  ends(head(foe).position)
+  Effects.DeleteEffect(fx.effectId)
 end)
