@@ -3,7 +3,9 @@
 #include <unordered_map>
 
 #include "bench/bench.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/parent_constraint.h"
+#include "engine/animation/spring_bone.h"
 #include "engine/base/format.h"
 #include "engine/objects/layers.h"
 #include "engine/objects/scene_object.h"
@@ -22,8 +24,8 @@
 // The reference builds the same timeline with the same talk groups and no avatar control track, and
 // dresses the same two characters by hand, on instances it made once, as every build of the avatar
 // track must: each part hung under its part parent with its pose reset, the layer set over every
-// part's tree, each prop pinned to its bone, found by its name, and the skins checked against their
-// templates.
+// part's tree, each prop pinned to its bone, found by its name, the animator above each part asked
+// for, the skins checked against their templates and the body asked for its spring manager.
 namespace waystone {
 namespace {
 
@@ -186,10 +188,14 @@ class HandDressed {
       piece.pin->constraintActive = static_cast<bool>(bone);
       piece.pin->SetSource(0, {bone, piece.pin->GetSource(0).weight});
       SetLayer(transform, Layers::c_UI);
+      HandOverAnimator(piece);
     }
     for (Worn& skin : m_Body->skins) {
       if (!m_Body->Wears(skin)) m_Body->Wear(skin);
     }
+    // The body's spring bones are the story's to drive: a manager on the body is switched off.
+    if (const Handle<SpringManager> springs = m_Pieces.front().instance->GetComponent<SpringManager>())
+      springs->set_enabled(false);
   }
 
   Handle<SceneObject> Instance(size_t index) const { return m_Pieces[index].instance; }
@@ -235,6 +241,16 @@ class HandDressed {
     std::string boneName;
   };
 
+  /// An animator on what a part hangs under, the root for the body and its slot for a prop, drives
+  /// the part's own rig, whose animator is switched off.
+  static void HandOverAnimator(const Piece& piece) {
+    const Handle<Animator> driving = piece.under->sceneObject().GetComponent<Animator>();
+    if (!driving) return;
+    const Handle<Animator> own = piece.instance->GetComponent<Animator>();
+    if (!own || own == driving) return;
+    own->set_enabled(false);
+    driving->Rebind();
+  }
   static void SetLayer(Transform& node, int layer) {
     SceneObject& object = node.sceneObject();
     if (object.layer() != layer) object.set_layer(layer);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +28,58 @@ inline bool Contains(std::string_view text, std::string_view part) { return text
 inline std::optional<std::string> NullWhenEmpty(std::string_view text) {
   return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
+
+/// Whether two texts hold the same bytes. Compared here, eight bytes at a time: the names that the
+/// engine looks up are a few bytes long, and a call out to compare them costs more than comparing.
+inline bool SameText(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  size_t left = a.size();
+  for (; left >= 8; left -= 8, x += 8, y += 8) {
+    uint64_t p, q;
+    std::memcpy(&p, x, 8);
+    std::memcpy(&q, y, 8);
+    if (p != q) return false;
+  }
+  for (; left > 0; --left, ++x, ++y) {
+    if (*x != *y) return false;
+  }
+  return true;
+}
+
+/// The order of `std::string`'s compare (bytes as unsigned, then the shorter first), compared here
+/// as `SameText` compares.
+inline int CompareText(std::string_view a, std::string_view b) noexcept {
+  const size_t common = a.size() < b.size() ? a.size() : b.size();
+  size_t at = 0;
+  for (; at + 8 <= common; at += 8) {
+    uint64_t p, q;
+    std::memcpy(&p, a.data() + at, 8);
+    std::memcpy(&q, b.data() + at, 8);
+    if (p == q) continue;
+    // The first byte in memory is the most significant in the order.
+    if constexpr (std::endian::native == std::endian::little)
+      p = __builtin_bswap64(p), q = __builtin_bswap64(q);
+    return p < q ? -1 : 1;
+  }
+  for (; at < common; ++at) {
+    const auto p = static_cast<unsigned char>(a[at]);
+    const auto q = static_cast<unsigned char>(b[at]);
+    if (p != q) return p < q ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+/// `std::less<>` and `std::equal_to<>` for maps keyed by names, with `CompareText` and `SameText`.
+struct TextOrder {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return CompareText(a, b) < 0; }
+};
+struct TextEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return SameText(a, b); }
+};
 
 /// Case is changed and ignored for ASCII letters only.
 std::string ToLower(std::string_view text);

@@ -6,6 +6,7 @@
 #include "avatar/head_look/xavatar_head_look.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/spring_bone.h"
+#include "engine/base/text.h"
 #include "engine/objects/destruction.h"
 #include "engine/objects/layers.h"
 #include "engine/reflect/registry.h"
@@ -46,6 +47,13 @@ const std::map<int, std::string>& DefaultBones() {
                                                 {10, "jianjia_r"}, {11, "weiba1"}, {12, "ts1"},
                                                 {13, "ov1"}};
   return bones;
+}
+
+/// Whether two bone tables hold the same bones for the same part types, as their == says.
+bool SameBones(const std::map<int, std::string>& a, const std::map<int, std::string>& b) {
+  return a.size() == b.size() && std::ranges::equal(a, b, [](const auto& x, const auto& y) {
+           return x.first == y.first && SameText(x.second, y.second);
+         });
 }
 
 }  // namespace
@@ -172,7 +180,7 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
   behaviour->avatarParts.clear();
   if (root) {
     FindPartParents(*root);
-    if (attBoneName != DefaultBones()) attBoneName = DefaultBones();
+    if (!SameBones(attBoneName, DefaultBones())) attBoneName = DefaultBones();
     BuildParts(graph, *root, *behaviour);
     behaviour->parent = root;
     behaviour->clip = this;
@@ -391,7 +399,7 @@ AvatarControlClip::Seen AvatarControlClip::DropRecords(RecordMap& records, const
     // The model's own record, and a skin about to be lent again, stay whatever the search would
     // say: both are told by compares that are cheaper than searching the name for the model's.
     // A skin that the search would keep counts as lent again too, which is what lending it gives.
-    if (record->first == name) {
+    if (SameText(record->first, name)) {
       seen.model = record;
     } else if (const unsigned skins = relent ? LentAgain(*record, *relent) : 0) {
       seen.skins |= skins;
@@ -412,7 +420,7 @@ unsigned AvatarControlClip::LentAgain(const RecordMap::value_type& record, const
       {entry.bodyTemplate, c_BodySkin}, {entry.faceTemplate, c_FaceSkin}, {entry.hairTemplate, c_HairSkin}};
   unsigned held = 0;
   for (const auto& [skin, bit] : skins) {
-    if (skin == recorded.object && skin->name() == name) held |= bit;
+    if (skin == recorded.object && SameText(skin->name(), name)) held |= bit;
   }
   return held;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/text.h"
 #include "engine/objects/scene_object.h"
 #include "engine/timeline/exposed_reference.h"
 #include "engine/timeline/timeline_asset.h"
@@ -116,7 +117,7 @@ class AvatarControlClip final : public ClipAsset {
     Handle<SceneObject> object;
     bool isInstance = false;
   };
-  using RecordMap = std::map<std::string, Record, std::less<>>;
+  using RecordMap = std::map<std::string, Record, TextOrder>;
 
   AvatarControlBehaviour template_;
   ExposedReference parent;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/base/text.h"
 #include "engine/objects/scene_object.h"
 
 namespace waystone {
@@ -17,7 +18,7 @@ struct BoneNameHash {
 };
 
 /// Bones of a skeleton instance by name; the first of a name in depth-first order.
-using StoryBoneMap = std::unordered_map<std::string, Handle<Transform>, BoneNameHash, std::equal_to<>>;
+using StoryBoneMap = std::unordered_map<std::string, Handle<Transform>, BoneNameHash, TextEqual>;
 
 /// Adds every transform at or below `root`, depth first; a repeated name keeps its first bone and
 /// is logged.

@@ -9,6 +9,7 @@
 #include "engine/base/build_kind.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/objects/destruction.h"
 #include "engine/objects/layers.h"
 #include "engine/render/renderers/skinned_mesh_renderer.h"
@@ -465,7 +466,7 @@ void XStoryAvatarBodyPart::Inherit(XStoryAvatarPartNew& previous) {
     m_Stamps[slot] = std::move(body->m_Stamps[slot]);
     const Handle<SkinnedMeshRenderer> renderer = Renderer(slot);
     // Moved, as the bone map is: a skin's name is longer than a short string holds in place.
-    if (renderer && skin && skin->name() == body->*applied && StampHolds(slot, *renderer, *skin))
+    if (renderer && skin && SameText(skin->name(), body->*applied) && StampHolds(slot, *renderer, *skin))
       this->*applied = std::move(body->*applied);
   }
 }
@@ -514,7 +515,7 @@ void XStoryAvatarBodyPart::LoadSkinModel() {
   const char* renderers[] = {c_BodyRenderer, c_HairRenderer, c_FaceRenderer};
   for (int i = 0; i < 3; ++i) {
     const auto& [skin, applied] = skins[i];
-    if (!skin || skin->name() == *applied) continue;
+    if (!skin || SameText(skin->name(), *applied)) continue;
     InitSkinRendererInfo(renderers[i], skin);
     // Remembered even when it failed, so that the same template is not tried again.
     *applied = skin->name();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/text.h"
 #include "engine/objects/scene_object.h"
 #include "engine/reflect/callback.h"
 #include "engine/render/cameras/camera.h"
@@ -82,7 +83,7 @@ class XStoryAvatarSimpleControl final : public Component {
  private:
   template <class>
   friend struct Bindings;
-  using Groups = std::map<std::string, Handle<TrackAsset>, std::less<>>;
+  using Groups = std::map<std::string, Handle<TrackAsset>, TextOrder>;
   using Queue = std::vector<std::shared_ptr<PartInfo>>;
 
   void OnWake() override;

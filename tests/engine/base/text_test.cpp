@@ -41,6 +41,31 @@ TEST(Text, CountsUtf16UnitsAndNeverSplitsAPair) {
   EXPECT_EQ(ValidUtf8("a\xE7\x9F"), "a\uFFFD\uFFFD");
 }
 
+TEST(Text, ComparesInTheOrderOfStdString) {
+  // Lengths on both sides of the eight-byte steps, bytes above 0x7f, prefixes and one differing
+  // byte at every place.
+  std::vector<std::string> texts{
+      "",     "a",    "b",  "ab",   "abcdefg",   "abcdefgh",  "abcdefghi", "abcdefgh\xff", "abcdefgh\x01",
+      "\x80", "\x7f", "石", "石头", "wuqidian1", "wuqidian10"};
+  const std::string base = "bone_name_of_twenty1";
+  for (size_t at = 0; at < base.size(); ++at) {
+    for (const char by : {'\0', 'a', '\xfe'}) {
+      std::string changed = base;
+      changed[at] = by;
+      texts.push_back(changed);
+    }
+    texts.push_back(base.substr(0, at));
+  }
+  const auto sign = [](int value) { return (value > 0) - (value < 0); };
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      EXPECT_EQ(CompareText(a, b), sign(a.compare(b))) << a << " against " << b;
+      EXPECT_EQ(SameText(a, b), a == b) << a << " against " << b;
+      EXPECT_EQ(TextOrder()(a, b), a < b) << a << " against " << b;
+    }
+  }
+}
+
 TEST(SlotMap, ANewEntryTakesTheSlotFreedLast) {
   SlotMap<char, int> map{{'a', 0}, {'b', 0}, {'c', 0}, {'d', 0}};
   map.erase('a');
