@@ -8,6 +8,7 @@
 #include "core/config/asset_define.h"
 #include "core/logging/xlogger.h"
 #include "engine/base/files.h"
+#include "engine/content/recycling_allocator.h"
 
 namespace waystone {
 namespace {
@@ -100,7 +101,8 @@ LoadHandle AssetManager::LoadBundleAsset(const std::string& assetName, const Cla
     Log::Error(Format("不在编辑器模式使用了编辑器加载  assetPath={0}", key));
     return nullptr;
   }
-  auto handle = std::make_shared<AssetInternalLoader>(key, type);
+  auto handle =
+      std::allocate_shared<AssetInternalLoader>(RecyclingAllocator<AssetInternalLoader>(), key, type);
   m_FrameAddLoader.Add(key, handle);
   return handle;
 }

@@ -53,8 +53,8 @@ bool AssetBundleManager::IsSettled(const std::string& bundle) const {
 
 void AssetBundleManager::LoadAssetBundle(const std::string& bundle) {
   AddReverseRefs(bundle);
-  if (m_XAssetBundleMap.contains(bundle)) {
-    DependenceRectify(bundle);
+  if (const Record* record = m_XAssetBundleMap.Find(bundle)) {
+    DependenceRectify(bundle, DependenceOf(**record, bundle));
   } else if (LoadAssetBundleInternal(bundle, bundle)) {
     LoadDependence(bundle);
   }
@@ -80,8 +80,8 @@ void AssetBundleManager::LoadDependence(const std::string& bundle) {
   for (const std::string& dependency : GetDependence(bundle)) LoadAssetBundleInternal(dependency, bundle);
 }
 
-void AssetBundleManager::DependenceRectify(const std::string& bundle) {
-  for (const std::string& dependency : GetDependence(bundle)) {
+void AssetBundleManager::DependenceRectify(const std::string& bundle, const Names& dependencies) {
+  for (const std::string& dependency : dependencies) {
     if (!IsSettled(dependency) && !LoaderOf(dependency)) LoadAssetBundleInternal(dependency, bundle);
   }
 }
@@ -111,13 +111,17 @@ AssetBundleLoader* AssetBundleManager::LoaderOf(const std::string& bundle) {
 }
 
 bool AssetBundleManager::ExamineAssetBundle(const std::string& bundle, std::string& error) {
+  return Examine(bundle, nullptr, error);
+}
+
+bool AssetBundleManager::Examine(const std::string& bundle, const Names* dependencies, std::string& error) {
   error.clear();
   if (bundle.empty() || LoaderOf(bundle)) return false;
   if (const auto failed = m_Error.find(bundle); failed != m_Error.end()) {
     error = failed->second;
     return false;
   }
-  for (const std::string& dependency : GetDependence(bundle)) {
+  for (const std::string& dependency : dependencies ? *dependencies : GetDependence(bundle)) {
     if (LoaderOf(dependency)) return false;
     if (const auto failed = m_Error.find(dependency); failed != m_Error.end()) {
       error = Format("dependence load error: {0}  des={1}", dependency, failed->second);
@@ -130,8 +134,17 @@ bool AssetBundleManager::ExamineAssetBundle(const std::string& bundle, std::stri
 AssetBundleManager::Record AssetBundleManager::GetTryXAssetBundle(const std::string& bundle,
                                                                   std::string& error) {
   const Record* record = m_XAssetBundleMap.Find(bundle);
-  if (record) StopUnloadTimer(**record);
-  return ExamineAssetBundle(bundle, error) && record ? *record : nullptr;
+  if (!record) {
+    ExamineAssetBundle(bundle, error);
+    return nullptr;
+  }
+  StopUnloadTimer(**record);
+  return Examine(bundle, &DependenceOf(**record, bundle), error) ? *record : nullptr;
+}
+
+const AssetBundleManager::Names& AssetBundleManager::DependenceOf(const XAssetBundle& record,
+                                                                  const std::string& bundle) {
+  return record.m_Dependence ? *record.m_Dependence : GetDependence(bundle);
 }
 
 void AssetBundleManager::DriveLoaders() {
@@ -164,6 +177,7 @@ void AssetBundleManager::Settle(const AssetBundleLoader& loader) {
   record->BundleName = name;
   record->LoadDoneFrame = Time::frameCount();
   record->m_ManagerCount = &m_XAssetBundleRefCountMap[name];
+  record->m_Dependence = &GetDependence(name);
   if (record->bundle->isSceneBundle()) CalcAssetBundleRefCount(name, 1);
   m_XAssetBundleMap.TryAdd(name, record);
   AssetCache::AddUnloadCandidate(record);

@@ -105,7 +105,11 @@ class AssetBundleManager final : public Component {
   /// Whether it started a loader.
   bool LoadAssetBundleInternal(const std::string& bundle, const std::string& parent);
   void LoadDependence(const std::string& bundle);
-  void DependenceRectify(const std::string& bundle);
+  void DependenceRectify(const std::string& bundle, const Names& dependencies);
+  /// ExamineAssetBundle with the bundle's dependencies at hand, or without them (null).
+  bool Examine(const std::string& bundle, const Names* dependencies, std::string& error);
+  /// What the record keeps of its bundle's dependencies, or else what GetDependence finds.
+  const Names& DependenceOf(const XAssetBundle& record, const std::string& bundle);
   void StopUnloadTimer(XAssetBundle& record);
   void Settle(const AssetBundleLoader& loader);
   bool IsSettled(const std::string& bundle) const;

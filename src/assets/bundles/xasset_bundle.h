@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/bundle.h"
 
@@ -36,6 +37,9 @@ class XAssetBundle {
 
   /// Into the manager's table, whose entries stay: the unload pass reads it without a lookup.
   const int* m_ManagerCount = nullptr;
+  /// The manager's list of the bundles it needs, which stays as long as the manager: a load that finds
+  /// the record reads it without a lookup.
+  const std::vector<std::string>* m_Dependence = nullptr;
   /// How many of its cached assets have a count above 0.
   int m_ReferencedAssets = 0;
   /// Whether it is on the asset cache's list of bundles that the unload pass looks at.

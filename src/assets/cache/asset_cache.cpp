@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/recycling_allocator.h"
 #include "engine/render/shading/material.h"
 
 namespace waystone {
@@ -95,7 +96,9 @@ Handle<Object> AssetCache::Register(const Owner& bundle, Handle<Object> object, 
 void AssetCache::AddReference(const Owner& bundle, Handle<Object> instanceObj, Handle<Object> rawObj,
                               const std::string& assetName, bool addRef) {
   const auto* known = AllRawObjectMap.Find(rawObj);
-  const auto raw = known ? *known : std::make_shared<RawObjectInfo>(bundle, 0, rawObj, assetName);
+  const auto raw = known ? *known
+                         : std::allocate_shared<RawObjectInfo>(RecyclingAllocator<RawObjectInfo>(), bundle, 0,
+                                                               rawObj, assetName);
   if (!known) AllRawObjectMap.Add(rawObj, raw);
   if (!assetName.empty()) AddName(assetName, raw);
   if (instanceObj != rawObj &&
@@ -106,20 +109,24 @@ void AssetCache::AddReference(const Owner& bundle, Handle<Object> instanceObj, H
   if (addRef) Retain(*raw);
 }
 
+// One look-up of the name: when it is there already, inserting gives the spare node back.
 void AssetCache::AddName(const std::string& assetName, const std::shared_ptr<RawObjectInfo>& raw) {
-  if (const auto found = AllRawObjectNameMap.find(assetName); found != AllRawObjectNameMap.end()) {
-    if (!found->second || !found->second->m_Object) found->second = raw;
-    return;
-  }
+  const auto keepLive = [&](NameMap::iterator named) {
+    if (!named->second || !named->second->m_Object) named->second = raw;
+  };
   if (s_SpareNames.empty()) {
-    AllRawObjectNameMap.emplace(assetName, raw);
+    const auto [named, isNew] = AllRawObjectNameMap.try_emplace(assetName, raw);
+    if (!isNew) keepLive(named);
     return;
   }
   NameMap::node_type& node = s_SpareNames.back();
   node.key() = assetName;
   node.mapped() = raw;
-  AllRawObjectNameMap.insert(std::move(node));
-  s_SpareNames.pop_back();
+  auto inserted = AllRawObjectNameMap.insert(std::move(node));
+  if (inserted.inserted) return s_SpareNames.pop_back();
+  inserted.node.mapped() = nullptr;
+  node = std::move(inserted.node);
+  keepLive(inserted.position);
 }
 
 void AssetCache::DropName(NameMap::const_iterator name) {

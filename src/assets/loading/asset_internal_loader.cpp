@@ -9,10 +9,19 @@
 
 namespace waystone {
 
+namespace {
+
+const ClassInfo& AnyObject() {
+  static const ClassInfo& s_Object = ClassOf<Object>();
+  return s_Object;
+}
+
+}  // namespace
+
 AssetInternalLoader::AssetInternalLoader(std::string assetName, const ClassInfo* assetType)
     : m_AssetName(std::move(assetName)),
       m_AssetBundleName(GetAssetBundleName()),
-      m_AssetType(assetType ? assetType : &ClassOf<Object>()),
+      m_AssetType(assetType ? assetType : &AnyObject()),
       m_Stopwatch(Time::preciseRealTime()) {
   if (m_AssetName == NonExist) m_Error = NonExist;
 }

@@ -85,6 +85,19 @@ class AssetInternalLoader final : public AssetLoader,
   /// For the asset manager: fires both events for the last time, and clears them.
   void Complete();
 
+ private:
+  // What the manager's pass reads of every pending handle in every frame lies together at the front,
+  // so that a pass over many handles touches few cache lines of each.
+  bool m_ABLoading = false;
+  bool m_IsDone = false;
+  bool m_OperationNoted = false;
+  bool m_IsCompleting = false;
+  std::shared_ptr<ContentOperation> m_AsyncOperation;
+  std::string m_Error;
+  std::optional<std::vector<std::string>> m_DownloadFiles;
+  std::shared_ptr<XAssetBundle> m_XAssetBundle;
+
+ public:
   AssignableEvent<float> onProgress;
   AssignableEvent<const LoadHandle&> onComplete;
 
@@ -101,16 +114,9 @@ class AssetInternalLoader final : public AssetLoader,
   void NoteOperationDone();
   Handle<Object> CacheWithoutReference();
 
-  bool m_ABLoading = false;
-  bool m_IsDone = false;
-  bool m_OperationNoted = false;
-  bool m_IsCompleting = false;
-  std::string m_Error;
   std::string m_AssetName;
   std::string m_AssetBundleName;
   const ClassInfo* m_AssetType;
-  std::shared_ptr<XAssetBundle> m_XAssetBundle;
-  std::shared_ptr<ContentOperation> m_AsyncOperation;
   /// What the load or the cache gave. Its bundle keeps it.
   Handle<Object> m_Asset;
 
@@ -118,7 +124,6 @@ class AssetInternalLoader final : public AssetLoader,
   std::optional<int64_t> m_TotalByteSize;
   std::optional<int64_t> m_TotalDownloadByteSize;
   int64_t m_LastDownloadSize = 0;
-  std::optional<std::vector<std::string>> m_DownloadFiles;
   /// The real time at which it was made.
   double m_Stopwatch;
 };

@@ -1,4 +1,5 @@
 #include "engine/content/bundle.h"
+#include "engine/content/recycling_allocator.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/scene_object.h"
 
@@ -10,7 +11,8 @@ constexpr int c_MaxImportDepth = 48;
 
 /// Every object is an Object, which most loads ask for: that answer needs no look-up of its class.
 bool IsOf(const Object& object, const ClassInfo& type) {
-  return &type == &ClassOf<Object>() || object.type().IsA(type);
+  static const ClassInfo& s_Object = ClassOf<Object>();
+  return &type == &s_Object || object.type().IsA(type);
 }
 
 std::string_view PartOf(std::string_view reference) {
@@ -216,7 +218,7 @@ std::shared_ptr<AssetRequest> Bundle::LoadAsyncIfHeld(std::string name, const Cl
 
 std::shared_ptr<AssetRequest> Bundle::Request(std::string name, std::span<File* const> files,
                                               const ClassInfo& type) {
-  auto request = std::make_shared<AssetRequest>();
+  auto request = std::allocate_shared<AssetRequest>(RecyclingAllocator<AssetRequest>());
   // The files of a bundle stay where they are while it is open, and the request tests that first.
   request->m_Files = files;
   request->m_Jobs = DecodeAhead(request->m_Files);
