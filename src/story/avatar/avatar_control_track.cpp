@@ -258,7 +258,7 @@ Handle<Transform> AvatarControlClip::PartParent(int pType, SceneObject& root) co
 Handle<SceneObject> AvatarControlClip::Instance(PlayableGraph& graph, RecordMap& records,
                                                 Handle<SceneObject> templateObject, Handle<Transform> under,
                                                 bool givePostPlayback,
-                                                std::optional<RecordMap::iterator> known) {
+                                                const std::optional<RecordMap::iterator>& known) {
   // A record the caller found is taken without reading the template's name.
   if (known && *known != records.end() && (*known)->second.object) return (*known)->second.object;
   const std::string& name = templateObject->name();

@@ -156,7 +156,7 @@ class AvatarControlClip final : public ClipAsset {
   /// `known`, when not the end, is the record of that name, found already.
   Handle<SceneObject> Instance(PlayableGraph& graph, RecordMap& records, Handle<SceneObject> templateObject,
                                Handle<Transform> under, bool givePostPlayback,
-                               std::optional<RecordMap::iterator> known = std::nullopt);
+                               const std::optional<RecordMap::iterator>& known = std::nullopt);
   static Handle<SceneObject> Lent(RecordMap& records, Handle<SceneObject> templateObject);
   void BuildParts(PlayableGraph& graph, SceneObject& root, AvatarControlBehaviour& behaviour);
   void HandOverSpringManager() const;

@@ -1,6 +1,7 @@
 #include "story/avatar/xstory_avatar_new.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -293,9 +294,12 @@ void XStoryAvatarPartNew::UpdateScale() {
 
 void XStoryAvatarPartNew::ApplyScale(Transform& model) const {
   // Setting the scale it has, to the bit, changes nothing: a transform's scale is always finite.
-  const Vector3 scale(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor);
+  const auto same = [bits = std::bit_cast<uint32_t>(m_ScaleFactor)](float lane) {
+    return std::bit_cast<uint32_t>(lane) == bits;
+  };
   const Vector3 current = model.localScale();
-  if (std::memcmp(&current, &scale, sizeof scale) != 0) model.set_localScale(scale);
+  if (!same(current.x) || !same(current.y) || !same(current.z))
+    model.set_localScale(Vector3(m_ScaleFactor, m_ScaleFactor, m_ScaleFactor));
 }
 
 void XStoryAvatarPartNew::set_scaleFactor(float value) {
@@ -587,7 +591,9 @@ XStoryAvatarNew::XStoryAvatarNew() = default;
 XStoryAvatarNew::~XStoryAvatarNew() = default;
 
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
-  const auto at = m_AvatarParts.lower_bound(type);
+  // Parts come mostly in type order: one of a type after the last is new, and goes at the end.
+  const bool last = !m_AvatarParts.empty() && std::prev(m_AvatarParts.end())->first < type;
+  const auto at = last ? m_AvatarParts.end() : m_AvatarParts.lower_bound(type);
   if (at != m_AvatarParts.end() && at->first == type) return at->second;
   std::shared_ptr<XStoryAvatarPartNew> part =
       type == 0
