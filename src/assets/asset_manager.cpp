@@ -8,7 +8,7 @@
 #include "core/config/asset_define.h"
 #include "core/logging/xlogger.h"
 #include "engine/base/files.h"
-#include "engine/content/recycling_allocator.h"
+#include "engine/base/recycling_allocator.h"
 
 namespace waystone {
 namespace {

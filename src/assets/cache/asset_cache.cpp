@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/content/recycling_allocator.h"
+#include "engine/base/recycling_allocator.h"
 #include "engine/render/shading/material.h"
 
 namespace waystone {

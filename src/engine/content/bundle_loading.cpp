@@ -1,5 +1,5 @@
+#include "engine/base/recycling_allocator.h"
 #include "engine/content/bundle.h"
-#include "engine/content/recycling_allocator.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/scene_object.h"
 

@@ -80,7 +80,7 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
 }
 
 void AvatarControlBehaviour::UpdateAvatar() {
-  m_Avatar = std::allocate_shared<XStoryAvatarNew>(RecycledBlocks<XStoryAvatarNew>());
+  m_Avatar = std::allocate_shared<XStoryAvatarNew>(AvatarAllocator<XStoryAvatarNew>());
   m_Avatar->director = director;
   m_Avatar->WarmFrom(std::move(lastAvatar));
   lastAvatar = nullptr;

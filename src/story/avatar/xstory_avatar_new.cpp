@@ -597,8 +597,8 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
   if (at != m_AvatarParts.end() && at->first == type) return at->second;
   std::shared_ptr<XStoryAvatarPartNew> part =
       type == 0
-          ? std::allocate_shared<XStoryAvatarBodyPart>(RecycledBlocks<XStoryAvatarBodyPart>(), *this, type)
-          : std::allocate_shared<XStoryAvatarPartNew>(RecycledBlocks<XStoryAvatarPartNew>(), *this, type);
+          ? std::allocate_shared<XStoryAvatarBodyPart>(AvatarAllocator<XStoryAvatarBodyPart>(), *this, type)
+          : std::allocate_shared<XStoryAvatarPartNew>(AvatarAllocator<XStoryAvatarPartNew>(), *this, type);
   if (m_WarmFrom) part->m_Previous = m_WarmFrom->GetPart(type);
   return m_AvatarParts.emplace_hint(at, type, std::move(part))->second;
 }

@@ -6,13 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/recycling_allocator.h"
 #include "engine/objects/scene_object.h"
 #include "engine/reflect/callback.h"
 #include "engine/render/shading/property_block.h"
-#include "story/avatar/recycled_blocks.h"
 #include "story/avatar/xstory_avatar.h"
 
 namespace waystone {
+
+/// For what a story avatar is rebuilt of at every graph build (its parts and their map's nodes): a
+/// rebuild takes the blocks that the avatar it replaces gave back.
+template <class T>
+using AvatarAllocator = RecyclingAllocator<T, 64>;
 
 class Director;
 class Material;
@@ -254,7 +259,7 @@ class XStoryAvatarBodyPart final : public XStoryAvatarPartNew {
 class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
  public:
   using PartMap = std::map<int, std::shared_ptr<XStoryAvatarPartNew>, std::less<int>,
-                           RecycledBlocks<std::pair<const int, std::shared_ptr<XStoryAvatarPartNew>>>>;
+                           AvatarAllocator<std::pair<const int, std::shared_ptr<XStoryAvatarPartNew>>>>;
 
   XStoryAvatarNew();
   ~XStoryAvatarNew();
