@@ -65,11 +65,6 @@ Vector3 Quaternion::eulerAngles() const {
           ToTurn(std::atan2(2 * (qw * qz + qx * qy), length - 2 * (qx * qx + qz * qz)))};
 }
 
-Quaternion Quaternion::normalized() const {
-  const Vector4 v = AsVector(*this).normalized();
-  return v.sqrMagnitude() > 0 ? Quaternion(v.x, v.y, v.z, v.w) : identity;
-}
-
 std::string Quaternion::ToString() const { return AsVector(*this).ToString(); }
 
 float Angle(const Quaternion& a, const Quaternion& b) {

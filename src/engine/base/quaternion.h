@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/base/vector.h"
@@ -25,7 +26,13 @@ struct Quaternion {
   Vector3 eulerAngles() const;
   constexpr Quaternion inverse() const { return {-x, -y, -z, w}; }
   /// Identity when there is no length to divide by.
-  Quaternion normalized() const;
+  Quaternion normalized() const {
+    // One root serves the test and the division. A length that overflows to infinity leaves no
+    // direction to keep: identity, as for none.
+    const float length = std::sqrt(x * x + y * y + z * z + w * w);
+    if (!(length > c_VectorEpsilon) || length == c_Infinity) return identity;
+    return {x / length, y / length, z / length, w / length};
+  }
 
   /// `a * b` turns by b, then by a.
   constexpr Quaternion operator*(const Quaternion& q) const {

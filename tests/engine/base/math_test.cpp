@@ -23,6 +23,16 @@ TEST(Quaternion, TurnsLeftHandedAboutZThenXThenY) {
   EXPECT_THAT(matrix.inverse().MultiplyPoint({3, 0, 0}), Near(Vector3::forward));
 }
 
+TEST(Quaternion, NormalizesOrGivesIdentityWithoutADirection) {
+  const Quaternion scaled(0, 3, 0, 4);
+  EXPECT_EQ(scaled.normalized(), Quaternion(0, 3.0f / 5, 0, 4.0f / 5));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Quaternion degenerate :
+       {Quaternion(0, 0, 0, 0), Quaternion(1e-6f, 0, 0, 0), Quaternion(nan, 0, 0, 1),
+        Quaternion(3e20f, 0, 0, 3e20f), Quaternion(c_Infinity, 0, 0, 0)})
+    EXPECT_EQ(degenerate.normalized(), Quaternion::identity) << degenerate.ToString();
+}
+
 TEST(Math, DegenerateInputGivesNumbers) {
   EXPECT_EQ(Vector3::zero.normalized(), Vector3::zero);
   EXPECT_EQ(Quaternion::LookRotation(Vector3::zero), Quaternion::identity);

@@ -84,6 +84,16 @@ TEST(BoneMatrices, RenderersThatChangeTheirBoneCountsOrGoKeepTheirMatricesApart)
     for (size_t i = 0; i < renderers.size(); ++i) EXPECT_EQ(Misplaced(*renderers[i]), 0) << i;
     renderers[1]->sharedMesh = MeshOfBones(3);
   }
+
+  // A gathering reads ahead into the renderers made after it: those in the middle and at the end go,
+  // and the ones that stay, or are made then, still find their own.
+  renderers[2]->sceneObject().DestroyImmediate();
+  renderers.back()->sceneObject().DestroyImmediate();
+  renderers.erase(renderers.begin() + 2);
+  renderers.back() = &Skinned(60, 6);
+  renderers.push_back(&Skinned(2, 7));
+  for (SkinnedMeshRenderer* renderer : renderers) renderer->UpdateBoneMatrices();
+  for (size_t i = 0; i < renderers.size(); ++i) EXPECT_EQ(Misplaced(*renderers[i]), 0) << i;
 }
 
 }  // namespace

@@ -183,13 +183,24 @@ const PropertyId& BoneCountId() {
 
 }  // namespace
 
+SkinnedMeshRenderer* SkinnedMeshRenderer::s_LastMade = nullptr;
+
 SkinnedMeshRenderer::SkinnedMeshRenderer() : m_Palette(MakeAsset<BonePalette>()) {
   m_Palette->set_name("bone palette");
   m_Skinning.SetTexture(PaletteId(), m_Palette);
   m_Skinning.SetFloat(BoneCountId(), 0);
+  m_PreviousMade = std::exchange(s_LastMade, this);
+  if (m_PreviousMade) m_PreviousMade->m_NextMade = this;
 }
 
-SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
+SkinnedMeshRenderer::~SkinnedMeshRenderer() {
+  if (m_PreviousMade) m_PreviousMade->m_NextMade = m_NextMade;
+  if (m_NextMade) {
+    m_NextMade->m_PreviousMade = m_PreviousMade;
+  } else {
+    s_LastMade = m_PreviousMade;
+  }
+}
 
 Ref<Mesh> SkinnedMeshRenderer::mesh() {
   if (!sharedMesh || sharedMesh != m_OwnedMesh)
@@ -219,7 +230,22 @@ void SkinnedMeshRenderer::GatherBones() {
   if (std::exchange(m_GatheredFrame, Time::frameCount()) != Time::frameCount()) UpdateBoneMatrices();
 }
 
+void SkinnedMeshRenderer::PrefetchFields() const { PrefetchBetween(&sharedMesh, &m_WorldToObject + 1); }
+
+void SkinnedMeshRenderer::PrefetchChain() const {
+  PrefetchBytes(bones.data(), std::min(bones.size(), 2 * c_BonesAhead) * sizeof(Handle<Transform>));
+  if (const BonePalette* palette = m_HeldPalette.Get(m_Palette)) PrefetchBytes(palette, sizeof(BonePalette));
+  if (const Transform* own = m_HeldTransform.Get(m_Transform)) own->PrefetchMatrix();
+}
+
 void SkinnedMeshRenderer::UpdateBoneMatrices() {
+  // Each step of the next renderers' chain of loads is asked for a renderer before it is needed:
+  // the one after next's fields, then the next one's bone list, palette and transform, which its
+  // fields, asked for by the gathering before this one, now lead to.
+  if (const SkinnedMeshRenderer* next = m_NextMade) {
+    if (const SkinnedMeshRenderer* after = next->m_NextMade) after->PrefetchFields();
+    next->PrefetchChain();
+  }
   m_GatheredFrame = Time::frameCount();
   const std::span<const Matrix4x4> bindposes =
       sharedMesh ? sharedMesh->bindposes() : std::span<const Matrix4x4>();

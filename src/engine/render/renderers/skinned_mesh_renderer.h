@@ -45,6 +45,11 @@ class SkinnedMeshRenderer final : public Renderer {
   const MaterialPropertyBlock* skinning() const override;
   /// Once a frame.
   void GatherBones();
+  /// Asks for the fields that a gathering reads.
+  void PrefetchFields() const;
+  /// Asks for what those fields lead to: the first lines of the bone list, the palette and the
+  /// renderer's own transform. Its fields should have been asked for a while before.
+  void PrefetchChain() const;
 
   /// How many bones ahead of the one it multiplies a gathering asks for the next bones' matrices.
   static constexpr size_t c_BonesAhead = 8;
@@ -52,6 +57,9 @@ class SkinnedMeshRenderer final : public Renderer {
   // What gathering the bones reads and writes every frame lies together, after the public fields
   // that it reads too; what the culling reads follows. The palette and the renderer's own transform
   // are held, so that a gathering finds both without the object table, and without its object.
+  /// The renderer made after this one: cameras gather renderers in about the order they were made,
+  /// so a gathering asks for the next ones' data while it multiplies its own.
+  SkinnedMeshRenderer* m_NextMade = nullptr;
   Ref<BonePalette> m_Palette;
   HeldPointer<BonePalette> m_HeldPalette;
   Handle<Transform> m_Transform;
@@ -64,6 +72,9 @@ class SkinnedMeshRenderer final : public Renderer {
   MaterialPropertyBlock m_Skinning;
   Handle<Mesh> m_OwnedMesh;
   Bounds m_LocalBounds;
+  SkinnedMeshRenderer* m_PreviousMade = nullptr;
+  /// The last renderer made, at the end of the list of them all in the order they were made.
+  static SkinnedMeshRenderer* s_LastMade;
 };
 
 }  // namespace waystone
