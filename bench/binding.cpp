@@ -8,7 +8,9 @@
 namespace waystone {
 namespace {
 
-constexpr int c_Calls = 1'000'000;
+// A round is short, so that a second and a half holds a hundred pairs of them: one round slowed by
+// a load beside it then moves the median of the pairs' ratios little.
+constexpr int c_Calls = 100'000;
 constexpr const char* c_CallLoop = "return function(counter, n) for i = 1, n do counter:Add(1) end end";
 constexpr const char* c_ReadLoop =
     "return function(counter, n) local t for i = 1, n do t = counter.total end end";

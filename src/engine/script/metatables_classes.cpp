@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "engine/script/convert.h"
 #include "engine/script/invoke.h"
 #include "engine/script/metatables.h"
@@ -26,31 +30,50 @@ void PushMember(lua_State* L, const Member& member) {
   lua_pushcclosure(L, direct ? direct : Border<CallMethod>, 1);
 }
 
-void AddNestedTypes(lua_State* L, const ClassInfo& outer) {
-  const std::string prefix = outer.path + ".";
+/// The classes declared inside those of the lineage.
+std::vector<const ClassInfo*> NestedTypesOf(const ClassInfo& info) {
+  std::vector<const ClassInfo*> nested;
   const auto& classes = Registry::Instance().classes();
-  for (auto at = classes.lower_bound(prefix); at != classes.end() && at->first.starts_with(prefix); ++at) {
-    if (at->first != prefix + at->second->name) continue;
-    PushClass(L, at->second);
-    lua_setfield(L, -2, at->second->name.c_str());
+  for (const ClassInfo* outer : info.lineage) {
+    const std::string prefix = outer->path + ".";
+    for (auto at = classes.lower_bound(prefix); at != classes.end() && at->first.starts_with(prefix); ++at) {
+      if (at->first == prefix + at->second->name) nested.push_back(at->second);
+    }
+  }
+  return nested;
+}
+
+/// A table of members or an instance metatable has room for twice its entries: its hash then has
+/// few keys that share a slot, so that the lookup of every call and read seldom walks a chain. That
+/// room also keeps it from growing, so that the key it gets first stays at the head of its chain.
+constexpr size_t c_TableRoom = 2;
+
+void AddMembers(lua_State* L, const ClassInfo& info, std::span<const ClassInfo* const> nested) {
+  for (const ClassInfo* type : nested) {
+    PushClass(L, type);
+    lua_setfield(L, -2, type->name.c_str());
+  }
+  for (const auto& [name, member] : info.members) {
+    if (member->flags & Private) continue;
+    PushMember(L, *member);
+    lua_setfield(L, -2, name.c_str());
+  }
+  for (const auto& [name, value] : info.enumerators) {
+    lua_pushinteger(L, value);
+    lua_setfield(L, -2, name.c_str());
   }
 }
 
 /// One flat table for a class, its bases folded in, that instances and the class itself share:
 /// a closure for a method, a light userdata for a property, and constants as they are.
 void PushMembers(lua_State* L, const ClassInfo& info) {
-  PushCachedTable(L, &info.members, [&] {
-    for (const ClassInfo* ancestor : info.lineage) AddNestedTypes(L, *ancestor);
-    for (const auto& [name, member] : info.members) {
-      if (member->flags & Private) continue;
-      PushMember(L, *member);
-      lua_setfield(L, -2, name.c_str());
-    }
-    for (const auto& [name, value] : info.enumerators) {
-      lua_pushinteger(L, value);
-      lua_setfield(L, -2, name.c_str());
-    }
-  });
+  std::vector<const ClassInfo*> nested;
+  const auto records = [&] {
+    nested = NestedTypesOf(info);
+    const size_t entries = nested.size() + info.members.size() + info.enumerators.size();
+    return static_cast<int>(entries * c_TableRoom);
+  };
+  PushCachedTable(L, &info.members, [&] { AddMembers(L, info, nested); }, records);
 }
 
 [[noreturn]] void NoSuchMember(lua_State* L, const ClassInfo& info) {
@@ -74,11 +97,20 @@ int CallIndexer(lua_State* L, const ClassInfo& info, std::string_view indexer, i
   return 1;
 }
 
+/// The property whose member is on top of the stack.
+int GetFoundProperty(lua_State* L) { return GetProperty(L, MemberAt(L, -1)); }
+
+// Out of line, so that a lookup that finds a method saves no registers for them.
+[[gnu::noinline]] int IndexProperty(lua_State* L) { return Border<GetFoundProperty>(L); }
+[[gnu::noinline]] int IndexAbsent(lua_State* L) { return Border<IndexMissing>(L); }
+
+/// A method or a constant is found with no host code run, so it needs no Border; a property or a
+/// key that names no member crosses it.
 int IndexInstance(lua_State* L) {
   lua_pushvalue(L, 2);
   const int found = lua_rawget(L, lua_upvalueindex(1));
-  if (found == LUA_TLIGHTUSERDATA) return GetProperty(L, MemberAt(L, -1));
-  return found == LUA_TNIL ? IndexMissing(L) : 1;
+  if (found == LUA_TLIGHTUSERDATA) return IndexProperty(L);
+  return found == LUA_TNIL ? IndexAbsent(L) : 1;
 }
 
 /// The property that the key at index 2 names, or null.
@@ -160,6 +192,14 @@ int PrintClass(lua_State* L) {
   return 1;
 }
 
+/// A method named as a metamethod, such as "__add", which the metatable serves.
+bool IsOperator(std::string_view name, const Member& member) {
+  return name.starts_with("__") && member.isMethod();
+}
+
+/// The most fields of an instance metatable besides its operators.
+constexpr size_t c_MetatableFields = 7;
+
 /// A box needs a finalizer when it counts an asset or holds a shared_ptr.
 bool NeedsFinalizer(const ClassInfo& info) {
   return !info.isObject || info.IsA(*Registry::Instance().Find("Engine.Asset"));
@@ -168,13 +208,14 @@ bool NeedsFinalizer(const ClassInfo& info) {
 }  // namespace
 
 void PushInstanceMetatable(lua_State* L, const ClassInfo& info) {
-  PushCachedTable(L, &info, [&] {
+  const auto fill = [&] {
+    // First: every index of an instance looks it up, and so finds it at once.
+    PushMembers(L, info);
+    lua_pushcclosure(L, IndexInstance, 1);
+    lua_setfield(L, -2, "__index");
     constexpr luaL_Reg c_Functions[] = {
         {"__newindex", Border<AssignInstance>}, {"__tostring", Border<PrintInstance>}, {}};
     SealMetatable(L, c_Functions);
-    PushMembers(L, info);
-    lua_pushcclosure(L, Border<IndexInstance>, 1);
-    lua_setfield(L, -2, "__index");
     PushText(L, info.name);
     lua_setfield(L, -2, "__name");
     if (!info.isObject) {
@@ -186,11 +227,18 @@ void PushInstanceMetatable(lua_State* L, const ClassInfo& info) {
       lua_setfield(L, -2, "__gc");
     }
     for (const auto& [name, member] : info.members) {
-      if (!name.starts_with("__") || !member->isMethod()) continue;
-      PushMember(L, *member);
-      lua_setfield(L, -2, name.c_str());
+      if (IsOperator(name, *member)) {
+        PushMember(L, *member);
+        lua_setfield(L, -2, name.c_str());
+      }
     }
-  });
+  };
+  const auto records = [&] {
+    const auto operators = std::ranges::count_if(
+        info.members, [](const auto& entry) { return IsOperator(entry.first, *entry.second); });
+    return static_cast<int>((c_MetatableFields + operators) * c_TableRoom);
+  };
+  PushCachedTable(L, &info, fill, records);
 }
 
 void PushClassMetatable(lua_State* L) {

@@ -227,6 +227,28 @@ TEST_F(Binding, APlainMethodChecksWhatItIsGivenAsAnyOther) {
   ExpectError("chest:Outweighs(other)", "destroyed");
 }
 
+// A method is found with no host code run; a property, a key that names nothing and every call
+// cross into the host, where an instance that is gone, or is no Chest, is a clear error.
+TEST_F(Binding, EveryRoadOfAnInstanceRefusesOneThatIsGoneOrOfAnotherClass) {
+  Chest& gone = SceneObject::Create("gone").AddComponent<Chest>();
+  gone.coins = 3;
+  lua.globals().Set("gone", gone);
+  lua.DoString("weigh, outweighs = gone.Weigh, gone.Outweighs assert(gone.coins == 3)");
+  gone.DestroyImmediate();
+  for (const auto& [code, part] : std::initializer_list<std::pair<std::string_view, std::string>>{
+           {"gone:Weigh(4, 1, true)", "Chest.Weigh: the Chest has been destroyed"},
+           {"gone:Outweighs(chest)", "Chest.Outweighs: the Chest has been destroyed"},
+           {"return gone.coins", "Chest.coins: the Chest has been destroyed"},
+           {"gone.coins = 1", "Chest.coins: the Chest has been destroyed"},
+           {"return gone.nothing", "Chest has no member 'nothing'"},
+           {"outweighs(Vector3(), chest)", "Chest.Outweighs: expected Chest, got Vector3 as the instance"},
+           {"weigh({}, 4, 1, true)", "Chest.Weigh: expected Chest, got table as the instance"},
+       }) {
+    ExpectError(code, part);
+  }
+  lua.DoString("assert(weigh(chest, 4, 2.5, true) == 5 and chest.Weigh == weigh)");
+}
+
 TEST_F(Binding, ACallThatLeavesOutTheArgumentsBehindThePlainOnesGetsTheirDefaults) {
   lua.DoString(R"(
     assert(chest:Deposit(5) == 10 and chest:Deposit(1) == 12)
