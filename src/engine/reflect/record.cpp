@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <vector>
 
 #include "engine/base/error.h"
 
@@ -322,28 +324,73 @@ class TextWriter {
     m_Out.Real(Widened(number));
   }
 
-  void WriteMembers(Instance instance) {
+  /// A stored member as the writer reaches it: a field at its distance from the start of the
+  /// instance, which is the same in every instance of the class as no described record inherits
+  /// virtually, or a property through its getter.
+  struct StoredField {
+    const Member* member;
+    const TypeInfo* type;
+    ptrdiff_t offset;
+  };
+
+  /// The stored members of one class, at `first` in m_Fields.
+  struct StoredLayout {
+    const ClassInfo* type;
+    size_t first;
+    size_t count;
+  };
+
+  void WriteMembers(Instance instance) { WriteFields(LayoutOf(instance), instance); }
+
+  void WriteFields(const StoredLayout& layout, Instance instance) {
     m_Out.BeginObject();
-    for (const Member* member : instance.type->stored) {
-      if (member->isField) {
-        WriteMember(*member, member->AddressIn(instance));
+    // By index: a nested record that is met first adds its own fields, which may move these.
+    for (size_t i = layout.first; i < layout.first + layout.count; ++i) {
+      const StoredField field = m_Fields[i];
+      if (field.member->isField) {
+        WriteMember(field, static_cast<char*>(instance.address) + field.offset);
       } else {
-        member->Read(instance, [&](const void* value) { WriteMember(*member, const_cast<void*>(value)); });
+        field.member->Read(instance,
+                           [&](const void* value) { WriteMember(field, const_cast<void*>(value)); });
       }
     }
     m_Out.EndObject();
   }
 
-  void WriteMember(const Member& member, void* value) {
-    const TypeInfo& type = member.type();
+  void WriteMember(const StoredField& field, void* value) {
+    const TypeInfo& type = *field.type;
     if (type.kind == Kind::Optional && type.list->size(value) == 0) return;
-    m_Out.Key(member.name);
+    m_Out.Key(field.member->name);
     Write(type, value);
+  }
+
+  // Worked out from the first instance of each class that the write meets. A record rarely holds
+  // more than a few classes, so a plain search finds them soonest.
+  StoredLayout LayoutOf(Instance instance) {
+    for (const StoredLayout& layout : m_Layouts) {
+      if (layout.type == instance.type) return layout;
+    }
+    const StoredLayout layout{instance.type, m_Fields.size(), instance.type->stored.size()};
+    for (const Member* member : instance.type->stored) {
+      const ptrdiff_t offset = member->isField ? static_cast<char*>(member->AddressIn(instance)) -
+                                                     static_cast<char*>(instance.address)
+                                               : 0;
+      m_Fields.push_back({member, &member->type(), offset});
+    }
+    m_Layouts.push_back(layout);
+    return layout;
   }
 
   void WriteList(const TypeInfo& type, void* list) {
     m_Out.BeginList();
-    for (size_t i = 0; i < type.list->size(list); ++i) Write(*type.element, type.list->at(list, i));
+    const size_t count = type.list->size(list);
+    if (type.element->kind == Kind::Record && count > 0) {
+      const ClassInfo& info = type.element->classInfo();
+      const StoredLayout layout = LayoutOf({&info, type.list->at(list, 0)});
+      for (size_t i = 0; i < count; ++i) WriteFields(layout, {&info, type.list->at(list, i)});
+    } else {
+      for (size_t i = 0; i < count; ++i) Write(*type.element, type.list->at(list, i));
+    }
     m_Out.EndList();
   }
 
@@ -374,6 +421,8 @@ class TextWriter {
   }
 
   JsonWriter m_Out;
+  std::vector<StoredLayout> m_Layouts;
+  std::vector<StoredField> m_Fields;
 };
 
 }  // namespace

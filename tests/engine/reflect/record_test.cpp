@@ -26,6 +26,19 @@ struct Settings {
 
 enum class Rarity { Common, Rare = 5 };
 
+struct Labelled {
+  std::string label;
+};
+
+struct Padding {
+  double unstored = 0;
+};
+
+/// Its described base lies after another one, away from the start of the instance.
+struct Marked : Padding, Labelled {
+  int mark = 0;
+};
+
 /// A member of every kind that a record stores.
 struct Everything {
   bool flag = true;
@@ -55,6 +68,7 @@ struct Everything {
   std::map<int, int> none;
   std::vector<Settings> settings{Settings(), Settings()};
   std::vector<Vector3> path{{1, 2, 3}};
+  std::vector<Marked> marked{Marked{{}, {"first"}, 1}, Marked{{}, {"second"}, 2}};
   std::shared_ptr<Settings> shared = std::make_shared<Settings>();
   std::shared_ptr<Settings> unshared;
   double Computed() const { return 0.25; }
@@ -71,6 +85,8 @@ BINDINGS(RecordTest) {
       .Field("palette", &Settings::palette, Stored)
       .Field("path", &Settings::path, Stored)
       .Field("curve", &Settings::curve, Stored);
+  registry.Class<Labelled>("Fixture.Labelled").Field("label", &Labelled::label, Stored);
+  registry.Class<Marked, Labelled>("Fixture.Marked").Field("mark", &Marked::mark, Stored);
   registry.Enum<Rarity>("Fixture.Rarity").Value("Common", Rarity::Common).Value("Rare", Rarity::Rare);
   registry.Class<Everything>("Fixture.Everything")
       .Field("flag", &Everything::flag, Stored)
@@ -94,6 +110,7 @@ BINDINGS(RecordTest) {
       .Field("none", &Everything::none, Stored)
       .Field("settings", &Everything::settings, Stored)
       .Field("path", &Everything::path, Stored)
+      .Field("marked", &Everything::marked, Stored)
       .Field("shared", &Everything::shared, Stored)
       .Field("unshared", &Everything::unshared, Stored)
       .Property("Computed", &Everything::Computed, &Everything::set_Computed, Stored);
@@ -129,6 +146,7 @@ TEST(Record, WritesTheTextThatItsTreePrints) {
               testing::AllOf(
                   testing::HasSubstr(R"("floats":[0.1,-0.0,1e+20,16777216.0,"Infinity","-Infinity",null])"),
                   testing::HasSubstr(R"("byTruth":{"false":0,"true":1})"),
+                  testing::HasSubstr(R"("marked":[{"label":"first","mark":1},{"label":"second","mark":2}])"),
                   testing::HasSubstr("\"bad \xEF\xBF\xBD\xEF\xBF\xBD bytes\"")));
 }
 
