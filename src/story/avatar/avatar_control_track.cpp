@@ -76,7 +76,9 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
     if (entry.faceTemplate) body->faceAssetTemplate = entry.faceTemplate;
     if (entry.hairTemplate) body->hairAssetTemplate = entry.hairTemplate;
   }
-  part.SetDirty();
+  // What SetDirty does for the avatar's own entry of the type, which `part` is: nothing above calls
+  // out, so it is still in place.
+  part.LoadAsset();
 }
 
 void AvatarControlBehaviour::UpdateAvatar() {
