@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "avatar/head_look/xavatar_head_look.h"
 #include "engine/animation/animator.h"
@@ -41,19 +42,34 @@ static_assert(std::ranges::is_sorted(c_Slots, {}, &PartSlot::type),
 /// The skins of an entry, one bit each, as a build's walk of the records sees them.
 constexpr unsigned c_BodySkin = 1, c_FaceSkin = 2, c_HairSkin = 4;
 
-/// The bones these part types hang on, whatever the author wrote.
-const std::map<int, std::string>& DefaultBones() {
-  static const std::map<int, std::string> bones{{4, "wuqidian1"},  {6, "cb"},      {9, "jianjia_m"},
-                                                {10, "jianjia_r"}, {11, "weiba1"}, {12, "ts1"},
-                                                {13, "ov1"}};
-  return bones;
+/// The bones these part types hang on, whatever the author wrote; in part type order, as a map
+/// of them is.
+struct DefaultBone {
+  int type;
+  std::string_view bone;
+};
+constexpr std::array<DefaultBone, 7> c_DefaultBones{{{4, "wuqidian1"},
+                                                     {6, "cb"},
+                                                     {9, "jianjia_m"},
+                                                     {10, "jianjia_r"},
+                                                     {11, "weiba1"},
+                                                     {12, "ts1"},
+                                                     {13, "ov1"}}};
+static_assert(std::ranges::is_sorted(c_DefaultBones, {}, &DefaultBone::type), "compared in map order");
+
+/// Whether a bone table holds the default bones and no others, as its == with a map of them says.
+bool HoldsDefaultBones(const std::map<int, std::string>& bones) {
+  return bones.size() == c_DefaultBones.size() &&
+         std::ranges::equal(bones, c_DefaultBones, [](const auto& held, const DefaultBone& wanted) {
+           return held.first == wanted.type && SameText(held.second, wanted.bone);
+         });
 }
 
-/// Whether two bone tables hold the same bones for the same part types, as their == says.
-bool SameBones(const std::map<int, std::string>& a, const std::map<int, std::string>& b) {
-  return a.size() == b.size() && std::ranges::equal(a, b, [](const auto& x, const auto& y) {
-           return x.first == y.first && SameText(x.second, y.second);
-         });
+/// The default bones as the clip keeps them.
+std::map<int, std::string> DefaultBones() {
+  std::map<int, std::string> bones;
+  for (const auto& [type, bone] : c_DefaultBones) bones.emplace_hint(bones.end(), type, bone);
+  return bones;
 }
 
 }  // namespace
@@ -76,7 +92,9 @@ void AvatarControlBehaviour::Dress(XStoryAvatarPartNew& part, const AvatarPartIn
     if (entry.faceTemplate) body->faceAssetTemplate = entry.faceTemplate;
     if (entry.hairTemplate) body->hairAssetTemplate = entry.hairTemplate;
   }
-  part.SetDirty();
+  // What SetDirty does for the avatar's own entry of the type, which `part` is: nothing above calls
+  // out, so it is still in place.
+  part.LoadAsset();
 }
 
 void AvatarControlBehaviour::UpdateAvatar() {
@@ -180,7 +198,7 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
   behaviour->avatarParts.clear();
   if (root) {
     FindPartParents(*root);
-    if (!SameBones(attBoneName, DefaultBones())) attBoneName = DefaultBones();
+    if (!HoldsDefaultBones(attBoneName)) attBoneName = DefaultBones();
     BuildParts(graph, *root, *behaviour);
     behaviour->parent = root;
     behaviour->clip = this;

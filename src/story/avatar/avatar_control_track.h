@@ -81,6 +81,8 @@ class AvatarControlBehaviour final : public PlayableBehaviour {
   template <class>
   friend struct Bindings;
   void HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const;
+  /// Gives `part`, the avatar's entry of its type just taken with AddPart, the entry's settings and
+  /// loads it.
   static void Dress(XStoryAvatarPartNew& part, const AvatarPartInfo& entry);
 
   std::shared_ptr<XStoryAvatarNew> m_Avatar;

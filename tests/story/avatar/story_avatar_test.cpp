@@ -301,6 +301,35 @@ TEST_F(ControlClip, TheDefaultBoneOverridesTheAuthorsAndTheWeaponHangsUnderItsSl
   EXPECT_EQ(hero.layer(), Layers::c_UI);
 }
 
+TEST_F(ControlClip, EveryBuildPutsTheDefaultBoneTableBackWhateverAScriptChangedInIt) {
+  AvatarControlClip::AvatarPartInfo weapon;
+  weapon.ptype = AvatarControlClip::AvatarPartType::RWeapon;
+  weapon.sklTemplate = &Template("sword.tpl", {});
+  clip->parts = {weapon};
+  const auto rebuild = [this] {
+    director.Stop();
+    director.Play();
+  };
+  rebuild();
+  const std::map<int, std::string> defaults = clip->attBoneName;
+  ASSERT_EQ(defaults.size(), 7u);
+  EXPECT_EQ(defaults.at(4), "wuqidian1");
+  const std::vector<std::pair<std::string, std::function<void(std::map<int, std::string>&)>>> rows{
+      {"a bone renamed", [](auto& bones) { bones[6] = "cc"; }},
+      {"a bone one byte longer", [](auto& bones) { bones[13] = "ov12"; }},
+      {"an entry added", [](auto& bones) { bones[20] = "b1"; }},
+      {"an entry dropped", [](auto& bones) { bones.erase(12); }},
+      {"a bone under another type", [](auto& bones) { bones.erase(4), bones[5] = "wuqidian1"; }},
+      {"emptied", [](auto& bones) { bones.clear(); }},
+  };
+  for (const auto& [change, apply] : rows) {
+    apply(clip->attBoneName);
+    rebuild();
+    EXPECT_EQ(clip->attBoneName, defaults) << change;
+    EXPECT_EQ(clip->m_control->Avatar()->GetPart(4)->parentBoneName(), "wuqidian1") << change;
+  }
+}
+
 TEST_F(ControlClip, ASlotMissingAtOneBuildIsFoundAtTheNextOnceTheRootHasIt) {
   AvatarControlClip::AvatarPartInfo wing;
   wing.ptype = AvatarControlClip::AvatarPartType::Wing;
