@@ -29,23 +29,30 @@ inline std::optional<std::string> NullWhenEmpty(std::string_view text) {
   return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
 
-/// Whether two texts hold the same bytes. Compared here, eight bytes at a time: the names that the
-/// engine looks up are a few bytes long, and a call out to compare them costs more than comparing.
+/// Whether two texts hold the same bytes. Compared here, eight bytes at a time and the rest in one
+/// load that overlaps them: the names that the engine looks up are a few bytes long, and a call out
+/// to compare them costs more than comparing.
 inline bool SameText(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
   const char* x = a.data();
   const char* y = b.data();
-  size_t left = a.size();
-  for (; left >= 8; left -= 8, x += 8, y += 8) {
-    uint64_t p, q;
-    std::memcpy(&p, x, 8);
-    std::memcpy(&q, y, 8);
-    if (p != q) return false;
+  const size_t size = a.size();
+  const auto same = [&]<class Word>(size_t at, Word /*width*/) {
+    Word p, q;
+    std::memcpy(&p, x + at, sizeof p);
+    std::memcpy(&q, y + at, sizeof q);
+    return p == q;
+  };
+  if (size >= 8) {
+    for (size_t at = 0; at + 8 < size; at += 8) {
+      if (!same(at, uint64_t())) return false;
+    }
+    // The last eight bytes, which overlap those before when the size is no multiple of eight.
+    return same(size - 8, uint64_t());
   }
-  for (; left > 0; --left, ++x, ++y) {
-    if (*x != *y) return false;
-  }
-  return true;
+  if (size >= 4) return same(0, uint32_t()) && same(size - 4, uint32_t());
+  // One to three bytes: the first, the middle and the last cover them all.
+  return size == 0 || (x[0] == y[0] && x[size / 2] == y[size / 2] && x[size - 1] == y[size - 1]);
 }
 
 /// The order of `std::string`'s compare (bytes as unsigned, then the shorter first), compared here

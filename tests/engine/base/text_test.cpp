@@ -64,6 +64,17 @@ TEST(Text, ComparesInTheOrderOfStdString) {
       EXPECT_EQ(TextOrder()(a, b), a < b) << a << " against " << b;
     }
   }
+  // Every length, with one byte changed at every place of it, against a copy held elsewhere.
+  for (size_t size = 0; size <= base.size(); ++size) {
+    const std::string same = base.substr(0, size);
+    EXPECT_TRUE(SameText(base.substr(0, size), same)) << size;
+    for (size_t at = 0; at < size; ++at) {
+      std::string changed = same;
+      changed[at] ^= 0x20;
+      EXPECT_FALSE(SameText(same, changed)) << size << " at " << at;
+      EXPECT_EQ(CompareText(same, changed), sign(same.compare(changed))) << size << " at " << at;
+    }
+  }
 }
 
 TEST(SlotMap, ANewEntryTakesTheSlotFreedLast) {
