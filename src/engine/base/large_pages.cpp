@@ -3,11 +3,8 @@
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <new>
-#include <sstream>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -101,6 +98,7 @@ void* LargePages::Take(size_t bytes) {
 void LargePages::Give(void* room, size_t bytes) noexcept {
   if (!room) return;
 #ifdef WAYSTONE_HEAP_ONLY
+  (void)bytes;
   ::operator delete(room, c_RoomAlignment);
 #else
   if (bytes < c_SmallBytes) return ::operator delete(room, c_RoomAlignment);
@@ -115,22 +113,6 @@ void LargePages::Give(void* room, size_t bytes) noexcept {
     // No room to note it in: the room stays unused.
   }
 #endif
-}
-
-bool LargePages::IsAdvised(const void* address) {
-  const auto at = reinterpret_cast<uintptr_t>(address);
-  std::ifstream maps("/proc/self/smaps");
-  bool inside = false;
-  for (std::string line; std::getline(maps, line);) {
-    uintptr_t begin = 0, end = 0;
-    char dash = 0;
-    if (std::istringstream range(line); range >> std::hex >> begin >> dash >> end && dash == '-') {
-      inside = at >= begin && at < end;
-    } else if (inside && line.starts_with("VmFlags:")) {
-      return line.find(" hg") != std::string::npos;
-    }
-  }
-  return false;
 }
 
 }  // namespace waystone

@@ -28,9 +28,6 @@ class LargePages {
   static void* Take(size_t bytes);
   /// A room that Take gave for `bytes`.
   static void Give(void* room, size_t bytes) noexcept;
-  /// Whether the system was asked to back the room at `address` with large pages: a hint that it
-  /// takes when it has them.
-  static bool IsAdvised(const void* address);
 };
 
 }  // namespace waystone

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,24 @@ bool SystemAdvisesLargePages() {
   std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
   std::string line;
   return std::getline(setting, line) && line.find("[never]") == std::string::npos;
+}
+
+/// Whether the mapping that holds `address` asks for large pages, by the system's list of this
+/// process's mappings; nothing when no mapping there holds it, as under an emulator.
+std::optional<bool> AsksForLargePages(const void* address) {
+  const uintptr_t at = AddressOf(address);
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    uintptr_t begin = 0, end = 0;
+    char dash = 0;
+    if (std::istringstream range(line); range >> std::hex >> begin >> dash >> end && dash == '-') {
+      inside = at >= begin && at < end;
+    } else if (inside && line.starts_with("VmFlags:")) {
+      return line.find(" hg") != std::string::npos;
+    }
+  }
+  return std::nullopt;
 }
 
 TEST(LargePages, RoomsOfEverySizeStartOnACacheLineAndHoldWhatIsWritten) {
@@ -51,11 +71,16 @@ TEST(LargePages, RoomsBeyondTheHeapAskForLargePagesAndLargeOnesStartOnOne) {
   if (c_Sanitized || !SystemAdvisesLargePages()) GTEST_SKIP() << "no large pages here";
   void* const block = LargePages::Take(30'000);
   void* const large = LargePages::Take(size_t{3} << 20);
-  EXPECT_TRUE(LargePages::IsAdvised(block));
-  EXPECT_TRUE(LargePages::IsAdvised(large));
-  EXPECT_EQ(AddressOf(large) % LargePages::c_PageBytes, 0u);
   void* const small = LargePages::Take(64);
-  EXPECT_FALSE(LargePages::IsAdvised(small));
+  EXPECT_EQ(AddressOf(large) % LargePages::c_PageBytes, 0u);
+#if defined(__aarch64__)
+  // Only ever run here under user-mode emulation, which takes the hint and passes it on to nobody.
+  GTEST_SKIP() << "an emulated system";
+#endif
+  if (!AsksForLargePages(large)) GTEST_SKIP() << "the system lists no mapping of this process's rooms";
+  EXPECT_EQ(AsksForLargePages(block), true);
+  EXPECT_EQ(AsksForLargePages(large), true);
+  EXPECT_EQ(AsksForLargePages(small), false);
   for (auto [room, bytes] : {std::pair{block, size_t{30'000}}, {large, size_t{3} << 20}, {small, size_t{64}}})
     LargePages::Give(room, bytes);
 }
