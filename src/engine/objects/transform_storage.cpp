@@ -5,7 +5,6 @@
 #include <new>
 
 #include "engine/base/error.h"
-#include "engine/base/large_pages.h"
 #include "engine/objects/rect_transform.h"
 
 #if defined(__has_feature)
@@ -33,7 +32,7 @@ TransformStorage::TransformStorage(size_t objectSize, size_t resting)
 TransformStorage::~TransformStorage() {
   for (const Block& block : m_Blocks) {
     WAYSTONE_UNPOISON(block.slots, m_SlotSize * c_SlotsPerBlock);
-    LargePages::Give(block.slots, m_SlotSize * c_SlotsPerBlock);
+    ::operator delete(block.slots, std::align_val_t{c_CacheLineBytes});
   }
 }
 
@@ -83,7 +82,8 @@ void TransformStorage::Free(std::byte* room) {
 }
 
 TransformStorage::Block& TransformStorage::AddBlock() {
-  std::byte* const slots = static_cast<std::byte*>(LargePages::Take(m_SlotSize * c_SlotsPerBlock));
+  std::byte* const slots = static_cast<std::byte*>(
+      ::operator new(m_SlotSize * c_SlotsPerBlock, std::align_val_t{c_CacheLineBytes}));
   WAYSTONE_POISON(slots, m_SlotSize * c_SlotsPerBlock);
   const auto place = std::ranges::upper_bound(m_Blocks, slots, {}, &Block::slots);
   const auto added = m_Blocks.insert(place, Block{slots});

@@ -14,14 +14,12 @@ namespace waystone {
 /// after another, as the bones of a skeleton are, so lie side by side in the order they were made,
 /// and a frame that poses and skins them streams through memory instead of hopping over the heap.
 ///
-/// The blocks lie on large pages (LargePages), so that a walk over thousands of transforms takes few
-/// of the processor's translation entries. Blocks are kept for the life of the process, for the
-/// objects to come: the storage grows to the most transforms that ever lived at once. Taking and
-/// giving back cost a few instructions, and give back is found by address in O(log blocks). Giving
-/// the same room back twice is an error. A slot given back reads as freed memory to the address
-/// sanitizer; under it the storage also lets given-back slots rest a while before it hands them out
-/// again, so that a pointer kept past its object's end reads freed memory, not the next transform.
-/// Main thread only, as objects are.
+/// Blocks are kept for the life of the process, for the objects to come: the storage grows to the
+/// most transforms that ever lived at once. Taking and giving back cost a few instructions, and
+/// give back is found by address in O(log blocks). Giving the same room back twice is an error. A slot
+/// given back reads as freed memory to the address sanitizer; under it the storage also lets given-back
+/// slots rest a while before it hands them out again, so that a pointer kept past its object's end
+/// reads freed memory, not the next transform. Main thread only, as objects are.
 class TransformStorage {
  public:
   /// How many slots a block has. A slot holds a whole number of cache lines of c_CacheLineBytes.

@@ -8,7 +8,6 @@
 #include <new>
 #include <set>
 
-#include "engine/base/large_pages.h"
 #include "engine/base/prefetch.h"
 #include "engine/objects/time.h"
 
@@ -19,8 +18,7 @@ namespace {
 /// in the order the palettes first take them. Renderers gathered in the order they were made so
 /// write their bones in one stream through memory, as into one flat array, instead of into rooms
 /// spread over the heap. A run given back goes to the next palette of its length, the lowest first.
-/// Blocks lie on large pages, and are kept for the life of the process: the rows grow to the most that
-/// were taken at once.
+/// Blocks are kept for the life of the process: the rows grow to the most that were taken at once.
 /// Main thread only, as renderers are.
 class PaletteRows {
  public:
@@ -52,7 +50,9 @@ class PaletteRows {
   static size_t LinesOf(size_t count) {
     return (count * sizeof(Vector4) + c_CacheLineBytes - 1) / c_CacheLineBytes;
   }
-  static std::byte* NewBlock(size_t bytes) { return static_cast<std::byte*>(LargePages::Take(bytes)); }
+  static std::byte* NewBlock(size_t bytes) {
+    return static_cast<std::byte*>(::operator new(bytes, std::align_val_t{c_CacheLineBytes}));
+  }
 
   std::byte* Cut(size_t bytes) {
     // A run larger than a block has a block of its own.
