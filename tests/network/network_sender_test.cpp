@@ -13,6 +13,7 @@
 #include "engine/base/error.h"
 #include "network/network_define.h"
 #include "network/statistics/network_profiler.h"
+#include "tests/support/harness.h"
 
 namespace waystone {
 namespace {
@@ -51,10 +52,12 @@ class CheckingSink {
   /// The first position whose byte was wrong, or none.
   std::optional<uint64_t> firstWrong() const { return m_FirstWrong; }
 
-  /// Whether `total` bytes have come before the deadline. The sender stays idle once it has sent
-  /// everything, so a byte that is still missing after a while was never sent.
-  bool AwaitTotal(uint64_t total, std::chrono::milliseconds within = std::chrono::milliseconds(3000)) {
-    const Clock::time_point deadline = Clock::now() + within;
+  /// Whether `total` bytes have come within three seconds of the machine's clock, times the test
+  /// time scale. The sender stays idle once it has sent everything, so a byte that is still missing
+  /// after a while was never sent.
+  bool AwaitTotal(uint64_t total) {
+    const auto within = std::chrono::duration<double>(3 * test::TimeScale());
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(within);
     while (Take(), m_Received < total) {
       if (Clock::now() > deadline) return false;
     }

@@ -51,6 +51,8 @@ TEST(TransformStorage, AFewChildrenAreListedInTheirParentsOwnSlotAndManyKeepThei
 }
 
 TEST(TransformStorage, TheRoomOfDestroyedTransformsIsTakenAgainLowestFirstAndTheirHandlesStayEmpty) {
+  // Objects destroyed before, but not yet gone, would give back room below this test's own.
+  test::RunFrames();
   std::vector<SceneObject*> objects;
   for (int i = 0; i < 6; ++i) objects.push_back(&SceneObject::Create("object"));
   std::vector<uintptr_t> addresses;
