@@ -147,5 +147,31 @@ TEST(TextLayout, AlignsLinesAndFindsCarets) {
   EXPECT_GT(LayOut("", {}).CaretRect(0).height, c_Size / 2);
 }
 
+// Kerning is a property of the font that draws both neighbours: the client's own font has none, and a
+// Latin face with a kerning table pulls "AV" together, in a text of that face alone and in each run of
+// it beside another font.
+TEST(TextLayout, KernsNeighboursInAFontThatKerns) {
+  const Ref<Font> latin = Font::FromSystem("DejaVu Sans");
+  ASSERT_TRUE(latin->hasKerning());
+  ASSERT_FALSE(Font::defaultFont().hasKerning());
+  TextLayout layout;
+  const auto kerningsOf = [&](std::string_view source, Font& font) {
+    layout.SetText(source, {Markup::None, c_Size}, {font, {}});
+    layout.Arrange({{0, 0, 500, 100}});
+    std::vector<float> kernings;
+    for (const TextLayout::Glyph& glyph : layout.glyphs()) kernings.push_back(glyph.kerning);
+    return kernings;
+  };
+  const std::vector<float> alone = kerningsOf("AV", *latin);
+  const std::span<const TextLayout::Glyph> glyphs = layout.glyphs();
+  const float kerning = latin->Kerning(glyphs[0].index, glyphs[1].index) * c_Size;
+  EXPECT_LT(kerning, 0);
+  EXPECT_EQ(alone, std::vector<float>({kerning, 0}));
+  EXPECT_FLOAT_EQ(glyphs[1].x, glyphs[0].x + glyphs[0].advance + kerning);
+
+  EXPECT_EQ(kerningsOf("AV一AV", *latin), std::vector<float>({kerning, 0, 0, kerning, 0}));
+  EXPECT_EQ(kerningsOf("AV", Font::defaultFont()), std::vector<float>({0, 0}));
+}
+
 }  // namespace
 }  // namespace waystone

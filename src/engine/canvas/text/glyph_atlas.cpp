@@ -28,8 +28,7 @@ size_t GlyphAtlas::Entries::FirstSlot(const Key& key) const {
 
 const GlyphAtlas::Entry* GlyphAtlas::Entries::Find(const Key& key) const {
   if (m_Slots.empty()) return nullptr;
-  const size_t mask = m_Slots.size() - 1;
-  for (size_t slot = FirstSlot(key);; slot = (slot + 1) & mask) {
+  for (size_t slot = FirstSlot(key);; slot = (slot + 1) & m_Mask) {
     const Slot& at = m_Slots[slot];
     if (!at.isUsed) return nullptr;
     if (at.key == key) return &at.entry;
@@ -39,9 +38,8 @@ const GlyphAtlas::Entry* GlyphAtlas::Entries::Find(const Key& key) const {
 void GlyphAtlas::Entries::Add(const Key& key, const Entry& entry) {
   // At most half full, so that walks stay short and always meet an empty slot.
   if ((m_Used + 1) * 2 > m_Slots.size()) Grow();
-  const size_t mask = m_Slots.size() - 1;
   size_t slot = FirstSlot(key);
-  while (m_Slots[slot].isUsed && !(m_Slots[slot].key == key)) slot = (slot + 1) & mask;
+  while (m_Slots[slot].isUsed && !(m_Slots[slot].key == key)) slot = (slot + 1) & m_Mask;
   m_Used += !m_Slots[slot].isUsed;
   m_Slots[slot] = {key, entry, true};
 }
@@ -51,6 +49,7 @@ void GlyphAtlas::Entries::Grow() {
   std::vector<Slot> old =
       std::exchange(m_Slots, std::vector<Slot>(std::max(c_FirstSlots, m_Slots.size() * 2)));
   m_Shift = 64 - std::countr_zero(m_Slots.size());
+  m_Mask = m_Slots.size() - 1;
   m_Used = 0;
   for (const Slot& slot : old) {
     if (slot.isUsed) Add(slot.key, slot.entry);
@@ -84,18 +83,29 @@ Texture2D& GlyphAtlas::texture() {
 
 GlyphAtlas::Entry GlyphAtlas::FindOrAdd(const Key& key, const auto& render) {
   if (const Entry* known = m_Entries.Find(key)) return *known;
-  const Entry entry = Add(render());
+  return Insert(key, render());
+}
+
+GlyphAtlas::Entry GlyphAtlas::Insert(const Key& key, const GlyphBitmap& bitmap) {
+  const Entry entry = Add(bitmap);
   m_Entries.Add(key, entry);
   return entry;
 }
 
 GlyphAtlas::Entry GlyphAtlas::Bitmap(Font& font, uint32_t glyph, float pixelSize, float shift, bool bold) {
   const auto size = Truncate<uint32_t>(pixelSize * c_SizeSteps + 0.5f);
-  const uint32_t variant = size << 5 | Truncate<uint32_t>(shift * c_ShiftSteps) << 1 | bold;
-  return FindOrAdd({font.instanceId(), glyph, variant}, [&] {
-    return font.Render(glyph, static_cast<float>(size) / c_SizeSteps, shift,
-                       bold ? pixelSize * TextLayout::c_BoldWidth : 0);
-  });
+  const Key key{font.instanceId(), glyph, size << 5 | Truncate<uint32_t>(shift * c_ShiftSteps) << 1 | bold};
+  if (const Entry* known = m_Entries.Find(key)) return *known;
+  return RenderBitmap(key, font, pixelSize, shift);
+}
+
+// Apart from Bitmap, so that a look-up that finds its picture, as nearly all do, saves no registers.
+[[gnu::noinline]] GlyphAtlas::Entry GlyphAtlas::RenderBitmap(const Key& key, Font& font, float pixelSize,
+                                                             float shift) {
+  const auto size = Truncate<uint32_t>(pixelSize * c_SizeSteps + 0.5f);
+  const bool bold = (key.variant & 1) != 0;
+  return Insert(key, font.Render(key.glyph, static_cast<float>(size) / c_SizeSteps, shift,
+                                 bold ? pixelSize * TextLayout::c_BoldWidth : 0));
 }
 
 GlyphAtlas::Entry GlyphAtlas::DistanceField(Font& font, uint32_t glyph) {

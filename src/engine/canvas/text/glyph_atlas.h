@@ -62,6 +62,7 @@ class GlyphAtlas {
 
     std::vector<Slot> m_Slots;
     int m_Shift = 64;
+    size_t m_Mask = 0;
     size_t m_Used = 0;
   };
   /// A row of pictures of about one height.
@@ -73,6 +74,10 @@ class GlyphAtlas {
   GlyphAtlas(int firstSide, int margin) : m_FirstSide(firstSide), m_Margin(margin) {}
 
   Entry FindOrAdd(const Key& key, const auto& render);
+  /// Places the picture and keeps its place under the key.
+  Entry Insert(const Key& key, const GlyphBitmap& bitmap);
+  /// For a bitmap that the atlas does not hold yet.
+  Entry RenderBitmap(const Key& key, Font& font, float pixelSize, float shift);
   Entry Add(const GlyphBitmap& bitmap);
   std::optional<PixelRect> Allot(int width, int height);
   void StartAfresh();

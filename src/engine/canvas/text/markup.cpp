@@ -21,6 +21,16 @@ bool DecodeNext(const char*& at, const char* end, char32_t& code) {
     ++at;
     return true;
   }
+  // Chinese takes three bytes; that form is read straight.
+  if ((lead & 0xF0u) == 0xE0 && end - at >= 3) {
+    const auto second = static_cast<uint8_t>(at[1]), third = static_cast<uint8_t>(at[2]);
+    const char32_t value = (lead & 0x0Fu) << 12 | (second & 0x3Fu) << 6 | (third & 0x3Fu);
+    const bool isContinued = (second & 0xC0) == 0x80 && (third & 0xC0) == 0x80;
+    if (!isContinued || value < 0x800 || (value >= 0xD800 && value < 0xE000)) return false;
+    code = value;
+    at += 3;
+    return true;
+  }
   const int length = lead >= 0xC2 && lead < 0xE0   ? 2
                      : lead >= 0xE0 && lead < 0xF0 ? 3
                      : lead >= 0xF0 && lead < 0xF5 ? 4

@@ -61,7 +61,7 @@ TextLayout::Line TextLayout::TakeLine(int first, float width) const {
   const bool isWrapped = line.end < Count(m_Glyphs) && m_Glyphs[line.end - 1].breakAfter != Break::Always;
   if (isWrapped || line.width > width + c_Slack) {
     while (line.shownEnd > first && IsBlank(m_Text.characters[line.shownEnd - 1].code)) --line.shownEnd;
-    line.width = WidthOf(first, line.shownEnd);
+    if (line.shownEnd < line.end) line.width = WidthOf(first, line.shownEnd);
   }
   return line;
 }

@@ -100,6 +100,8 @@ class TextLayout {
  private:
   /// Whether the text has regional indicators.
   bool ShapeAll(const Fonts& fonts);
+  /// Between neighbours in the same font.
+  void Kern();
   void FindBreaks(bool hasIndicators);
   /// Whether a no-break space ties a character to the one before it.
   bool IsGlued(int index) const;

@@ -57,9 +57,8 @@ struct Found {
   Font::Glyph glyph;
 };
 
-/// The first font that has the character, and its glyph there; the main font's box when none has it.
-Found FontFor(char32_t code, const TextLayout::Fonts& fonts) {
-  if (const Font::Glyph glyph = fonts.main.GlyphOf(code); glyph.index != 0) return {fonts.main, glyph};
+/// Of the fallbacks, then the client's own font; the main font's box when none has the character.
+[[gnu::noinline]] Found FallbackFor(char32_t code, const TextLayout::Fonts& fonts) {
   for (const Ref<Font>& fallback : fonts.fallbacks) {
     if (!fallback) continue;
     if (const Font::Glyph glyph = fallback->GlyphOf(code); glyph.index != 0) return {*fallback, glyph};
@@ -69,6 +68,13 @@ Found FontFor(char32_t code, const TextLayout::Fonts& fonts) {
   return {fonts.main, fonts.main.GlyphOf(code)};
 }
 
+/// The first font that has the character, and its glyph there. Most characters are in the main font:
+/// that look-up stays short enough to be made in line.
+Found FontFor(char32_t code, const TextLayout::Fonts& fonts) {
+  if (const Font::Glyph glyph = fonts.main.GlyphOf(code); glyph.index != 0) return {fonts.main, glyph};
+  return FallbackFor(code, fonts);
+}
+
 Glyph ShapeSprite(const Sprite& sprite, float height) {
   const Rect rect = sprite.rect();
   return {.advance = rect.height > 0 ? height * rect.width / rect.height : 0,
@@ -76,7 +82,24 @@ Glyph ShapeSprite(const Sprite& sprite, float height) {
           .descent = height * c_SpriteDescent};
 }
 
+/// Neither a space nor a sprite's stand-in nor a character of no width, and no special case for the
+/// line-break library: Latin letters and signs, and all of Chinese with its punctuation. One test
+/// sends most characters down the short road.
+bool IsOrdinary(char32_t code) {
+  constexpr char32_t c_AfterAscii = 0x7F, c_FirstSymbols = 0x2100, c_FirstSelectors = 0xFE00;
+  return (code > ' ' && code < c_AfterAscii) || (code >= c_FirstSymbols && code < c_FirstSelectors);
+}
+
 // The heights are always the main font's, so that a character from another does not move its line.
+void ShapeOrdinary(const StyledCharacter& character, const TextLayout::Fonts& fonts, Glyph& glyph) {
+  const auto [font, found] = FontFor(character.code, fonts);
+  glyph = {.font = font,
+           .index = found.index,
+           .advance = (found.advance + (character.bold ? TextLayout::c_BoldWidth : 0)) * character.size,
+           .ascent = fonts.main.ascent() * character.size,
+           .descent = fonts.main.descent() * character.size};
+}
+
 Glyph Shape(const StyledCharacter& character, const TextLayout::Fonts& fonts) {
   if (IsSprite(character)) return ShapeSprite(*character.sprite, character.size);
   Glyph glyph{.ascent = fonts.main.ascent() * character.size,
@@ -117,25 +140,40 @@ bool TextLayout::ShapeAll(const Fonts& fonts) {
   m_Glyphs.resize(characters.size());
   codes.resize(characters.size());
   bool hasIndicators = false;
+  bool hasOtherFonts = false;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const StyledCharacter& character = characters[i];
+    Glyph& glyph = m_Glyphs[i];
+    if (IsOrdinary(character.code)) {
+      ShapeOrdinary(character, fonts, glyph);
+      codes[i] = character.code;
+    } else {
+      glyph = Shape(character, fonts);
+      codes[i] = BreakingCode(character);
+      hasIndicators |= IsRegionalIndicator(character.code);
+    }
+    hasOtherFonts |= glyph.font.instanceId() != 0 && glyph.font.instanceId() != fonts.main.instanceId();
+  }
+  // A text in one font without kerning, as most are, needs no second pass.
+  if (hasOtherFonts || fonts.main.hasKerning()) Kern();
+  return hasIndicators;
+}
+
+void TextLayout::Kern() {
   // Whether a font kerns is asked once for each run of characters in it.
   int runFont = 0;
   Font* kerningFont = nullptr;
-  for (size_t i = 0; i < characters.size(); ++i) {
-    const StyledCharacter& character = characters[i];
-    Glyph& glyph = m_Glyphs[i] = Shape(character, fonts);
-    codes[i] = BreakingCode(character);
-    hasIndicators |= IsRegionalIndicator(character.code);
-    if (i == 0) continue;
+  for (size_t i = 1; i < m_Glyphs.size(); ++i) {
     Glyph& left = m_Glyphs[i - 1];
-    if (left.font.instanceId() == 0 || left.font != glyph.font) continue;
+    const Glyph& right = m_Glyphs[i];
+    if (left.font.instanceId() == 0 || left.font != right.font) continue;
     if (left.font.instanceId() != runFont) {
       runFont = left.font.instanceId();
       kerningFont = left.font.Get();
       if (kerningFont && !kerningFont->hasKerning()) kerningFont = nullptr;
     }
-    if (kerningFont) left.kerning = kerningFont->Kerning(left.index, glyph.index) * character.size;
+    if (kerningFont) left.kerning = kerningFont->Kerning(left.index, right.index) * m_Text.characters[i].size;
   }
-  return hasIndicators;
 }
 
 void TextLayout::FindBreaks(bool hasIndicators) {
