@@ -117,22 +117,27 @@ void AvatarControlBehaviour::UpdateAvatar() {
 
 void AvatarControlBehaviour::HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const {
   if (!part.transform) return;
-  // The searches call nothing out: each object is read as it is found.
-  Handle<Animator> driving;
-  const SceneObject* const root = entry.ptype == AvatarPartType::Body ? parent.Get() : nullptr;
-  if (root) {
-    driving = root->GetComponent<Animator>();
-  } else if (const AvatarControlClip* const owner = clip.Get()) {
-    const auto slot = owner->partParent.find(static_cast<int>(entry.ptype));
-    const Transform* const under = slot != owner->partParent.end() ? slot->second.Get() : nullptr;
-    if (under) driving = under->sceneObject().GetComponent<Animator>();
-  }
-  if (!driving) return;
+  // The searches call nothing out: each object is read as it is found. A model without an animator
+  // of its own has nothing to hand over, so the one above it is not looked for.
   const Handle<Animator> own = part.transform->sceneObject().GetComponent<Animator>();
-  if (!own || driving == own) return;
+  if (!own) return;
+  const Handle<Animator> driving = DrivingAnimator(entry);
+  if (!driving || driving == own) return;
   // The rig is the hierarchy here: the driving animator binds the model's bones by name below it.
   own->set_enabled(false);
   driving->Rebind();
+}
+
+Handle<Animator> AvatarControlBehaviour::DrivingAnimator(const AvatarPartInfo& entry) const {
+  if (entry.ptype == AvatarPartType::Body) {
+    const SceneObject* const root = parent.Get();
+    return root ? root->GetComponent<Animator>() : nullptr;
+  }
+  const AvatarControlClip* const owner = clip.Get();
+  if (!owner) return nullptr;
+  const auto slot = owner->partParent.find(static_cast<int>(entry.ptype));
+  const Transform* const under = slot != owner->partParent.end() ? slot->second.Get() : nullptr;
+  return under ? under->sceneObject().GetComponent<Animator>() : nullptr;
 }
 
 std::shared_ptr<XStoryAvatarPartNew> AvatarControlBehaviour::OnAddPart(const AvatarPartInfo& item) {

@@ -14,6 +14,7 @@
 
 namespace waystone {
 
+class Animator;
 class AvatarControlClip;
 class Director;
 
@@ -81,6 +82,8 @@ class AvatarControlBehaviour final : public PlayableBehaviour {
   template <class>
   friend struct Bindings;
   void HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const;
+  /// The animator that drives the entry's part: the root's for the body, its slot's for the others.
+  Handle<Animator> DrivingAnimator(const AvatarPartInfo& entry) const;
   /// Gives `part`, the avatar's entry of its type just taken with AddPart, the entry's settings and
   /// loads it.
   static void Dress(XStoryAvatarPartNew& part, const AvatarPartInfo& entry);

@@ -609,8 +609,14 @@ void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {
   for (const auto& [type, part] : m_AvatarParts) part->m_Previous = nullptr;
 }
 
+XStoryAvatarNew::PartMap::const_iterator XStoryAvatarNew::Find(int type) const {
+  // Most parts hang on the body, the first entry: it is taken without a search.
+  if (!m_AvatarParts.empty() && m_AvatarParts.begin()->first == type) return m_AvatarParts.begin();
+  return m_AvatarParts.find(type);
+}
+
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
-  const auto found = m_AvatarParts.find(type);
+  const auto found = Find(type);
   return found == m_AvatarParts.end() ? nullptr : found->second;
 }
 
@@ -629,7 +635,7 @@ void XStoryAvatarNew::NoteParentType(int type) const {
 }
 
 const XStoryAvatarPartNew* XStoryAvatarNew::FindPart(int type) const {
-  const auto found = m_AvatarParts.find(type);
+  const auto found = Find(type);
   return found == m_AvatarParts.end() ? nullptr : found->second.get();
 }
 

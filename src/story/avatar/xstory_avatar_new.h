@@ -301,6 +301,8 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
  private:
   friend class XStoryAvatarPartNew;
   XStoryAvatarBodyPart* BodyPart() const;
+  /// The entry of `type`, or the end.
+  PartMap::const_iterator Find(int type) const;
   /// GetPart without a count, for a part's own reads.
   const XStoryAvatarPartNew* FindPart(int type) const;
   /// Whether a part of the map may hang on the part of `type`: false only when none does.

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/parent_constraint.h"
+#include "engine/base/format.h"
 #include "engine/objects/destruction.h"
 #include "engine/objects/layers.h"
 #include "engine/objects/scene_object.h"
@@ -299,6 +301,46 @@ TEST_F(ControlClip, TheDefaultBoneOverridesTheAuthorsAndTheWeaponHangsUnderItsSl
   ASSERT_TRUE(sword->parentConstraint);
   EXPECT_TRUE(sword->parentConstraint->constraintActive) << "the body came after it, and it follows now";
   EXPECT_EQ(hero.layer(), Layers::c_UI);
+}
+
+TEST_F(ControlClip, TheAnimatorAbovePartsWithRigsOfTheirOwnDrivesThemAndTheRigsStandDown) {
+  hero.AddComponent<Animator>();
+  SceneObject& mount = SceneObject::Create("Mount", &hero.transform());
+  mount.AddComponent<Animator>();
+  const auto part = [](AvatarControlClip::AvatarPartType type, SceneObject& model) {
+    AvatarControlClip::AvatarPartInfo info;
+    info.ptype = type;
+    info.attType = AvatarControlClip::AvatarPartType::Body;
+    info.sklTemplate = &model;
+    return info;
+  };
+  using Type = AvatarControlClip::AvatarPartType;
+  struct Case {
+    Type type;
+    bool rigged;
+    /// Whether what the part hangs under drives it: the root for the body, the slot for a prop.
+    bool driven;
+  };
+  const Case cases[] = {{Type::Body, true, true},
+                        {Type::Mount, true, true},
+                        {Type::RWeapon, true, false},
+                        {Type::LWeapon, false, false}};
+  std::vector<AvatarControlClip::AvatarPartInfo> parts;
+  for (const Case& row : cases) {
+    SceneObject& model = Template(Format("model{0}.tpl", static_cast<int>(row.type)), {});
+    if (row.rigged) model.AddComponent<Animator>();
+    parts.push_back(part(row.type, model));
+  }
+  clip->parts = parts;
+  director.Play();
+  const auto avatar = clip->m_control->Avatar();
+  for (const Case& row : cases) {
+    const auto built = avatar->GetPart(static_cast<int>(row.type));
+    ASSERT_TRUE(built && built->transform) << static_cast<int>(row.type);
+    const Handle<Animator> own = built->transform->sceneObject().GetComponent<Animator>();
+    EXPECT_EQ(static_cast<bool>(own), row.rigged) << static_cast<int>(row.type);
+    if (own) EXPECT_EQ(own->enabled(), !row.driven) << static_cast<int>(row.type);
+  }
 }
 
 TEST_F(ControlClip, EveryBuildPutsTheDefaultBoneTableBackWhateverAScriptChangedInIt) {
