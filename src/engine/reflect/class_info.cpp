@@ -132,6 +132,7 @@ void* Instance::AddressAs(const ClassInfo& base) const {
 }
 
 void* Member::AddressIn(Instance instance) const {
+  if (fieldIn) return fieldIn(getter, instance.AddressAs(getter.parameters[0].type->classInfo()));
   AccessorCall call(instance);
   getter.Invoke(call);
   return call.address;

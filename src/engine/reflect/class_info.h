@@ -105,6 +105,9 @@ struct TypeInfo {
   std::string_view cppName;
   /// For Borrowed and Class: whether nil may stand for it.
   bool nullable = false;
+  /// Whether a copy made by `assign` may still lead where its original does, to an object that it
+  /// refers to or a record that it shares, at any depth: only such a copy needs detaching in a clone.
+  bool copyShares = false;
 
   // Each is null where the type cannot do it.
   void* (*create)() = nullptr;
@@ -253,6 +256,9 @@ class Member {
   const ClassInfo* owner = nullptr;
   MemberFlags flags = NoFlags;
   bool isField = false;
+  /// For a field of instances: where it lies in one, as the getter's instance parameter takes it,
+  /// found with no call through the getter.
+  void* (*fieldIn)(const Overload& getter, void* instance) = nullptr;
   Overload getter;
   Overload setter;
   std::vector<Overload> overloads;

@@ -32,9 +32,11 @@ void ClassBuilderBase::AddProperty(std::string_view name, Overload getter, Overl
   member.setter = std::move(setter);
 }
 
-void ClassBuilderBase::AddField(std::string_view name, Overload getter, bool isConst, MemberFlags flags) {
+void ClassBuilderBase::AddField(std::string_view name, Overload getter, decltype(Member::fieldIn) fieldIn,
+                                bool isConst, MemberFlags flags) {
   Member& member = Declare(m_Info, name, false, flags);
   member.getter = std::move(getter);
+  member.fieldIn = fieldIn;
   member.isField = !isConst;
 }
 

@@ -57,7 +57,8 @@ class ClassBuilderBase {
   ClassBuilderBase(Registry& registry, ClassInfo& info) : m_Registry(registry), m_Info(info) {}
 
   void AddProperty(std::string_view name, Overload getter, Overload setter, MemberFlags flags);
-  void AddField(std::string_view name, Overload getter, bool isConst, MemberFlags flags);
+  void AddField(std::string_view name, Overload getter, decltype(Member::fieldIn) fieldIn, bool isConst,
+                MemberFlags flags);
   void AddMethod(std::string_view name, Overload overload, MemberFlags flags);
   void AddExtension(std::string_view name, Overload overload, MemberFlags flags);
   void AddRequired(ClassInfo*& slot, std::string_view cppName);
@@ -79,14 +80,15 @@ class ClassBuilder : ClassBuilderBase {
 
   template <class F, class C>
   ClassBuilder& Field(std::string_view name, F C::* field, MemberFlags flags = NoFlags) {
-    AddField(name, detail::Function<F C::*, F&, detail::Receiver<T>>::Make(field, true), std::is_const_v<F>,
-             flags);
+    AddField(name, detail::Function<F C::*, F&, detail::Receiver<T>>::Make(field, true),
+             &detail::FieldIn<T, F C::*>, std::is_const_v<F>, flags);
     return *this;
   }
 
   template <class F>
   ClassBuilder& StaticField(std::string_view name, F* field, MemberFlags flags = NoFlags) {
-    AddField(name, detail::Function<Variable<F>, F&>::Make({field}, false), std::is_const_v<F>, flags);
+    AddField(name, detail::Function<Variable<F>, F&>::Make({field}, false), nullptr, std::is_const_v<F>,
+             flags);
     return *this;
   }
 

@@ -117,6 +117,14 @@ decltype(auto) Exposed(T&& value) {
   }
 }
 
+/// Where the field that `getter` reads lies in an instance of T, with no call through the getter.
+template <class T, class Field>
+void* FieldIn(const Overload& getter, void* instance) {
+  Field field;
+  std::memcpy(&field, getter.function.data(), sizeof field);
+  return const_cast<void*>(static_cast<const void*>(std::addressof(FromInstance<T>(instance)->*field)));
+}
+
 template <class T>
 TypedValue Typed(const T& value) {
   return {&TypeOf<T>(), const_cast<T*>(&value)};
@@ -600,6 +608,9 @@ consteval TypeInfo MakeTypeInfo() {
   } else if constexpr (c_Kind == Kind::Callback || c_Kind == Kind::Event) {
     type.callback = &Callable<T>::c_Operations;
   }
+  // A record may hold either, as its description says: it is looked at when it is copied.
+  type.copyShares = c_Kind == Kind::Handle || c_Kind == Kind::Ref || c_Kind == Kind::Shared ||
+                    c_Kind == Kind::Record || ((type.list || type.map) && type.element->copyShares);
   return type;
 }
 

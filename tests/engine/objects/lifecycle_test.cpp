@@ -42,6 +42,19 @@ struct Link : Component {
   std::vector<Handle<Transform>> targets, targetsAtWake;
 };
 
+/// Clones its model as its count is set, as a control that makes its items does: a clone that starts
+/// while another is copying its fields.
+struct Spawner : Component {
+  int count() const { return spawns; }
+  void set_count(int count) {
+    spawns = count;
+    for (int i = 0; i < count; ++i) made.push_back(SceneObject::Instantiate(*model));
+  }
+  Handle<SceneObject> model;
+  int spawns = 0;
+  std::vector<Handle<SceneObject>> made;
+};
+
 Tracer& MakeTracer(std::string name, Handle<Transform> parent = nullptr) {
   return SceneObject::Create(std::move(name), parent).AddComponent<Tracer>();
 }
@@ -52,6 +65,9 @@ BINDINGS(LifecycleTest) {
   registry.Class<Link, Component>("Fixture.Link")
       .Requires<RectTransform>()
       .Field("targets", &Link::targets, Stored);
+  registry.Class<Spawner, Component>("Fixture.Spawner")
+      .Field("model", &Spawner::model, Stored)
+      .Property("count", &Spawner::count, &Spawner::set_count, Stored);
 }
 
 namespace {
@@ -152,6 +168,33 @@ TEST(Instantiate, RemapsReferencesInsideTheTreeBeforeWaking) {
   EXPECT_TRUE(copy.GetComponent<RectTransform>());
   EXPECT_THAT(copy.GetComponent<Link>()->targetsAtWake,
               testing::ElementsAre(copy.transform().Find("face"), &outside));
+}
+
+TEST(Instantiate, ACloneThatASetterStartsLeavesTheOuterOneWhole) {
+  SceneObject& model = SceneObject::Create("model", Scene::templates());
+  model.AddComponent<Link>().targets = {SceneObject::Create("part", model.transform()).transform()};
+  SceneObject& original = SceneObject::Create("spawner", Scene::templates());
+  Spawner& spawner = original.AddComponent<Spawner>();
+  spawner.model = &model;
+  spawner.spawns = 2;
+  SceneObject& tail = SceneObject::Create("tail", original.transform());
+  Link& link = tail.AddComponent<Link>();
+  link.targets = {original.transform(), tail.transform(), model.transform()};
+  link.set_enabled(false);
+
+  SceneObject& copy = SceneObject::Instantiate(original);
+  const Spawner& spawned = *copy.GetComponent<Spawner>();
+  EXPECT_EQ(spawned.model, &model) << "the model lies outside the tree";
+  EXPECT_EQ(spawned.count(), 2);
+  ASSERT_EQ(spawned.made.size(), 2u);
+  for (const Handle<SceneObject>& made : spawned.made) {
+    EXPECT_THAT(made->GetComponent<Link>()->targetsAtWake,
+                testing::ElementsAre(made->transform().Find("part")));
+  }
+  const Link& copied = *copy.transform().Find("tail")->GetComponent<Link>();
+  EXPECT_FALSE(copied.enabled());
+  EXPECT_THAT(copied.targetsAtWake,
+              testing::ElementsAre(&copy.transform(), &copied.transform(), &model.transform()));
 }
 
 TEST(Instantiate, KeepsTheOrderPosesAndRectanglesOfTheTreeAndAddsOneRoot) {
