@@ -1,6 +1,7 @@
 #include "core/timers/timer_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/logging/xlogger.h"
 #include "engine/objects/frame.h"
@@ -23,17 +24,20 @@ void TimerManager::Timer::Restart() {
 void TimerManager::Timer::Fire(float now) {
   ++m_CurrentCount;
   if (m_TType == TimerType::FRAME) {
-    m_NextFrame = FramesLater(m_NextFrame, m_Interval);
+    m_NextFrame = Saturate(int64_t{m_NextFrame} + m_FramesApart);
   } else {
     // Measured from this firing: a late tick is not made up for.
     m_NextTime = now + m_Interval;
   }
   m_Tick();
+  if (IsOver(now)) m_IsDestory = true;
+}
 
+bool TimerManager::Timer::IsOver(float now) const {
+  if (m_DurationCount <= 0) return false;
+  if (m_CurrentCount >= m_DurationCount) return true;
   const float plannedEnd = m_Delay + m_StartTime + m_Interval * static_cast<float>(m_DurationCount);
-  const bool endsWithItsSpan = m_TType == TimerType::NORM && m_DurationCount > 0 && m_RunBackground;
-  const bool isUsedUp = m_DurationCount > 0 && m_CurrentCount >= m_DurationCount;
-  if (isUsedUp || (endsWithItsSpan && now >= plannedEnd)) m_IsDestory = true;
+  return m_TType == TimerType::NORM && m_RunBackground && now >= plannedEnd;
 }
 
 int TimerManager::AddTimer(Tick tick, float interval, int durationCount, float delay, bool runback) {
@@ -51,6 +55,7 @@ int TimerManager::AddTimer(TimerType tType, Tick tick, float interval, float del
   timer->m_TType = tType;
   timer->m_Tick = std::move(tick);
   timer->m_Interval = std::max(0.0f, interval);
+  timer->m_FramesApart = std::max(0, Truncate(interval));
   timer->m_Delay = delay;
   timer->m_DurationCount = durationCount;
   timer->m_RunBackground = runback;
@@ -93,16 +98,45 @@ bool TimerManager::InitTimerManager() {
   return !!s_TimerManager;
 }
 
+/// The firing of the due timers. A callback may destroy the manager, which then leaves the timers
+/// to the pass: it stops after that callback and drops them on its way out, by an error too.
+class TimerManager::Pass {
+ public:
+  Pass() { s_Running = true; }
+  Pass(const Pass&) = delete;
+  ~Pass() {
+    s_Running = false;
+    if (std::exchange(s_ManagerGone, false)) s_AllTimer.clear();
+  }
+
+  /// For OnDestroy: whether a pass is running, which is to drop the timers.
+  static bool TakesOverTimers() {
+    s_ManagerGone = s_Running;
+    return s_Running;
+  }
+  bool isManagerGone() const { return s_ManagerGone; }
+
+ private:
+  static inline bool s_Running = false;
+  static inline bool s_ManagerGone = false;
+};
+
 void TimerManager::OnUpdate() {
   ActivatePending();
   DropRemoved();
+  FireDue();
+}
+
+// By reference, with no count taken on each timer: nothing frees one during the pass.
+void TimerManager::FireDue() {
+  const Pass pass;
   const float now = Time::realTime();
   const int frame = Time::frameCount();
-  for (const auto& [id, entry] : s_AllTimer) {
-    if (!entry->IsDue(now, frame)) continue;
-    const std::shared_ptr<Timer> timer = entry;  // its callback may destroy the manager
+  for (const auto& [id, timer] : s_AllTimer) {
+    if (!timer->IsDue(now, frame)) continue;
     timer->Fire(now);
-    if (timer->isDestory()) s_RemoveAwait.TryAdd(timer->tid(), timer);
+    if (pass.isManagerGone()) return;
+    if (timer->isDestory()) s_RemoveAwait.TryAdd(id, timer);
   }
 }
 
@@ -123,7 +157,7 @@ void TimerManager::DropRemoved() {
 
 void TimerManager::OnDestroy() {
   for (const auto& [id, timer] : s_AllTimer) timer->m_Tick = nullptr;
-  s_AllTimer.clear();
+  if (!Pass::TakesOverTimers()) s_AllTimer.clear();
 }
 
 }  // namespace waystone

@@ -39,6 +39,8 @@ class TimerManager : public Component {
 
     void Restart();
     void Fire(float now);
+    /// Whether the firing just made was its last.
+    bool IsOver(float now) const;
 
     static inline int s_tid = 99;
 
@@ -49,6 +51,8 @@ class TimerManager : public Component {
     bool m_RunBackground = true;
     int m_Tid = ++s_tid;
     float m_Interval = 0;
+    /// The interval in whole frames, for a frame timer.
+    int m_FramesApart = 0;
     float m_Delay = 0;
     float m_StartTime = 0;
     int m_DurationCount = 0;
@@ -84,8 +88,11 @@ class TimerManager : public Component {
   void OnUpdate() override;
   void OnDestroy() override;
 
+  class Pass;
+
   static void ActivatePending();
   static void DropRemoved();
+  static void FireDue();
 
   static inline Timers s_AllTimer;
   static inline Timers s_AddAwait;
