@@ -168,7 +168,8 @@ void ReadCallback(lua_State* L, int index, const TypeInfo& type, void* value) {
 void PushCallback(lua_State* L, const TypeInfo& type, const void* value) {
   const auto& callback = Cast<CallbackBase>(value);
   if (!callback) return lua_pushnil(L);
-  if (const auto* function = dynamic_cast<Function*>(callback.target())) return PushValue(L, function->value);
+  if (const auto* function = dynamic_cast<Function*>(callback.target()))
+    return PushReference(L, &function->reference);
   PushOwned(L, type, type.Clone(value));
   lua_pushcclosure(L, Border<CallHostCallback>, 1);
 }

@@ -41,7 +41,7 @@ std::vector<std::string> HeldFunctions(lua_State* L) {
   std::vector<std::string> places;
   for (const lua::Function* function : lua::Runtime::Of(L).functions) {
     lua_Debug info;
-    lua::PushValue(L, function->value);
+    lua::PushReference(L, &function->reference);
     lua_getinfo(L, ">S", &info);
     places.push_back(Format("{0}:{1}", info.short_src, info.linedefined));
   }

@@ -106,19 +106,39 @@ std::vector<std::pair<LuaValue, LuaValue>> LuaValue::entries() const {
 }
 
 void LuaValue::CallWith(std::span<const TypedValue> arguments, TypedValue result) const {
-  lua_State* L = StateOf(*this);
+  if (!m_Reference) lua::ThrowError("null reference: the Lua value is nil");
+  lua::CallReference(*m_Reference, arguments, result);
+}
+
+namespace lua {
+namespace {
+
+/// An int, the commonest argument of a callback, without the general conversion.
+void PushArgument(lua_State* L, const TypedValue& argument) {
+  if (argument.type->kind == Kind::Signed && argument.type->size == sizeof(int)) {
+    return lua_pushinteger(L, *static_cast<const int*>(argument.address));
+  }
+  Push(L, *argument.type, argument.address);
+}
+
+}  // namespace
+
+void CallReference(const Reference& function, std::span<const TypedValue> arguments, TypedValue result) {
+  lua_State* L = function.runtime->Open();
   const int count = static_cast<int>(arguments.size());
-  const lua::StackGuard guard(L, count + LUA_MINSTACK);
-  lua::PushErrorHandler(L);
-  // The state is the value's own: PushValue's checks have nothing to find.
-  lua_rawgeti(L, LUA_REGISTRYINDEX, m_Reference->slot);
-  for (const TypedValue& argument : arguments) lua::Push(L, *argument.type, argument.address);
-  lua::CallHandled(L, count, result.type ? 1 : 0);
+  const StackGuard guard(L, count + LUA_MINSTACK);
+  PushErrorHandler(L);
+  // The state is the function's own: PushValue's checks have nothing to find.
+  lua_rawgeti(L, LUA_REGISTRYINDEX, function.slot);
+  for (const TypedValue& argument : arguments) PushArgument(L, argument);
+  CallHandled(L, count, result.type ? 1 : 0);
   try {
-    if (result.type) lua::Read(L, guard.top() + 2, *result.type, result.address);
+    if (result.type) Read(L, guard.top() + 2, *result.type, result.address);
   } catch (const Error& error) {
     throw Error("the result of a Lua function: {0}", error.what());
   }
 }
+
+}  // namespace lua
 
 }  // namespace waystone

@@ -3,13 +3,6 @@
 namespace waystone::lua {
 namespace {
 
-int AddTraceback(lua_State* L) {
-  const char* message = luaL_tolstring(L, 1, nullptr);
-  // An error that has been through the host and back has its traceback already.
-  if (!Contains(message, "\nstack traceback:")) luaL_traceback(L, L, message, 1);
-  return 1;
-}
-
 int RunBody(lua_State* L) {
   const auto* body = static_cast<const std::function<void()>*>(lua_touserdata(L, 1));
   lua_pop(L, 1);
@@ -38,12 +31,16 @@ Reference::~Reference() {
   if (runtime->main && lua_checkstack(runtime->main, 2)) luaL_unref(runtime->main, LUA_REGISTRYINDEX, slot);
 }
 
-Function::Function(lua_State* L, int index) : value(ToValue(L, index)) {
+Function::Function(lua_State* L, int index) : reference(L, index) {
   identity[0] = reinterpret_cast<uintptr_t>(lua_topointer(L, index));
   Runtime::Of(L).functions.insert(this);
 }
 
-Function::~Function() { value.reference()->runtime->functions.erase(this); }
+Function::~Function() { reference.runtime->functions.erase(this); }
+
+void Function::CallWith(std::span<const TypedValue> arguments, TypedValue result) const {
+  CallReference(reference, arguments, result);
+}
 
 LuaValue ToValue(lua_State* L, int index) {
   return lua_isnoneornil(L, index) ? LuaValue() : LuaValue(std::make_shared<Reference>(L, index));
@@ -51,7 +48,12 @@ LuaValue ToValue(lua_State* L, int index) {
 
 void ThrowError(const char* text) { throw Error(text); }
 
-void PushErrorHandler(lua_State* L) { lua_pushcfunction(L, AddTraceback); }
+int AddTraceback(lua_State* L) {
+  const char* message = luaL_tolstring(L, 1, nullptr);
+  // An error that has been through the host and back has its traceback already.
+  if (!Contains(message, "\nstack traceback:")) luaL_traceback(L, L, message, 1);
+  return 1;
+}
 
 void ThrowScriptError(lua_State* L) {
   throw ScriptError(std::string(lua_isstring(L, -1) ? ToText(L, -1) : "unknown Lua error"));

@@ -69,27 +69,28 @@ struct Reference {
   int type;
 };
 
-/// A Lua function inside a Callback.
+/// A Lua function inside a Callback. It holds its registry slot itself, not through a LuaValue, so
+/// that a call reaches the function with one step fewer.
 struct Function final : ForeignFunction {
   Function(lua_State* L, int index);
   ~Function() override;
-  void CallWith(std::span<const TypedValue> arguments, TypedValue result) const override {
-    value.CallWith(arguments, result);
-  }
+  void CallWith(std::span<const TypedValue> arguments, TypedValue result) const override;
 
-  LuaValue value;
+  Reference reference;
 };
 
 LuaValue ToValue(lua_State* L, int index);
+/// Calls the function in the slot. Throws ScriptError.
+void CallReference(const Reference& function, std::span<const TypedValue> arguments, TypedValue result);
 /// Throws an Error with the text; out of line, so that the paths that check stay short.
 [[noreturn, gnu::noinline]] void ThrowError(const char* text);
 
-inline void PushValue(lua_State* L, const LuaValue& value) {
-  const Reference* reference = value.reference();
+inline void PushReference(lua_State* L, const Reference* reference) {
   if (!reference || !reference->runtime->main) return lua_pushnil(L);
   if (reference->runtime.get() != &Runtime::Of(L)) ThrowError("the value belongs to another Lua state");
   lua_rawgeti(L, LUA_REGISTRYINDEX, reference->slot);
 }
+inline void PushValue(lua_State* L, const LuaValue& value) { PushReference(L, value.reference()); }
 
 inline std::string_view ToText(lua_State* L, int index) {
   size_t length = 0;
@@ -114,11 +115,13 @@ class StackGuard {
   int m_Top;
 };
 
+/// The error handler of the calls below: it adds the traceback to the message.
+int AddTraceback(lua_State* L);
 /// From the host into Lua: like lua_call, but a Lua error is thrown as a ScriptError.
 void CallProtected(lua_State* L, int arguments, int results);
 /// The same for a caller that pushed the error handler itself, below the function: it saves moving
 /// the handler under the arguments and out again. The handler is left where it was.
-void PushErrorHandler(lua_State* L);
+inline void PushErrorHandler(lua_State* L) { lua_pushcfunction(L, AddTraceback); }
 /// Out of line, so that the call stays short.
 [[noreturn, gnu::noinline]] void ThrowScriptError(lua_State* L);
 inline void CallHandled(lua_State* L, int arguments, int results) {
