@@ -10,13 +10,16 @@
 namespace waystone {
 namespace {
 
-int FramesLater(int frame, float frames) { return Saturate(int64_t{frame} + std::max(0, Truncate(frames))); }
+/// A count of frames given as a number, whole and not below none.
+int WholeFrames(float frames) { return std::max(0, Truncate(frames)); }
+
+int FramesLater(int frame, int frames) { return Saturate(int64_t{frame} + frames); }
 
 }  // namespace
 
 void TimerManager::Timer::Restart() {
   m_IsDestory = false;
-  m_NextFrame = FramesLater(Time::frameCount(), m_Delay);
+  m_NextFrame = FramesLater(Time::frameCount(), WholeFrames(m_Delay));
   m_StartTime = Time::realTime();
   m_NextTime = m_StartTime + (m_Delay == 0 ? m_Interval : m_Delay);
 }
@@ -24,7 +27,7 @@ void TimerManager::Timer::Restart() {
 void TimerManager::Timer::Fire(float now) {
   ++m_CurrentCount;
   if (m_TType == TimerType::FRAME) {
-    m_NextFrame = Saturate(int64_t{m_NextFrame} + m_FramesApart);
+    m_NextFrame = FramesLater(m_NextFrame, m_FramesApart);
   } else {
     // Measured from this firing: a late tick is not made up for.
     m_NextTime = now + m_Interval;
@@ -55,7 +58,7 @@ int TimerManager::AddTimer(TimerType tType, Tick tick, float interval, float del
   timer->m_TType = tType;
   timer->m_Tick = std::move(tick);
   timer->m_Interval = std::max(0.0f, interval);
-  timer->m_FramesApart = std::max(0, Truncate(interval));
+  timer->m_FramesApart = WholeFrames(interval);
   timer->m_Delay = delay;
   timer->m_DurationCount = durationCount;
   timer->m_RunBackground = runback;
