@@ -102,7 +102,8 @@ GlyphAtlas::Entry GlyphAtlas::Bitmap(Font& font, uint32_t glyph, float pixelSize
 // Apart from Bitmap, so that a look-up that finds its picture, as nearly all do, saves no registers.
 [[gnu::noinline]] GlyphAtlas::Entry GlyphAtlas::RenderBitmap(const Key& key, Font& font, float pixelSize,
                                                              float shift) {
-  const auto size = Truncate<uint32_t>(pixelSize * c_SizeSteps + 0.5f);
+  // The key holds the size in steps and whether the glyph is bold, as Bitmap made it.
+  const uint32_t size = key.variant >> 5;
   const bool bold = (key.variant & 1) != 0;
   return Insert(key, font.Render(key.glyph, static_cast<float>(size) / c_SizeSteps, shift,
                                  bold ? pixelSize * TextLayout::c_BoldWidth : 0));
