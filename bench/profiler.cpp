@@ -67,7 +67,8 @@ void LogCapture() {
     for (int i = 0; i < c_Frames * c_MessagesPerFrame; ++i) LogPage::Add(i);
   };
   // In turns, each beginning half of the rounds, so that neither side gains from the other's leavings.
-  for (int round = 0; round < (bench::IsBrief() ? 2 : 10); ++round) {
+  // A round is short: enough of them that the median stands when the machine stalls a few.
+  for (int round = 0; round < (bench::IsBrief() ? 2 : 16); ++round) {
     for (const bool isLarge : {round % 2 == 0, round % 2 != 0}) {
       open(isLarge ? 10'000 : 1'000)();
       (isLarge ? large : small).push_back(bench::SecondsOf(frames));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <random>
+#include <string>
 
 #include "core/collections/dictionary_ext.h"
 #include "core/collections/name_table.h"
@@ -216,6 +217,46 @@ TEST(ObjectPool, NeverGivesOneElementToTwoUsers) {
   pool.Release(a);
   EXPECT_EQ(pool.Get(), a);
   EXPECT_EQ(ObjectPoolStatic::s_AllObjectPool().back(), &pool);
+}
+
+struct Counted {
+  ~Counted() { ++ended; }
+  std::string text = std::string(100, 'x');
+  static inline int ended = 0;
+};
+struct Placed {
+  static void* operator new(size_t size) {
+    ++placed;
+    return ::operator new(size);
+  }
+  static void operator delete(void* room) {
+    ++freed;
+    ::operator delete(room);
+  }
+  static inline int placed = 0, freed = 0;
+};
+
+// A pool's own element shares one block with its count: the element ends with its last user, the
+// block with the last weak reference, and a type that places itself stays where it put itself.
+TEST(ObjectPool, AnElementEndsWithItsUsersAndItsBlockWithItsWeakReferences) {
+  ObjectPool<Counted> pool;
+  std::weak_ptr<Counted> weak;
+  {
+    const auto element = pool.Get();
+    weak = element;
+    pool.Release(element);
+    pool.ClearAll();
+    EXPECT_EQ(Counted::ended, 0);
+  }
+  EXPECT_EQ(Counted::ended, 1);
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(weak.lock(), nullptr);
+
+  ObjectPool<Placed> own;
+  own.Release(own.Get());
+  own.ClearAll();
+  EXPECT_EQ(Placed::placed, 1);
+  EXPECT_EQ(Placed::freed, 1);
 }
 
 TEST(ObjectPool, ContainersComeBackEmptyWithTheirRoom) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/checked.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/slot_map.h"
 #include "engine/reflect/handle.h"
 
@@ -50,7 +53,7 @@ class ObjectPool final : public PoolInterface {
   std::shared_ptr<T> Get() {
     std::shared_ptr<T> element;
     if (m_Stack.empty()) {
-      element.reset(new T(), Lease());
+      element = Make();
       ++countAll;
     } else {
       element = std::move(m_Stack.back());
@@ -76,6 +79,12 @@ class ObjectPool final : public PoolInterface {
     for (const std::shared_ptr<T>& element : std::exchange(m_Stack, {})) MarkFree(element, false);
   }
 
+  /// Asks the cache for an element and, for one of the pool's own, its count, ahead of their use. An
+  /// element from elsewhere may have its count elsewhere: asking costs nothing and never fails.
+  static void Prefetch(const std::shared_ptr<T>& element) {
+    PrefetchBytes(element.get(), c_PlacesItself ? sizeof(T) : sizeof(Block));
+  }
+
   int totalCount() const { return countAll; }
   int countActive() const override { return Saturate(int64_t{countAll} - countInactive()); }
   int countInactive() const override { return Count(m_Stack); }
@@ -88,10 +97,55 @@ class ObjectPool final : public PoolInterface {
   int countAll = 0;
 
  private:
-  /// The deleter of the pool's own elements. It carries their mark, which spares a search of the stack.
-  struct Lease : std::default_delete<T> {
-    bool isFree = false;
+  /// A type with an `operator new` of its own places its objects itself, and keeps that place.
+  static constexpr bool c_PlacesItself = requires { T::operator new(sizeof(T)); };
+  /// A new element and its shared count in one block, the count right behind the element: one
+  /// allocation, and a reused element is one place in memory rather than two far apart.
+  struct Block {
+    static constexpr size_t c_CountRoom = 48;
+    alignas(T) std::byte element[sizeof(T)];
+    alignas(std::max_align_t) std::byte count[c_CountRoom];
   };
+  /// Hands the count its room in the block, and frees the block with the count, which outlives the
+  /// element by as long as weak references to it remain.
+  template <class U>
+  struct InBlock {
+    using value_type = U;
+    explicit InBlock(Block* block) : block(block) {}
+    template <class V>
+    InBlock(const InBlock<V>& other) : block(other.block) {}  // NOLINT: rebinding converts implicitly
+    U* allocate([[maybe_unused]] size_t n) {
+      static_assert(sizeof(U) <= Block::c_CountRoom && alignof(U) <= alignof(std::max_align_t));
+      return reinterpret_cast<U*>(block->count);
+    }
+    void deallocate(U*, size_t) { delete block; }
+    template <class V>
+    bool operator==(const InBlock<V>& other) const {
+      return block == other.block;
+    }
+    Block* block;
+  };
+  /// The deleter of the pool's own elements. It carries their mark, which spares a search of the stack.
+  struct Lease {
+    bool isFree = false;
+    void operator()(T* element) const {
+      if constexpr (c_PlacesItself) {
+        delete element;
+      } else {
+        element->~T();
+      }
+    }
+  };
+
+  static std::shared_ptr<T> Make() {
+    if constexpr (c_PlacesItself) {
+      return {new T(), Lease()};
+    } else {
+      auto block = std::make_unique_for_overwrite<Block>();
+      T* element = new (block->element) T();
+      return {element, Lease(), InBlock<T>(block.release())};
+    }
+  }
 
   bool IsFree(const std::shared_ptr<T>& element) const {
     const Lease* lease = std::get_deleter<Lease>(element);

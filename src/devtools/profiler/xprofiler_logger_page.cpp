@@ -3,6 +3,7 @@
 #include "core/extensions/engine_extension.h"
 #include "core/logging/log_capture.h"
 #include "engine/base/format.h"
+#include "engine/base/prefetch.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/text/text_graphic.h"
 #include "ui/controls/buttons/xbutton.h"
@@ -47,6 +48,7 @@ void XProfilerLoggerPage::DisabledLogger() {
 void XProfilerLoggerPage::OnlogMessageReceived(const std::string& condition, const std::string& stackTrace,
                                                LogType type) {
   while (!s_RecordLogs.empty() && std::cmp_greater_equal(s_RecordLogs.size(), m_MaxLogNum)) Evict();
+  PrefetchOldest();
   Record record = s_Pool().Get();
   // Assigned in place: a reused record keeps the room of its texts.
   if (IsLong(condition)) {
@@ -60,6 +62,17 @@ void XProfilerLoggerPage::OnlogMessageReceived(const std::string& condition, con
   if (!isCanShow(type)) return;
   s_ShowRecordLogs.push_back(std::move(record));
   s_IsChange = true;
+}
+
+// A full store reuses a record written `m_MaxLogNum` messages ago, which the cache has long let go
+// of, wherever the heap put it: a burst of messages would wait on memory for each. The records next
+// in line are asked for ahead, and the texts of nearer ones, whose record arrived meanwhile.
+void XProfilerLoggerPage::PrefetchOldest() {
+  if (std::cmp_less(s_RecordLogs.size() + 1, m_MaxLogNum) || s_RecordLogs.size() <= c_PrefetchAhead) return;
+  ObjectPool<LoggerInfo>::Prefetch(s_RecordLogs[c_PrefetchAhead]);
+  const LoggerInfo& nearer = *s_RecordLogs[c_PrefetchAhead / 2];
+  PrefetchBytes(nearer.p_Message.data(), nearer.p_Message.size());
+  PrefetchBytes(nearer.p_StackTrace.data(), nearer.p_StackTrace.size());
 }
 
 // The shown records are in the order of the store, so the oldest record, when shown, is the first.

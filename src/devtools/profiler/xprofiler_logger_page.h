@@ -74,6 +74,9 @@ class XProfilerLoggerPage final : public Component {
   void OnDestroy() override;
 
   static void Evict();
+  static void PrefetchOldest();
+  /// How many records ahead of the oldest a full store asks the cache for.
+  static constexpr size_t c_PrefetchAhead = 16;
   static inline bool s_IsSubscribed = false;
 };
 
