@@ -134,6 +134,9 @@ std::vector<Handle<Collider>>& StartsInside() {
 
 bool Filter::Admits(const btBroadphaseProxy& proxy) const {
   if (!(proxy.m_collisionFilterGroup & layerMask)) return false;
+  // Most queries pass through nothing: they need not reach the collider itself, which lies elsewhere
+  // in memory, for each one that the broad phase finds.
+  if (hitTriggers && !ignoredObject && ignored.empty()) return true;
   Collider& collider = Body::ColliderOf(*static_cast<btCollisionObject*>(proxy.m_clientObject));
   if (!hitTriggers && collider.isTrigger) return false;
   if (ignoredObject && &collider.sceneObject() == ignoredObject) return false;
