@@ -37,13 +37,31 @@ struct RayResults : Filtered<btCollisionWorld::RayResultCallback> {
   btScalar Add(const btCollisionObject& object, float distance, Vector3 normal) {
     const float fraction = distance / length;
     if (fraction > m_closestHitFraction) return m_closestHitFraction;
-    const RaycastHit hit{Body::ColliderOf(object), ray.GetPoint(distance), normal.normalized(), distance};
-    return m_closestHitFraction = hits->Add(hit, fraction);
+    // Only the nearest is wanted: the collider that it names is looked up once, at the end.
+    if (!hits->collectsAll()) {
+      nearest = {&object, distance, normal};
+      return m_closestHitFraction = fraction;
+    }
+    return m_closestHitFraction = hits->Add(HitOn(object, distance, normal), fraction);
+  }
+
+  RaycastHit HitOn(const btCollisionObject& object, float distance, Vector3 normal) const {
+    return {Body::ColliderOf(object), ray.GetPoint(distance), normal.normalized(), distance};
+  }
+
+  void Finish() const {
+    if (nearest.object)
+      hits->Add(HitOn(*nearest.object, nearest.distance, nearest.normal), nearest.distance / length);
   }
 
   Ray ray;
   float length = 0;
   Hits* hits = nullptr;
+  struct {
+    const btCollisionObject* object = nullptr;
+    float distance = 0;
+    Vector3 normal;
+  } nearest;
 };
 
 struct ContactResults : Filtered<btCollisionWorld::ContactResultCallback> {
@@ -203,8 +221,9 @@ void CastRay(const Ray& ray, float maxDistance, const Filter& filter, Hits& hits
   results.ray = ray;
   results.length = UsefulLength(world, ray, maxDistance);
   results.hits = &hits;
-  if (results.length > 0)
-    world.rayTest(ToBullet(ray.origin), ToBullet(ray.GetPoint(results.length)), results);
+  if (!(results.length > 0)) return;
+  world.rayTest(ToBullet(ray.origin), ToBullet(ray.GetPoint(results.length)), results);
+  results.Finish();
 }
 
 void Sweep(const btConvexShape& shape, const Ray& ray, const Quaternion& rotation, float maxDistance,
