@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
 
+#include <array>
+#include <map>
 #include <vector>
 
 namespace waystone::physics {
@@ -24,6 +26,31 @@ World& TheWorld() {
   return *world;
 }
 
+/// A simple shape by its class and measures, which are never NaN.
+struct ShapeKey {
+  int type;
+  std::array<float, 3> measures;
+  friend auto operator<=>(const ShapeKey&, const ShapeKey&) = default;
+};
+
+// Never destroyed, as the world is: a shape may outlive the statics.
+std::map<ShapeKey, std::weak_ptr<btCollisionShape>>& SharedShapes() {
+  static auto* shapes = new std::map<ShapeKey, std::weak_ptr<btCollisionShape>>;
+  return *shapes;
+}
+
+/// The shape of these measures that is in use already, or a new one made by `make`.
+Shape Shared(const ShapeKey& key, const auto& make) {
+  std::weak_ptr<btCollisionShape>& known = SharedShapes()[key];
+  if (std::shared_ptr<btCollisionShape> shape = known.lock()) return {.shape = std::move(shape)};
+  std::shared_ptr<btCollisionShape> shape(make(), [key](btCollisionShape* unused) {
+    SharedShapes().erase(key);
+    delete unused;
+  });
+  known = shape;
+  return {.shape = std::move(shape)};
+}
+
 }  // namespace
 
 float MeasureOf(float value) {
@@ -36,20 +63,28 @@ BoxShape::BoxShape(Vector3 halfExtents)
 }
 
 Shape Shape::Box(Vector3 halfExtents) {
-  auto box = std::make_unique<btBoxShape>(
-      btVector3(MeasureOf(halfExtents.x), MeasureOf(halfExtents.y), MeasureOf(halfExtents.z)));
-  box->setMargin(c_Margin);
-  return {.shape = std::move(box)};
+  const btVector3 measures(MeasureOf(halfExtents.x), MeasureOf(halfExtents.y), MeasureOf(halfExtents.z));
+  return Shared({BOX_SHAPE_PROXYTYPE, {measures.x(), measures.y(), measures.z()}}, [&] {
+    auto* box = new btBoxShape(measures);
+    box->setMargin(c_Margin);
+    return box;
+  });
 }
 
-Shape Shape::Sphere(float radius) { return {.shape = std::make_unique<btSphereShape>(MeasureOf(radius))}; }
+Shape Shape::Sphere(float radius) {
+  radius = MeasureOf(radius);
+  return Shared({SPHERE_SHAPE_PROXYTYPE, {radius, 0, 0}}, [&] { return new btSphereShape(radius); });
+}
 
 Shape Shape::Capsule(float radius, float height, int axis) {
   radius = MeasureOf(radius);
   const float straight = std::max(0.0f, MeasureOf(height) - 2 * radius);
-  if (axis == 0) return {.shape = std::make_unique<btCapsuleShapeX>(radius, straight)};
-  if (axis == 2) return {.shape = std::make_unique<btCapsuleShapeZ>(radius, straight)};
-  return {.shape = std::make_unique<btCapsuleShape>(radius, straight)};
+  return Shared({CAPSULE_SHAPE_PROXYTYPE, {radius, straight, static_cast<float>(axis)}},
+                [&]() -> btCollisionShape* {
+                  if (axis == 0) return new btCapsuleShapeX(radius, straight);
+                  if (axis == 2) return new btCapsuleShapeZ(radius, straight);
+                  return new btCapsuleShape(radius, straight);
+                });
 }
 
 Shape Shape::Triangles(std::span<const Vector3> vertices, std::span<const uint32_t> indices, Vector3 scale) {
@@ -76,7 +111,7 @@ Shape Shape::Triangles(std::span<const Vector3> vertices, std::span<const uint32
   mesh.m_indexType = PHY_INTEGER;
   mesh.m_vertexType = PHY_FLOAT;
   triangles->array.addIndexedMesh(mesh, PHY_INTEGER);
-  auto shape = std::make_unique<btBvhTriangleMeshShape>(&triangles->array, true);
+  std::shared_ptr<btCollisionShape> shape(new btBvhTriangleMeshShape(&triangles->array, true));
   return {std::move(triangles), std::move(shape)};
 }
 

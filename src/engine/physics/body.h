@@ -49,6 +49,8 @@ struct TriangleData {
   btTriangleIndexVertexArray array;
 };
 
+/// A collider's shape. Colliders of one simple form and the same measures share one, as a scene of
+/// many alike then keeps a single one in the cache; nothing changes a shape once it is made.
 struct Shape {
   static Shape Box(Vector3 halfExtents);
   static Shape Sphere(float radius);
@@ -59,7 +61,7 @@ struct Shape {
   btConvexShape& convex() const { return static_cast<btConvexShape&>(*shape); }
 
   std::unique_ptr<TriangleData> triangles;
-  std::unique_ptr<btCollisionShape> shape;
+  std::shared_ptr<btCollisionShape> shape;
 };
 
 /// Starts the pass that tells triggers what they touch.

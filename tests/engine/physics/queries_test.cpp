@@ -82,5 +82,35 @@ TEST(PhysicsQueries, AMeshIsHitOnItsScaledTrianglesAndATriangleBeyondReachIsLeft
   }
 }
 
+TEST(PhysicsQueries, CollidersOfOneFormAndSizeStayApartWhenOneChangesOrGoes) {
+  BoxCollider& near = BoxAt(3);
+  BoxCollider& far = BoxAt(9);
+  far.set_size({4, 4, 4});
+  EXPECT_NEAR(near.bounds().extents.z, 0.5f, 1e-3f);
+  EXPECT_NEAR(far.bounds().extents.z, 2, 1e-3f);
+
+  near.DestroyImmediate();
+  far.set_size(Vector3::one);
+  BoxCollider& again = BoxAt(6);
+  const Ray ahead({0, 0, 0}, Vector3::forward);
+  EXPECT_NEAR(Physics::Raycast(ahead)->distance, 5.5f, 1e-3f);
+  again.set_size({2, 2, 2});
+  EXPECT_NEAR(far.bounds().extents.z, 0.5f, 1e-3f);
+  EXPECT_NEAR(Physics::Raycast(ahead)->distance, 5, 1e-3f);
+
+  // Capsules of one radius and height that lie along other axes, and a sphere of their radius.
+  std::vector<Bounds> bounds;
+  for (const int axis : {0, 1, 2}) {
+    CapsuleCollider& capsule = SceneObject::Create("capsule").AddComponent<CapsuleCollider>();
+    capsule.set_direction(axis);
+    bounds.push_back(capsule.bounds());
+  }
+  bounds.push_back(SceneObject::Create("sphere").AddComponent<SphereCollider>().bounds());
+  for (const auto& [index, extents] : std::vector<std::pair<size_t, Vector3>>{
+           {0, {1, 0.5f, 0.5f}}, {1, {0.5f, 1, 0.5f}}, {2, {0.5f, 0.5f, 1}}, {3, {0.5f, 0.5f, 0.5f}}}) {
+    EXPECT_NEAR(Distance(bounds[index].extents, extents), 0, 1e-3f) << index;
+  }
+}
+
 }  // namespace
 }  // namespace waystone
