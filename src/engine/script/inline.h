@@ -96,6 +96,21 @@ int PushWordAs(lua_State* L, const Word& word) {
   return R == Returns::Nothing ? 0 : 1;
 }
 
+/// Its number of results, for a result whose form is known only when it is called.
+inline int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
+  if (!type) return 0;
+  if (type->kind == Kind::Signed) {
+    lua_pushinteger(L, word.integer);
+  } else if (type->kind == Kind::Bool) {
+    lua_pushboolean(L, word.boolean);
+  } else if (type->kind == Kind::TextView) {
+    lua_pushlstring(L, word.text.data, word.text.size);
+  } else {
+    lua_pushnumber(L, word.number);
+  }
+  return 1;
+}
+
 /// Reads the first `Count` arguments of the function `Plain`, which a Word holds, into words; false
 /// where one is not plainly of its type, or the call gives another count.
 template <class Plain, size_t Count>

@@ -205,20 +205,6 @@ bool ReadWord(lua_State* L, int index, const TypeInfo& type, Word& word) {
 /// A shaped form for each of Returns.
 constexpr size_t c_ReturnForms = 5;
 
-int PushWord(lua_State* L, const TypeInfo* type, const Word& word) {
-  if (!type) return 0;
-  if (type->kind == Kind::Signed) {
-    lua_pushinteger(L, word.integer);
-  } else if (type->kind == Kind::Bool) {
-    lua_pushboolean(L, word.boolean);
-  } else if (type->kind == Kind::TextView) {
-    lua_pushlstring(L, word.text.data, word.text.size);
-  } else {
-    lua_pushnumber(L, word.number);
-  }
-  return 1;
-}
-
 int CallDirectMethod(lua_State* L) {
   const Member& method = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
   const Overload& overload = method.overloads.front();
@@ -371,17 +357,7 @@ void ThrowNamed(const Member& method) {
   throw;
 }
 
-int GetProperty(lua_State* L, const Member& property) {
-  const Overload& getter = property.getter;
-  if (getter.direct) {
-    std::array<Word, 1> instance{};
-    if (!getter.takesInstance ||
-        (instance[0].instance = ReadInstanceWord(L, 1, *getter.parameters[0].type))) {
-      Word result;
-      Naming(property, [&] { return getter.direct(getter, instance.data(), &result), 0; });
-      return PushWord(L, getter.result, result);
-    }
-  }
+int GetPropertyGenerally(lua_State* L, const Member& property) {
   return Naming(property, [&] {
     LuaCall call(L, property.getter.maxArguments);
     call.property = &property;

@@ -17,8 +17,24 @@ lua_CFunction EntryOf(const Member& method);
 /// it reads plain arguments straight into words, and takes the general road for anything else, so
 /// that it behaves the same. Null for any other method.
 lua_CFunction DirectFormOf(const Member& method);
-/// The instance, unless the member is static, is at index 1.
-int GetProperty(lua_State* L, const Member& property);
+/// GetProperty for any getter, through a Call.
+int GetPropertyGenerally(lua_State* L, const Member& property);
+/// The instance, unless the member is static, is at index 1. A plain getter is called here, inline,
+/// with no Call: a property read then takes one C function from the lookup to the push.
+[[gnu::always_inline]] inline int GetProperty(lua_State* L, const Member& property) {
+  const Overload& getter = property.getter;
+  if (!getter.direct) return GetPropertyGenerally(L, property);
+  Word instance{};
+  if (getter.takesInstance && !(instance.instance = ReadInstanceWord(L, 1, *getter.parameters[0].type)))
+    return GetPropertyGenerally(L, property);
+  Word result;
+  try {
+    getter.direct(getter, &instance, &result);
+  } catch (...) {
+    ThrowNamed(property);
+  }
+  return PushWord(L, getter.result, result);
+}
 /// The same, and the value at index 3.
 int SetProperty(lua_State* L, const Member& property);
 
