@@ -1,5 +1,7 @@
 #include <lua.hpp>
 
+#include <functional>
+
 #include "bench/bench.h"
 #include "engine/objects/scene_object.h"
 #include "engine/reflect/describe.h"
@@ -14,6 +16,18 @@ constexpr int c_Calls = 100'000;
 constexpr const char* c_CallLoop = "return function(counter, n) for i = 1, n do counter:Add(1) end end";
 constexpr const char* c_ReadLoop =
     "return function(counter, n) local t for i = 1, n do t = counter.total end end";
+
+/// Runs `work` with the stack deeper by one of a page's 16-byte places, the `round`th of a sequence
+/// that spreads over the page. Where the stack lies within a page moves the time of either side by up
+/// to a tenth, and a process keeps one place: a row timed at one place would show that process's luck
+/// rather than the binding. Both sides of a pair of rounds run at the same place.
+[[gnu::noinline]] void AtStackPlace(int round, const std::function<void()>& work) {
+  constexpr int c_Places = 256;
+  constexpr int c_Stride = 97;  // prime to c_Places, so that consecutive rounds lie far apart
+  void* pad = __builtin_alloca(16 * ((round * c_Stride) % c_Places) + 16);
+  asm volatile("" : : "r"(pad) : "memory");
+  work();
+}
 
 struct Counter : Component {
   int64_t Add(int amount) { return total += amount; }
@@ -96,8 +110,15 @@ BENCHMARK(binding) {
   const auto call = [&] { calls.Call(counter, c_Calls); };
   const auto read = [&] { reads.Call(counter, c_Calls); };
 
-  bench::Compare("binding: method call", c_Calls, call, [&] { handWritten.Call(); }, 1.0);
-  bench::Compare("binding: property read", c_Calls, read, [&] { handWritten.Read(); }, 1.0);
+  int round = 0;
+  const bench::Rounds rounds{.beforeRound = [&] { ++round; }};
+  const auto placed = [&round](std::function<void()> work) {
+    return [&round, work = std::move(work)] { AtStackPlace(round, work); };
+  };
+  bench::Compare("binding: method call", c_Calls, placed(call), placed([&] { handWritten.Call(); }), 1.0,
+                 rounds);
+  bench::Compare("binding: property read", c_Calls, placed(read), placed([&] { handWritten.Read(); }), 1.0,
+                 rounds);
   bench::ExpectNoAllocation("binding: calls and reads", [&] { call(), read(); });
 
   lua.DoString("collectgarbage('stop')");
