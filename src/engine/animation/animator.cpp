@@ -4,14 +4,24 @@
 
 #include "engine/animation/phases.h"
 #include "engine/base/log.h"
+#include "engine/objects/held_pointer.h"
 #include "engine/objects/time.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace waystone {
 namespace {
 
+/// An enabled animator, and the animator itself for as long as no object is destroyed: a pass over
+/// many reads it here, one after another, instead of looking each up in the object table.
+struct Enlisted {
+  Handle<Animator> animator;
+  HeldPointer<Animator> held;
+
+  Animator* Get() const { return held.Get(animator); }
+};
+
 /// Null where one was disabled during the pass; closed up after it.
-std::vector<Handle<Animator>> s_Enabled;
+std::vector<Enlisted> s_Enabled;
 
 void WarnOnce(int hash, std::string_view what) {
   static std::set<std::pair<int, std::string>> s_Warned;
@@ -65,7 +75,7 @@ void Animator::UpdateAll() {
       if (isSeen && animator->IsBound()) animator->Pose();
     });
   }
-  std::erase(s_Enabled, nullptr);
+  std::erase_if(s_Enabled, [](const Enlisted& each) { return !each.Get(); });
 }
 
 void Animator::Prefetch(int stage) const {
@@ -75,11 +85,14 @@ void Animator::Prefetch(int stage) const {
 
 void Animator::OnEnable() {
   HookAnimationPhases();
-  s_Enabled.emplace_back(this);
+  s_Enabled.push_back({this, {}});
 }
 
 void Animator::OnDisable() {
-  std::ranges::replace(s_Enabled, Handle<Animator>(this), Handle<Animator>());
+  const Handle<Animator> self(this);
+  for (Enlisted& each : s_Enabled) {
+    if (each.animator == self) each.animator = nullptr;
+  }
   if (!keepAnimatorStateOnDisable) Reset();
   m_IsInitialized = false;
 }
