@@ -181,12 +181,15 @@ void AnimationPose::Add(const AnimationClip& clip, float time, float weight, boo
   const float at = wraps ? clip.WrapTime(time) : time;
   std::array<float, 4> numbers{};
   AnimationClip::KeySearch search;
+  // A clip in order never reads its list of sums, which lies apart on the heap: the targets at hand
+  // say where each track's numbers lie.
+  const int* const trackSums = binding.inOrder ? nullptr : binding.sums.data();
   for (size_t i = 0; i < binding.sums.size(); ++i) {
     if (asked < m_Targets.size()) asked = PrefetchTargets(asked, asked + perTrack);
-    if (!binding.inOrder && binding.sums[i] < 0) continue;
+    if (trackSums && trackSums[i] < 0) continue;
     const size_t width = static_cast<size_t>(clip.widthOf(i));
     clip.SampleTrack(i, at, std::span(numbers.data(), width), search);
-    const size_t offset = binding.inOrder ? m_Targets[i].first : static_cast<size_t>(binding.sums[i]);
+    const size_t offset = trackSums ? static_cast<size_t>(trackSums[i]) : m_Targets[i].first;
     float* sum = &m_Sums[offset];
     float* weights = &m_Weights[offset];
     // Quaternions q and -q are one rotation: blend those of one hemisphere.
