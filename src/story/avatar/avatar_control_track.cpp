@@ -65,6 +65,53 @@ bool HoldsDefaultBones(const std::map<int, std::string>& bones) {
          });
 }
 
+/// Finds keys of a map that are mostly asked for in order, as a build asks for part types: a key a
+/// little after the last one asked for is found by stepping on from there. The position it keeps is
+/// only trusted while nothing has called out since it was taken; `CalledOut` makes the next search a
+/// whole one.
+template <class Map>
+class InOrder {
+ public:
+  using Key = typename Map::key_type;
+
+  explicit InOrder(Map& map) : m_Map(map), m_Next(map.end()) {}
+
+  typename Map::iterator Find(const Key& key) {
+    const auto less = m_Map.key_comp();
+    if (m_Trusted && less(m_Last, key)) {
+      // Everything before the position is at most the last key, so stepping over what is less
+      // than this one ends where a search would.
+      for (int step = 0; m_Next != m_Map.end() && less(m_Next->first, key); ++step, ++m_Next) {
+        if (step == c_Steps) {
+          m_Next = m_Map.lower_bound(key);
+          break;
+        }
+      }
+    } else {
+      m_Next = m_Map.lower_bound(key);
+    }
+    m_Trusted = true;
+    m_Last = key;
+    if (m_Next == m_Map.end() || less(key, m_Next->first)) return m_Map.end();
+    return m_Next++;
+  }
+  /// The entry of `key`, made empty when there is none.
+  typename Map::mapped_type& operator[](const Key& key) {
+    const auto found = Find(key);
+    return found != m_Map.end() ? found->second : m_Map.try_emplace(m_Next, key)->second;
+  }
+  void CalledOut() { m_Trusted = false; }
+
+ private:
+  /// How far it steps before it searches instead.
+  static constexpr int c_Steps = 4;
+
+  Map& m_Map;
+  typename Map::iterator m_Next;
+  Key m_Last{};
+  bool m_Trusted = false;
+};
+
 /// The default bones as the clip keeps them.
 std::map<int, std::string> DefaultBones() {
   std::map<int, std::string> bones;
@@ -231,16 +278,26 @@ void AvatarControlClip::HideRecords(const XStoryAvatarNew* avatar) {
   if (avatar) {
     // Empty handles are left out: a record whose object is gone is not hidden either way.
     for (const auto& [type, part] : avatar->avatarParts()) {
-      if (part->assetTemplate.instanceId() != 0) m_Shown.push_back(part->assetTemplate);
+      if (part->assetTemplate.instanceId() != 0) m_Shown.emplace_back(type, part->assetTemplate);
       if (part->boneEffectAssetTemplate.instanceId() != 0 && !part->allBone.empty())
-        m_Shown.push_back(part->boneEffectAssetTemplate);
+        m_Shown.emplace_back(type, part->boneEffectAssetTemplate);
     }
   }
+  // Both lists are in part type order, and a record is nearly always shown by the part of its own
+  // type: that one is asked first, and the whole list only when it does not show it.
+  size_t sameType = 0;
+  const auto shown = [this, &sameType](int type, const Handle<SceneObject>& object) {
+    while (sameType < m_Shown.size() && m_Shown[sameType].first < type) ++sameType;
+    for (size_t at = sameType; at < m_Shown.size() && m_Shown[at].first == type; ++at) {
+      if (m_Shown[at].second == object) return true;
+    }
+    return std::ranges::find(m_Shown, object, &std::pair<int, Handle<SceneObject>>::second) != m_Shown.end();
+  };
   for (const auto& [type, records] : templateList) {
     for (const auto& [name, record] : records) {
       // Lent skin templates are the author's, and stay as they are. Handles compare by id alone, so
       // what is shown is passed over before any is looked up.
-      if (!record.isInstance || std::ranges::find(m_Shown, record.object) != m_Shown.end()) continue;
+      if (!record.isInstance || shown(type, record.object)) continue;
       if (SceneObject* object = record.object.Get()) object->SetActive(false);
     }
   }
@@ -281,12 +338,13 @@ Handle<Transform> AvatarControlClip::PartParent(int pType, SceneObject& root) co
 Handle<SceneObject> AvatarControlClip::Instance(PlayableGraph& graph, RecordMap& records,
                                                 Handle<SceneObject> templateObject, Handle<Transform> under,
                                                 bool givePostPlayback,
-                                                const std::optional<RecordMap::iterator>& known) {
+                                                const std::optional<RecordMap::iterator>& known, bool* madeOne) {
   // A record the caller found is taken without reading the template's name.
   if (known && *known != records.end() && (*known)->second.object) return (*known)->second.object;
   const std::string& name = templateObject->name();
   if (const auto found = known ? *known : records.find(name); found != records.end() && found->second.object)
     return found->second.object;
+  if (madeOne) *madeOne = true;
   const Playable made = CustomTemplateControlPlayable::Create(graph, templateObject, under);
   auto* control = made.GetBehaviour<CustomTemplateControlPlayable>();
   if (givePostPlayback) control->postPlayback = postPlayback;
@@ -305,17 +363,29 @@ Handle<SceneObject> AvatarControlClip::Lent(RecordMap& records, Handle<SceneObje
 void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
                                    AvatarControlBehaviour& behaviour) {
   behaviour.avatarParts.reserve(parts.size());
+  // The part types come in order, as the maps keep them; a step that may call out (a record made or
+  // dropped, a part moved) makes the next lookups whole ones.
+  InOrder parents(partParent);
+  InOrder bones(attBoneName);
+  InOrder typeRecords(templateList);
+  const auto calledOut = [&] { parents.CalledOut(), bones.CalledOut(), typeRecords.CalledOut(); };
   for (const AvatarPartInfo& entry : parts) {
     const int type = static_cast<int>(entry.ptype);
-    const Handle<Transform> under = PartParent(type, root);
+    const auto parent = parents.Find(type);
+    const Handle<Transform> under =
+        parent != partParent.end() && parent->second ? parent->second : Handle<Transform>(&root.transform());
     AvatarPartInfo resolved;
-    RecordMap& records = templateList[type];
+    RecordMap& records = typeRecords[type];
     const SceneObject* const model = entry.sklTemplate.Get();
     const Seen seen = model ? DropRecords(records, model->name(), &entry) : Seen{};
+    if (model && !seen.model && seen.skins == 0) calledOut();
     // A walk that tells what it saw called nothing out: the template is still there.
     if (seen.model || entry.sklTemplate) {
-      resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false, seen.model);
-      resolved.sklTemplate->transform().SetParent(under, false);
+      bool made = false;
+      resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false, seen.model, &made);
+      Transform& instance = resolved.sklTemplate->transform();
+      if (made || instance.parent() != under) calledOut();
+      instance.SetParent(under, false);
     }
     // A skin seen recorded as it is under its name is what lending it again gives.
     const auto lend = [&](const Handle<SceneObject>& skin, unsigned bit) {
@@ -324,11 +394,14 @@ void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
     if (entry.bodyTemplate) resolved.bodyTemplate = lend(entry.bodyTemplate, c_BodySkin);
     if (entry.faceTemplate) resolved.faceTemplate = lend(entry.faceTemplate, c_FaceSkin);
     if (entry.hairTemplate) resolved.hairTemplate = lend(entry.hairTemplate, c_HairSkin);
-    if (entry.boneEffectTemplate)
-      resolved.boneEffectTemplate = Instance(graph, records, entry.boneEffectTemplate, under, false);
+    if (entry.boneEffectTemplate) {
+      bool made = false;
+      resolved.boneEffectTemplate = Instance(graph, records, entry.boneEffectTemplate, under, false, {}, &made);
+      if (made) calledOut();
+    }
     resolved.ptype = entry.ptype;
     resolved.attType = entry.attType;
-    const auto bone = attBoneName.find(type);
+    const auto bone = bones.Find(type);
     resolved.attBoneName = bone != attBoneName.end() ? bone->second : entry.attBoneName;
     behaviour.avatarParts.push_back(std::move(resolved));
   }

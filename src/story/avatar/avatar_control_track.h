@@ -158,10 +158,12 @@ class AvatarControlClip final : public ClipAsset {
   void FindPartParents(SceneObject& root);
   Handle<Transform> PartParent(int pType, SceneObject& root) const;
   /// The recorded live object of that name, or an instance of the template made and recorded now;
-  /// `known`, when not the end, is the record of that name, found already.
+  /// `known`, when not the end, is the record of that name, found already; `madeOne`, when given, is
+  /// set once an instance was made, which calls out.
   Handle<SceneObject> Instance(PlayableGraph& graph, RecordMap& records, Handle<SceneObject> templateObject,
                                Handle<Transform> under, bool givePostPlayback,
-                               const std::optional<RecordMap::iterator>& known = std::nullopt);
+                               const std::optional<RecordMap::iterator>& known = std::nullopt,
+                               bool* madeOne = nullptr);
   static Handle<SceneObject> Lent(RecordMap& records, Handle<SceneObject> templateObject);
   void BuildParts(PlayableGraph& graph, SceneObject& root, AvatarControlBehaviour& behaviour);
   void HandOverSpringManager() const;
@@ -183,8 +185,9 @@ class AvatarControlClip final : public ClipAsset {
   /// it was then: a path lookup in the same tree finds the same, so those are not looked up again.
   uint32_t m_MissingSlots = 0;
   SubtreeMark m_SlotsLookedUp;
-  /// HideRecords' list of what the avatar shows, kept so that a build allocates nothing for it.
-  std::vector<Handle<SceneObject>> m_Shown;
+  /// HideRecords' list of what the avatar shows, by part type in order, kept so that a build
+  /// allocates nothing for it.
+  std::vector<std::pair<int, Handle<SceneObject>>> m_Shown;
 };
 
 /// A track of avatar control clips; it binds nothing.

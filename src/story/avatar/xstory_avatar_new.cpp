@@ -599,12 +599,26 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
       type == 0
           ? std::allocate_shared<XStoryAvatarBodyPart>(AvatarAllocator<XStoryAvatarBodyPart>(), *this, type)
           : std::allocate_shared<XStoryAvatarPartNew>(AvatarAllocator<XStoryAvatarPartNew>(), *this, type);
-  if (m_WarmFrom) part->m_Previous = m_WarmFrom->GetPart(type);
+  if (m_WarmFrom) part->m_Previous = WarmPart(type);
+  ++m_Changes;
   return m_AvatarParts.emplace_hint(at, type, std::move(part))->second;
+}
+
+std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::WarmPart(int type) {
+  // A rebuild adds its parts in the order the avatar it replaces keeps them: the entry after the
+  // last one taken is tried first, while that avatar's map is as it was then.
+  const PartMap& previous = m_WarmFrom->m_AvatarParts;
+  if (m_WarmSeen != m_WarmFrom->m_Changes || m_WarmNext == previous.end() || m_WarmNext->first != type) {
+    m_WarmNext = m_WarmFrom->Find(type);
+    m_WarmSeen = m_WarmFrom->m_Changes;
+    if (m_WarmNext == previous.end()) return nullptr;
+  }
+  return (m_WarmNext++)->second;
 }
 
 void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {
   m_WarmFrom = std::move(previous);
+  m_WarmSeen = c_NeverSeen;
   if (m_WarmFrom) return;
   for (const auto& [type, part] : m_AvatarParts) part->m_Previous = nullptr;
 }
@@ -622,6 +636,7 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
 
 void XStoryAvatarNew::set_avatarParts(PartMap parts) {
   m_AvatarParts = std::move(parts);
+  ++m_Changes;
   // Parts of other avatars tell those of their parent types, not this one.
   m_ParentTypes = ~uint64_t{0};
 }

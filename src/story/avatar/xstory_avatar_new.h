@@ -311,11 +311,20 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   /// read-only view of its owner may tell it.
   void NoteParentType(int type) const;
 
+  /// The part of `type` of the avatar it warms from, to take over; none without one.
+  std::shared_ptr<XStoryAvatarPartNew> WarmPart(int type);
+
   PartMap m_AvatarParts;
+  /// Counts the changes of the map's entries, so that a position kept in it is known to hold.
+  uint64_t m_Changes = 0;
   /// The parent part types that its own parts have taken, one bit each from 0; all bits once a map
   /// is given whole or a type lies outside them. Never cleared: a bit too many costs a look, no more.
   mutable uint64_t m_ParentTypes = 0;
   std::shared_ptr<XStoryAvatarNew> m_WarmFrom;
+  /// The entry of `m_WarmFrom` after the last part taken, while its `m_Changes` are `m_WarmSeen`.
+  PartMap::const_iterator m_WarmNext;
+  static constexpr uint64_t c_NeverSeen = ~uint64_t{0};
+  uint64_t m_WarmSeen = c_NeverSeen;
 };
 
 }  // namespace waystone
