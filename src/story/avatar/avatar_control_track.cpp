@@ -259,7 +259,7 @@ Playable AvatarControlClip::CreatePlayable(PlayableGraph& graph, SceneObject& ow
     behaviour->lastAvatar = std::move(last);
     behaviour->UpdateAvatar();
   }
-  HideRecords(behaviour->Avatar().get());
+  HideRecords(behaviour->m_Avatar.get());
   HandOverSpringManager();
   return playable;
 }
@@ -374,42 +374,54 @@ void AvatarControlClip::BuildParts(PlayableGraph& graph, SceneObject& root,
     const auto parent = parents.Find(type);
     const Handle<Transform> under =
         parent != partParent.end() && parent->second ? parent->second : Handle<Transform>(&root.transform());
-    AvatarPartInfo resolved;
     RecordMap& records = typeRecords[type];
     const SceneObject* const model = entry.sklTemplate.Get();
     const Seen seen = model ? DropRecords(records, model->name(), &entry) : Seen{};
     if (model && !seen.model && seen.skins == 0) calledOut();
+    // What may call out is resolved first, and the entry is written whole after it.
+    Handle<SceneObject> skeleton;
     // A walk that tells what it saw called nothing out: the template is still there.
     if (seen.model || entry.sklTemplate) {
       bool made = false;
-      resolved.sklTemplate = Instance(graph, records, entry.sklTemplate, under, false, seen.model, &made);
-      Transform& instance = resolved.sklTemplate->transform();
+      skeleton = Instance(graph, records, entry.sklTemplate, under, false, seen.model, &made);
+      Transform& instance = skeleton->transform();
       if (made || instance.parent() != under) calledOut();
       instance.SetParent(under, false);
     }
     // A skin seen recorded as it is under its name is what lending it again gives.
-    const auto lend = [&](const Handle<SceneObject>& skin, unsigned bit) {
+    const auto lend = [&](const Handle<SceneObject>& skin, unsigned bit) -> Handle<SceneObject> {
+      if (!skin) return nullptr;
       return seen.skins & bit ? skin : Lent(records, skin);
     };
-    if (entry.bodyTemplate) resolved.bodyTemplate = lend(entry.bodyTemplate, c_BodySkin);
-    if (entry.faceTemplate) resolved.faceTemplate = lend(entry.faceTemplate, c_FaceSkin);
-    if (entry.hairTemplate) resolved.hairTemplate = lend(entry.hairTemplate, c_HairSkin);
+    const Handle<SceneObject> body = lend(entry.bodyTemplate, c_BodySkin);
+    const Handle<SceneObject> face = lend(entry.faceTemplate, c_FaceSkin);
+    const Handle<SceneObject> hair = lend(entry.hairTemplate, c_HairSkin);
+    Handle<SceneObject> boneEffect;
     if (entry.boneEffectTemplate) {
       bool made = false;
-      resolved.boneEffectTemplate = Instance(graph, records, entry.boneEffectTemplate, under, false, {}, &made);
+      boneEffect = Instance(graph, records, entry.boneEffectTemplate, under, false, {}, &made);
       if (made) calledOut();
     }
+    AvatarPartInfo& resolved = behaviour.avatarParts.emplace_back();
+    resolved.sklTemplate = skeleton;
+    resolved.bodyTemplate = body;
+    resolved.faceTemplate = face;
+    resolved.hairTemplate = hair;
+    resolved.boneEffectTemplate = boneEffect;
     resolved.ptype = entry.ptype;
     resolved.attType = entry.attType;
     const auto bone = bones.Find(type);
     resolved.attBoneName = bone != attBoneName.end() ? bone->second : entry.attBoneName;
-    behaviour.avatarParts.push_back(std::move(resolved));
   }
 }
 
 void AvatarControlClip::HandOverSpringManager() const {
-  const auto avatar = m_control ? m_control->Avatar() : nullptr;
-  const auto body = avatar ? std::dynamic_pointer_cast<XStoryAvatarBodyPart>(avatar->GetPart(0)) : nullptr;
+  // Read without taking counts: nothing is called out before the manager is switched off, last.
+  const XStoryAvatarNew* const avatar = m_control ? m_control->m_Avatar.get() : nullptr;
+  const auto entry = avatar ? avatar->avatarParts().find(0) : XStoryAvatarNew::PartMap::const_iterator();
+  auto* const body =
+      avatar && entry != avatar->avatarParts().end() ? dynamic_cast<XStoryAvatarBodyPart*>(entry->second.get())
+                                                     : nullptr;
   if (!body || !body->transform) return;
   if (const Handle<SpringManager> springs = body->transform->sceneObject().GetComponent<SpringManager>()) {
     body->springManager = springs;

@@ -81,6 +81,7 @@ class AvatarControlBehaviour final : public PlayableBehaviour {
  private:
   template <class>
   friend struct Bindings;
+  friend class AvatarControlClip;
   void HandOverAnimator(const AvatarPartInfo& entry, XStoryAvatarPartNew& part) const;
   /// The animator that drives the entry's part: the root's for the body, its slot's for the others.
   Handle<Animator> DrivingAnimator(const AvatarPartInfo& entry) const;

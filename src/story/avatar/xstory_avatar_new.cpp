@@ -177,9 +177,11 @@ bool XStoryAvatarPartNew::MapModel() {
   // none yet has nothing of another model to forget.
   if (m_MappedModel.instanceId() != 0) ForgetModel();
   m_MappedModel = assetTemplate;
-  const std::shared_ptr<XStoryAvatarPartNew> previous = std::move(m_Previous);
+  // Still the replaced avatar's own while no avatar's parts changed since it was taken.
+  XStoryAvatarPartNew* const previous = std::exchange(m_Previous, nullptr);
+  if (!previous || m_PreviousEpoch != XStoryAvatarNew::s_PartsEpoch) return false;
   // The bones found by name are the same when nothing below the model moved or was renamed.
-  if (!previous || previous->m_MappedModel != assetTemplate || !previous->ShapeUnchanged()) return false;
+  if (previous->m_MappedModel != assetTemplate || !previous->ShapeUnchanged()) return false;
   Inherit(*previous);
   return true;
 }
@@ -588,7 +590,7 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
 
 XStoryAvatarNew::XStoryAvatarNew() = default;
 
-XStoryAvatarNew::~XStoryAvatarNew() = default;
+XStoryAvatarNew::~XStoryAvatarNew() { ++s_PartsEpoch; }
 
 std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
   // Parts come mostly in type order: one of a type after the last is new, and goes at the end.
@@ -599,12 +601,16 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
       type == 0
           ? std::allocate_shared<XStoryAvatarBodyPart>(AvatarAllocator<XStoryAvatarBodyPart>(), *this, type)
           : std::allocate_shared<XStoryAvatarPartNew>(AvatarAllocator<XStoryAvatarPartNew>(), *this, type);
-  if (m_WarmFrom) part->m_Previous = WarmPart(type);
+  XStoryAvatarPartNew* const previous = m_WarmFrom ? WarmPart(type) : nullptr;
   ++m_Changes;
-  return m_AvatarParts.emplace_hint(at, type, std::move(part))->second;
+  ++s_PartsEpoch;
+  const std::shared_ptr<XStoryAvatarPartNew>& added = m_AvatarParts.emplace_hint(at, type, std::move(part))->second;
+  added->m_Previous = previous;
+  added->m_PreviousEpoch = s_PartsEpoch;
+  return added;
 }
 
-std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::WarmPart(int type) {
+XStoryAvatarPartNew* XStoryAvatarNew::WarmPart(int type) {
   // A rebuild adds its parts in the order the avatar it replaces keeps them: the entry after the
   // last one taken is tried first, while that avatar's map is as it was then.
   const PartMap& previous = m_WarmFrom->m_AvatarParts;
@@ -613,12 +619,13 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::WarmPart(int type) {
     m_WarmSeen = m_WarmFrom->m_Changes;
     if (m_WarmNext == previous.end()) return nullptr;
   }
-  return (m_WarmNext++)->second;
+  return (m_WarmNext++)->second.get();
 }
 
 void XStoryAvatarNew::WarmFrom(std::shared_ptr<XStoryAvatarNew> previous) {
   m_WarmFrom = std::move(previous);
   m_WarmSeen = c_NeverSeen;
+  ++s_PartsEpoch;
   if (m_WarmFrom) return;
   for (const auto& [type, part] : m_AvatarParts) part->m_Previous = nullptr;
 }
@@ -637,6 +644,7 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
 void XStoryAvatarNew::set_avatarParts(PartMap parts) {
   m_AvatarParts = std::move(parts);
   ++m_Changes;
+  ++s_PartsEpoch;
   // Parts of other avatars tell those of their parent types, not this one.
   m_ParentTypes = ~uint64_t{0};
 }

@@ -197,8 +197,10 @@ class XStoryAvatarPartNew : public std::enable_shared_from_this<XStoryAvatarPart
   ComponentsMark m_NoRenderer;
   /// Of the model when a walk found its whole tree on the part's layer and changed nothing.
   LayerMark m_Layered;
-  /// The part of the same type of the avatar that this one's avatar replaces; until the build ends.
-  std::shared_ptr<XStoryAvatarPartNew> m_Previous;
+  /// The part of the same type of the avatar that this one's avatar replaces, until the build ends;
+  /// held by that avatar, so only trusted while `m_PreviousEpoch` is the avatars' parts epoch.
+  XStoryAvatarPartNew* m_Previous = nullptr;
+  uint64_t m_PreviousEpoch = 0;
 };
 
 /// The body part: the model is a skeleton, and three raw skin templates lend their meshes and
@@ -312,11 +314,14 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   void NoteParentType(int type) const;
 
   /// The part of `type` of the avatar it warms from, to take over; none without one.
-  std::shared_ptr<XStoryAvatarPartNew> WarmPart(int type);
+  XStoryAvatarPartNew* WarmPart(int type);
 
   PartMap m_AvatarParts;
   /// Counts the changes of the map's entries, so that a position kept in it is known to hold.
   uint64_t m_Changes = 0;
+  /// Counts what may let go of any avatar's parts (a change of a map, a new avatar to warm from, an
+  /// avatar gone), so that a part of another avatar, held by no count, is known to be there still.
+  static inline uint64_t s_PartsEpoch = 0;
   /// The parent part types that its own parts have taken, one bit each from 0; all bits once a map
   /// is given whole or a type lies outside them. Never cleared: a bit too many costs a look, no more.
   mutable uint64_t m_ParentTypes = 0;
