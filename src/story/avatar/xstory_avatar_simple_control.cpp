@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -66,7 +67,29 @@ void XStoryAvatarSimpleControl::Record(Groups& groups, const Ref<TrackAsset>& tr
   // Only a group is a talk step or a career.
   if (!track->isGroup()) return;
   const auto [recorded, added] = groups.try_emplace(track->name(), track.Get());
+  if (added && &groups == &talkAsset) IndexTalk(*recorded);
   SetGroup(recorded->second, true, "");
+}
+
+void XStoryAvatarSimpleControl::IndexTalk(const Groups::value_type& group) {
+  // Only a name that TalkName writes is found by its index: "talk", then the index in decimal.
+  const std::string_view name = group.first;
+  const std::string_view digits = name.substr(std::min(name.size(), std::string_view("talk").size()));
+  if (!name.starts_with("talk") || digits.empty() || digits.front() < '0' || digits.front() > '9' ||
+      (digits.size() > 1 && digits.front() == '0'))
+    return;
+  int index = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (error != std::errc() || end != digits.data() + digits.size() || index >= c_IndexedTalks) return;
+  if (std::cmp_greater_equal(index, m_TalkByIndex.size())) m_TalkByIndex.resize(index + 1);
+  m_TalkByIndex[index] = &group.second;
+}
+
+const Handle<TrackAsset>* XStoryAvatarSimpleControl::TalkGroup(int index) const {
+  if (index >= 0 && std::cmp_less(index, m_TalkByIndex.size())) return m_TalkByIndex[index];
+  if (index >= 0 && index < c_IndexedTalks) return nullptr;
+  const auto found = talkAsset.find(std::string_view(TalkName(index)));
+  return found != talkAsset.end() ? &found->second : nullptr;
 }
 
 void XStoryAvatarSimpleControl::FindPlayerClips(const TrackAsset& track) {
@@ -108,10 +131,8 @@ void XStoryAvatarSimpleControl::SetOtherPart(const std::string& pName) {
 
 void XStoryAvatarSimpleControl::NextTalk(int index, const std::string& career) {
   if (index == m_OldIndex) return;
-  if (const auto old = talkAsset.find(std::string_view(TalkName(m_OldIndex))); old != talkAsset.end())
-    SetGroup(old->second, true, "");
-  if (const auto next = talkAsset.find(std::string_view(TalkName(index))); next != talkAsset.end())
-    SetGroup(next->second, false, career);
+  if (const Handle<TrackAsset>* old = TalkGroup(m_OldIndex)) SetGroup(*old, true, "");
+  if (const Handle<TrackAsset>* next = TalkGroup(index)) SetGroup(*next, false, career);
   Replay();
   m_OldIndex = index;
 }
@@ -119,10 +140,8 @@ void XStoryAvatarSimpleControl::NextTalk(int index, const std::string& career) {
 void XStoryAvatarSimpleControl::BreakTalk(const std::string& career) {
   const int last = static_cast<int>(talkAsset.size());
   if (last != m_OldIndex) {
-    if (const auto old = talkAsset.find(std::string_view(TalkName(m_OldIndex))); old != talkAsset.end())
-      SetGroup(old->second, true, "");
-    if (const auto next = talkAsset.find(std::string_view(TalkName(last))); next != talkAsset.end())
-      SetGroup(next->second, false, career);
+    if (const Handle<TrackAsset>* old = TalkGroup(m_OldIndex)) SetGroup(*old, true, "");
+    if (const Handle<TrackAsset>* next = TalkGroup(last)) SetGroup(*next, false, career);
     if (playableDirector) {
       playableDirector->Stop();
       playableDirector->set_time(playableDirector->duration());

@@ -91,6 +91,10 @@ class XStoryAvatarSimpleControl final : public Component {
   void OnDestroy() override;
 
   void Record(Groups& groups, const Ref<TrackAsset>& track);
+  /// Files a talk group recorded just now under the index its name gives, if it gives one.
+  void IndexTalk(const Groups::value_type& group);
+  /// The recorded talk group of that index, "talk" and the index, or none.
+  const Handle<TrackAsset>* TalkGroup(int index) const;
   void FindPlayerClips(const TrackAsset& track);
   Handle<AvatarControlClip> SelectClip(int playerIndex) const;
   /// The queue of the second character when `isNew`, else the first's.
@@ -108,6 +112,10 @@ class XStoryAvatarSimpleControl final : public Component {
   Handle<Director> playableDirector;
   Groups anotherpart;
   Groups talkAsset;
+  /// The entries of talkAsset by the index in their names, for indexes below c_IndexedTalks; the
+  /// map's entries stay where they are, and it only grows.
+  static constexpr int c_IndexedTalks = 1024;
+  std::vector<const Handle<TrackAsset>*> m_TalkByIndex;
   int m_OldIndex = 0;
   /// Template references taken by the part changes, given back once a graph build has taken them.
   std::vector<Handle<SceneObject>> m_Held;

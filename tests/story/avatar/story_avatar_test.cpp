@@ -455,6 +455,27 @@ TEST_F(ControlClip, ASecondPartChangeGivesBackOnlyWhatItTook) {
   EXPECT_TRUE(clip->m_control->Avatar()->GetPart(0)->transform);
 }
 
+TEST_F(ControlClip, TheTalkDirectorPlaysOnlyTheGroupNamedTalkAndTheIndex) {
+  // Names that only resemble the index's stay muted, and an index far beyond the usual is found.
+  std::vector<std::pair<std::string, Ref<ActivationTrack>>> groups;
+  for (const char* name : {"talk1", "talk01", "mytalk2", "talk2", "talk+3", "talk3 ", "talk-1", "talk2000"}) {
+    Ref<GroupTrack> group = MakeAsset<GroupTrack>();
+    group->set_name(name);
+    Ref<ActivationTrack> track = MakeAsset<ActivationTrack>();
+    group->AddChild(track);
+    timeline->AddTrack(group);
+    groups.emplace_back(name, track);
+  }
+  auto& talk = stage.AddComponent<XStoryAvatarSimpleControl>();
+  const std::vector<std::pair<int, std::string>> rows{
+      {1, "talk1"}, {2, "talk2"}, {3, ""}, {2000, "talk2000"}, {-1, "talk-1"}, {0, ""}, {1, "talk1"}};
+  for (const auto& [index, playing] : rows) {
+    SCOPED_TRACE(index);
+    talk.NextTalk(index, "");
+    for (const auto& [name, track] : groups) EXPECT_EQ(!track->muted, name == playing) << name;
+  }
+}
+
 TEST_F(ControlClip, TheTalkDirectorSkipsWhatItCannotUseAndAppliesRequestsQueuedDuringAChange) {
   AvatarControlClip::AvatarPartInfo body;
   body.ptype = AvatarControlClip::AvatarPartType::Body;
