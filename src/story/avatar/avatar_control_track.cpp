@@ -154,10 +154,12 @@ void AvatarControlBehaviour::UpdateAvatar() {
       m_Avatar->mTransform = &root->transform();
       root->set_layer(Layers::c_UI);
     }
-    const std::shared_ptr<XStoryAvatarPartNew> part = m_Avatar->AddPart(static_cast<int>(entry.ptype));
-    Dress(*part, entry);
-    HandOverAnimator(entry, *part);
-    part->LoadModelEffect();
+    // Held by the avatar, and kept by the dressing should the avatar let go of it meanwhile.
+    XStoryAvatarPartNew& part = *m_Avatar->Add(static_cast<int>(entry.ptype));
+    const XStoryAvatarNew::Dressing dressing(part);
+    Dress(part, entry);
+    HandOverAnimator(entry, part);
+    part.LoadModelEffect();
   }
   m_Avatar->WarmFrom(nullptr);
 }
@@ -338,7 +340,8 @@ Handle<Transform> AvatarControlClip::PartParent(int pType, SceneObject& root) co
 Handle<SceneObject> AvatarControlClip::Instance(PlayableGraph& graph, RecordMap& records,
                                                 Handle<SceneObject> templateObject, Handle<Transform> under,
                                                 bool givePostPlayback,
-                                                const std::optional<RecordMap::iterator>& known, bool* madeOne) {
+                                                const std::optional<RecordMap::iterator>& known,
+                                                bool* madeOne) {
   // A record the caller found is taken without reading the template's name.
   if (known && *known != records.end() && (*known)->second.object) return (*known)->second.object;
   const std::string& name = templateObject->name();
@@ -419,9 +422,9 @@ void AvatarControlClip::HandOverSpringManager() const {
   // Read without taking counts: nothing is called out before the manager is switched off, last.
   const XStoryAvatarNew* const avatar = m_control ? m_control->m_Avatar.get() : nullptr;
   const auto entry = avatar ? avatar->avatarParts().find(0) : XStoryAvatarNew::PartMap::const_iterator();
-  auto* const body =
-      avatar && entry != avatar->avatarParts().end() ? dynamic_cast<XStoryAvatarBodyPart*>(entry->second.get())
-                                                     : nullptr;
+  auto* const body = avatar && entry != avatar->avatarParts().end()
+                         ? dynamic_cast<XStoryAvatarBodyPart*>(entry->second.get())
+                         : nullptr;
   if (!body || !body->transform) return;
   if (const Handle<SpringManager> springs = body->transform->sceneObject().GetComponent<SpringManager>()) {
     body->springManager = springs;

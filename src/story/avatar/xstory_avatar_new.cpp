@@ -590,9 +590,29 @@ void XStoryAvatarBodyPart::CollectBones(SceneObject& rawObject, const SkinnedMes
 
 XStoryAvatarNew::XStoryAvatarNew() = default;
 
-XStoryAvatarNew::~XStoryAvatarNew() { ++s_PartsEpoch; }
+XStoryAvatarNew::~XStoryAvatarNew() {
+  KeepDressed();
+  ++s_PartsEpoch;
+}
 
-std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
+XStoryAvatarNew::Dressing::Dressing(XStoryAvatarPartNew& part) : m_Part(&part), m_Outer(s_Innermost) {
+  s_Innermost = this;
+}
+
+XStoryAvatarNew::Dressing::~Dressing() { s_Innermost = m_Outer; }
+
+void XStoryAvatarNew::KeepDressed() const {
+  for (Dressing* dressing = Dressing::s_Innermost; dressing; dressing = dressing->m_Outer) {
+    if (dressing->m_Kept) continue;
+    for (const auto& [type, part] : m_AvatarParts) {
+      if (part.get() == dressing->m_Part) dressing->m_Kept = part;
+    }
+  }
+}
+
+std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) { return Add(type); }
+
+const std::shared_ptr<XStoryAvatarPartNew>& XStoryAvatarNew::Add(int type) {
   // Parts come mostly in type order: one of a type after the last is new, and goes at the end.
   const bool last = !m_AvatarParts.empty() && std::prev(m_AvatarParts.end())->first < type;
   const auto at = last ? m_AvatarParts.end() : m_AvatarParts.lower_bound(type);
@@ -604,7 +624,8 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::AddPart(int type) {
   XStoryAvatarPartNew* const previous = m_WarmFrom ? WarmPart(type) : nullptr;
   ++m_Changes;
   ++s_PartsEpoch;
-  const std::shared_ptr<XStoryAvatarPartNew>& added = m_AvatarParts.emplace_hint(at, type, std::move(part))->second;
+  const std::shared_ptr<XStoryAvatarPartNew>& added =
+      m_AvatarParts.emplace_hint(at, type, std::move(part))->second;
   added->m_Previous = previous;
   added->m_PreviousEpoch = s_PartsEpoch;
   return added;
@@ -642,6 +663,7 @@ std::shared_ptr<XStoryAvatarPartNew> XStoryAvatarNew::GetPart(int type) const {
 }
 
 void XStoryAvatarNew::set_avatarParts(PartMap parts) {
+  KeepDressed();
   m_AvatarParts = std::move(parts);
   ++m_Changes;
   ++s_PartsEpoch;

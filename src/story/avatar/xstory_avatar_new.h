@@ -270,6 +270,26 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
 
   /// An `XStoryAvatarBodyPart` for type 0.
   std::shared_ptr<XStoryAvatarPartNew> AddPart(int type);
+  /// AddPart, as the map holds it: the entry lasts until the map changes.
+  const std::shared_ptr<XStoryAvatarPartNew>& Add(int type);
+
+  /// While it lives, the part it names outlives its avatar letting go of it, as if its holder
+  /// counted it: a build dresses a part without taking a count, and only a release of the part
+  /// while it is being dressed takes one. Made and ended in nested order, on the main thread.
+  class Dressing {
+   public:
+    explicit Dressing(XStoryAvatarPartNew& part);
+    ~Dressing();
+    Dressing(const Dressing&) = delete;
+    Dressing& operator=(const Dressing&) = delete;
+
+   private:
+    friend class XStoryAvatarNew;
+    XStoryAvatarPartNew* m_Part;
+    std::shared_ptr<XStoryAvatarPartNew> m_Kept;
+    Dressing* m_Outer;
+    static inline Dressing* s_Innermost = nullptr;
+  };
   std::shared_ptr<XStoryAvatarPartNew> GetPart(int type) const;
   void SetPartDirty(int type);
   void Clear();
@@ -313,6 +333,8 @@ class XStoryAvatarNew : public std::enable_shared_from_this<XStoryAvatarNew> {
   /// read-only view of its owner may tell it.
   void NoteParentType(int type) const;
 
+  /// Lets each part being dressed that this avatar holds be kept by its Dressing, before it lets go.
+  void KeepDressed() const;
   /// The part of `type` of the avatar it warms from, to take over; none without one.
   XStoryAvatarPartNew* WarmPart(int type);
 

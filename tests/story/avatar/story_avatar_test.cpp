@@ -211,6 +211,23 @@ TEST_F(StoryAvatar, TheVariantFollowsBonesByConstraintAndLeavesInstancesWhereThe
 }
 
 /// A story of one avatar control clip on a character root with a weapon slot.
+TEST(StoryAvatarDressing, APartItsAvatarLetsGoOfWhileItIsDressedLastsUntilTheDressingEnds) {
+  for (const bool avatarGoes : {false, true}) {
+    SCOPED_TRACE(avatarGoes ? "the avatar goes" : "the avatar takes other parts");
+    auto avatar = std::make_shared<XStoryAvatarNew>();
+    XStoryAvatarPartNew& part = *avatar->Add(4);
+    const std::weak_ptr<XStoryAvatarPartNew> watched = part.weak_from_this();
+    {
+      const XStoryAvatarNew::Dressing dressing(part);
+      const XStoryAvatarNew::Dressing other(*avatar->Add(5));
+      avatarGoes ? avatar.reset() : avatar->set_avatarParts({});
+      EXPECT_FALSE(watched.expired());
+      EXPECT_EQ(part.partType(), 4);
+    }
+    EXPECT_TRUE(watched.expired());
+  }
+}
+
 struct ControlClip : testing::Test {
   std::shared_ptr<ShelfGame> game = std::make_shared<ShelfGame>();
   Ref<TimelineAsset> timeline = MakeAsset<TimelineAsset>();
