@@ -592,6 +592,58 @@ TEST_F(ControlClip, ARebuildKeepsBonesAndSkinsOfAnUnchangedSkeletonAndRebindsACh
   EXPECT_THAT(bones(*fourth), testing::ElementsAre("Hand", "-"));
 }
 
+TEST_F(ControlClip, PartsOutOfTypeOrderFindTheirSlotsBonesAndRecordsInEveryBuild) {
+  // Listed out of type order, with a type that has no slot and one whose slot comes between builds.
+  using Type = AvatarControlClip::AvatarPartType;
+  const std::vector<std::pair<Type, std::string>> listed{{Type::Wing, "wing.glb"},
+                                                         {Type::Body, "body.tpl"},
+                                                         {Type::Tail, "tail.glb"},
+                                                         {Type::RWeapon, "sword.glb"}};
+  std::vector<AvatarControlClip::AvatarPartInfo> parts;
+  for (const auto& [type, name] : listed) {
+    AvatarControlClip::AvatarPartInfo part;
+    part.ptype = type;
+    part.attType = type == Type::Body ? Type::Mount : Type::Body;
+    part.attBoneName = "own";
+    part.sklTemplate = &Template(name, {});
+    parts.push_back(part);
+  }
+  clip->parts = parts;
+  SceneObject::Create("Wing", &hero.transform());
+  const auto build = [this] {
+    director.Stop();
+    director.Play();
+  };
+  const auto parentOf = [this](Type type) {
+    return clip->m_control->Avatar()->GetPart(static_cast<int>(type))->transform->parent()->name();
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 2) SceneObject::Create("Tail", &hero.transform());
+    build();
+    EXPECT_EQ(parentOf(Type::Wing), "Wing");
+    EXPECT_EQ(parentOf(Type::Body), "Hero");
+    EXPECT_EQ(parentOf(Type::Tail), round == 2 ? "Tail" : "Hero");
+    EXPECT_EQ(parentOf(Type::RWeapon), "RWeapon");
+    const std::vector<AvatarControlClip::AvatarPartInfo>& built = clip->m_control->avatarParts;
+    ASSERT_EQ(built.size(), listed.size());
+    const std::map<Type, std::string> bones{
+        {Type::Wing, "cb"}, {Type::Body, "own"}, {Type::Tail, "weiba1"}, {Type::RWeapon, "wuqidian1"}};
+    for (size_t at = 0; at < listed.size(); ++at) {
+      const auto& [type, name] = listed[at];
+      EXPECT_EQ(built[at].ptype, type);
+      EXPECT_EQ(built[at].attBoneName, bones.at(type)) << name;
+      const auto records = clip->templateList.find(static_cast<int>(type));
+      ASSERT_NE(records, clip->templateList.end()) << name;
+      ASSERT_EQ(records->second.size(), 1U) << name;
+      EXPECT_EQ(records->second.begin()->first, name);
+      EXPECT_EQ(records->second.begin()->second.object, built[at].sklTemplate) << name;
+    }
+    EXPECT_EQ(clip->templateList.size(), listed.size());
+  }
+  EXPECT_EQ(Named("wing.glb [Timeline]"), 1) << "recorded once, and taken again";
+}
+
 TEST_F(ControlClip, AnEditBetweenRebuildsIsSeenByTheNextAvatarAsByOneBuiltFromScratch) {
   // A skeleton and a raw skin that the warm rebuild takes over, and one edit between two rebuilds
   // a row; the second avatar must look as a fresh walk of the instance and a fresh skinning give.
