@@ -293,6 +293,31 @@ do -- Entities of ids far apart enter and leave a radius each on its own, and co
   assert(group.enterIds.Count == 0, "all released")
 end
 
+do -- What the component changes outside the step, the next step sees: an entity that a check takes
+   -- out while the hero stands within its radius is back in at once, and one cached comes back outside.
+  local near = Manager.CreateEntity(3)
+  near:HotRadius_SetRadius(0, 2)
+  hero:SetPosition(0, 0, 0)
+  near:SetPosition(1, 0, 0)
+  Test.frames(1)
+  local group, id = hot.groupMap[0], near.entityId
+  assert(group.enterIds:ContainsKey(id), "in")
+  hot:CheckEntity(near, 0, 0.5, V(0, 0, 0), V(1, 0, 0))
+  assert(not group.enterIds:ContainsKey(id), "taken out by a check with a smaller radius")
+  Test.frames(1)
+  assert(group.enterIds:ContainsKey(id), "in again at the next step")
+  assert(Manager.CacheEntity(id))
+  assert(not group.enterIds:ContainsKey(id), "a cached entity leaves")
+  local back = Manager.CreateCacheEntity(3, id)
+  back:HotRadius_SetRadius(0, 2)
+  back:SetPosition(1, 0, 0)
+  Test.frames(1)
+  assert(group.enterIds:ContainsKey(id), "a revived entity enters again")
+  assert(Manager.DeleteEntity(id))
+  Test.frames(5)
+  log = {}
+end
+
 do -- Once scripts allow more radii than three, the others are tested like the first, and leave too.
   Entity.hotRadiusMaxCount = 5
   -- One that never had a radius: a pooled one keeps the length of its list.

@@ -212,7 +212,15 @@ void GMEntity::CullGroup_Init() {
 
 void GMEntity::CullGroup_Update(float /*deltaTime*/) {
   if (!cullingGroupEnabled) return;
-  if (const Transform* root = m_transform.Get()) CullGroup_Place(root->position());
+  if (const Transform* root = m_transform.Get()) CullGroup_Place(root->position(), GMEntityRegistry::pass());
+}
+
+// The manager's group, which nearly every entity is in, is taken from the pass rather than looked up.
+void GMEntity::CullGroup_Place(Vector3 position, const GMEntityPass& pass) {
+  if (!cullingGroupEnabled) return;
+  XCullingGroup* const group =
+      pass.culling && cullingGroup.instanceId() == pass.cullingInstance ? pass.culling : cullingGroup.Get();
+  if (group) group->UpdateBoundingSphere(*this, position, cullingRadius);
 }
 
 void GMEntity::OnXCullingVisible(bool visible) {
@@ -257,8 +265,8 @@ void GMEntity::WaitCreate() {
 }
 
 // Beside the step, the only caller, which takes it inline.
-void GMEntity::HotRadius_Test(Vector3 self, std::span<const float> radii) {
-  const GMEntityPass& pass = GMEntityRegistry::pass();
+void GMEntity::HotRadius_Test(Vector3 self, std::span<const float> radii, const GMEntityRecord* record,
+                              const GMEntityPass& pass) {
   // The heroes are what the others are measured against.
   if (Is(pass.hero) || Is(pass.circleHero) || !pass.hotRadius) return;
   // The ordinary mode inline; the component tells the others apart.
@@ -267,10 +275,29 @@ void GMEntity::HotRadius_Test(Vector3 self, std::span<const float> radii) {
   // Read live, for the hero may have moved earlier in the walk; a call per entity costs more than the read.
   Vector3 hero;
   [[clang::always_inline]] hero = pass.heroRoot->position();
-  pass.hotRadius->TestRadii(m_entityId, radii, hero, self);
+  if (record && record->hotRadiiHere) {
+    pass.hotRadius->TestRadiiMirrored(m_entityId, radii, hero, self, record->hotInside);
+  } else {
+    pass.hotRadius->TestRadii(m_entityId, radii, hero, self);
+  }
 }
 
-void GMEntity::Update(float deltaTime) {
+void GMEntity::Update(float deltaTime) { Step(deltaTime); }
+
+// Here, beside the step, so that the walk takes it inline.
+void GMEntity::UpdateActive(float deltaTime, void (*waiting)(GMEntity&)) {
+  const std::vector<GMEntityRecord>& records = GMEntityRegistry::s_Records;
+  const int count = Count(records);
+  for (int i = 0; i < count && i < Count(records); ++i) {
+    GMEntity* const entity = records[i].entity;
+    if (!entity) continue;
+    entity->Step(deltaTime);
+    // Most entities are dressed already.
+    if (!entity->m_skinInitialized) waiting(*entity);
+  }
+}
+
+void GMEntity::Step(float deltaTime) {
   if (joystickEnabled) {
     if (!m_Move) m_Move = GMEntityMotor::Make(*this);
     if (m_Move) m_Move->Joystick_Update(deltaTime);
@@ -284,13 +311,16 @@ void GMEntity::Update(float deltaTime) {
   // one reading, and the record stays where it is.
   if (root) {
     const Vector3 position = root->position();
-    CullGroup_Place(position);
+    const GMEntityPass& pass = GMEntityRegistry::pass();
+    CullGroup_Place(position, pass);
     if (record ? record->hasHotRadius : HasHotRadius(m_hotRadius))
-      HotRadius_Test(position, HotRadiiOf(record));
+      HotRadius_Test(position, HotRadiiOf(record), record, pass);
   }
   const uint64_t destroyed = Object::destroyedCount();
   Skin_Update(deltaTime);
   isMotioning = false;
+  // Most entities never had a pivot: a handle never set names no object, and is not looked up.
+  if (rotateTrans.instanceId() == 0) return;
   if (Transform* pivot = rotateTrans.Get())
     Motion_Orbit(*pivot, deltaTime, destroyed == Object::destroyedCount() ? root : m_transform.Get());
 }
@@ -343,9 +373,21 @@ void GMEntity::Dispose() {
   GMEntityRegistry::InvalidatePass();
 }
 
+void GMEntity::HotRadius_MirrorInside(int idx, bool inside) const {
+  GMEntityRecord* record = GMEntityRegistry::RecordAt(m_RecordPlace, *this);
+  if (!record || idx < 0 || idx >= GMEntityRecord::c_HotRadii) return;
+  const auto bit = static_cast<uint8_t>(1U << idx);
+  record->hotInside = inside ? record->hotInside | bit : record->hotInside & ~bit;
+}
+
 void GMEntity::WriteRecord() const {
   GMEntityRecord* record = GMEntityRegistry::RecordAt(m_RecordPlace, *this);
   if (!record) return;
+  // A record that is new, or whose entity took another id, learns which radii hold that id.
+  if (record->id != m_entityId) {
+    const GMEntityHotRadiusComponet* hotRadius = GMEntityRegistry::pass().hotRadius;
+    record->hotInside = hotRadius ? hotRadius->InsideMask(m_entityId) : 0;
+  }
   record->id = m_entityId;
   record->volumeRadius = m_VolumeRadius;
   record->rootHandle = m_transform;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ class XAvatarPart;
 class GMEntityBehaviour;
 class EntityTargetDraw;
 class GMEntityMotor;
+struct GMEntityPass;
 struct GMEntityRecord;
 
 /// One character or object of the game world: a pooled wrapper round one scene object whose root
@@ -520,6 +522,9 @@ class GMEntity final : public SceneEntity,
   void HotRadius_InitBodyRadius();
   void HotRadius_Release();
   void HotRadius_Dispose();
+  /// The manager's hot-radius component took the entity into radius `idx`, or out of it: the mirror
+  /// in its record follows. Nothing for an entity without a record, or for radii past the record's.
+  void HotRadius_MirrorInside(int idx, bool inside) const;
 
   // --- Zones ---
 
@@ -542,7 +547,7 @@ class GMEntity final : public SceneEntity,
   void Move_StopRotaction();
   /// The move step; with no movement running it finishes a pending turn.
   void Move_Update(float deltaTime) {
-    if (m_Move || (m_Move_MoveMode == MoveMode::NONE && m_Move_TargetDiraction != Vector3::zero))
+    if (m_Move || (m_Move_MoveMode == MoveMode::NONE && !IsZero(m_Move_TargetDiraction)))
       Move_Step(deltaTime);
   }
   void Move_Release();
@@ -565,6 +570,12 @@ class GMEntity final : public SceneEntity,
     int typeList = -1;
   };
   ManagerPlaces m_ManagerPlaces;
+  /// The manager's walk: `Update` of every active entity in the records' order, and `waiting` for
+  /// each that has no skin yet after its step.
+  static void UpdateActive(float deltaTime, void (*waiting)(GMEntity&));
+  /// What `Update` runs; inline in the walk.
+  [[gnu::always_inline]] inline void Step(float deltaTime);
+
   /// Copies what the registry's record of an active entity mirrors: its id, root, radii and late step.
   void WriteRecord() const;
 
@@ -591,14 +602,19 @@ class GMEntity final : public SceneEntity,
   /// Turns the pivot about the sun for the frame, and places `root`, when it has one, where the pivot went.
   void Motion_Orbit(Transform& pivot, float deltaTime, Transform* root);
   void Move_Step(float deltaTime);
-  /// The culling step with the root's position read.
-  void CullGroup_Place(Vector3 position) {
-    if (!cullingGroupEnabled) return;
-    if (XCullingGroup* group = cullingGroup.Get())
-      group->UpdateBoundingSphere(*this, position, cullingRadius);
+  /// `v == Vector3::zero` from the bits, in one test rather than three: only a zero of either sign
+  /// has no bit but the sign's, and a NaN is no zero either way.
+  static bool IsZero(Vector3 v) {
+    constexpr uint32_t c_AllButSign = 0x7FFFFFFF;
+    return ((std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) &
+            c_AllButSign) == 0;
   }
+  /// The culling step with the root's position read.
+  [[gnu::always_inline]] inline void CullGroup_Place(Vector3 position, const GMEntityPass& pass);
   /// The hot-radius step with the root's position and the radii read, for an entity that HasHotRadius.
-  [[gnu::always_inline]] void HotRadius_Test(Vector3 self, std::span<const float> radii);
+  /// The record, when there is one, mirrors which radii hold the entity now.
+  [[gnu::always_inline]] void HotRadius_Test(Vector3 self, std::span<const float> radii,
+                                             const GMEntityRecord* record, const GMEntityPass& pass);
   bool Is(const GMEntity* hero) const { return hero && hero->m_entityId == m_entityId; }
 
   EntityId2Server m_EntityId2Server;

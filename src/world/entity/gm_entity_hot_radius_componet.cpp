@@ -58,23 +58,45 @@ void GMEntityHotRadiusComponet::CheckEntity(GMEntity& entity, int idx, float rad
   if (squared != 0) Check(entity.entityId(), idx, radius, squared, target, self);
 }
 
-void GMEntityHotRadiusComponet::Enter(HotRadiusGroup& group, int entityId) {
+bool GMEntityHotRadiusComponet::IsWithinDistance(float radius, Vector3 target, Vector3 self) {
+  return radius >= Distance(self, target);
+}
+
+void GMEntityHotRadiusComponet::Enter(HotRadiusGroup& group, int idx, int entityId) {
   isGroupChange = group.isChange = true;
   group.enterIds.Add(entityId, true);
   group.Mark(entityId, true);
   group.leaveIds.Remove(entityId);
+  Mirror(idx, entityId, true);
 }
 
-void GMEntityHotRadiusComponet::Leave(HotRadiusGroup& group, int entityId) {
+void GMEntityHotRadiusComponet::Leave(HotRadiusGroup& group, int idx, int entityId) {
   if (!group.Holds(entityId)) return;
   group.enterIds.Remove(entityId);
   group.Mark(entityId, false);
   isGroupChange = group.isChange = true;
   if (!group.leaveIds.ContainsKey(entityId)) group.leaveIds.Add(entityId, true);
+  Mirror(idx, entityId, false);
+}
+
+void GMEntityHotRadiusComponet::Mirror(int idx, int entityId, bool inside) {
+  if (GMEntityRegistry::pass().hotRadius != this) return;
+  if (const auto* entity = GMEntityRegistry::entityMap().Find(entityId))
+    (*entity)->HotRadius_MirrorInside(idx, inside);
+}
+
+uint8_t GMEntityHotRadiusComponet::InsideMask(int entityId) const {
+  constexpr int c_Bits = 8;
+  unsigned mask = 0;
+  for (int i = 0; i < m_GroupMap.Count(); ++i) {
+    const int idx = m_GroupMap.GetKey(i);
+    if (idx >= 0 && idx < c_Bits && m_GroupMap.GetValue(i)->Holds(entityId)) mask |= 1U << idx;
+  }
+  return static_cast<uint8_t>(mask);
 }
 
 void GMEntityHotRadiusComponet::LeaveEntity(int entityId) {
-  for (int i = 0; i < m_GroupMap.Count(); ++i) Leave(*m_GroupMap.GetValue(i), entityId);
+  for (int i = 0; i < m_GroupMap.Count(); ++i) Leave(*m_GroupMap.GetValue(i), m_GroupMap.GetKey(i), entityId);
 }
 
 void GMEntityHotRadiusComponet::OnUpdate() {

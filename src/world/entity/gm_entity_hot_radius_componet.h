@@ -66,7 +66,26 @@ class GMEntityHotRadiusComponet : public Component {
       if (radii[i] > 0) Check(entityId, i, radii[i], squared, target, self);
     }
   }
+  /// TestRadii for an entity whose record mirrors, in `mirrored`, which of its first radii hold it:
+  /// a test whose verdicts all match the mirror looks nothing up. Up to 8 radii.
+  [[gnu::always_inline]] void TestRadiiMirrored(int entityId, std::span<const float> radii, Vector3 target,
+                                                Vector3 self, uint8_t mirrored) {
+    const float squared = (self - target).sqrMagnitude();
+    if (squared == 0) return;
+    unsigned tested = 0, inside = 0;
+    for (int i = 0; i < Count(radii); ++i) {
+      if (!(radii[i] > 0)) continue;
+      tested |= 1U << i;
+      if (IsWithin(radii[i], squared, target, self)) inside |= 1U << i;
+    }
+    if (((inside ^ mirrored) & tested) == 0) return;
+    for (int i = 0; i < Count(radii); ++i) {
+      if (radii[i] > 0) Check(entityId, i, radii[i], squared, target, self);
+    }
+  }
   void CheckEntity(GMEntity& entity, int idx, float radius, Vector3 target, Vector3 self);
+  /// Bit i: radius i holds the entity of that id now, for the first 8.
+  uint8_t InsideMask(int entityId) const;
   /// An entity that is released leaves every radius it was in, wherever it stands.
   void LeaveEntity(int entityId);
 
@@ -89,7 +108,7 @@ class GMEntityHotRadiusComponet : public Component {
                                     Vector3 self) {
     HotRadiusGroup& group = GroupOf(idx);
     const bool inside = IsWithin(radius, squared, target, self);
-    if (inside != group.Holds(entityId)) inside ? Enter(group, entityId) : Leave(group, entityId);
+    if (inside != group.Holds(entityId)) inside ? Enter(group, idx, entityId) : Leave(group, idx, entityId);
   }
   // The squares decide all but the points within a rounding of the circle line, which the distance
   // itself decides, as it does for points that are not finite.
@@ -97,10 +116,15 @@ class GMEntityHotRadiusComponet : public Component {
     const float squaredRadius = radius * radius;
     if (squaredDistance < squaredRadius * 0.999F) return radius > 0;
     if (squaredDistance > squaredRadius * 1.001F) return false;
-    return radius >= Distance(self, target);
+    return IsWithinDistance(radius, target, self);
   }
-  void Enter(HotRadiusGroup& group, int entityId);
-  void Leave(HotRadiusGroup& group, int entityId);
+  /// The distance's own verdict, out of line: inlined, the square root would be taken for every
+  /// entity ahead of the test that nearly always makes it needless.
+  static bool IsWithinDistance(float radius, Vector3 target, Vector3 self);
+  /// Both keep the records' mirror when this is the manager's component.
+  void Enter(HotRadiusGroup& group, int idx, int entityId);
+  void Leave(HotRadiusGroup& group, int idx, int entityId);
+  void Mirror(int idx, int entityId, bool inside);
 
   Groups m_GroupMap;
   /// The groups of the first indexes, which every test asks for; groups are never removed.

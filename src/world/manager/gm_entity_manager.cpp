@@ -274,20 +274,15 @@ void GMEntityManager::FrameUpdate(float deltaTime) {
 void GMEntityManager::UpdateEntities(float deltaTime) {
   SweepOrder();
   const Walk walk;
-  const int count = Count(s_Records);
-  for (int i = 0; i < count && i < Count(s_Records); ++i) {
-    GMEntity* const entity = s_Records[i].entity;
-    if (!entity) continue;
-    entity->Update(deltaTime);
-    // Most entities are dressed already.
-    if (!entity->skinInitialized()) TrackWaiting(*entity);
-  }
+  GMEntity::UpdateActive(deltaTime, TrackWaiting);
 }
 
 GMEntityPass GMEntityManager::ResolvePass(uint64_t changes) {
   const auto rootOf = [](const Entity& entity) { return entity ? entity->transform().Get() : nullptr; };
   return {
       .hotRadius = s_EntityHotRadiusComponet.Get(),
+      .culling = s_EntityCullingGroup.Get(),
+      .cullingInstance = s_EntityCullingGroup.instanceId(),
       .hero = s_heroEntity.get(),
       .circleHero = s_localCircleEntity.get(),
       .heroRoot = rootOf(s_heroEntity),

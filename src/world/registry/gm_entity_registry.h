@@ -38,6 +38,9 @@ struct GMEntityRecord {
   bool hotRadiiHere = true;
   /// One of the first three radii is positive: without one, the hot-radius step does nothing.
   bool hasHotRadius = false;
+  /// Bit i: the manager's hot-radius component holds the entity in its radius i now. Its own mirror,
+  /// kept by the component, so that a step that changes nothing looks nothing up there.
+  uint8_t hotInside = 0;
   /// The entity's `isLateUpdateEnabled`: whether the late walk steps it.
   bool lateUpdate = false;
   /// The entity had a movement character controller or a skin capsule collider when one of them was
