@@ -17,6 +17,8 @@ constexpr int c_MessagesPerFrame = 200;
 constexpr int c_Frames = 20;
 constexpr int c_Assets = 5'000;
 constexpr int c_Instances = 20'000;
+/// How many times each round times the messages into a full store.
+constexpr int c_StoreTimings = 3;
 
 using Logger = XProfilerLoggerPage;
 
@@ -67,12 +69,14 @@ void LogCapture() {
     for (int i = 0; i < c_Frames * c_MessagesPerFrame; ++i) LogPage::Add(i);
   };
   // In turns, each beginning half of the rounds, so that neither side gains from the other's leavings.
-  // A round is short: enough of them that the median stands when the machine stalls a few.
+  // Filling a store is short beside the stalls of a busy machine: each round times it a few times
+  // over, so that the median stands when the machine stalls some of them.
   for (int round = 0; round < (bench::IsBrief() ? 2 : 16); ++round) {
     for (const bool isLarge : {round % 2 == 0, round % 2 != 0}) {
       open(isLarge ? 10'000 : 1'000)();
       (isLarge ? large : small).push_back(bench::SecondsOf(frames));
-      (isLarge ? largeStore : smallStore).push_back(bench::SecondsOf(messages));
+      for (int again = 0; again < c_StoreTimings; ++again)
+        (isLarge ? largeStore : smallStore).push_back(bench::SecondsOf(messages));
     }
   }
   bench::ReportRatio("profiler: a message into a full store, ours at 10,000 records against ours at 1,000",
