@@ -96,5 +96,51 @@ TEST(BoneMatrices, RenderersThatChangeTheirBoneCountsOrGoKeepTheirMatricesApart)
   for (size_t i = 0; i < renderers.size(); ++i) EXPECT_EQ(Misplaced(*renderers[i]), 0) << i;
 }
 
+// The parts of one body share its bones; each part still finds the bones that its own list names
+// when another's list differs, when a list is written in place, when a bone goes and when a part
+// has fewer bones than the one before it.
+TEST(BoneMatrices, PartsThatShareTheirBonesEachFindTheBonesOfTheirOwnList) {
+  constexpr int c_Bones = 8;
+  const auto node = [](float y) {
+    Transform& made = SceneObject::Create("bone").transform();
+    made.set_localPosition({1, y, 0});
+    return &made;
+  };
+  std::vector<Transform*> nodes;
+  for (int bone = 0; bone < c_Bones; ++bone) nodes.push_back(node(static_cast<float>(bone)));
+  Transform* const spare[] = {node(20), node(21)};
+  std::vector<SkinnedMeshRenderer*> parts;
+  for (int part = 0; part < 4; ++part) {
+    auto& renderer = SceneObject::Create("part").AddComponent<SkinnedMeshRenderer>();
+    renderer.sharedMesh = MeshOfBones(c_Bones);
+    renderer.bones.assign(nodes.begin(), nodes.end());
+    parts.push_back(&renderer);
+  }
+  const auto expectPlaced = [&](const std::string& step) {
+    for (int round = 0; round < 2; ++round) {
+      for (SkinnedMeshRenderer* part : parts) part->UpdateBoneMatrices();
+      for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(Misplaced(*parts[i]), 0) << step << ", part " << i;
+    }
+  };
+  expectPlaced("shared");
+
+  parts[1]->bones[2] = spare[0];
+  parts[2]->bones[5] = nullptr;
+  std::swap(parts[3]->bones[0], parts[3]->bones[7]);
+  expectPlaced("written in place");
+  parts[0]->bones[3] = spare[1];
+  parts[1]->bones[2] = nodes[2];
+  expectPlaced("the first written");
+
+  nodes[4]->sceneObject().DestroyImmediate();
+  expectPlaced("a bone destroyed");
+  test::RunFrames();
+  expectPlaced("a bone freed");
+
+  parts[2]->sharedMesh = MeshOfBones(5);
+  parts[3]->bones.resize(6);
+  expectPlaced("fewer bones");
+}
+
 }  // namespace
 }  // namespace waystone
