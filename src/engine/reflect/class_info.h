@@ -192,8 +192,9 @@ class Overload {
   /// Set when every parameter is a bool, a signed integer, a float, a double, a std::string_view
   /// or a borrowed instance, and the result is one of those but the instance, or none: the function
   /// is then called with no Call, every argument checked and converted already, one Word a
-  /// parameter. An integer must fit its type.
-  void (*direct)(const Overload&, const Word* arguments, Word* result) = nullptr;
+  /// parameter. An integer must fit its type. It returns the result, or an unset Word for none: the
+  /// call of the function can then be its last step.
+  Word (*direct)(const Overload&, const Word* arguments) = nullptr;
   /// Set where the description names the function when it is compiled, and `direct` is set: the C
   /// function that scripts call for the member when this is its only overload, compiled for this
   /// function alone. It has no upvalue: it stands for the one member in `*entryMember`, which the

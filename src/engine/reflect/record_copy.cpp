@@ -57,8 +57,8 @@ bool PassPlain(const Member& property, Instance from, Instance to) {
     return false;
   const Word instance{.instance = from.AddressAs(getter.parameters[0].type->classInfo())};
   std::array<Word, 2> arguments{Word{.instance = to.AddressAs(setter.parameters[0].type->classInfo())}};
-  getter.direct(getter, &instance, &arguments[1]);
-  setter.direct(setter, arguments.data(), nullptr);
+  arguments[1] = getter.direct(getter, &instance);
+  setter.direct(setter, arguments.data());
   return true;
 }
 

@@ -331,10 +331,12 @@ struct Function {
     return c_CanDefaultRest && overload.defaults.size() + c_PlainPrefix >= sizeof...(P);
   }
 
-  static void Direct(const Overload& overload, const Word* arguments, Word* result) {
+  static Word Direct(const Overload& overload, const Word* arguments) {
     F function;
     std::memcpy(&function, overload.function.data(), sizeof function);
-    Apply(function, arguments, result);
+    Word result;
+    Apply(function, arguments, &result);
+    return result;
   }
 
   /// Direct with the function at hand.

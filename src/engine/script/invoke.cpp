@@ -216,7 +216,7 @@ int CallDirectMethod(lua_State* L) {
     plain = ReadWord(L, index, *parameters[index - 1].type, arguments[index - 1]);
   if (!plain) return InvokeMethod(L, method);
   Word result;
-  Naming(method, [&] { return overload.direct(overload, arguments.data(), &result), 0; });
+  Naming(method, [&] { return result = overload.direct(overload, arguments.data()), 0; });
   return PushWord(L, overload.result, result);
 }
 
@@ -231,7 +231,7 @@ template <Returns R, Kind... Kinds>
   }(std::index_sequence_for<decltype(Kinds)...>());
   if (!plain) return InvokeMethod(L, method);
   Word result;
-  Naming(method, [&] { return overload.direct(overload, arguments.data(), &result), 0; });
+  Naming(method, [&] { return result = overload.direct(overload, arguments.data()), 0; });
   return PushWordAs<R>(L, result);
 }
 

@@ -29,7 +29,7 @@ int GetPropertyGenerally(lua_State* L, const Member& property);
     return GetPropertyGenerally(L, property);
   Word result;
   try {
-    getter.direct(getter, &instance, &result);
+    result = getter.direct(getter, &instance);
   } catch (...) {
     ThrowNamed(property);
   }
