@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -220,40 +221,59 @@ int CallDirectMethod(lua_State* L) {
   return PushWord(L, overload.result, result);
 }
 
+/// What a shaped call reads of its method, gathered when the method is first handed to scripts, so
+/// that a call follows no chain of pointers from the member to its function and parameter types.
+struct Shaped {
+  static constexpr size_t c_MostArguments = 3;
+
+  explicit Shaped(const Member& method)
+      : method(&method), overload(&method.overloads.front()), direct(overload->direct) {
+    for (size_t i = 0; i < std::min(c_MostArguments, overload->parameters.size()); ++i)
+      types[i] = overload->parameters[i].type;
+  }
+
+  const Member* method;
+  const Overload* overload;
+  Word (*direct)(const Overload&, const Word*);
+  std::array<const TypeInfo*, c_MostArguments> types{};
+};
+
 /// CallDirectMethod for one order of kinds and one form of result, known when it is compiled: it
 /// reads each argument and pushes the result with no loop and no test of their kinds.
 template <Returns R, Kind... Kinds>
-[[gnu::always_inline]] inline int CallShaped(lua_State* L, const Member& method) {
-  const Overload& overload = method.overloads.front();
+[[gnu::always_inline]] inline int CallShaped(lua_State* L, const Shaped& shaped) {
+  static_assert(sizeof...(Kinds) <= Shaped::c_MostArguments);
   std::array<Word, sizeof...(Kinds) + 1> arguments;
   const bool plain = lua_gettop(L) == sizeof...(Kinds) && [&]<size_t... I>(std::index_sequence<I...>) {
-    return (ReadWordOf<Kinds>(L, I + 1, *overload.parameters[I].type, arguments[I]) && ...);
+    return (ReadWordOf<Kinds>(L, I + 1, *shaped.types[I], arguments[I]) && ...);
   }(std::index_sequence_for<decltype(Kinds)...>());
-  if (!plain) return InvokeMethod(L, method);
+  if (!plain) return InvokeMethod(L, *shaped.method);
   Word result;
-  Naming(method, [&] { return result = overload.direct(overload, arguments.data()), 0; });
+  Naming(*shaped.method, [&] { return result = shaped.direct(*shaped.overload, arguments.data()), 0; });
   return PushWordAs<R>(L, result);
 }
 
+/// The form for a method that found no free slot: it reads its member from its upvalue.
 template <Returns R, Kind... Kinds>
 int CallShapedMethod(lua_State* L) {
-  return CallShaped<R, Kinds...>(L, *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1))));
+  return CallShaped<R, Kinds...>(L,
+                                 Shaped(*static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)))));
 }
 
 /// CallShaped with the work of Border.
 template <Returns R, Kind... Kinds>
-int CrossShaped(lua_State* L, const Member& method) {
-  return Crossing(L, [&] { return CallShaped<R, Kinds...>(L, method); });
+int CrossShaped(lua_State* L, const Shaped& shaped) {
+  return Crossing(L, [&] { return CallShaped<R, Kinds...>(L, shaped); });
 }
 
-using ShapedBody = int (*)(lua_State*, const Member&);
+using ShapedBody = int (*)(lua_State*, const Shaped&);
 
 /// A C function that knows its method by a number fixed when it is compiled, so that a call reads no
 /// upvalue, which costs as much as the rest of a short call. The methods that find no free slot
 /// read theirs.
 struct Slot {
-  const Member* method = nullptr;
   ShapedBody body = nullptr;
+  std::optional<Shaped> shaped;
 };
 constexpr size_t c_Slots = 4096;
 std::array<Slot, c_Slots> s_Slots;
@@ -261,7 +281,7 @@ size_t s_UsedSlots = 0;
 
 template <size_t I>
 int CallSlot(lua_State* L) {
-  return s_Slots[I].body(L, *s_Slots[I].method);
+  return s_Slots[I].body(L, *s_Slots[I].shaped);
 }
 
 constexpr auto c_SlotFunctions = []<size_t... I>(std::index_sequence<I...>) {
@@ -277,7 +297,8 @@ lua_CFunction SlotFor(const Member& method, ShapedBody body) {
       slotOf.erase(at);
       return nullptr;
     }
-    s_Slots[s_UsedSlots++] = {&method, body};
+    s_Slots[s_UsedSlots].body = body;
+    s_Slots[s_UsedSlots++].shaped.emplace(method);
   }
   return c_SlotFunctions[at->second];
 }
