@@ -91,7 +91,7 @@ LoadHandle AssetManager::LoadBundleAsset(const std::string& assetName, const Cla
                       assetName, type ? type->name : ""));
     return nullptr;
   }
-  LoadHandle* pending = m_FrameAddLoader.Find(key);
+  LoadHandle* pending = FindMade(key);
   if (!pending) pending = m_AssetLoader.Find(key);
   if (pending) {
     (*pending)->isPreLoad = false;
@@ -103,8 +103,27 @@ LoadHandle AssetManager::LoadBundleAsset(const std::string& assetName, const Cla
   }
   auto handle =
       std::allocate_shared<AssetInternalLoader>(RecyclingAllocator<AssetInternalLoader>(), key, type);
-  m_FrameAddLoader.Add(key, handle);
+  AddMade(handle);
   return handle;
+}
+
+LoadHandle* AssetManager::FindMade(const std::string& key) {
+  const auto found = m_FrameAddIndex.find(key);
+  return found == m_FrameAddIndex.end() ? nullptr : &m_FrameAddLoader[found->second];
+}
+
+void AssetManager::AddMade(LoadHandle handle) {
+  const std::string_view name = handle->assetName();
+  if (m_SpareMadeNodes.empty()) {
+    m_FrameAddIndex.emplace(name, m_FrameAddLoader.size());
+  } else {
+    MadeIndex::node_type& node = m_SpareMadeNodes.back();
+    node.key() = name;
+    node.mapped() = m_FrameAddLoader.size();
+    m_FrameAddIndex.insert(std::move(node));
+    m_SpareMadeNodes.pop_back();
+  }
+  m_FrameAddLoader.push_back(std::move(handle));
 }
 
 void AssetManager::UpdateLoading() {
@@ -134,15 +153,16 @@ void AssetManager::ForgetCompleted() {
 }
 
 void AssetManager::AdmitNewHandles() {
-  const size_t made = m_FrameAddLoader.size();
-  if (made == 0) return;
-  for (auto& [key, handle] : m_FrameAddLoader) {
+  if (m_FrameAddLoader.empty()) return;
+  for (LoadHandle& handle : m_FrameAddLoader) {
     m_Driven.push_back(handle.get());
+    const std::string& key = handle->assetName();
     m_AssetLoader.Add(key, std::move(handle));
   }
-  // Emptied from the back, the table keeps its nodes for the next ones and gives them the same order.
-  for (size_t driven = m_Driven.size(); driven-- > m_Driven.size() - made;)
-    m_FrameAddLoader.erase(m_Driven[driven]->assetName());
+  m_FrameAddLoader.clear();
+  // Taken out by position, the nodes need no hashing; they wait for the next names.
+  while (!m_FrameAddIndex.empty())
+    m_SpareMadeNodes.push_back(m_FrameAddIndex.extract(m_FrameAddIndex.begin()));
 }
 
 bool AssetManager::Drive(AssetInternalLoader& handle) {
@@ -221,7 +241,16 @@ AssetManager::AssetLoadProfilerInfo& AssetManager::GetProfilerInfo(const std::st
 
 void AssetManager::RecordLoadTime(const std::string& assetName, float seconds, const std::string& bundle) {
   AssetLoadProfilerInfo& info = GetProfilerInfo(assetName);
-  const auto& bundleInfo = AssetBundleManager::Instance()->GetAssetBundleLoadInfo(bundle);
+  RecordTimes(info, seconds, AssetBundleManager::Instance()->GetAssetBundleLoadInfo(bundle));
+}
+
+void AssetManager::RecordLoadTime(const std::string& assetName, float seconds, const XAssetBundle& record) {
+  AssetLoadProfilerInfo& info = GetProfilerInfo(assetName);
+  RecordTimes(info, seconds, AssetBundleManager::Instance()->GetAssetBundleLoadInfo(record));
+}
+
+void AssetManager::RecordTimes(AssetLoadProfilerInfo& info, float seconds,
+                               const AssetBundleLoadInfo& bundleInfo) {
   SetOnce(info.loadTime, seconds);
   SetOnce(info.abloadTime, bundleInfo.loadTime);
   SetOnce(info.downloadTime, bundleInfo.downloadTime);

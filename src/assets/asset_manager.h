@@ -3,13 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "assets/loading/asset_internal_loader.h"
 #include "assets/loading/asset_loader_options.h"
 #include "core/collections/dictionary_ext.h"
-#include "engine/base/slot_map.h"
 
 namespace waystone {
 
@@ -73,6 +73,8 @@ class AssetManager final : public Component {
   /// Good until the next call.
   AssetLoadProfilerInfo& GetProfilerInfo(const std::string& assetName);
   void RecordLoadTime(const std::string& assetName, float seconds, const std::string& bundle);
+  /// The same for an asset of the bundle of `record`.
+  void RecordLoadTime(const std::string& assetName, float seconds, const XAssetBundle& record);
   const ProfilerInfos& assetLoaderProfilerInfos() const { return m_AssetLoaderProfilerInfos; }
   const Handles& assetLoader() const { return m_AssetLoader; }
 
@@ -102,6 +104,8 @@ class AssetManager final : public Component {
     if (m_AssetLoader.Count() > 0 || !m_FrameAddLoader.empty()) UpdateLoading();
   }
   void UpdateLoading();
+  LoadHandle* FindMade(const std::string& key);
+  void AddMade(LoadHandle handle);
   /// A key is in one of the two tables at most, so the made ones join the driven ones without a test.
   void AdmitNewHandles();
   /// Drops the completed handles, which m_TempList holds in the order of m_Driven.
@@ -109,6 +113,7 @@ class AssetManager final : public Component {
   /// Whether it is done.
   static bool Drive(AssetInternalLoader& handle);
 
+  static void RecordTimes(AssetLoadProfilerInfo& info, float seconds, const AssetBundleLoadInfo& bundleInfo);
   void ReadFileMd5Dict();
   void OnAssetBundleLoadComplete(const XAssetBundle& record);
   void OnAssetBundleUnLoadComplete(const XAssetBundle& record);
@@ -120,7 +125,12 @@ class AssetManager final : public Component {
   std::vector<AssetInternalLoader*> m_Driven;
   /// Made since the last pass, so that a pass never changes the table it walks. In the order made:
   /// nothing leaves it but all at once.
-  SlotMap<std::string, LoadHandle> m_FrameAddLoader;
+  std::vector<LoadHandle> m_FrameAddLoader;
+  /// The positions in m_FrameAddLoader by name. The names are the handles' own.
+  using MadeIndex = std::unordered_map<std::string_view, size_t>;
+  MadeIndex m_FrameAddIndex;
+  /// Nodes of m_FrameAddIndex kept when it is emptied: a steady stream of loads allocates none for it.
+  std::vector<MadeIndex::node_type> m_SpareMadeNodes;
   std::vector<LoadHandle> m_TempList;
   std::unordered_map<std::string, std::string> filemd5_Dict;
   ProfilerInfos m_AssetLoaderProfilerInfos;

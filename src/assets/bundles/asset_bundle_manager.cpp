@@ -51,13 +51,14 @@ bool AssetBundleManager::IsSettled(const std::string& bundle) const {
   return m_XAssetBundleMap.contains(bundle) || m_Error.contains(bundle);
 }
 
-void AssetBundleManager::LoadAssetBundle(const std::string& bundle) {
+const AssetBundleManager::Record* AssetBundleManager::LoadAssetBundle(const std::string& bundle) {
   AddReverseRefs(bundle);
   if (const Record* record = m_XAssetBundleMap.Find(bundle)) {
     DependenceRectify(bundle, DependenceOf(**record, bundle));
-  } else if (LoadAssetBundleInternal(bundle, bundle)) {
-    LoadDependence(bundle);
+    return record;
   }
+  if (LoadAssetBundleInternal(bundle, bundle)) LoadDependence(bundle);
+  return nullptr;
 }
 
 // What the next request counts again is uncounted here.
@@ -132,8 +133,7 @@ bool AssetBundleManager::Examine(const std::string& bundle, const Names* depende
 }
 
 AssetBundleManager::Record AssetBundleManager::GetTryXAssetBundle(const std::string& bundle,
-                                                                  std::string& error) {
-  const Record* record = m_XAssetBundleMap.Find(bundle);
+                                                                  const Record* record, std::string& error) {
   if (!record) {
     ExamineAssetBundle(bundle, error);
     return nullptr;
@@ -178,6 +178,7 @@ void AssetBundleManager::Settle(const AssetBundleLoader& loader) {
   record->LoadDoneFrame = Time::frameCount();
   record->m_ManagerCount = &m_XAssetBundleRefCountMap[name];
   record->m_Dependence = &GetDependence(name);
+  record->m_LoadInfo = &GetAssetBundleLoadInfo(name);
   if (record->bundle->isSceneBundle()) CalcAssetBundleRefCount(name, 1);
   m_XAssetBundleMap.TryAdd(name, record);
   AssetCache::AddUnloadCandidate(record);

@@ -21,12 +21,7 @@ namespace waystone {
 /// Main thread only.
 class AssetBundleManager final : public Component {
  public:
-  /// In seconds.
-  struct AssetBundleLoadInfo {
-    float loadTime = 0;
-    float downloadTime = 0;
-    std::string assetBundleName;
-  };
+  using AssetBundleLoadInfo = waystone::AssetBundleLoadInfo;
   using Record = std::shared_ptr<XAssetBundle>;
   using Names = std::vector<std::string>;
   template <class T>
@@ -35,9 +30,14 @@ class AssetBundleManager final : public Component {
   /// Empty until the asset manager is first used.
   static Handle<AssetBundleManager> Instance() { return m_Instance; }
 
-  void LoadAssetBundle(const std::string& bundle);
+  /// The bundle's record when it is loaded already, or null. Good until a bundle next settles or unloads.
+  const Record* LoadAssetBundle(const std::string& bundle);
   /// The record once the bundle and all it needs are loaded. Asking stops its unload timer.
-  Record GetTryXAssetBundle(const std::string& bundle, std::string& error);
+  Record GetTryXAssetBundle(const std::string& bundle, std::string& error) {
+    return GetTryXAssetBundle(bundle, m_XAssetBundleMap.Find(bundle), error);
+  }
+  /// The same with what LoadAssetBundle gave for the bundle just before, which spares looking it up.
+  Record GetTryXAssetBundle(const std::string& bundle, const Record* record, std::string& error);
   /// False while it or a dependency is loading, and with an error when one has failed.
   bool ExamineAssetBundle(const std::string& bundle, std::string& error);
 
@@ -57,6 +57,10 @@ class AssetBundleManager final : public Component {
   int GetReferenceCount(const std::string& bundle) const;
   const Names& GetDependence(const std::string& bundle);
   AssetBundleLoadInfo& GetAssetBundleLoadInfo(const std::string& bundle);
+  /// The same for the bundle of a record.
+  const AssetBundleLoadInfo& GetAssetBundleLoadInfo(const XAssetBundle& record) {
+    return record.m_LoadInfo ? *record.m_LoadInfo : GetAssetBundleLoadInfo(record.BundleName);
+  }
   int MaxLoadCount() const;
 
   // With `dep`, of the bundle together with its dependencies.

@@ -7,6 +7,13 @@
 
 namespace waystone {
 
+/// How long a bundle took, in seconds.
+struct AssetBundleLoadInfo {
+  float loadTime = 0;
+  float downloadTime = 0;
+  std::string assetBundleName;
+};
+
 /// The record of one loaded bundle. It is shared, and stays safe to read after the bundle is unloaded.
 /// Times are whole seconds of game time. Main thread only.
 class XAssetBundle {
@@ -40,6 +47,9 @@ class XAssetBundle {
   /// The manager's list of the bundles it needs, which stays as long as the manager: a load that finds
   /// the record reads it without a lookup.
   const std::vector<std::string>* m_Dependence = nullptr;
+  /// The manager's load times of the bundle, whose entries stay: an asset's load reads them without a
+  /// lookup.
+  const AssetBundleLoadInfo* m_LoadInfo = nullptr;
   /// How many of its cached assets have a count above 0.
   int m_ReferencedAssets = 0;
   /// Whether it is on the asset cache's list of bundles that the unload pass looks at.

@@ -42,15 +42,21 @@ void AssetInternalLoader::Update() {
     return;
   }
   if (m_IsDone) return;
-  if (!m_ABLoading) {
+  // Just requested, the bundle's record is what the request found: no bundle settles or unloads in between.
+  const std::shared_ptr<XAssetBundle>* requested = nullptr;
+  const bool isRequesting = !m_ABLoading;
+  if (isRequesting) {
     m_AssetBundleName = GetAssetBundleName();
     if (FinishFromCache()) return;
-    RequestBundle();
+    requested = RequestBundle();
   }
   m_IsDone = !m_Error.empty();
   if (m_IsDone) return;
-  if (!m_XAssetBundle)
-    m_XAssetBundle = AssetBundleManager::Instance()->GetTryXAssetBundle(m_AssetBundleName, m_Error);
+  if (!m_XAssetBundle) {
+    const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
+    m_XAssetBundle = isRequesting ? bundles->GetTryXAssetBundle(m_AssetBundleName, requested, m_Error)
+                                  : bundles->GetTryXAssetBundle(m_AssetBundleName, m_Error);
+  }
   if (m_XAssetBundle) LoadFromBundle();
 }
 
@@ -63,7 +69,7 @@ bool AssetInternalLoader::FinishFromCache() {
   return true;
 }
 
-void AssetInternalLoader::RequestBundle() {
+const std::shared_ptr<XAssetBundle>* AssetInternalLoader::RequestBundle() {
   m_LastDownloadSize = 0;
   m_ABLoading = true;
   AssetBundleManager::WriteLog("LoadAsset:{0}", m_AssetName);
@@ -75,6 +81,7 @@ void AssetInternalLoader::RequestBundle() {
         "资源没有! </color>",
         m_AssetName);
   }
+  return nullptr;
 }
 
 void AssetInternalLoader::LoadFromBundle() {
@@ -111,14 +118,15 @@ void AssetInternalLoader::NoteOperationDone() {
     m_Asset = request->asset();
     if (!m_Asset && m_Error.empty()) m_Error = Format("{0} holds no {1}", m_AssetName, *m_AssetType);
   }
-  AssetManager::Instance().RecordLoadTime(m_AssetName, Time::realTime() - startloadTime, m_AssetBundleName);
+  AssetManager::Instance().RecordLoadTime(m_AssetName, Time::realTime() - startloadTime, *m_XAssetBundle);
 }
 
 void AssetInternalLoader::Complete() {
   onProgress.InvokeGuarded(1);
   onProgress.Clear();
   m_IsCompleting = true;
-  onComplete.InvokeGuarded(shared_from_this());
+  // Without listeners there is nobody to hand the handle to, and no reference is taken for them.
+  if (onComplete.count() > 0) onComplete.InvokeGuarded(shared_from_this());
   onComplete.Clear();
 }
 

@@ -109,7 +109,8 @@ class AssetInternalLoader final : public AssetLoader,
 
  private:
   bool FinishFromCache();
-  void RequestBundle();
+  /// The bundle's record when it is loaded already: good until a bundle next settles or unloads.
+  const std::shared_ptr<XAssetBundle>* RequestBundle();
   void LoadFromBundle();
   void NoteOperationDone();
   Handle<Object> CacheWithoutReference();
