@@ -318,6 +318,18 @@ do -- What the component changes outside the step, the next step sees: an entity
   log = {}
 end
 
+do -- A radius has its group, empty, from the first step of an entity that has it, though none is inside.
+  local lone = Manager.CreateEntity(3)
+  lone:HotRadius_SetRadius(1, 1)
+  hero:SetPosition(0, 0, 0)
+  lone:SetPosition(10, 0, 0)
+  Test.frames(1)
+  assert(hot.groupMap:ContainsKey(1) and hot.groupMap[1].enterIds.Count == 0, "an empty group")
+  assert(Manager.DeleteEntity(lone.entityId))
+  Test.frames(5)
+  log = {}
+end
+
 do -- Once scripts allow more radii than three, the others are tested like the first, and leave too.
   Entity.hotRadiusMaxCount = 5
   -- One that never had a radius: a pooled one keeps the length of its list.

@@ -76,6 +76,8 @@ class GMEntityHotRadiusComponet : public Component {
     for (int i = 0; i < Count(radii); ++i) {
       if (!(radii[i] > 0)) continue;
       tested |= 1U << i;
+      // A radius has its group from its first test on, whoever it holds: scripts read the empty one too.
+      GroupOf(i);
       if (IsWithin(radii[i], squared, target, self)) inside |= 1U << i;
     }
     if (((inside ^ mirrored) & tested) == 0) return;
