@@ -210,7 +210,6 @@ TEST_F(StoryAvatar, TheVariantFollowsBonesByConstraintAndLeavesInstancesWhereThe
   EXPECT_EQ(spark.transform().parent().Get(), &glow.transform());
 }
 
-/// A story of one avatar control clip on a character root with a weapon slot.
 TEST(StoryAvatarDressing, APartItsAvatarLetsGoOfWhileItIsDressedLastsUntilTheDressingEnds) {
   for (const bool avatarGoes : {false, true}) {
     SCOPED_TRACE(avatarGoes ? "the avatar goes" : "the avatar takes other parts");
@@ -228,6 +227,7 @@ TEST(StoryAvatarDressing, APartItsAvatarLetsGoOfWhileItIsDressedLastsUntilTheDre
   }
 }
 
+/// A story of one avatar control clip on a character root with a weapon slot.
 struct ControlClip : testing::Test {
   std::shared_ptr<ShelfGame> game = std::make_shared<ShelfGame>();
   Ref<TimelineAsset> timeline = MakeAsset<TimelineAsset>();
