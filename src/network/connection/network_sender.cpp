@@ -26,8 +26,11 @@ bool NetworkSender::Send(std::span<const uint8_t> frame) {
   std::ranges::copy(frame.first(beforeEnd), m_Buffer.data() + index);
   std::ranges::copy(frame.subspan(beforeEnd), m_Buffer.data());
   // Published before the worker's flag is read: a worker that is ending reads the position after it
-  // drops the flag, so either it sends these bytes or this call starts one that does.
-  _wpos.store(_wpos.load(std::memory_order_relaxed) + frame.size());
+  // drops the flag, so either it sends these bytes or this call starts one that does. Both sides
+  // publish by a read-modify-write, which a later load passes nowhere: under emulation an ordered
+  // store was seen to wait behind the load that followed it, and a frame then started no worker and
+  // was not sent by the one that was ending.
+  _wpos.fetch_add(frame.size());
   if (ClaimWorker()) StartWorker();
   return true;
 }
@@ -58,7 +61,8 @@ void NetworkSender::AsyncSend() {
     // A frame queued just before the flag dropped started no worker of its own.
     do {
       SendQueued();
-      _sending = false;
+      // A read-modify-write, as the position's in Send.
+      _sending.exchange(false);
     } while (_wpos != _spos && ClaimWorker());
   } catch (const Error& error) {
     if (m_Socket->isClosed()) return;
