@@ -37,6 +37,8 @@ void RoutineState::Advance(bool endOfFrame) {
 }
 
 void RoutineState::Resume() {
+  // Its next step would run on an object that is gone.
+  if (m_HasOwner && !m_Owner) return Stop();
   m_Executing = true;
   m_Coroutine.resume();
   m_Executing = false;

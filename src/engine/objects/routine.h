@@ -1,12 +1,15 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/reflect/callback.h"
+#include "engine/reflect/handle.h"
 
 namespace waystone {
 
@@ -44,6 +47,8 @@ class AsyncOperation : public Waitable {
 ///     }
 ///
 /// Take parameters by value, and keep other objects in handles: a reference may not outlive a wait.
+/// A member routine of an object, and one whose first parameter is an object, ends with that object:
+/// a routine handed on and started, or awaited, once its object is destroyed takes no further step.
 class Routine {
  public:
   struct promise_type;
@@ -125,6 +130,9 @@ class RoutineState {
   Status m_Status = Status::Unstarted;
   bool m_Executing = false;
   std::exception_ptr m_Error;
+  /// The object whose routine this is, if any; it is not resumed once that object is gone.
+  Handle<Object> m_Owner;
+  bool m_HasOwner = false;
 
   Wait m_Wait;
   bool m_WaitIsNested = false;
@@ -142,8 +150,17 @@ struct Routine::promise_type {
     void await_resume() const { state->EndWait(); }
   };
 
+  promise_type() = default;
+  /// For a member routine of an object, the object itself comes first.
+  template <class Self, class... Args>
+    requires std::derived_from<std::remove_cv_t<Self>, Object>
+  explicit promise_type(Self& self, Args&...)
+      : owner(const_cast<std::remove_cv_t<Self>*>(&self)), owned(true) {}
+
   Routine get_return_object() {
     auto shared = std::make_shared<RoutineState>(std::coroutine_handle<promise_type>::from_promise(*this));
+    shared->m_Owner = owner;
+    shared->m_HasOwner = owned;
     state = shared.get();
     return Routine(std::move(shared));
   }
@@ -154,6 +171,8 @@ struct Routine::promise_type {
   Awaiter await_transform(Wait wait) { return {state, state->BeginWait(std::move(wait))}; }
 
   RoutineState* state = nullptr;
+  Handle<Object> owner;
+  bool owned = false;
 };
 
 /// Runs the started routines. For components and the frame.

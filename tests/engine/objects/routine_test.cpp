@@ -9,6 +9,17 @@ namespace {
 
 struct Host : Component {};
 
+/// Counts the steps of its routine into a count that outlives it.
+struct Stepper : Component {
+  Routine Count() {
+    for (;;) {
+      ++*steps;
+      co_await NextFrame();
+    }
+  }
+  int* steps = nullptr;
+};
+
 struct Work : Waitable {
   bool isDone() const override { return Time::frameCount() >= doneAt; }
   int doneAt = 0;
@@ -64,6 +75,29 @@ TEST_F(Routines, MayDestroyTheirOwnerFromANestedStep) {
   test::RunFrames(3);
   EXPECT_EQ(trace, "");
   EXPECT_FALSE(outer.isRunning());
+}
+
+// A routine of another object, handed on and then started or awaited here, takes no step once
+// that object is gone, and what awaits it goes on.
+TEST_F(Routines, EndWithTheObjectWhoseTheyAre) {
+  int steps = 0;
+  Stepper& gone = SceneObject::Create("gone").AddComponent<Stepper>();
+  gone.steps = &steps;
+  const Routine handedOn = gone.Count();
+  gone.sceneObject().DestroyImmediate();
+  host.StartRoutine(handedOn);
+  EXPECT_FALSE(handedOn.isRunning());
+  EXPECT_EQ(steps, 0);
+
+  Stepper& awaited = SceneObject::Create("awaited").AddComponent<Stepper>();
+  awaited.steps = &steps;
+  host.StartRoutine(Note(awaited.Count()));
+  test::RunFrames(2);
+  EXPECT_EQ(steps, 3);
+  awaited.sceneObject().DestroyImmediate();
+  test::RunFrames(2);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(trace, "3 ");
 }
 
 TEST_F(Routines, AnErrorEndsOnlyItsOwnChain) {
